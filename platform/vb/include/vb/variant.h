@@ -1,0 +1,65 @@
+#pragma once
+// A dynamically typed value with the semantics the programs' models rely on:
+// it holds nothing (Empty), a database Null, a whole number, a real number, a Boolean or a text,
+// and keeps the kind of the value last stored. A text that reads as a number computes and
+// compares as that number; Empty counts as 0 (and as "" in text use).
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace vb {
+
+class Variant {
+public:
+    enum class Kind { Empty, Null, Integer, Real, Boolean, Text };
+
+    Variant() = default;
+    Variant(int v) : v_(static_cast<std::int64_t>(v)) {}
+    Variant(long v) : v_(static_cast<std::int64_t>(v)) {}
+    Variant(long long v) : v_(static_cast<std::int64_t>(v)) {}
+    Variant(unsigned v) : v_(static_cast<std::int64_t>(v)) {}
+    Variant(double v) : v_(v) {}
+    Variant(float v) : v_(static_cast<double>(v)) {}
+    Variant(bool v) : v_(v) {}
+    Variant(std::string v) : v_(std::move(v)) {}
+    Variant(const char* v) : v_(std::string(v)) {}
+
+    static Variant null();
+
+    Kind kind() const;
+    bool isEmpty() const { return kind() == Kind::Empty; }
+    bool isNull() const { return kind() == Kind::Null; }
+    bool isText() const { return kind() == Kind::Text; }
+
+    // True when the value computes as a number: a number, a Boolean, Empty, or a text that
+    // reads as a number under the regional settings.
+    bool isNumeric() const;
+
+    // The value as a number. Empty is 0, true is -1, a text is converted under the regional
+    // settings; throws vb::ConversionError for Null or a text that is not a number.
+    double toDouble() const;
+    // Rounded half to even and range-checked into the whole-number types (vb::ConversionError).
+    std::uint8_t toByte() const;
+    std::int16_t toInteger() const;
+    std::int32_t toLong() const;
+    float toSingle() const;
+    bool toBool() const;
+    // The value as text: numbers in the regional format (as the language prints them),
+    // true/false as "Vero"/"Falso", Empty as ""; throws for Null.
+    std::string toString() const;
+
+    // Comparison as the language does it: numbers (and numeric texts against numbers)
+    // compare as numbers, two texts compare as texts, Empty equals 0 and "".
+    friend bool operator==(const Variant& a, const Variant& b);
+    friend bool operator!=(const Variant& a, const Variant& b) { return !(a == b); }
+    friend bool operator<(const Variant& a, const Variant& b);
+
+private:
+    struct NullTag {
+        bool operator==(const NullTag&) const = default;
+    };
+    std::variant<std::monostate, NullTag, std::int64_t, double, bool, std::string> v_;
+};
+
+} // namespace vb
