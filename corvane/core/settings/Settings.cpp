@@ -1,4 +1,4 @@
-#include "core/Settings.h"
+#include "core/settings/Settings.h"
 
 #include "core/Module1.h"
 #include "db/database.h"
