@@ -3,6 +3,13 @@
 // (";pwd=" followed by the password, which is the SQLCipher key; no password opens a plain file).
 // Record sets walk a table in its stored order (the row id) or the rows of a query, and edit,
 // add and delete rows. Every value that comes from outside is bound as a parameter.
+//
+// Every connection knows the SQL functions the programs' Access-style statements use:
+// Left(text, n), Right(text, n) and Mid(text, start[, length]), counting characters, not bytes.
+// They return text, and SQLite, unlike Access, does not read a text as a number in a comparison
+// (a text is greater than any number): write "CAST(Left([data],4) AS INTEGER) >= ?" or bind the
+// other side as a text. [bracketed] names work as they are. Access's Like patterns do not: see
+// accessLikeToSql. Neither does "DELETE * FROM t": write "DELETE FROM t".
 
 #include "vb/variant.h"
 
@@ -17,12 +24,25 @@ struct sqlite3_stmt;
 namespace db {
 
 // Any failure of the engine: a file that cannot be opened, a wrong password, a bad statement.
+// Messages never carry a password or a connect string.
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 class Recordset;
+class Statement;
+
+namespace detail {
+// One open SQLite connection, shared by the Database and the record sets and statements made
+// from it, so none of them dangles when the Database object is moved.
+struct Connection {
+    sqlite3* h = nullptr;
+    ~Connection();
+    sqlite3* get() const; // throws db::Error once the database has been closed
+    void close();
+};
+} // namespace detail
 
 class Database {
 public:
@@ -39,32 +59,60 @@ public:
     // Runs a statement that returns no rows; `params` bind the statement's ? placeholders.
     // Returns the number of rows changed.
     long long execute(const std::string& sql, const std::vector<vb::Variant>& params = {});
+    // Runs a script of several statements with no parameters (building databases from SQL text).
+    void executeScript(const std::string& sql);
     // One value of a query (Empty when it returns no row).
     vb::Variant scalar(const std::string& sql, const std::vector<vb::Variant>& params = {});
 
     // A record set over a whole table in stored order.
     Recordset table(const std::string& name);
-    // A record set over the rows of a query.
+    // A record set over the rows of a query. A query of the form "SELECT * FROM <table>
+    // [WHERE ...] [ORDER BY ...]" gives an updatable record set over that table (rows with equal
+    // sort keys keep their stored order; no ORDER BY means stored order); any other query gives
+    // a read-only one.
     Recordset query(const std::string& sql, const std::vector<vb::Variant>& params = {});
+    // A prepared statement for repeated or bulk work.
+    Statement prepare(const std::string& sql);
 
     void beginTransaction();
     void commit();
     void rollback();
+    bool inTransaction() const;
 
     bool hasTable(const std::string& name);
+    // Row id given to the last row inserted through this connection (the counter field's value
+    // for a table whose counter is its INTEGER PRIMARY KEY).
+    long long lastInsertRowid() const;
     void close();
+    bool isOpen() const;
 
-    sqlite3* handle() const { return db_; }
+    sqlite3* handle() const;
 
 private:
-    explicit Database(sqlite3* h);
-    sqlite3* db_ = nullptr;
+    explicit Database(std::shared_ptr<detail::Connection> c);
+    std::shared_ptr<detail::Connection> conn_;
 };
 
 // Builds the connect string for a password (empty password: no key).
 std::string connectString(const std::string& password);
+// The password carried by a connect string (";pwd=..." anywhere among ';'-separated parts,
+// the key matched without regard to case); empty when there is none.
+std::string passwordOf(const std::string& connect);
 
 // Copies a template database file over a work database (the work file is replaced whole).
+// The copy is written next to the work file and renamed over it, so a failure leaves the old
+// work file as it was. Throws db::Error on failure.
 void copyTemplate(const std::string& templatePath, const std::string& workPath);
+
+// Turns an Access Like pattern into a SQLite GLOB pattern with the same meaning: '*' any run,
+// '?' one character, '#' one digit, "[abc]", "[a-z]" and "[!abc]" character lists; letters
+// match without regard to case (ASCII), as Access compares. Bind the result and compare with
+// GLOB: "colonna NOT GLOB ?" with accessLikeToSql("*-*"). Throws db::Error for a list that is
+// not closed.
+std::string accessLikeToSql(const std::string& pattern);
+
+// True for a plain identifier (letters, digits, '_', not starting with a digit), the only form
+// of table or field name this layer splices into SQL.
+bool isPlainIdentifier(const std::string& name);
 
 } // namespace db

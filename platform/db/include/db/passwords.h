@@ -1,0 +1,33 @@
+#pragma once
+// The database passwords of a program as settings. The program folder may hold "passwords.conf"
+// (lines "key=value", '#' starts a comment line, blanks around key and value ignored); a key it
+// does not name takes the built-in default, which is the password the shipped file carries.
+// Passwords are never shown, printed or logged: no method here formats one into a message.
+
+#include <map>
+#include <string>
+
+namespace db {
+
+class Passwords {
+public:
+    static constexpr const char* kFileName = "passwords.conf";
+
+    // Reads `programFolder` + "passwords.conf" when it is there and readable; otherwise only
+    // the defaults count. Lines that are not "key=value" are skipped.
+    static Passwords load(const std::string& programFolder, std::map<std::string, std::string> defaults);
+    // Parses the text of such a file (used by load and by the build tools).
+    static std::map<std::string, std::string> parse(const std::string& text);
+
+    // The password for `key`: the file's value, else the default. Throws db::Error naming the
+    // key when neither has it.
+    std::string get(const std::string& key) const;
+    // The connect string for `key` (";pwd=" + password, or "" for an empty password).
+    std::string connect(const std::string& key) const;
+    bool has(const std::string& key) const;
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+} // namespace db

@@ -1,0 +1,444 @@
+#include "db/database.h"
+#include "db/passwords.h"
+#include "db/recordset.h"
+#include "db/statement.h"
+#include "vb/number.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "db_tests_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        vb::setRegional({U',', U'.'});
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+
+    // A teams-like table with out-of-key-order rows.
+    db::Database teams(const std::string& name = "squadre.db", const std::string& connect = {}) {
+        db::Database d = db::Database::create(path(name), connect);
+        d.executeScript("CREATE TABLE teams (ID_squadra INTEGER, nome TEXT, serie TEXT, pti INTEGER);"
+                        "INSERT INTO teams VALUES (1, '', 'A', 0);"
+                        "INSERT INTO teams VALUES (12, 'Bologna', 'A', 50);"
+                        "INSERT INTO teams VALUES (4, 'Bergamo', 'A', 61);"
+                        "INSERT INTO teams VALUES (30, 'Lecce', 'B', 50);"
+                        "INSERT INTO teams VALUES (7, 'D''Angelo', 'A', 50);");
+        return d;
+    }
+
+    static std::vector<long long> ids(db::Recordset& rs, const std::string& field) {
+        std::vector<long long> out;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(static_cast<long long>(rs.field(field).toDouble()));
+        return out;
+    }
+
+    static std::string readFile(const std::string& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(DbTest, TableOrderIsInsertionOrderAfterInsertsAndDeletes) {
+    db::Database d = db::Database::create(path("order.db"));
+    // An index on the key tempts SQLite into key order for an unsorted SELECT.
+    d.executeScript("CREATE TABLE tab_ini (ID_param INTEGER, param TEXT); CREATE INDEX k ON tab_ini(ID_param);");
+    for (int id : {5, 3, 9, 1, 7}) d.execute("INSERT INTO tab_ini VALUES (?, 'x')", {id});
+    d.execute("DELETE FROM tab_ini WHERE ID_param IN (3, 7)"); // 7 was the last row
+    d.execute("INSERT INTO tab_ini VALUES (2, 'y')");
+    d.execute("INSERT INTO tab_ini VALUES (0, 'z')");
+    db::Recordset rs = d.table("tab_ini");
+    EXPECT_EQ(ids(rs, "id_param"), (std::vector<long long>{5, 9, 1, 2, 0}));
+    EXPECT_EQ(rs.recordCount(), 5);
+    // Walking back and forth.
+    rs.moveLast();
+    EXPECT_EQ(rs.field("ID_param"), vb::Variant(0));
+    rs.movePrevious();
+    EXPECT_EQ(rs.field(0), vb::Variant(2));
+    rs.moveFirst();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    EXPECT_THROW(rs.movePrevious(), db::Error);
+    rs.moveLast();
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.moveNext(), db::Error);
+    EXPECT_THROW(rs.field("param"), db::Error);
+    EXPECT_THROW(d.table("tab_ini; DROP TABLE tab_ini"), db::Error);
+}
+
+TEST_F(DbTest, EmptyTableIsBothBofAndEof) {
+    db::Database d = db::Database::create(path("e.db"));
+    d.executeScript("CREATE TABLE t (a INTEGER)");
+    db::Recordset rs = d.table("t");
+    EXPECT_TRUE(rs.eof());
+    EXPECT_TRUE(rs.bof());
+    EXPECT_EQ(rs.recordCount(), 0);
+}
+
+TEST_F(DbTest, EditAddNewAndRemoveReachTheTable) {
+    {
+        db::Database d = teams();
+        db::Recordset rs = d.table("teams");
+        ASSERT_TRUE(rs.findFirst("ID_squadra = 4"));
+        rs.edit();
+        rs.setField("nome", "Brescia");
+        EXPECT_EQ(rs.field("NOME"), vb::Variant("Brescia")); // an edit reads what was set
+        rs.update();
+
+        rs.moveFirst();
+        rs.addNew();
+        rs.setField("ID_squadra", 99);
+        rs.setField("nome", "Novara");
+        rs.update();
+        EXPECT_EQ(rs.field("ID_squadra"), vb::Variant(1)); // the current row stays current
+        EXPECT_EQ(rs.recordCount(), 6);
+        rs.moveToLastModified();
+        EXPECT_EQ(rs.field("nome"), vb::Variant("Novara"));
+        EXPECT_TRUE(rs.field("serie").isNull());
+
+        ASSERT_TRUE(rs.findFirst("ID_squadra = 12"));
+        rs.remove();
+        EXPECT_THROW(rs.field("nome"), db::Error);
+        rs.moveNext(); // the row after the deleted one
+        EXPECT_EQ(rs.field("ID_squadra"), vb::Variant(4));
+
+        EXPECT_THROW(rs.setField("nome", "x"), db::Error); // no edit()
+        rs.edit();
+        rs.setField("nome", "scartato");
+        rs.cancelUpdate();
+        EXPECT_THROW(rs.update(), db::Error);
+    }
+    db::Database d = db::Database::open(path("squadre.db"));
+    db::Recordset rs = d.table("teams");
+    EXPECT_EQ(ids(rs, "ID_squadra"), (std::vector<long long>{1, 4, 30, 7, 99}));
+    ASSERT_TRUE(rs.findFirst("ID_squadra = 4"));
+    EXPECT_EQ(rs.field("nome"), vb::Variant("Brescia"));
+}
+
+TEST_F(DbTest, RemovingEveryRowInALoop) {
+    db::Database d = teams();
+    db::Recordset rs = d.table("teams");
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) rs.remove();
+    EXPECT_EQ(rs.recordCount(), 0);
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM teams"), vb::Variant(0));
+}
+
+TEST_F(DbTest, StoredValuesTakeTheFieldType) {
+    db::Database d = db::Database::create(path("t.db"));
+    d.executeScript("CREATE TABLE t (n INTEGER, r REAL, s TEXT); INSERT INTO t VALUES (1, 1, '1');");
+    db::Recordset rs = d.table("t");
+    rs.edit();
+    rs.setField("s", 1936.27);  // a number into text: regional text, as the engine stores it
+    rs.setField("n", "12,5");   // a regional text into a whole number: half to even
+    rs.setField("r", "61,538");
+    rs.update();
+    EXPECT_EQ(d.scalar("SELECT s FROM t"), vb::Variant("1936,27"));
+    EXPECT_EQ(d.scalar("SELECT typeof(n) || n FROM t"), vb::Variant("integer12"));
+    EXPECT_EQ(d.scalar("SELECT typeof(r) FROM t"), vb::Variant("real"));
+    EXPECT_DOUBLE_EQ(rs.field("r").toDouble(), 61.538);
+
+    rs.edit();
+    EXPECT_THROW(rs.setField("n", "abc"), db::Error);
+    EXPECT_THROW(rs.setField("n", 1e30), db::Error);
+    rs.cancelUpdate();
+    EXPECT_EQ(d.scalar("SELECT n FROM t"), vb::Variant(12));
+}
+
+TEST_F(DbTest, FindFirstWithNumberAndTextCriteria) {
+    db::Database d = teams();
+    db::Recordset rs = d.table("teams");
+    struct Case {
+        const char* criterion;
+        long long id; // 0: no match
+    };
+    const Case cases[] = {
+        {"ID_squadra = 4", 4},
+        {"ID_squadra=12", 12},
+        {"ID_squadra = 5", 0},
+        {"nome = 'Lecce'", 30},
+        {"NOME='bologna'", 12}, // text compares without regard to case
+        {"serie = 'A' AND pti = 50", 12},
+        {"serie='B' and pti=50", 30},
+        {"[nome] = 'D''Angelo'", 7},
+        {"nome = \"D'Angelo\"", 7},
+        {"pti > 55", 4},
+        {"ID_squadra <> 1 AND pti <= 50", 12},
+        // A quote inside the value never becomes SQL.
+        {"nome = 'x'' OR ''1''=''1'", 0},
+        {"nome = 'x''; DROP TABLE teams; --'", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.criterion);
+        rs.moveLast();
+        const bool found = rs.findFirst(c.criterion);
+        EXPECT_EQ(found, c.id != 0);
+        EXPECT_EQ(rs.noMatch(), c.id == 0);
+        // Found: on the match; not found: the position is unchanged (the last row).
+        EXPECT_EQ(rs.field("ID_squadra"), vb::Variant(c.id ? c.id : 7));
+    }
+    EXPECT_TRUE(d.hasTable("TEAMS"));
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM teams"), vb::Variant(5));
+    for (const char* bad : {"ID_squadra", "ID_squadra = ", "nome = 'open", "colore = 3", "pti = 3 OR 1=1", "= 4"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(rs.findFirst(bad), db::Error);
+    }
+}
+
+TEST_F(DbTest, SimpleQueriesAreUpdatableAndKeepStoredOrderAmongTies) {
+    db::Database d = teams();
+    db::Recordset rs = d.query("select * from teams where ID_squadra <>1 order by serie, pti desc");
+    ASSERT_TRUE(rs.updatable());
+    EXPECT_EQ(ids(rs, "ID_squadra"), (std::vector<long long>{4, 12, 7, 30}));
+    ASSERT_TRUE(rs.findFirst("ID_squadra = 7"));
+    rs.edit();
+    rs.setField("serie", "B");
+    rs.update();
+    EXPECT_EQ(d.scalar("SELECT serie FROM teams WHERE ID_squadra = 7"), vb::Variant("B"));
+
+    db::Recordset byParam = d.query("SELECT * FROM teams WHERE serie = ?", {"A"});
+    EXPECT_EQ(ids(byParam, "ID_squadra"), (std::vector<long long>{1, 12, 4})); // stored order
+
+    db::Recordset sub = d.query("SELECT * FROM teams WHERE pti IN (SELECT pti FROM teams GROUP BY pti HAVING count(*) > 1 "
+                                "ORDER BY pti)");
+    ASSERT_TRUE(sub.updatable());
+    EXPECT_EQ(ids(sub, "ID_squadra"), (std::vector<long long>{12, 30, 7}));
+
+    db::Recordset agg = d.query("SELECT serie, count(*) AS n FROM teams GROUP BY serie ORDER BY serie");
+    EXPECT_FALSE(agg.updatable());
+    EXPECT_THROW(agg.edit(), db::Error);
+    ASSERT_TRUE(agg.findFirst("serie = 'b'"));
+    EXPECT_EQ(agg.field("n"), vb::Variant(2));
+    EXPECT_FALSE(agg.findFirst("n > 5"));
+}
+
+TEST_F(DbTest, KeyedDatabaseNeedsItsPassword) {
+    teams("keyed.db", db::connectString("s3gr3t;x")).close();
+    const std::string p = path("keyed.db");
+    EXPECT_THROW(db::Database::open(p), db::Error);
+    EXPECT_THROW(db::Database::open(p, ";pwd=sbagliata"), db::Error);
+    try {
+        db::Database::open(p, ";pwd=s3gr3t");
+        FAIL() << "a prefix of the password opened the file";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(std::string(e.what()).find("s3gr3t"), std::string::npos) << "the message shows the password";
+    }
+    db::Database d = db::Database::open(p, ";PWD=s3gr3t;x");
+    EXPECT_EQ(d.scalar("SELECT nome FROM teams WHERE ID_squadra = 4"), vb::Variant("Bergamo"));
+    // The file's contents are not readable without the key.
+    EXPECT_EQ(readFile(p).find("Bergamo"), std::string::npos);
+}
+
+TEST_F(DbTest, PlainFileOpensWithoutPassword) {
+    teams("plain.db").close();
+    EXPECT_NO_THROW(db::Database::open(path("plain.db")));
+    EXPECT_THROW(db::Database::open(path("plain.db"), ";pwd=qualcosa"), db::Error);
+}
+
+TEST_F(DbTest, MissingOrEmptyFileIsRefusedAndNeverCreated) {
+    EXPECT_THROW(db::Database::open(path("manca.mdb")), db::Error);
+    EXPECT_FALSE(fs::exists(path("manca.mdb")));
+    std::ofstream(path("vuoto.mdb")).close();
+    EXPECT_THROW(db::Database::open(path("vuoto.mdb"), ";pwd=x"), db::Error);
+    teams("c.db").close();
+    EXPECT_THROW(db::Database::create(path("c.db")), db::Error);
+}
+
+TEST_F(DbTest, ExecuteScalarAndStatementsBindValues) {
+    db::Database d = teams();
+    EXPECT_EQ(d.execute("UPDATE teams SET pti = pti + ? WHERE serie = ?", {1, "A"}), 4);
+    EXPECT_EQ(d.scalar("SELECT pti FROM teams WHERE nome = ?", {"D'Angelo"}), vb::Variant(51));
+    EXPECT_TRUE(d.scalar("SELECT pti FROM teams WHERE nome = ?", {"nessuno"}).isEmpty());
+    EXPECT_TRUE(d.scalar("SELECT NULL").isNull());
+    EXPECT_THROW(d.execute("DELETE FROM teams; DELETE FROM teams"), db::Error);
+    EXPECT_THROW(d.execute("SELECT * FROM nessuna"), db::Error);
+    EXPECT_FALSE(d.hasTable("nessuna"));
+}
+
+TEST_F(DbTest, AccessStringFunctions) {
+    db::Database d = db::Database::create(path("f.db"));
+    struct Case {
+        const char* sql;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"SELECT Left('1995-96', 4)", "1995"},
+        {"SELECT LEFT('ab', 5)", "ab"},
+        {"SELECT Left('città', 4)", "citt"},
+        {"SELECT Left('città', 5)", "città"},
+        {"SELECT Right('città', 2)", "tà"},
+        {"SELECT Mid('1X2X1', 2, 3)", "X2X"},
+        {"SELECT Mid('1X2X1', 4)", "X1"},
+        {"SELECT Left(2019, 2)", "20"},
+        {"SELECT 'Left(' || left ('abc', 1) -- it's Left(\n", "Left(a"},
+        {"SELECT [x] FROM (SELECT RIGHT('abc', 2) AS [x]) /* Left( */", "bc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(d.scalar(c.sql), vb::Variant(c.want));
+    }
+    EXPECT_TRUE(d.scalar("SELECT Left(NULL, 4)").isNull());
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM (SELECT 1 AS a) x LEFT JOIN (SELECT 2 AS a) y ON x.a = y.a"),
+              vb::Variant(1));
+    EXPECT_THROW(d.scalar("SELECT Left('abc', -1)"), db::Error);
+
+    // The archive query's shape: seasons from a first year on, no void match.
+    d.executeScript("CREATE TABLE col (data TEXT, conc INTEGER, colonna TEXT);"
+                    "INSERT INTO col VALUES ('1994-95', 1, '1X21X21X21X21');"
+                    "INSERT INTO col VALUES ('1995-96', 1, '1X21X21X21X21');"
+                    "INSERT INTO col VALUES ('1995-96', 2, '1X21X2-X21X21');"
+                    "INSERT INTO col VALUES ('1996-97', 1, '2222222222222');");
+    // Left gives a text: compared as a number after a CAST, or with a bound text year.
+    EXPECT_EQ(d.scalar("select count(*) from col where CAST(Left([data],4) AS INTEGER)>= 1995 and colonna not glob ?",
+                       {db::accessLikeToSql("*-*")}),
+              vb::Variant(2));
+    EXPECT_EQ(d.scalar("select count(*) from col where Left([data],4) >= ?", {"1996"}), vb::Variant(1));
+}
+
+TEST_F(DbTest, AccessLikePatternsAsGlob) {
+    db::Database d = db::Database::create(path("g.db"));
+    struct Case {
+        const char* pattern;
+        const char* text;
+        bool match;
+    };
+    const Case cases[] = {
+        {"*-*", "1X2-", true},       {"*-*", "1X21", false},     {"a?c", "ABC", true},
+        {"a?c", "abbc", false},      {"#*", "5x", true},         {"#*", "x5", false},
+        {"[!a-c]*", "d", true},      {"[!a-c]*", "B", false},    {"[a-c]x", "Bx", true},
+        {"[*]*", "*z", true},        {"[*]*", "z", false},       {"[^x]", "^", true},
+        {"[^x]", "a", false},        {"100%", "100%", true},     {"a_b", "axb", false},
+        {"C1?", "c1a", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " ~ " + c.text);
+        EXPECT_EQ(d.scalar("SELECT ? GLOB ?", {c.text, db::accessLikeToSql(c.pattern)}), vb::Variant(c.match ? 1 : 0));
+    }
+    EXPECT_THROW(db::accessLikeToSql("[abc"), db::Error);
+}
+
+TEST_F(DbTest, CopyTemplateReplacesTheWorkFile) {
+    {
+        db::Database t = db::Database::create(path("sist.bak"), ";pwd=k");
+        t.executeScript("CREATE TABLE finale (pos INTEGER, perc INTEGER);");
+        db::Database w = db::Database::create(path("sist.mdb"), ";pwd=k");
+        w.executeScript("CREATE TABLE finale (pos INTEGER, perc INTEGER); INSERT INTO finale VALUES (1, 2);"
+                        "CREATE TABLE vecchia (x);");
+    }
+    ::chmod(path("sist.mdb").c_str(), 0640);
+    db::copyTemplate(path("sist.bak"), path("sist.mdb"));
+    EXPECT_EQ(readFile(path("sist.mdb")), readFile(path("sist.bak")));
+    struct stat st {};
+    ASSERT_EQ(::stat(path("sist.mdb").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    db::Database w = db::Database::open(path("sist.mdb"), ";pwd=k");
+    EXPECT_EQ(w.scalar("SELECT count(*) FROM finale"), vb::Variant(0));
+    EXPECT_FALSE(w.hasTable("vecchia"));
+
+    // A failed copy leaves the work file as it was and no stray file behind.
+    const std::string before = readFile(path("sist.mdb"));
+    EXPECT_THROW(db::copyTemplate(path("manca.bak"), path("sist.mdb")), db::Error);
+    EXPECT_THROW(db::copyTemplate(path("sist.bak"), path("nessuna/cartella.mdb")), db::Error);
+    EXPECT_EQ(readFile(path("sist.mdb")), before);
+    int files = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++files;
+    EXPECT_EQ(files, 2);
+}
+
+TEST_F(DbTest, StatementBulkInsertInOneTransaction) {
+    db::Database d = db::Database::create(path("bulk.db"), ";pwd=k");
+    d.executeScript("CREATE TABLE finale (pos INTEGER, perc INTEGER)");
+    const long long n = 200000;
+    d.beginTransaction();
+    EXPECT_TRUE(d.inTransaction());
+    {
+        db::Statement ins = d.prepare("INSERT INTO finale (pos, perc) VALUES (?, ?)");
+        for (long long i = 1; i <= n; ++i) {
+            ins.bindInt64(1, i);
+            ins.bindInt64(2, i % 1301);
+            ins.run();
+        }
+    }
+    d.commit();
+    EXPECT_FALSE(d.inTransaction());
+    db::Statement sum = d.prepare("SELECT count(*), sum(pos), max(perc) FROM finale");
+    ASSERT_TRUE(sum.step());
+    EXPECT_EQ(sum.columnInt64(0), n);
+    EXPECT_EQ(sum.columnInt64(1), n * (n + 1) / 2);
+    EXPECT_EQ(sum.columnInt64(2), 1300);
+    EXPECT_FALSE(sum.step());
+
+    // Reading back in stored order, reusing the statement with new bindings.
+    db::Statement rd = d.prepare("SELECT pos, perc, 'x' || pos, NULL FROM finale WHERE pos > ? ORDER BY rowid LIMIT 2");
+    for (long long from : {0LL, n - 1}) {
+        rd.reset();
+        rd.bindInt64(1, from);
+        ASSERT_TRUE(rd.step());
+        EXPECT_EQ(rd.columnInt64(0), from + 1);
+        EXPECT_EQ(rd.columnText(2), "x" + std::to_string(from + 1));
+        EXPECT_TRUE(rd.columnIsNull(3));
+        EXPECT_EQ(rd.columnName(1), "perc");
+    }
+
+    // A rolled-back transaction leaves nothing.
+    d.beginTransaction();
+    db::Statement ins = d.prepare("INSERT INTO finale VALUES (?, ?)");
+    ins.bindInt64(1, -1);
+    ins.bindDouble(2, 2.5);
+    ins.run();
+    d.rollback();
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM finale"), vb::Variant(n));
+    d.close();
+    EXPECT_THROW(ins.run(), db::Error);
+}
+
+TEST_F(DbTest, PasswordsFromTheFileOrTheirDefaults) {
+    const std::map<std::string, std::string> defaults{{"settings", "def-s"}, {"work", "def-w"}, {"teams", "def-t"}};
+    db::Passwords none = db::Passwords::load(dir.string(), defaults);
+    EXPECT_EQ(none.get("work"), "def-w");
+    EXPECT_EQ(none.connect("teams"), ";pwd=def-t");
+
+    std::ofstream(path("passwords.conf")) << "# database passwords\r\n"
+                                             "work = nuova=1 \r\n"
+                                             "\n"
+                                             "not a line\n"
+                                             "columns=solo-nel-file\n"
+                                             "teams=\n";
+    db::Passwords p = db::Passwords::load(dir.string() + "/", defaults);
+    EXPECT_EQ(p.get("work"), "nuova=1");
+    EXPECT_EQ(p.get("settings"), "def-s");
+    EXPECT_EQ(p.get("columns"), "solo-nel-file");
+    EXPECT_EQ(p.get("teams"), "");
+    EXPECT_EQ(p.connect("teams"), ""); // no password: a plain file
+    EXPECT_FALSE(p.has("nessuna"));
+    EXPECT_THROW(p.get("nessuna"), db::Error);
+}
+
+TEST_F(DbTest, ConnectStrings) {
+    EXPECT_EQ(db::connectString(""), "");
+    EXPECT_EQ(db::connectString("a;b"), ";pwd=a;b");
+    EXPECT_EQ(db::passwordOf(db::connectString("a;b")), "a;b");
+    EXPECT_EQ(db::passwordOf("MS Access;PWD=x"), "x");
+    EXPECT_EQ(db::passwordOf(";dbq=pwd=x"), "");
+    EXPECT_EQ(db::passwordOf(""), "");
+}
+
+} // namespace
