@@ -1,0 +1,87 @@
+#pragma once
+// Controls and control helpers standing in for the classic intrinsic controls.
+
+#include <QColor>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cstdint>
+
+class QPushButton;
+
+namespace forms {
+
+// A classic colour value &H00BBGGRR& (note the order: red in the low byte). Values with the
+// high bit set name system colours (&H80000012& button text, &H8000000F& button face, ...) and
+// are taken from the application's palette.
+QColor vbColor(std::uint32_t value);
+
+// Back and fore colour of a control (labels, text boxes, buttons, frames).
+void setBackColor(QWidget* w, const QColor& c);
+void setForeColor(QWidget* w, const QColor& c);
+QColor backColor(const QWidget* w);
+QColor foreColor(const QWidget* w);
+
+// A label's single-line border (BorderStyle 1) on or off.
+void setBorder(QLabel* label, bool on);
+
+// A label placed at twips with its caption centred and a border: the read-only counts and the
+// sign labels of the programs.
+QLabel* borderedLabel(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
+                      int widthTw, int heightTw);
+
+// A command button placed at twips that shows a picture and a tooltip in place of a caption.
+QPushButton* pictureButton(QWidget* parent, const QString& name, const QIcon& picture, const QString& tooltip,
+                           int leftTw, int topTw, int widthTw, int heightTw);
+
+// A label that reports the mouse as the classic label did: MouseDown on press (the handlers react
+// to the press, not to the click), MouseUp, MouseMove (tracked without a button too), Click
+// (press and release inside) and DblClick.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
+
+  signals:
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
+    void clicked();
+    void dblClick();
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// A text box: QLineEdit with GotFocus and LostFocus, Locked (read-only, still focusable and
+// selectable) and MaxLength (0 = no limit). Change is textChanged (see events.h).
+class TextBox : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    void setLocked(bool locked) { setReadOnly(locked); }
+    bool isLocked() const { return isReadOnly(); }
+    // 0 lifts the limit, as it always did.
+    void setMaxLengthVb(int chars);
+    // Selects the whole text whenever the box receives the focus, by mouse too.
+    void setSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }
+
+  signals:
+    void gotFocus();
+    void lostFocus();
+
+  protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+  private:
+    bool selectAllOnFocus_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,137 @@
+#pragma once
+// Windows with the classic life cycle.
+//
+// Convention. Each window is a class derived from forms::Form (a QWidget) or forms::MainForm (a
+// QMainWindow), kept as a member or a pointer by whoever owns it. Its controls are created in the
+// constructor; the handlers keep the classic names:
+//   Form_Load       runs on load(): explicitly ("Load without showing") or before the first show
+//                   after an unload. It sets the state of every control it relies on, because a
+//                   window that is unloaded and loaded again keeps its controls as they were.
+//   Form_Activate   runs when the window becomes the active window. Off-screen the system's
+//                   activation may never arrive (or arrive late), so code that shows a window
+//                   calls activate() after show(); an activation the system reports for a window
+//                   already activated that way is not repeated. Keep Form_Activate idempotent.
+//   Form_QueryUnload(cancel, mode), then Form_Unload(cancel): run on unload() (mode
+//                   vbFormCode) or on the close box (mode vbFormControlMenu); cancel = true keeps
+//                   the window loaded. After an unload the window is hidden and isLoaded() is
+//                   false; the object lives on and can be loaded again.
+// The "modeless made modal by hand" helpers below re-enable a window's opener when it unloads,
+// whether it was shown or only loaded.
+
+#include <QMainWindow>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace forms {
+
+constexpr int vbFormControlMenu = 0;
+constexpr int vbFormCode = 1;
+
+class FormLifecycle {
+  public:
+    virtual ~FormLifecycle();
+
+    void load();
+    // Returns false when the window refused to unload.
+    bool unload();
+    bool isLoaded() const { return loaded_; }
+    // Brings the window forward and runs Form_Activate (see above); loads it first if needed.
+    void activate();
+
+    // Runs once, after the window's next unload (or when it is destroyed while loaded);
+    // wasVisible tells whether it was on screen.
+    void onNextUnload(std::function<void(bool wasVisible)> fn);
+
+    // Forgets that the window is active, so that its next activation runs Form_Activate again
+    // even when the system reports no deactivation in between (used when a tool window opens
+    // over it).
+    void markInactive() { activeNotified_ = false; }
+
+  protected:
+    explicit FormLifecycle(QWidget* self) : self_(self) {}
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(bool& cancel, int unloadMode) {
+        (void)cancel;
+        (void)unloadMode;
+    }
+    virtual void Form_Unload(bool& cancel) { (void)cancel; }
+
+    // Glue for the widget classes.
+    void beforeSetVisible(bool visible);
+    // Returns false when the close must be ignored.
+    bool handleClose();
+    void handleActivationChange();
+    void handleDestroyed();
+
+  private:
+    bool runUnloadHandlers(int mode);
+    void finishUnload(bool wasVisible);
+
+    QWidget* self_;
+    bool loaded_ = false;
+    bool loading_ = false;
+    bool activeNotified_ = false;
+    std::vector<std::function<void(bool)>> unloadCallbacks_;
+};
+
+class Form : public QWidget, public FormLifecycle {
+    Q_OBJECT
+  public:
+    explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+    ~Form() override;
+
+    void setVisible(bool visible) override;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+};
+
+class MainForm : public QMainWindow, public FormLifecycle {
+    Q_OBJECT
+  public:
+    explicit MainForm(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+    ~MainForm() override;
+
+    void setVisible(bool visible) override;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+};
+
+// The lifecycle of a widget when it is a Form or MainForm, else null.
+FormLifecycle* lifecycleOf(QWidget* w);
+
+// ---------------------------------------------------------------------------------------------
+// Tool windows: modeless, made modal by hand. The tool window disables its opener when it loads
+// and enables it again when it unloads (a Form or MainForm), closes or is destroyed (any other
+// widget); then the focus goes to focusBack, when given, and, when the tool window had been on
+// screen, the opener is activated again.
+
+// Disables the opener and arranges its re-enabling. Placement is left to the caller.
+void openedBy(QWidget* tool, QWidget* opener, QWidget* focusBack = nullptr);
+
+// Places a window at the opener's Left and Top plus an offset in twips.
+void placeAtOffset(QWidget* tool, const QWidget* opener, int dxTw, int dyTw);
+// Centres a window on the screen, or over another window.
+void centreOnScreen(QWidget* tool);
+void centreOver(QWidget* tool, const QWidget* other);
+
+// openedBy plus placeAtOffset: what a tool window's Form_Load calls.
+void attachToOpener(QWidget* tool, QWidget* opener, int dxTw, int dyTw, QWidget* focusBack = nullptr);
+
+// Attaches, shows and activates a tool window (for windows that do not attach themselves).
+void openToolWindow(QWidget* tool, QWidget* opener, int dxTw, int dyTw, QWidget* focusBack = nullptr);
+void openToolWindowCentred(QWidget* tool, QWidget* opener, QWidget* focusBack = nullptr);
+
+// Raises a window and asks the system to make it the active window.
+void bringToFront(QWidget* w);
+// Shows a window and activates it (Form_Activate for a Form or MainForm).
+void showAndActivate(QWidget* w);
+
+} // namespace forms

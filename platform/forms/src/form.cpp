@@ -1,0 +1,276 @@
+#include "forms/form.h"
+
+#include "forms/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include <memory>
+
+namespace forms {
+
+FormLifecycle::~FormLifecycle() = default;
+
+void FormLifecycle::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    loading_ = true;
+    Form_Load();
+    loading_ = false;
+}
+
+bool FormLifecycle::runUnloadHandlers(int mode) {
+    bool cancel = false;
+    Form_QueryUnload(cancel, mode);
+    if (cancel) return false;
+    Form_Unload(cancel);
+    return !cancel;
+}
+
+void FormLifecycle::finishUnload(bool wasVisible) {
+    loaded_ = false;
+    activeNotified_ = false;
+    self_->hide();
+    std::vector<std::function<void(bool)>> callbacks;
+    callbacks.swap(unloadCallbacks_);
+    for (auto& fn : callbacks)
+        fn(wasVisible);
+}
+
+bool FormLifecycle::unload() {
+    if (!loaded_) return true;
+    if (!runUnloadHandlers(vbFormCode)) return false;
+    finishUnload(self_->isVisible());
+    return true;
+}
+
+void FormLifecycle::activate() {
+    if (!loaded_) load();
+    bringToFront(self_);
+    if (activeNotified_ && self_->isActiveWindow()) return;
+    activeNotified_ = true;
+    Form_Activate();
+}
+
+void FormLifecycle::onNextUnload(std::function<void(bool)> fn) {
+    unloadCallbacks_.push_back(std::move(fn));
+}
+
+void FormLifecycle::beforeSetVisible(bool visible) {
+    if (visible && !loaded_ && !loading_) load();
+}
+
+bool FormLifecycle::handleClose() {
+    if (!loaded_) return true;
+    if (!runUnloadHandlers(vbFormControlMenu)) return false;
+    finishUnload(true);
+    return true;
+}
+
+void FormLifecycle::handleActivationChange() {
+    if (!self_->isActiveWindow()) {
+        activeNotified_ = false;
+        return;
+    }
+    if (loaded_ && !activeNotified_) {
+        activeNotified_ = true;
+        Form_Activate();
+    }
+}
+
+void FormLifecycle::handleDestroyed() {
+    // A window destroyed while loaded still releases whoever waits for its unload.
+    if (!loaded_) return;
+    loaded_ = false;
+    std::vector<std::function<void(bool)>> callbacks;
+    callbacks.swap(unloadCallbacks_);
+    for (auto& fn : callbacks)
+        fn(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Form::Form(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags), FormLifecycle(this) {}
+
+Form::~Form() {
+    handleDestroyed();
+}
+
+void Form::setVisible(bool visible) {
+    beforeSetVisible(visible);
+    QWidget::setVisible(visible);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (handleClose()) {
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange) handleActivationChange();
+}
+
+MainForm::MainForm(QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags), FormLifecycle(this) {}
+
+MainForm::~MainForm() {
+    handleDestroyed();
+}
+
+void MainForm::setVisible(bool visible) {
+    beforeSetVisible(visible);
+    QMainWindow::setVisible(visible);
+}
+
+void MainForm::closeEvent(QCloseEvent* e) {
+    if (handleClose()) {
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void MainForm::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange) handleActivationChange();
+}
+
+FormLifecycle* lifecycleOf(QWidget* w) {
+    if (auto* f = qobject_cast<Form*>(w)) return f;
+    if (auto* f = qobject_cast<MainForm*>(w)) return f;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Watches a plain widget used as a tool window: hiding it (close() included) counts as its unload.
+class HideWatcher : public QObject {
+  public:
+    HideWatcher(QWidget* tool, std::function<void()> onHide) : QObject(tool), onHide_(std::move(onHide)) {
+        tool->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Hide && !e->spontaneous() && onHide_) {
+            auto fn = std::move(onHide_);
+            onHide_ = nullptr;
+            fn();
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+  private:
+    std::function<void()> onHide_;
+};
+
+struct OpenerState {
+    QPointer<QWidget> opener;
+    QPointer<QWidget> focusBack;
+    QMetaObject::Connection destroyedConn;
+    QPointer<QObject> watcher;
+    bool done = false;
+};
+
+void releaseOpener(const std::shared_ptr<OpenerState>& s, bool wasVisible) {
+    if (s->done) return;
+    s->done = true;
+    QObject::disconnect(s->destroyedConn);
+    if (s->watcher) s->watcher->deleteLater();
+    QWidget* opener = s->opener;
+    if (!opener) return;
+    opener->setEnabled(true);
+    if (wasVisible && opener->isVisible()) {
+        if (FormLifecycle* lc = lifecycleOf(opener)) {
+            lc->activate();
+        } else {
+            bringToFront(opener);
+        }
+    }
+    if (s->focusBack) s->focusBack->setFocus(Qt::OtherFocusReason);
+}
+
+QRect outerRectPx(const QWidget* w) {
+    return QRect(w->pos(), formOuterSizePx(w));
+}
+
+} // namespace
+
+void bringToFront(QWidget* w) {
+    // The off-screen platform of the tests has no stacking order (and says so on every call).
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) w->raise();
+    w->activateWindow();
+}
+
+void openedBy(QWidget* tool, QWidget* opener, QWidget* focusBack) {
+    auto s = std::make_shared<OpenerState>();
+    s->opener = opener;
+    s->focusBack = focusBack;
+    opener->setEnabled(false);
+    if (FormLifecycle* lc = lifecycleOf(opener)) lc->markInactive();
+
+    if (FormLifecycle* lc = lifecycleOf(tool)) {
+        lc->onNextUnload([s](bool wasVisible) { releaseOpener(s, wasVisible); });
+    } else {
+        s->watcher = new HideWatcher(tool, [s] { releaseOpener(s, true); });
+    }
+    s->destroyedConn = QObject::connect(tool, &QObject::destroyed, opener, [s] { releaseOpener(s, false); });
+}
+
+void placeAtOffset(QWidget* tool, const QWidget* opener, int dxTw, int dyTw) {
+    tool->move(opener->pos() + QPoint(twipsToPx(dxTw), twipsToPx(dyTw)));
+}
+
+void centreOnScreen(QWidget* tool) {
+    const QScreen* screen = tool->screen() ? tool->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = formOuterSizePx(tool);
+    tool->move(area.x() + (area.width() - outer.width()) / 2,
+               area.y() + (area.height() - outer.height()) / 2);
+}
+
+void centreOver(QWidget* tool, const QWidget* other) {
+    const QRect area = outerRectPx(other);
+    const QSize outer = formOuterSizePx(tool);
+    tool->move(area.x() + (area.width() - outer.width()) / 2,
+               area.y() + (area.height() - outer.height()) / 2);
+}
+
+void attachToOpener(QWidget* tool, QWidget* opener, int dxTw, int dyTw, QWidget* focusBack) {
+    placeAtOffset(tool, opener, dxTw, dyTw);
+    openedBy(tool, opener, focusBack);
+}
+
+void showAndActivate(QWidget* w) {
+    w->show();
+    if (FormLifecycle* lc = lifecycleOf(w)) {
+        lc->activate();
+    } else {
+        bringToFront(w);
+    }
+}
+
+void openToolWindow(QWidget* tool, QWidget* opener, int dxTw, int dyTw, QWidget* focusBack) {
+    // Loaded first, so that Form_Load has set the window's size before it is placed.
+    if (FormLifecycle* lc = lifecycleOf(tool)) lc->load();
+    attachToOpener(tool, opener, dxTw, dyTw, focusBack);
+    showAndActivate(tool);
+}
+
+void openToolWindowCentred(QWidget* tool, QWidget* opener, QWidget* focusBack) {
+    if (FormLifecycle* lc = lifecycleOf(tool)) lc->load();
+    centreOnScreen(tool);
+    openedBy(tool, opener, focusBack);
+    showAndActivate(tool);
+}
+
+} // namespace forms

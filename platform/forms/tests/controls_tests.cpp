@@ -1,0 +1,206 @@
+#include "forms/controlarray.h"
+#include "forms/controls.h"
+#include "forms/eventloop.h"
+#include "forms/events.h"
+#include "forms/fonts.h"
+#include "forms/testapp.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFontInfo>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using forms::testing::FormsTest;
+
+TEST_F(FormsTest, ControlArrayNamesMembersAndPassesTheIndex) {
+    QWidget w;
+    forms::ControlArray<QLineEdit> text1(QStringLiteral("Text1"));
+    for (int i = 0; i <= 12; ++i)
+        text1.create(i, &w);
+    EXPECT_EQ(text1[3]->objectName(), QStringLiteral("Text1_3"));
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Text1_12")), text1[12]);
+    EXPECT_EQ(text1.count(), 13);
+    EXPECT_EQ(text1.lbound(), 0);
+    EXPECT_EQ(text1.ubound(), 12);
+    EXPECT_THROW(text1[13], std::out_of_range);
+
+    std::vector<std::pair<int, QString>> changes;
+    text1.connect(&QLineEdit::textChanged, [&](int i, const QString& t) { changes.emplace_back(i, t); });
+    std::vector<int> indexOnly;
+    text1.connect(&QLineEdit::textChanged, [&](int i) { indexOnly.push_back(i); });
+    text1[4]->setText(QStringLiteral("50"));
+    text1.create(13, &w)->setText(QStringLiteral("7")); // added after connecting
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0], std::make_pair(4, QStringLiteral("50")));
+    EXPECT_EQ(changes[1], std::make_pair(13, QStringLiteral("7")));
+    EXPECT_EQ(indexOnly, (std::vector<int>{4, 13}));
+
+    int expected = 0;
+    for (const auto& [index, box] : text1) {
+        EXPECT_EQ(index, expected++);
+        EXPECT_EQ(box->objectName(),
+                  forms::ControlArray<QLineEdit>::memberName(QStringLiteral("Text1"), index));
+    }
+}
+
+TEST(UpdateLock, RaisesTheFlagForAScopeAndClearsIt) {
+    std::int16_t upd_lock = 0;
+    {
+        forms::UpdateLock lock(upd_lock);
+        EXPECT_EQ(upd_lock, -1);
+        lock.release();
+        EXPECT_EQ(upd_lock, 0);
+        upd_lock = 5;
+    }
+    EXPECT_EQ(upd_lock, 5) << "a released lock leaves the flag alone";
+    {
+        forms::UpdateLock lock(upd_lock);
+        EXPECT_EQ(upd_lock, -1);
+    }
+    EXPECT_EQ(upd_lock, 0);
+}
+
+TEST_F(FormsTest, ChangeAndClickHandlersFireOnChangesMadeByCode) {
+    QWidget w;
+    auto* box = new forms::TextBox(&w);
+    int changes = 0;
+    forms::onChange(box, [&] { ++changes; });
+    box->setText(QStringLiteral("10"));
+    box->setText(QStringLiteral("10")); // the same text is no change
+    box->setText(QString());
+    EXPECT_EQ(changes, 2);
+
+    auto* check = new QCheckBox(&w);
+    int clicks = 0;
+    forms::onClick(check, [&] { ++clicks; });
+    check->setChecked(true);
+    check->setChecked(false);
+    EXPECT_EQ(clicks, 2);
+
+    auto* option1 = new QRadioButton(&w);
+    auto* option2 = new QRadioButton(&w);
+    option1->setChecked(true);
+    int click1 = 0, click2 = 0;
+    forms::onClick(option1, [&] { ++click1; });
+    forms::onClick(option2, [&] { ++click2; });
+    option2->setChecked(true);
+    EXPECT_EQ(click1, 0) << "only the option becoming selected fires";
+    EXPECT_EQ(click2, 1);
+
+    // Handlers test the model's flag themselves.
+    std::int16_t upd_lock = 0;
+    int handled = 0;
+    forms::onChange(box, [&] {
+        if (upd_lock) return;
+        ++handled;
+    });
+    {
+        forms::UpdateLock lock(upd_lock);
+        box->setText(QStringLiteral("1"));
+    }
+    box->setText(QStringLiteral("2"));
+    EXPECT_EQ(handled, 1);
+}
+
+TEST_F(FormsTest, TextBoxReportsFocusMovesBetweenControlsOnly) {
+    forms::TextBox box;
+    int got = 0, lost = 0;
+    QObject::connect(&box, &forms::TextBox::gotFocus, [&] { ++got; });
+    QObject::connect(&box, &forms::TextBox::lostFocus, [&] { ++lost; });
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QFocusEvent windowOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&box, &in);
+    QCoreApplication::sendEvent(&box, &windowOut); // a message box opening
+    QCoreApplication::sendEvent(&box, &out);
+    EXPECT_EQ(got, 1);
+    EXPECT_EQ(lost, 1);
+
+    box.setLocked(true);
+    EXPECT_TRUE(box.isReadOnly());
+    box.setMaxLengthVb(2);
+    box.setText(QStringLiteral("123"));
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    box.setMaxLengthVb(0);
+    EXPECT_EQ(box.maxLength(), 32767);
+}
+
+TEST_F(FormsTest, ClickLabelReportsThePress) {
+    forms::ClickLabel label;
+    label.resize(20, 20);
+    std::vector<Qt::MouseButton> downs;
+    int clicks = 0;
+    QObject::connect(&label, &forms::ClickLabel::mouseDown,
+                     [&](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { downs.push_back(b); });
+    forms::onClick(&label, [&] { ++clicks; });
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, label.mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&label, &press);
+    EXPECT_EQ(downs, std::vector<Qt::MouseButton>{Qt::RightButton}) << "reported on the press";
+    EXPECT_EQ(clicks, 0);
+    QMouseEvent lpress(QEvent::MouseButtonPress, at, label.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QMouseEvent lrelease(QEvent::MouseButtonRelease, at, label.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                         Qt::NoModifier);
+    QCoreApplication::sendEvent(&label, &lpress);
+    QCoreApplication::sendEvent(&label, &lrelease);
+    EXPECT_EQ(downs.size(), 2u);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FormsTest, ClassicColoursAreBlueGreenRed) {
+    EXPECT_EQ(forms::vbColor(0x0000FFFF), QColor(255, 255, 0)); // yellow
+    EXPECT_EQ(forms::vbColor(0x00C0C0C0), QColor(192, 192, 192));
+    EXPECT_EQ(forms::vbColor(0x00FF0000), QColor(0, 0, 255)); // blue
+    EXPECT_EQ(forms::vbColor(0x00E0E0E0), QColor(224, 224, 224));
+    EXPECT_EQ(forms::vbColor(0x80000012), QApplication::palette().color(QPalette::ButtonText));
+
+    QWidget w;
+    QLabel* label = forms::borderedLabel(&w, QStringLiteral("Label7"), {}, 0, 0, 975, 255);
+    forms::setBackColor(label, forms::vbColor(0x0000FFFF));
+    EXPECT_EQ(forms::backColor(label), QColor(255, 255, 0));
+    EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+    EXPECT_NE(label->frameShape(), QFrame::NoFrame);
+}
+
+TEST_F(FormsTest, FontsMapToInstalledFamiliesOfCloseMetrics) {
+    EXPECT_EQ(forms::fontFamily(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(forms::fontFamily(QStringLiteral("MS Sans Serif")), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(forms::fontFamily(QStringLiteral("Small Fonts")), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(forms::fontFamily(QStringLiteral("Courier New")), QStringLiteral("Liberation Mono"));
+    const QFont f = forms::font(QStringLiteral("Arial"), 11.25, true, false, true);
+    EXPECT_DOUBLE_EQ(f.pointSizeF(), 11.25);
+    EXPECT_TRUE(f.bold());
+    EXPECT_TRUE(f.underline());
+    EXPECT_FALSE(f.italic());
+    EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Liberation Sans")) << "fonts-liberation installed";
+}
+
+TEST_F(FormsTest, YieldingRunsPendingEventsAtMostOncePerInterval) {
+    int fired = 0;
+    QTimer::singleShot(0, [&] { ++fired; });
+    forms::doEvents();
+    EXPECT_EQ(fired, 1);
+
+    forms::YieldTimer yielder(3'600'000);
+    QTimer::singleShot(0, [&] { ++fired; });
+    EXPECT_TRUE(yielder.poll()) << "the first poll yields";
+    EXPECT_EQ(fired, 2);
+    QTimer::singleShot(0, [&] { ++fired; });
+    EXPECT_FALSE(yielder.poll());
+    EXPECT_EQ(fired, 2);
+    yielder.yieldNow();
+    EXPECT_EQ(fired, 3);
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "forms/dialogs.h"
+#include "forms/testapp.h"
+
+namespace {
+
+using forms::Answer;
+using forms::DialogKind;
+using forms::DialogResponder;
+using forms::testing::FormsTest;
+
+// Swaps the unexpected-dialog hook for one that counts, for tests that expect the failure.
+struct CountingHook {
+    CountingHook() {
+        previous = forms::setUnexpectedDialogHook([this](const QString& m) {
+            ++calls;
+            message = m;
+        });
+    }
+    ~CountingHook() { forms::setUnexpectedDialogHook(std::move(previous)); }
+    forms::UnexpectedDialogHook previous;
+    int calls = 0;
+    QString message;
+};
+
+TEST_F(FormsTest, ResponderRecordsMessageBoxesAndAnswersInOrder) {
+    DialogResponder r{Answer::ofButton(forms::vbOK), Answer::ofButton(forms::vbNo)};
+
+    EXPECT_EQ(forms::msgBox(QStringLiteral("Valore non ammesso!"), forms::vbExclamation + forms::vbOKOnly,
+                            QStringLiteral("AVVERTENZA")),
+              forms::vbOK);
+    EXPECT_EQ(forms::msgBox(QStringLiteral("Sei sicuro di voler uscire ?"),
+                            forms::vbQuestion | forms::vbYesNo | forms::vbDefaultButton2,
+                            QStringLiteral("Uscita dal programma")),
+              forms::vbNo);
+
+    ASSERT_EQ(r.shown().size(), 2u);
+    const forms::ShownDialog& first = r.shown()[0];
+    EXPECT_EQ(first.kind, DialogKind::MessageBox);
+    EXPECT_EQ(first.text, QStringLiteral("Valore non ammesso!"));
+    EXPECT_EQ(first.title, QStringLiteral("AVVERTENZA"));
+    EXPECT_EQ(first.buttons, forms::vbOKOnly);
+    EXPECT_EQ(first.icon, forms::vbExclamation);
+    const forms::ShownDialog& second = r.last();
+    EXPECT_EQ(second.buttons, forms::vbYesNo);
+    EXPECT_EQ(second.icon, forms::vbQuestion);
+    EXPECT_EQ(second.defaultButton, forms::vbDefaultButton2);
+    EXPECT_EQ(r.pending(), 0u);
+}
+
+TEST_F(FormsTest, MessageBoxWithoutTitleShowsTheApplicationTitle) {
+    forms::setAppTitle(QStringLiteral("Corvane"));
+    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    forms::msgBox(QStringLiteral("x"));
+    forms::setAppTitle({});
+    EXPECT_EQ(r.last().title, QStringLiteral("Corvane"));
+}
+
+TEST_F(FormsTest, CancelAnswerIsEscapeOfTheBoxShown) {
+    struct Case {
+        int style;
+        int answer;
+    };
+    const Case cases[] = {
+        {forms::vbOKOnly, forms::vbOK},
+        {forms::vbOKCancel, forms::vbCancel},
+        {forms::vbYesNoCancel, forms::vbCancel},
+        {forms::vbRetryCancel, forms::vbCancel},
+    };
+    for (const Case& c : cases) {
+        DialogResponder r{Answer::cancel()};
+        EXPECT_EQ(forms::msgBox(QStringLiteral("?"), c.style), c.answer) << "style " << c.style;
+    }
+}
+
+TEST_F(FormsTest, AnswerThatTheDialogDoesNotOfferFails) {
+    CountingHook hook;
+    {
+        DialogResponder r{Answer::ofButton(forms::vbYes)};
+        EXPECT_THROW(forms::msgBox(QStringLiteral("Solo OK"), forms::vbOKOnly), forms::UnexpectedDialog);
+    }
+    {
+        DialogResponder r{Answer::cancel()};
+        EXPECT_THROW(forms::msgBox(QStringLiteral("?"), forms::vbYesNo), forms::UnexpectedDialog);
+    }
+    {
+        DialogResponder r{Answer::ofText(QStringLiteral("a"))};
+        forms::FileDialog dlg;
+        EXPECT_THROW(dlg.showOpen(), forms::UnexpectedDialog);
+    }
+    EXPECT_EQ(hook.calls, 3);
+}
+
+TEST_F(FormsTest, DialogWithoutResponderFailsInsteadOfBlocking) {
+    CountingHook hook;
+    ASSERT_TRUE(forms::testMode());
+    EXPECT_THROW(forms::msgBox(QStringLiteral("Nessuno risponde"), forms::vbOKOnly, QStringLiteral("T")),
+                 forms::UnexpectedDialog);
+    EXPECT_EQ(hook.calls, 1);
+    EXPECT_TRUE(hook.message.contains(QStringLiteral("Nessuno risponde"))) << hook.message.toStdString();
+
+    forms::FileDialog dlg;
+    EXPECT_THROW(dlg.showSave(), forms::UnexpectedDialog);
+    bool cancelled = false;
+    EXPECT_THROW(forms::inputBox(QStringLiteral("?"), {}, {}, &cancelled), forms::UnexpectedDialog);
+
+    // A script that runs out fails the same way.
+    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    forms::msgBox(QStringLiteral("uno"));
+    EXPECT_THROW(forms::msgBox(QStringLiteral("due")), forms::UnexpectedDialog);
+    EXPECT_EQ(hook.calls, 4);
+}
+
+TEST_F(FormsTest, LatestResponderAnswersAndAFunctionCanAnswer) {
+    DialogResponder outer{Answer::ofButton(forms::vbOK)};
+    {
+        DialogResponder inner([](const forms::ShownDialog& d) {
+            return Answer::ofButton(d.buttons == forms::vbYesNo ? forms::vbYes : forms::vbOK);
+        });
+        EXPECT_EQ(forms::msgBox(QStringLiteral("a"), forms::vbYesNo), forms::vbYes);
+        EXPECT_EQ(inner.shown().size(), 1u);
+    }
+    EXPECT_EQ(forms::msgBox(QStringLiteral("b")), forms::vbOK);
+    EXPECT_EQ(outer.shown().size(), 1u);
+}
+
+TEST_F(FormsTest, InputBoxReturnsTextOrReportsCancel) {
+    DialogResponder r{Answer::ofText(QStringLiteral("42")), Answer::ofButton(forms::vbOK), Answer::cancel()};
+    bool cancelled = true;
+    EXPECT_EQ(
+        forms::inputBox(QStringLiteral("Numero:"), QStringLiteral("Titolo"), QStringLiteral("7"), &cancelled),
+        QStringLiteral("42"));
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(forms::inputBox(QStringLiteral("Numero:"), {}, QStringLiteral("7"), &cancelled),
+              QStringLiteral("7"));
+    EXPECT_EQ(forms::inputBox(QStringLiteral("Numero:"), {}, QStringLiteral("7"), &cancelled), QString());
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(r.shown()[0].kind, DialogKind::InputBox);
+    EXPECT_EQ(r.shown()[0].title, QStringLiteral("Titolo"));
+    EXPECT_EQ(r.shown()[0].defaultText, QStringLiteral("7"));
+}
+
+TEST(FileFilter, ParsesDescriptionPatternPairs) {
+    const auto f =
+        forms::parseFilter(QStringLiteral("File *.cv2|*.cv2|Tutti i file|*.*|Immagini|*.bmp; *.jpg"));
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[0].description, QStringLiteral("File *.cv2"));
+    EXPECT_EQ(f[0].patterns, QStringList{QStringLiteral("*.cv2")});
+    EXPECT_EQ(f[1].patterns, QStringList{QStringLiteral("*.*")});
+    EXPECT_EQ(f[2].patterns, (QStringList{QStringLiteral("*.bmp"), QStringLiteral("*.jpg")}));
+
+    EXPECT_EQ(forms::qtNameFilters(QStringLiteral("File *.cv2|*.cv2|Tutti i file|*.*")),
+              (QStringList{QStringLiteral("File *.cv2 (*.cv2)"), QStringLiteral("Tutti i file (*)")}));
+    EXPECT_TRUE(forms::parseFilter(QString()).empty());
+    EXPECT_EQ(forms::parseFilter(QStringLiteral("Solo descrizione")).size(), 0u);
+}
+
+TEST_F(FormsTest, FileDialogReturnsPathAndTitleAndReportsCancel) {
+    forms::FileDialog dlg;
+    dlg.filter = QStringLiteral("File *.cv2|*.cv2");
+    dlg.initDir = QStringLiteral("/prog/");
+    dlg.flags = forms::cdlOFNFileMustExist | forms::cdlOFNPathMustExist | forms::cdlOFNHideReadOnly;
+    dlg.fileName = QStringLiteral("nuovo.cv2");
+
+    DialogResponder r{Answer::ofFile(QStringLiteral("/home/u/sistemi/prova.cv2")), Answer::cancel()};
+    ASSERT_TRUE(dlg.showOpen());
+    EXPECT_FALSE(dlg.cancelled());
+    EXPECT_EQ(dlg.fileName, QStringLiteral("/home/u/sistemi/prova.cv2"));
+    EXPECT_EQ(dlg.fileTitle(), QStringLiteral("prova.cv2"));
+    const forms::ShownDialog& shown = r.last();
+    EXPECT_EQ(shown.kind, DialogKind::OpenFile);
+    EXPECT_EQ(shown.title, QStringLiteral("Apri"));
+    EXPECT_EQ(shown.filter, QStringLiteral("File *.cv2|*.cv2"));
+    EXPECT_EQ(shown.fileName, QStringLiteral("nuovo.cv2"));
+    EXPECT_EQ(shown.initDir, QStringLiteral("/prog/"));
+    EXPECT_EQ(shown.flags, 6148);
+
+    // Cancel is told apart, and the name of the previous use stays the default.
+    EXPECT_FALSE(dlg.showSave());
+    EXPECT_TRUE(dlg.cancelled());
+    EXPECT_EQ(dlg.fileName, QStringLiteral("/home/u/sistemi/prova.cv2"));
+    EXPECT_EQ(r.last().kind, DialogKind::SaveFile);
+    EXPECT_EQ(r.last().title, QStringLiteral("Salva con nome"));
+    EXPECT_EQ(r.last().fileName, QStringLiteral("/home/u/sistemi/prova.cv2"));
+}
+
+} // namespace

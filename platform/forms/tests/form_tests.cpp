@@ -1,0 +1,149 @@
+#include "forms/form.h"
+#include "forms/testapp.h"
+#include "forms/twips.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace {
+
+using forms::testing::FormsTest;
+
+class CountingForm : public forms::Form {
+  public:
+    int loads = 0, activations = 0, queryUnloads = 0, unloads = 0;
+    int lastMode = -1;
+    bool refuseUnload = false;
+
+  protected:
+    void Form_Load() override { ++loads; }
+    void Form_Activate() override { ++activations; }
+    void Form_QueryUnload(bool& cancel, int mode) override {
+        ++queryUnloads;
+        lastMode = mode;
+        cancel = refuseUnload;
+    }
+    void Form_Unload(bool&) override { ++unloads; }
+};
+
+// A tool window that attaches itself to its opener when it loads, as the filter windows do.
+class ToolForm : public CountingForm {
+  public:
+    ToolForm(QWidget* opener, QWidget* focusBack) : opener_(opener), focusBack_(focusBack) {}
+
+  protected:
+    void Form_Load() override {
+        CountingForm::Form_Load();
+        forms::setFormSizeTw(this, 4680, 4065);
+        forms::attachToOpener(this, opener_, 2190, 1285, focusBack_);
+    }
+
+  private:
+    QWidget* opener_;
+    QWidget* focusBack_;
+};
+
+TEST_F(FormsTest, FormLoadsOnceBeforeShowingAndUnloadsOnRequest) {
+    CountingForm f;
+    EXPECT_FALSE(f.isLoaded());
+    f.load(); // load without showing
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_FALSE(f.isVisible());
+    f.show();
+    f.activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_EQ(f.activations, 1) << "the system's report of the same activation is not repeated";
+
+    f.refuseUnload = true;
+    EXPECT_FALSE(f.unload());
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_FALSE(f.close()) << "the close box is refused too";
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.lastMode, forms::vbFormControlMenu);
+    EXPECT_EQ(f.unloads, 0);
+
+    f.refuseUnload = false;
+    EXPECT_TRUE(f.unload());
+    EXPECT_EQ(f.lastMode, forms::vbFormCode);
+    EXPECT_EQ(f.unloads, 1);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_FALSE(f.isVisible());
+
+    // Showing it again loads it again.
+    f.show();
+    EXPECT_EQ(f.loads, 2);
+    f.close();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.unloads, 2);
+}
+
+struct DpiPin {
+    explicit DpiPin(int dpi) { forms::setDpiOverride(dpi); }
+    ~DpiPin() { forms::setDpiOverride(0); }
+};
+
+TEST_F(FormsTest, ToolWindowDisablesItsOpenerAndEnablesItAgain) {
+    DpiPin pin(96);
+    CountingForm main;
+    forms::setFormGeometryTw(&main, 1500, 600, 9600, 7200);
+    auto* button = new QPushButton(&main);
+    main.show();
+    main.activate();
+    const int activationsBefore = main.activations;
+
+    ToolForm tool(&main, button);
+    tool.show();
+    tool.activate();
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(tool.pos(), main.pos() + QPoint(146, 86)); // 2190 and 1285 twips
+
+    ASSERT_TRUE(tool.unload());
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(main.focusWidget(), button) << "the focus goes back to the named control";
+    EXPECT_EQ(main.activations, activationsBefore + 1) << "the opener is activated again on the return";
+
+    // Loaded and unloaded without being shown: the opener is enabled again and not re-activated.
+    tool.load();
+    EXPECT_FALSE(main.isEnabled());
+    tool.unload();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(main.activations, activationsBefore + 1);
+
+    // The close box releases the opener too, unless the window refuses to close.
+    tool.show();
+    tool.refuseUnload = true;
+    tool.close();
+    EXPECT_FALSE(main.isEnabled());
+    tool.refuseUnload = false;
+    tool.close();
+    EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(FormsTest, PlainToolWindowReleasesItsOpenerWhenClosedOrDestroyed) {
+    QWidget opener;
+    opener.show();
+    {
+        QWidget tool;
+        forms::openToolWindow(&tool, &opener, 600, 700);
+        EXPECT_FALSE(opener.isEnabled());
+        tool.close();
+        EXPECT_TRUE(opener.isEnabled());
+    }
+    {
+        auto* tool = new QWidget;
+        forms::openToolWindowCentred(tool, &opener);
+        EXPECT_FALSE(opener.isEnabled());
+        delete tool;
+        EXPECT_TRUE(opener.isEnabled());
+    }
+    {
+        auto* tool = new CountingForm;
+        forms::openedBy(tool, &opener);
+        tool->load();
+        delete tool; // destroyed while loaded
+        EXPECT_TRUE(opener.isEnabled());
+    }
+}
+
+} // namespace
