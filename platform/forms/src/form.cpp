@@ -65,7 +65,7 @@ void FormLifecycle::beforeSetVisible(bool visible) {
 bool FormLifecycle::handleClose() {
     if (!loaded_) return true;
     if (!runUnloadHandlers(vbFormControlMenu)) return false;
-    finishUnload(true);
+    finishUnload(self_->isVisible());
     return true;
 }
 
