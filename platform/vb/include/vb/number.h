@@ -15,46 +15,72 @@ public:
 };
 
 // The regional number settings used by every "regional" conversion and format.
+// A group of 0 means the locale has no group separator.
 struct Regional {
     char32_t decimal = U'.';
     char32_t group = U',';
 };
-// The settings in force: taken from the user's locale on first use.
+// The settings in force: taken from the user's locale (QLocale::system(), which follows
+// LC_ALL, LC_NUMERIC and LANG) on first use, then kept.
 const Regional& regional();
 // Replaces the settings in force (tests use Italian: decimal ',' and group '.').
 void setRegional(const Regional& r);
-// Sets the settings from a locale name such as "it_IT" or "C".
+// Sets the settings from a locale name such as "it_IT", "it_IT.UTF-8" or "C".
 void setRegionalFromLocale(const std::string& localeName);
 
 // Locale-free reading: decimal point '.', blanks (space, tab, CR, LF) skipped wherever they stand,
 // reading stops at the first character that cannot continue the number; no number gives 0.
-// Accepts a sign, digits, one decimal point and an exponent (E or D).
+// Accepts a sign, digits, one decimal point and an exponent (E or D), or a hexadecimal (&H) or
+// octal (&O) whole number, which is 16-bit when it fits in four hex digits ("&HFFFF" is -1) and
+// 32-bit otherwise. Throws ConversionError only on overflow ("1E400", more than 32 bits of hex).
 double val(std::string_view text);
 
 // Conversion under the regional settings: the whole text (surrounding blanks allowed) must be a
-// number in the regional format (regional decimal separator, optional group separators, sign,
-// exponent). Throws ConversionError otherwise, also for an empty text.
+// number in the regional format: an optional sign, digits with optional group separators, the
+// regional decimal separator, an optional exponent (E or D); &H/&O whole numbers as in val().
+// Group separators must stand between groups of three digits of the whole part: under Italian
+// "1.936,27" is 1936.27 and "1.000" is 1000, while "0.5" and "1936.27" are not numbers (they are
+// refused rather than read as 5 or 193627, which is never what the user meant).
+// Throws ConversionError otherwise, also for an empty text.
 double cdblRegional(std::string_view text);
 // The same, returning false instead of throwing.
 bool tryRegional(std::string_view text, double& out);
 
 // Storing into whole-number types: nearest whole number, an exact half to the even neighbour;
-// throws ConversionError when the result is outside the type's range.
+// throws ConversionError when the result is outside the type's range (or the value is NaN).
 std::int64_t roundHalfEven(double v);
 std::uint8_t toByte(double v);
 std::int16_t toInteger(double v);
 std::int32_t toLong(double v);
-// Single precision, range-checked.
+// Single precision, range-checked (finite and at most FLT_MAX in magnitude).
 float toSingle(double v);
 
 // Format-style number formatting for the patterns the programs use: "0", "###0", "###0.00",
 // "###0.000", "0.###", "00.###", "#,##0" and the like. '0' is a required digit, '#' an optional one,
 // '.' the place of the regional decimal separator, ',' between digit places asks for the regional
-// group separator. Rounds to the pattern's decimals, an exact half away from zero.
+// group separator (',' right before the decimal point divides by 1000), '%' multiplies by 100,
+// "\x" and "text" are literals; up to three sections "positive;negative;zero". The names
+// "General Number", "Fixed", "Standard" and "Percent" are understood; an empty pattern gives str().
+// Rounds to the pattern's decimals, an exact half away from zero. The value is first taken as the
+// decimal text of its 15 significant digits, so 2.675 rounds to "2.68" with "0.00" as it would
+// written on paper, although the nearest double lies just below 2.675.
+// Optional decimals ('#') that come out as zeros are dropped, and so is the decimal separator when
+// no decimal is left ("0.###" gives "12" for 12). A minus sign is shown only when some shown digit
+// is not zero. Throws ConversionError for NaN and infinities.
 std::string format(double v, std::string_view pattern);
-// Time formatting from a count of seconds: "hh:mm:ss", "nn:ss" style patterns (h, n/m, s).
+// The same for a single-precision value, taken as the decimal text of its 7 significant digits.
+std::string formatSingle(float v, std::string_view pattern);
+// Time formatting from a count of seconds (rounded to the nearest second): "hh:mm:ss", "nn:ss",
+// "mm:ss" style patterns: h hours, n or m minutes, s seconds, doubled for two digits; other
+// characters are literals. The largest unit in the pattern takes the whole count, so "hh:mm:ss"
+// shows 25 hours as "25:00:00" and "nn:ss" shows 3700 s as "61:40".
+// Throws ConversionError for a negative or non-finite count.
 std::string formatTime(double seconds, std::string_view pattern);
-// The number as the language prints it with no pattern (shortest form, regional decimal).
+// The number as the language prints it with no pattern: at most 15 significant digits, no
+// trailing zeros, regional decimal separator, no group separator; exponent form ("1E+15",
+// "1,5E-07") when the decimal exponent is below -4 or above 14. Throws for NaN/infinities.
 std::string str(double v);
+// The same for a single-precision value (7 significant digits, as the language prints a Single).
+std::string strSingle(float v);
 
 } // namespace vb

@@ -19,8 +19,13 @@ public:
     Variant(long v) : v_(static_cast<std::int64_t>(v)) {}
     Variant(long long v) : v_(static_cast<std::int64_t>(v)) {}
     Variant(unsigned v) : v_(static_cast<std::int64_t>(v)) {}
+    // Whole numbers past the signed 64-bit range are kept as real numbers.
+    Variant(unsigned long v);
+    Variant(unsigned long long v);
     Variant(double v) : v_(v) {}
-    Variant(float v) : v_(static_cast<double>(v)) {}
+    // A single is kept as the real number of its shortest decimal text (0.1f holds 0.1), so it
+    // prints and compares as the value the user saw.
+    Variant(float v);
     Variant(bool v) : v_(v) {}
     Variant(std::string v) : v_(std::move(v)) {}
     Variant(const char* v) : v_(std::string(v)) {}
@@ -44,18 +49,30 @@ public:
     std::int16_t toInteger() const;
     std::int32_t toLong() const;
     float toSingle() const;
+    // Numbers are true when not 0; a text is true/false when it reads as a number, or is
+    // "True"/"False"/"Vero"/"Falso" in any case; Empty is false. Throws for Null and other texts.
     bool toBool() const;
     // The value as text: numbers in the regional format (as the language prints them),
     // true/false as "Vero"/"Falso", Empty as ""; throws for Null.
     std::string toString() const;
 
     // Comparison as the language does it: numbers (and numeric texts against numbers)
-    // compare as numbers, two texts compare as texts, Empty equals 0 and "".
+    // compare as numbers, two texts compare as texts (byte order of their UTF-8, which is
+    // character order), Empty equals 0 and "".
+    // A text that does not read as a number never equals a number and orders after every number.
+    // == never throws: Null equals only Null. The orderings throw vb::ConversionError when
+    // either side is Null.
     friend bool operator==(const Variant& a, const Variant& b);
     friend bool operator!=(const Variant& a, const Variant& b) { return !(a == b); }
     friend bool operator<(const Variant& a, const Variant& b);
+    friend bool operator>(const Variant& a, const Variant& b) { return b < a; }
+    friend bool operator<=(const Variant& a, const Variant& b) { return !(b < a); }
+    friend bool operator>=(const Variant& a, const Variant& b) { return !(a < b); }
 
 private:
+    // Orders two values that are not Null; see operator== for `comparable`.
+    static int compare(const Variant& a, const Variant& b, bool& comparable);
+
     struct NullTag {
         bool operator==(const NullTag&) const = default;
     };

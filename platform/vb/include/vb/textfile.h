@@ -1,0 +1,61 @@
+#pragma once
+// Sequential text files as the programs write and read them: Windows-1252 text with CR LF line
+// ends, converted from and to the UTF-8 strings used everywhere else.
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vb {
+
+// A file that cannot be opened, written or read.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class Encoding { Windows1252, Utf8 };
+
+// UTF-8 to Windows-1252: a character the code page lacks, or a malformed UTF-8 sequence,
+// becomes '?'.
+std::string utf8ToCp1252(std::string_view utf8);
+// Windows-1252 to UTF-8. The five bytes the code page leaves unassigned (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) become the control characters of the same number, so every byte round-trips.
+std::string cp1252ToUtf8(std::string_view bytes);
+
+// Writes a text file line by line, as the language's "Print #" does: every line ends with CR LF.
+class TextFileWriter {
+public:
+    enum class Mode { Output, Append }; // Output replaces the file, Append adds to its end
+    explicit TextFileWriter(const std::string& path, Mode mode = Mode::Output,
+                            Encoding encoding = Encoding::Windows1252);
+    ~TextFileWriter(); // closes without reporting errors; call close() to learn of them
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    // Text without a line end.
+    void write(std::string_view text);
+    // Text followed by CR LF.
+    void writeLine(std::string_view text = {});
+    // Flushes and closes; throws FileError when the data could not be written.
+    void close();
+
+private:
+    void put(const std::string& bytes);
+
+    std::FILE* f_ = nullptr;
+    std::string path_;
+    Encoding encoding_;
+};
+
+// Writes every line followed by CR LF, replacing the file.
+void writeTextFile(const std::string& path, const std::vector<std::string>& lines,
+                   Encoding encoding = Encoding::Windows1252);
+
+// Reads the lines of a text file whose lines end with CR LF, LF or CR; a line end at the very end
+// adds no empty line. A UTF-8 file may start with a byte-order mark, which is skipped.
+std::vector<std::string> readTextLines(const std::string& path, Encoding encoding = Encoding::Windows1252);
+
+} // namespace vb

@@ -1,0 +1,141 @@
+#include "regional_fixture.h"
+
+#include "vb/number.h"
+
+#include <limits>
+
+namespace {
+
+using vbFormatItalian = ItalianTest;
+using vbFormatC = CLocaleTest;
+
+struct FormatCase {
+    double v;
+    const char* pattern;
+    const char* expected;
+};
+
+void checkAll(const std::vector<FormatCase>& cases) {
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::format(c.v, c.pattern), c.expected) << c.v << " with \"" << c.pattern << '"';
+}
+
+TEST_F(vbFormatItalian, Patterns) {
+    checkAll({
+        // average percentages and ratios, as the column lists and result labels show them
+        {500.0 / 13, "###0.000", "38,462"},
+        {4.5, "###0.000", "4,500"},
+        {0.25, "###0.000", "0,250"},
+        {100.0 / 3, "###0.00", "33,33"},
+        {7, "###0.00", "7,00"},
+        {0.25, "###0", "0"},
+        // exact halves go away from zero, also where the double lies just below the half
+        {2.675, "0.00", "2,68"},
+        {1.005, "0.00", "1,01"},
+        {0.5, "0", "1"},
+        {1.5, "0", "2"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {5.0005, "0.###", "5,001"},
+        {9.9996, "0.000", "10,000"},
+        // optional decimals and padding
+        {12, "0.###", "12"},
+        {12.5, "0.###", "12,5"},
+        {12.3456, "0.###", "12,346"},
+        {12.0004, "0.###", "12"},
+        {3.2, "00.###", "03,2"},
+        {400.0 / 13, "00.###", "30,769"},
+        {123.25, "00.###", "123,25"},
+        {0.02, "0.0#", "0,02"},
+        {0.1, "0.0#", "0,1"},
+        {12.5, ".00", "12,50"},
+        {0.5, "#.00", ",50"},
+        // grouping, scaling and literals
+        {1234567.891, "#,##0", "1.234.568"},
+        {999.5, "#,##0", "1.000"},
+        {12345, "#,##0.00", "12.345,00"},
+        {123, "#,##0", "123"},
+        {1500000, "#,##0,", "1.500"},
+        {0.125, "0.0%", "12,5%"},
+        {5, "\"N. \"0", "N. 5"},
+        {5, "\\#0", "#5"},
+        {1234, "0.0", "1234,0"},
+        // signs and sections
+        {-0.4, "0", "0"},
+        {-0.004, "0.00", "0,00"},
+        {-1234.5, "#,##0.0", "-1.234,5"},
+        {-5, "0;(0)", "(5)"},
+        {5, "0;(0)", "5"},
+        {0, "0;-0;\"zero\"", "zero"},
+        {-5, "0;", "-5"},
+        // named formats and the empty pattern
+        {12.5, "Fixed", "12,50"},
+        {1234.5, "Standard", "1.234,50"},
+        {0.5, "Percent", "50,00%"},
+        {0.5, "", "0,5"},
+        {0.5, "General Number", "0,5"},
+    });
+}
+
+TEST_F(vbFormatC, PatternsUseThePointAndTheComma) {
+    checkAll({
+        {500.0 / 13, "###0.000", "38.462"},
+        {1234567.891, "#,##0", "1,234,568"},
+        {12.5, "0.###", "12.5"},
+        {12, "0.###", "12"},
+        {100.0 / 3, "###0.00", "33.33"},
+    });
+}
+
+TEST_F(vbFormatItalian, SingleRoundsTheSinglesOwnDigits) {
+    // 2.675f is 2.67499995... as a double: rounding that would give 2,67.
+    EXPECT_EQ(vb::format(static_cast<double>(2.675f), "0.00"), "2,67");
+    EXPECT_EQ(vb::formatSingle(2.675f, "0.00"), "2,68");
+    EXPECT_EQ(vb::formatSingle(400.0f / 13, "00.###"), "30,769");
+    EXPECT_EQ(vb::formatSingle(-1.5f, "0"), "-2");
+    EXPECT_EQ(vb::formatSingle(0.1f, ""), "0,1");
+}
+
+TEST_F(vbFormatItalian, StrIsTheShortestText) {
+    const std::pair<double, const char*> cases[] = {
+        {0.5, "0,5"},
+        {3, "3"},
+        {-2.25, "-2,25"},
+        {0, "0"},
+        {-0.0, "0"},
+        {0.1 + 0.2, "0,3"},
+        {1.0 / 3, "0,333333333333333"},
+        {2.0 / 3, "0,666666666666667"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"},
+        {-1.5e-7, "-1,5E-07"},
+        {0.0001, "0,0001"},
+        {1234567.5, "1234567,5"},
+    };
+    for (const auto& [v, s] : cases) EXPECT_EQ(vb::str(v), s) << v;
+    EXPECT_EQ(vb::strSingle(1.0f / 3), "0,3333333");
+    EXPECT_EQ(vb::strSingle(0.1f), "0,1");
+    EXPECT_EQ(vb::strSingle(1e7f), "1E+07");
+}
+
+TEST(vbFormatTime, PatternsOfElapsedSeconds) {
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {65, "hh:mm:ss", "00:01:05"},   {3725, "hh:mm:ss", "01:02:05"}, {90000, "hh:mm:ss", "25:00:00"},
+        {0, "hh:mm:ss", "00:00:00"},    {65.6, "hh:mm:ss", "00:01:06"}, {65, "nn:ss", "01:05"},
+        {65, "mm:ss", "01:05"},         {3700, "nn:ss", "61:40"},       {5, "h:n:s", "0:0:5"},
+        {125, "ss", "125"},
+    };
+    for (const auto& [s, p, e] : cases) EXPECT_EQ(vb::formatTime(s, p), e) << s << " with " << p;
+    EXPECT_THROW(vb::formatTime(-1, "hh:mm:ss"), vb::ConversionError);
+}
+
+TEST(vbFormat, NonFiniteValuesAreRefused) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(vb::format(nan, "0"), vb::ConversionError);
+    EXPECT_THROW(vb::format(inf, "0.00"), vb::ConversionError);
+    EXPECT_THROW(vb::str(inf), vb::ConversionError);
+    EXPECT_THROW(vb::formatTime(nan, "ss"), vb::ConversionError);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "vb/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void spit(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(vbCp1252, ItalianLettersAndTheEuroRoundTrip) {
+    const std::string utf8 = "à è é ì ò ù €";
+    const std::string bytes = vb::utf8ToCp1252(utf8);
+    EXPECT_EQ(bytes, "\xE0 \xE8 \xE9 \xEC \xF2 \xF9 \x80");
+    EXPECT_EQ(vb::cp1252ToUtf8(bytes), utf8);
+}
+
+TEST(vbCp1252, EveryByteRoundTripsAndForeignCharactersBecomeQuestionMarks) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(vb::utf8ToCp1252(vb::cp1252ToUtf8(all)), all);
+    EXPECT_EQ(vb::cp1252ToUtf8("\x93\x9F"), "\u201C\u0178");
+    EXPECT_EQ(vb::utf8ToCp1252("ā中"), "??");
+    EXPECT_EQ(vb::utf8ToCp1252("a\xFF" "b"), "a?b"); // malformed UTF-8
+}
+
+class vbTextFiles : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string path(const char* name) const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
+};
+
+TEST_F(vbTextFiles, WriterPutsWindows1252AndCrLf) {
+    const std::string p = path("colonne.col");
+    {
+        vb::TextFileWriter w(p);
+        w.writeLine("Città");
+        w.writeLine();
+        w.write("€ ");
+        w.writeLine("5");
+        w.close();
+    }
+    EXPECT_EQ(slurp(p), "Citt\xE0\r\n\r\n\x80 5\r\n");
+
+    vb::TextFileWriter a(p, vb::TextFileWriter::Mode::Append);
+    a.writeLine("20");
+    a.close();
+    EXPECT_EQ(slurp(p), "Citt\xE0\r\n\r\n\x80 5\r\n20\r\n");
+
+    vb::writeTextFile(p, {"0", "20"});
+    EXPECT_EQ(slurp(p), "0\r\n20\r\n");
+    vb::writeTextFile(p, {"è"}, vb::Encoding::Utf8);
+    EXPECT_EQ(slurp(p), "\xC3\xA8\r\n");
+}
+
+TEST_F(vbTextFiles, ReaderSplitsCrLfLfAndCr) {
+    const std::string p = path("in.txt");
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"a\r\nb\nc\rd\r\n", {"a", "b", "c", "d"}},
+        {"x", {"x"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"", {}},
+        {"Citt\xE0\r\n\x80", {"Città", "€"}},
+    };
+    for (const auto& [bytes, lines] : cases) {
+        spit(p, bytes);
+        EXPECT_EQ(vb::readTextLines(p), lines);
+    }
+    spit(p, "\xEF\xBB\xBFperch\xC3\xA9\n");
+    EXPECT_EQ(vb::readTextLines(p, vb::Encoding::Utf8), std::vector<std::string>{"perché"});
+}
+
+TEST_F(vbTextFiles, MissingFilesAndFoldersAreReported) {
+    EXPECT_THROW(vb::readTextLines(path("missing.txt")), vb::FileError);
+    EXPECT_THROW(vb::TextFileWriter(path("no/such/folder.txt")), vb::FileError);
+}
+
+} // namespace
