@@ -5,9 +5,7 @@
 #include <QLocale>
 #include <QString>
 
-#include <cerrno>
 #include <cfloat>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -47,7 +45,6 @@ int hexValue(char32_t c, int radix) {
 // Returns false on overflow; underflow gives 0.
 bool parseAscii(const std::string& s, double& out) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    errno = 0;
     const double d = strtod_l(s.c_str(), nullptr, c);
     if (std::isinf(d)) return false;
     out = d;
