@@ -1,0 +1,329 @@
+#include "engine/Development.h"
+
+#include "db/statement.h"
+#include "engine/ColumnNumber.h"
+#include "engine/ColumnTest.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+namespace corvane {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool truthy(const Variant& v) noexcept {
+    try {
+        return v.toBool();
+    } catch (...) {
+        return false;
+    }
+}
+bool is_one(const Variant& v) noexcept {
+    try {
+        return v.toDouble() == 1.0;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Every 4096 steps: yield when the interval has passed, then poll the stop request.
+class Throttle {
+public:
+    explicit Throttle(const RunControl& ctl) : ctl_(ctl), last_(Clock::now()) {}
+    // True when the run must stop.
+    bool check() {
+        if (ctl_.yield) {
+            const auto now = Clock::now();
+            if (now - last_ >= ctl_.yield_interval) {
+                ctl_.yield();
+                last_ = Clock::now();
+            }
+        }
+        return ctl_.stop && ctl_.stop();
+    }
+
+private:
+    const RunControl& ctl_;
+    Clock::time_point last_;
+};
+
+constexpr Long kCheckMask = 4095;
+
+void report(const RunControl& ctl, int pass, double value, double maximum) {
+    if (ctl.progress) ctl.progress(pass, value, maximum);
+}
+
+template <class Sink>
+bool develop(const Shape& sh, const Prepared& p, Sink&& sink, const RunControl& ctl, Long* developed) {
+    Long pos = 0;
+    const Long total = sh.total;
+    bool completed = true;
+    if (total > 0) {
+        const Long step = total / 22;
+        Long counter = 0;
+        Throttle throttle(ctl);
+        // Prefix of matches 1..m for the current sign indexes: entering a loop level rewrites only
+        // that match's bit and percentage.
+        std::uint64_t mask[14];
+        int perc[14];
+        int k[14] = {};
+        mask[0] = 0;
+        perc[0] = 0;
+        for (int m = 1; m <= 12; ++m) {
+            mask[m] = mask[m - 1] | sh.bit[m][0];
+            perc[m] = perc[m - 1] + sh.perc[m][0];
+        }
+        const int n13 = sh.n[13];
+        for (;;) {
+            const std::uint64_t base = mask[12];
+            const int base_perc = perc[12];
+            for (int j = 0; j < n13; ++j) {
+                ++pos;
+                const int sum = base_perc + sh.perc[13][j];
+                if (vercond(base | sh.bit[13][j], sum, p)) sink(pos, static_cast<Integer>(sum));
+                if (++counter == step) {
+                    report(ctl, 1, pos, total);
+                    counter = 0;
+                }
+                if ((pos & kCheckMask) == 0 && throttle.check()) {
+                    completed = false;
+                    break;
+                }
+            }
+            if (!completed) break;
+            int m = 12;
+            while (m >= 1 && ++k[m] == sh.n[m]) {
+                k[m] = 0;
+                --m;
+            }
+            if (m == 0) break;
+            for (int j = m; j <= 12; ++j) {
+                mask[j] = mask[j - 1] | sh.bit[j][k[j]];
+                perc[j] = perc[j - 1] + sh.perc[j][k[j]];
+            }
+        }
+    }
+    if (developed) *developed = pos;
+    return completed;
+}
+
+// Best effort, on the way out of a stopped or failed run.
+void copy_template_quietly(const std::string& tmpl, const std::string& work) noexcept {
+    try {
+        db::copyTemplate(tmpl, work);
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+Shape make_shape(const Module1& m) {
+    Shape sh;
+    sh.total = 1;
+    for (int mm = 1; mm <= 13; ++mm) {
+        const int n = m.nsegni[mm];
+        if (n > 3) throw std::invalid_argument("nsegni(" + std::to_string(mm) + ") is above 3");
+        sh.n[mm] = n;
+        for (int k = 1; k <= n; ++k) {
+            const int s = m.lsegni(mm, k);
+            if (s < 1 || s > 3)
+                throw std::invalid_argument("lsegni(" + std::to_string(mm) + ", " + std::to_string(k) +
+                                            ") is no sign of the forecast");
+            sh.bit[mm][k - 1] = column_bit(mm, s);
+            sh.perc[mm][k - 1] = m.lperc(mm, k);
+        }
+        sh.total *= n;
+    }
+    return sh;
+}
+
+bool svil(const Shape& shape, const Prepared& p, std::vector<Row>& rows, const RunControl& ctl, Long* developed) {
+    return develop(
+        shape, p, [&rows](Long pos, Integer perc) { rows.push_back(Row{pos, perc}); }, ctl, developed);
+}
+
+bool svil(const Shape& shape, const Prepared& p, const std::function<void(Long, Integer)>& sink,
+          const RunControl& ctl, Long* developed) {
+    return develop(shape, p, sink, ctl, developed);
+}
+
+ListPass list_pass(const Module1& m) {
+    if (!is_one(m.picc_on)) return ListPass::none;
+    const bool escl = is_one(m.picc_escl);
+    if (is_one(m.picc_mfasce) && escl) return ListPass::A;
+    if (is_one(m.picc_mprime)) return escl ? ListPass::B : ListPass::C;
+    return ListPass::none;
+}
+
+std::vector<Row> postelab(ListPass pass, Long picc_n, const std::vector<Row>& developed,
+                          const std::function<void(int, double, double)>& progress) {
+    std::vector<Row> kept;
+    if (pass == ListPass::none || developed.empty()) return kept;
+
+    // Descending perc, equal sums by ascending pos.
+    std::vector<Row> order(developed);
+    std::stable_sort(order.begin(), order.end(), [](const Row& a, const Row& b) {
+        return a.perc != b.perc ? a.perc > b.perc : a.pos < b.pos;
+    });
+
+    const Long total = static_cast<Long>(order.size());
+    const Long step = total / 22;
+    if (progress) progress(2, 0, total);
+    Long counter = 0;
+    bool have_last = false; // no row copied yet: the first row is always copied
+    Integer last_perc = 0;
+    for (Long read = 0; read < total; ++read) {
+        if (pass != ListPass::A && static_cast<Long>(kept.size()) >= picc_n) break;
+        const Row& row = order[read];
+        if (++counter == step) {
+            if (progress) progress(2, read + 1, total);
+            counter = 0;
+        }
+        const bool copy = pass == ListPass::C || !have_last || row.perc < last_perc;
+        if (copy) {
+            kept.push_back(row);
+            have_last = true;
+            last_perc = row.perc;
+        }
+    }
+    return kept;
+}
+
+bool write_rows(db::Database& d, const std::string& table, const std::vector<Row>& rows, const RunControl& ctl) {
+    db::Statement insert = d.prepare("INSERT INTO " + table + " (pos, perc) VALUES (?, ?)");
+    Throttle throttle(ctl);
+    Long written = 0;
+    for (const Row& row : rows) {
+        insert.bindInt64(1, row.pos);
+        insert.bindInt64(2, row.perc);
+        insert.run();
+        if ((++written & kCheckMask) == 0 && throttle.check()) return false;
+    }
+    return true;
+}
+
+std::string prime_warning_text(Long picc_n, Long kept) {
+    return "Attenzione: per l'impostazione attuale del sistema non è possibile estrarre le prime " +
+           std::to_string(picc_n) + " colonne ma solamente le prime " + std::to_string(kept);
+}
+
+RunResult run_development(Module1& m, const RunOptions& options, const RunControl& ctl) {
+    RunResult r;
+    r.t_ini = std::chrono::system_clock::now();
+
+    m.mk_lsegni();
+    const Prepared prepared = prepare(m);
+    if (is_one(m.picc_on) || m.distc_on == 1 || m.distc_simm == 1)
+        m.mk_lperc();
+    else
+        m.lperc.fill(0);
+    const Shape shape = make_shape(m);
+    r.n_int = shape.total;
+    const ListPass pass = list_pass(m);
+
+    std::string folder = options.folder;
+    if (folder.empty()) {
+        try {
+            folder = m.app_path.toString();
+        } catch (...) {
+        }
+    }
+    const std::string tmpl = folder + "sist.bak";
+    const std::string work = folder + "sist.mdb";
+
+    report(ctl, 1, 0, static_cast<double>(shape.total));
+    report(ctl, 2, 0, 1);
+
+    // The model's annulla is the window's stop request, beside the caller's own.
+    RunControl loop = ctl;
+    loop.stop = [&]() { return (ctl.stop && ctl.stop()) || truthy(m.annulla); };
+
+    std::optional<db::Database> d;
+    // No partial result survives a stop or a failure: the work database becomes an empty copy
+    // of the template again and the model says there is no valid result.
+    auto discard = [&]() {
+        if (d) {
+            try {
+                if (d->inTransaction()) d->rollback();
+            } catch (...) {
+            }
+            try {
+                d->close();
+            } catch (...) {
+            }
+        }
+        copy_template_quietly(tmpl, work);
+        m.annulla = Variant(true);
+    };
+
+    try {
+        db::copyTemplate(tmpl, work);
+        d.emplace(db::Database::open(work, db::connectString(options.work_password)));
+        m.n_fin[0] = 0;
+        m.annulla = Variant(false);
+        m.stampa_ok = 0;
+
+        std::vector<Row> rows;
+        const auto t0 = Clock::now();
+        const bool completed = svil(shape, prepared, rows, loop, nullptr);
+        r.developed = static_cast<Long>(rows.size());
+        const auto t1 = Clock::now();
+        r.test_seconds = std::chrono::duration<double>(t1 - t0).count();
+        m.n_fin[0] = r.developed;
+        if (!completed) {
+            report(ctl, 1, 0, static_cast<double>(shape.total));
+            discard();
+            r.aborted = true;
+            r.n_fin0 = m.n_fin[0];
+            return r;
+        }
+        report(ctl, 1, static_cast<double>(shape.total), static_cast<double>(shape.total));
+
+        bool written = true;
+        d->beginTransaction();
+        if (pass == ListPass::none) {
+            written = write_rows(*d, "finale", rows, loop);
+        } else {
+            written = write_rows(*d, "sviluppo", rows, loop);
+            if (written) {
+                const std::vector<Row> kept = postelab(pass, m.picc_n, rows, ctl.progress);
+                m.n_fin[0] = static_cast<Long>(kept.size());
+                written = write_rows(*d, "finale", kept, loop);
+            }
+        }
+        if (!written) {
+            m.n_fin[0] = r.developed;
+            discard();
+            r.aborted = true;
+            r.n_fin0 = m.n_fin[0];
+            return r;
+        }
+        d->commit();
+        d->close();
+        report(ctl, 2, 1, 1);
+        r.write_seconds = std::chrono::duration<double>(Clock::now() - t1).count();
+    } catch (...) {
+        discard();
+        throw;
+    }
+
+    r.t_fin = std::chrono::system_clock::now();
+    r.n_fin0 = m.n_fin[0];
+    if (is_one(m.picc_on)) {
+        bool prime = false;
+        try {
+            prime = m.picc_mprime.toDouble() == 1.0;
+        } catch (...) {
+        }
+        if (prime && m.n_fin[0] < m.picc_n) {
+            r.prime_warning = true;
+            r.warning = prime_warning_text(m.picc_n, m.n_fin[0]);
+        }
+    }
+    return r;
+}
+
+} // namespace corvane
