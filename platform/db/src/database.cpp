@@ -426,6 +426,8 @@ void copyTemplate(const std::string& templatePath, const std::string& workPath) 
         ::unlink(tmp.c_str());
         throw fail(std::strerror(e));
     }
+    // A journal left by the old file would be played back into the new one on its next open.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) ::unlink((workPath + suffix).c_str());
 }
 
 std::string accessLikeToSql(const std::string& pattern) {

@@ -344,7 +344,9 @@ TEST_F(DbTest, CopyTemplateReplacesTheWorkFile) {
                         "CREATE TABLE vecchia (x);");
     }
     ::chmod(path("sist.mdb").c_str(), 0640);
+    std::ofstream(path("sist.mdb-journal")) << "a journal of the old file";
     db::copyTemplate(path("sist.bak"), path("sist.mdb"));
+    EXPECT_FALSE(fs::exists(path("sist.mdb-journal")));
     EXPECT_EQ(readFile(path("sist.mdb")), readFile(path("sist.bak")));
     struct stat st {};
     ASSERT_EQ(::stat(path("sist.mdb").c_str(), &st), 0);
