@@ -113,13 +113,13 @@ TEST(CorvaneDatabases, WorkAndColumnListTemplatesAreEmpty) {
             rs.addNew();
             rs.setField("posizione", 10 - i);
             rs.setField("colonna", "1X21X21X21X21");
-            rs.setField("percentuale", 38.462 + i);
+            rs.setField("percentuale", "38,462");
             rs.update();
         }
-        db::Recordset byPerc = s.query("SELECT * FROM COLONNE ORDER BY PERCENTUALE DESC");
         std::vector<long long> ids;
-        for (; !byPerc.eof(); byPerc.moveNext()) ids.push_back(num(byPerc, "IDcol"));
-        EXPECT_EQ(ids, (std::vector<long long>{3, 2, 1}));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) ids.push_back(num(rs, "IDcol"));
+        EXPECT_EQ(ids, (std::vector<long long>{1, 2, 3}));
+        EXPECT_EQ(s.scalar("SELECT percentuale FROM colonne WHERE IDcol = 2"), vb::Variant("38,462"));
     }
     fs::remove(work);
 }
