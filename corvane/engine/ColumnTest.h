@@ -22,7 +22,8 @@ using ColumnMask = std::uint64_t;
 constexpr ColumnMask column_bit(int m, int s) {
     return s >= 1 && s <= 3 ? ColumnMask{1} << (16 * (s - 1) + m - 1) : 0;
 }
-// The masks of a column of sign codes (index 1..13). A sign outside 1..3 sets no bit.
+// The masks of a column of sign codes (index 1..13). A sign outside 1..3 sets no bit; the
+// development only builds columns of signs 1..3 (make_shape refuses anything else).
 ColumnMask column_mask(const Column& col);
 
 // True when the column passes every enabled filter. `perc` is the column's percentage sum.

@@ -7,6 +7,8 @@
 #include "db/statement.h"
 #include "vb/number.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
