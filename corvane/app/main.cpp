@@ -1,0 +1,12 @@
+// Corvane, the Totocalcio system tool.
+
+#include "core/ui/Main.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Corvane"));
+    if (!corvane::Main(QCoreApplication::applicationDirPath())) return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,79 @@
+#include "core/ui/Main.h"
+
+#include "core/Module1.h"
+#include "core/settings/Passwords.h"
+#include "core/settings/Settings.h"
+#include "core/ui/Frmbase.h"
+#include "core/ui/frmSplash.h"
+#include "forms/dialogs.h"
+
+#include <QDir>
+
+namespace corvane {
+
+Windows& windows() {
+    static Windows w;
+    return w;
+}
+
+bool Main(const QString& programFolder) {
+    Module1& m = model();
+
+    // 1-3: the program folder always ends with the separator; default file names.
+    QString folder = QDir::toNativeSeparators(programFolder);
+    if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
+    const std::string app_path = folder.toStdString();
+
+    // 4-6: the settings. A failure is reported and start-up ends before any window appears.
+    try {
+        load_passwords(app_path);
+        read_settings(m, app_path + "ttc.ini", password(PasswordKey::Settings));
+    } catch (const StartupError& e) {
+        forms::msgBox(QString::fromStdString(e.what()), forms::vbCritical | forms::vbOKOnly,
+                      QStringLiteral("Corvane"));
+        return false;
+    }
+    m.app_path = app_path;
+    m.nome_sist = "nuovo.cv2";
+    m.arc_col = "colonne.mdb";
+
+    // 7-8: every part of the model reset, then the run flags.
+    m.reset_all();
+    m.col_cap = 3000;
+    m.annulla = true;
+    m.rid_fatta = 0;
+    m.upd_lock = 0;
+    m.stampa_ok = 0;
+
+    // 9: the main window is loaded but stays hidden until the splash closes.
+    auto* frmbase = new Frmbase();
+    windows().frmbase = frmbase;
+    frmbase->load();
+
+    // 10: the splash, not modal; closing it shows the main window.
+    auto* splash = new frmSplash(QString::fromStdString(app_path + "splash.svg"), [] {
+        if (Frmbase* f = windows().frmbase) {
+            f->show();
+            f->activate();
+        }
+        if (frmSplash* s = windows().splash) s->deleteLater();
+    });
+    windows().splash = splash;
+    splash->show();
+    splash->activate();
+    splash->setFocus();
+    return true;
+}
+
+void shutdown() {
+    if (windows().splash) {
+        delete windows().splash.data();
+        windows().splash = nullptr;
+    }
+    if (Frmbase* f = windows().frmbase) {
+        windows().frmbase = nullptr;
+        delete f;
+    }
+}
+
+} // namespace corvane

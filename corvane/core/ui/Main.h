@@ -1,0 +1,27 @@
+#pragma once
+// Corvane's start-up and the windows that live for the whole run.
+
+#include <QPointer>
+#include <QString>
+
+namespace corvane {
+
+class Frmbase;
+class frmSplash;
+
+// The windows start-up creates; null before start-up.
+struct Windows {
+    Frmbase* frmbase = nullptr;
+    QPointer<frmSplash> splash; // only until the user closes it
+};
+Windows& windows();
+
+// The program's entry point: takes the program folder, reads the settings, resets the model,
+// loads the main window hidden and shows the splash window. Returns false when start-up cannot
+// complete; the reason has been shown to the user and the program must end.
+bool Main(const QString& programFolder);
+
+// Closes and deletes the windows of a run (tests start every run afresh).
+void shutdown();
+
+} // namespace corvane

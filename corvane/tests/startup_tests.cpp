@@ -1,0 +1,124 @@
+// Corvane's start-up, off-screen: settings read, model reset, main window loaded hidden, the
+// splash shown, and the main window shown once the splash is closed.
+
+#include "core/Module1.h"
+#include "core/ui/Frmbase.h"
+#include "core/ui/Main.h"
+#include "core/ui/frmSplash.h"
+#include "forms/dialogs.h"
+#include "forms/testapp.h"
+#include "vb/number.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        forms::testing::ensureApp();
+        vb::setRegional({U',', U'.'}); // the shipped settings are written for Italian machines
+        corvane::resetModelForTests();
+        folder_ = fs::temp_directory_path() /
+                  ("corvane-startup-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::copy(CORVANE_PROGRAM_DIR, folder_, fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        corvane::shutdown();
+        QCoreApplication::processEvents();
+        fs::remove_all(folder_);
+    }
+    QString folder() const { return QString::fromStdString(folder_.string()); }
+
+    fs::path folder_;
+};
+
+TEST_F(StartupTest, SplashThenMainWindow) {
+    forms::DialogResponder noDialogs;
+    ASSERT_TRUE(corvane::Main(folder()));
+
+    const corvane::Module1& m = corvane::model();
+    EXPECT_EQ(m.app_path.toString(), folder_.string() + "/");
+    EXPECT_EQ(m.prezzo, 800);
+    EXPECT_EQ(m.arc_sqd.toString(), "Squadre.mdb");
+    EXPECT_EQ(m.col_cap, 3000);
+    EXPECT_TRUE(m.annulla.toBool());
+    EXPECT_EQ(m.sist_cmp(), 0);
+
+    corvane::Frmbase* main = corvane::windows().frmbase;
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isLoaded());
+    EXPECT_FALSE(main->isVisible());
+    QPointer<corvane::frmSplash> splash = corvane::windows().splash;
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+
+    QTest::keyClick(splash.data(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Corvane v2.1:  nuovo.cv2"));
+    EXPECT_FALSE(splash); // gone
+    EXPECT_TRUE(noDialogs.shown().empty());
+}
+
+TEST_F(StartupTest, ClickOnThePictureClosesTheSplashOnce) {
+    forms::DialogResponder noDialogs;
+    ASSERT_TRUE(corvane::Main(folder()));
+    QPointer<corvane::frmSplash> splash = corvane::windows().splash;
+    auto* logo = splash->findChild<QWidget*>(QStringLiteral("imgLogo"));
+    ASSERT_NE(logo, nullptr);
+    QTest::mouseClick(logo, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(splash);
+    EXPECT_TRUE(corvane::windows().frmbase->isVisible());
+}
+
+TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path& d) { fs::remove(d / "ttc.ini"); }},
+        {"not a database",
+         [](const fs::path& d) {
+             fs::remove(d / "ttc.ini");
+             std::FILE* f = std::fopen((d / "ttc.ini").c_str(), "wb");
+             std::fputs("[settings]\nprice=800\n", f);
+             std::fclose(f);
+         }},
+        {"wrong password",
+         [](const fs::path& d) {
+             std::FILE* f = std::fopen((d / "passwords.conf").c_str(), "wb");
+             std::fputs("settings=not-the-password\n", f);
+             std::fclose(f);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.spoil(folder_);
+        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        EXPECT_FALSE(corvane::Main(folder()));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().icon, forms::vbCritical);
+        EXPECT_TRUE(r.last().text.contains(QStringLiteral("ttc.ini"))) << r.last().text.toStdString();
+        EXPECT_EQ(corvane::windows().frmbase, nullptr);
+        EXPECT_FALSE(corvane::windows().splash);
+    }
+}
+
+} // namespace
