@@ -1,0 +1,281 @@
+#include "core/ColumnList.h"
+
+#include "core/settings/Passwords.h"
+#include "db/database.h"
+#include "db/statement.h"
+#include "vb/number.h"
+#include "vb/textfile.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <unistd.h>
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using K = ColumnListError::Kind;
+
+// Calls the caller's yield at most about every 30 ms; the clock is read every 64 rows only.
+class Pacer {
+public:
+    explicit Pacer(const YieldFn& y) : yield_(y), last_(Clock::now()) {}
+    void tick() {
+        if (!yield_ || (++rows_ & 63u) != 0) return;
+        const auto now = Clock::now();
+        if (now - last_ < std::chrono::milliseconds(30)) return;
+        yield_();
+        last_ = Clock::now();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    const YieldFn& yield_;
+    Clock::time_point last_;
+    unsigned rows_ = 0;
+};
+
+std::string appPath(const Module1& m) { return m.app_path.isText() ? m.app_path.toString() : std::string(); }
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// The reduction arrays hold columns 1..n.
+void checkReduction(const Module1& m, Long n) {
+    const auto cols = static_cast<std::size_t>(n);
+    if (n < 0 || cols >= m.rid_col.columns() || cols >= m.rid_pos.size() || cols >= m.rid_perc.size())
+        throw ColumnListError(K::BadData, "Le colonne della riduzione non sono complete.");
+}
+
+Long storedLong(const db::Statement& st, int col) {
+    if (st.columnIsNull(col)) throw ColumnListError(K::BadData, "La tabella finale contiene una colonna incompleta.");
+    return static_cast<Long>(st.columnInt64(col));
+}
+
+// Replaces finale of the open working database with the n_fin(0) reduced columns.
+void rewriteFinale(db::Database& d, const Module1& m) {
+    const Long n = m.n_fin(0);
+    checkReduction(m, n);
+    d.beginTransaction();
+    d.execute("DELETE FROM finale");
+    db::Statement ins = d.prepare("INSERT INTO finale (pos, perc) VALUES (?, ?)");
+    for (std::size_t c = 1; c <= static_cast<std::size_t>(n); ++c) {
+        ins.bindInt64(1, m.rid_pos[c]);
+        ins.bindInt64(2, m.rid_perc[c]);
+        ins.run();
+    }
+    d.commit();
+}
+
+// A name beside `path` that no file has.
+std::string tempBeside(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    for (;;) {
+        std::string t = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(t, ec))) return t;
+    }
+}
+
+// The column text file being written: Windows-1252 lines ended by CR LF, in a temporary file
+// beside the target that commit() renames over it; removed when the writing stops before.
+class TextOut {
+public:
+    explicit TextOut(const std::string& target) : target_(target), tmp_(tempBeside(target)) {
+        try {
+            w_.emplace(tmp_);
+        } catch (const vb::FileError&) {
+            tmp_.clear();
+            throw fail();
+        }
+    }
+    ~TextOut() {
+        w_.reset();
+        if (!tmp_.empty()) {
+            std::error_code ec;
+            fs::remove(tmp_, ec);
+        }
+    }
+    TextOut(const TextOut&) = delete;
+    TextOut& operator=(const TextOut&) = delete;
+
+    void line(std::string_view text) {
+        try {
+            w_->writeLine(text);
+        } catch (const vb::FileError&) {
+            throw fail();
+        }
+    }
+    void commit() {
+        try {
+            w_->close();
+        } catch (const vb::FileError&) {
+            throw fail();
+        }
+        std::error_code ec;
+        fs::rename(tmp_, target_, ec);
+        if (ec) throw fail();
+        tmp_.clear();
+    }
+
+private:
+    ColumnListError fail() const {
+        return ColumnListError(K::Failed, "Impossibile scrivere il file colonnare \"" +
+                                              fs::path(target_).filename().string() + "\".");
+    }
+    std::string target_, tmp_;
+    std::optional<vb::TextFileWriter> w_;
+};
+
+} // namespace
+
+SignCodes decode(Long pos, const Arr<Long, 13>& w, const Arr2<Byte, 13, 3>& lsegni) {
+    SignCodes c{};
+    long long p = pos;
+    bool ok = p >= 1;
+    for (std::size_t i = 1; ok && i <= 13; ++i) {
+        const long long wi = w(i);
+        if (wi < 1) {
+            ok = false;
+            break;
+        }
+        const long long d = (p - 1) / wi + 1;
+        const Byte s = d <= 3 ? lsegni(i, static_cast<std::size_t>(d)) : Byte{0};
+        ok = s >= 1 && s <= 3;
+        c[i] = s;
+        p = (p - 1) % wi + 1;
+    }
+    if (!ok)
+        throw ColumnListError(K::BadData, "La colonna numero " + std::to_string(pos) +
+                                              " non appartiene al sistema corrente.");
+    return c;
+}
+
+std::string column_text(const SignCodes& codes, const Arr<String, 3>& table) {
+    std::string s;
+    s.reserve(13);
+    for (std::size_t i = 1; i <= 13; ++i) s += table(codes[i]);
+    return s;
+}
+
+std::string percentuale(long perc) { return vb::format(static_cast<double>(perc) / 13.0, "###0.000"); }
+
+std::string colonne_query(ColonneOrder order) {
+    if (order == ColonneOrder::Posizione) return "SELECT * FROM colonne ORDER BY posizione ASC";
+    // The text with its regional decimal separator turned into "." reads as the number it shows
+    // (a value stored as a number passes unchanged).
+    std::string dec;
+    appendUtf8(dec, vb::regional().decimal);
+    std::string key = "percentuale";
+    if (dec != ".") {
+        std::string lit;
+        for (char ch : dec) lit += ch == '\'' ? std::string("''") : std::string(1, ch);
+        key = "replace(percentuale, '" + lit + "', '.')";
+    }
+    return "SELECT * FROM colonne ORDER BY CAST(" + key + " AS REAL) DESC, posizione ASC";
+}
+
+void mk_stampa(Module1& m, const YieldFn& yield) {
+    const std::string app = appPath(m);
+    Pacer pace(yield);
+    try {
+        m.prog_cnt = 0;
+        db::copyTemplate(app + "stampa.bak", app + "stampa.mdb");
+        db::Database out = db::Database::open(app + "stampa.mdb");
+        db::Statement ins = out.prepare("INSERT INTO colonne (posizione, colonna, percentuale) VALUES (?, ?, ?)");
+        // One transaction for the whole table: row by row, a full integral would take minutes.
+        out.beginTransaction();
+        auto add = [&](Long pos, const SignCodes& codes, long perc) {
+            pace.tick();
+            ++m.prog_cnt;
+            ins.bindInt64(1, pos);
+            ins.bindText(2, column_text(codes, m.segni));
+            ins.bindText(3, percentuale(perc));
+            ins.run();
+        };
+        if (m.rid_fatta == -1) {
+            const Long n = m.n_fin(1);
+            checkReduction(m, n);
+            for (std::size_t c = 1; c <= static_cast<std::size_t>(n); ++c) {
+                SignCodes codes{};
+                for (std::size_t i = 1; i <= 13; ++i) {
+                    codes[i] = m.rid_col(i, c);
+                    if (codes[i] < 1 || codes[i] > 3)
+                        throw ColumnListError(K::BadData, "Le colonne della riduzione non sono complete.");
+                }
+                add(m.rid_pos[c], codes, m.rid_perc[c]);
+            }
+        } else {
+            const Arr<Long, 13> w = m.weights();
+            db::Database sist = db::Database::open(app + "sist.mdb", connect(PasswordKey::Work));
+            db::Statement rd = sist.prepare("SELECT pos, perc FROM finale ORDER BY rowid");
+            while (rd.step()) {
+                const Long pos = storedLong(rd, 0);
+                add(pos, decode(pos, w, m.lsegni), storedLong(rd, 1));
+            }
+        }
+        out.commit();
+    } catch (const db::Error& e) {
+        throw ColumnListError(K::Failed, std::string("Impossibile creare il database delle colonne \"stampa.mdb\": ") + e.what());
+    }
+}
+
+void mk_colfile(Module1& m, const std::string& path, const YieldFn& yield) {
+    if (m.annulla.toBool())
+        throw ColumnListError(K::NoResult, "Il sistema non ha un'elaborazione valida: il file colonnare non è stato generato.");
+    const std::string app = appPath(m);
+    Pacer pace(yield);
+    try {
+        db::Database sist = db::Database::open(app + "sist.mdb", connect(PasswordKey::Work));
+        if (m.rid_fatta == -1) rewriteFinale(sist, m);
+        const Arr<Long, 13> w = m.weights();
+        m.prog_cnt = 0;
+        TextOut out(path);
+        if (!blank(m.int_file)) out.line(m.int_file);
+        db::Statement rd = sist.prepare("SELECT pos FROM finale ORDER BY rowid");
+        while (rd.step()) {
+            pace.tick();
+            ++m.prog_cnt;
+            out.line(column_text(decode(storedLong(rd, 0), w, m.lsegni), m.segni_col));
+        }
+        out.line("0");
+        out.line("20");
+        out.commit();
+    } catch (const db::Error& e) {
+        throw ColumnListError(K::Failed, std::string("Impossibile generare il file colonnare: ") + e.what());
+    }
+}
+
+void check_colfile_allowed(const Module1& m) {
+    if (m.sist_cmp() == -1)
+        throw ColumnListError(K::Changed, "Il sistema è stato cambiato. Prima di generare il file .COL è necessaria una nuova elaborazione.");
+    if (m.annulla.toBool())
+        throw ColumnListError(K::NoResult, "Il sistema non ha un'elaborazione valida: il file colonnare non è stato generato.");
+}
+
+void genera_file_colonnare(Module1& m, const std::string& path, const YieldFn& yield) {
+    check_colfile_allowed(m);
+    m.mk_lsegni();
+    mk_colfile(m, path, yield);
+}
+
+} // namespace corvane
