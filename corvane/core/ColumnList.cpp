@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <vector>
 #include <unistd.h>
 
 namespace corvane {
@@ -204,12 +205,21 @@ void mk_stampa(Module1& m, const YieldFn& yield) {
         db::Statement ins = out.prepare("INSERT INTO colonne (posizione, colonna, percentuale) VALUES (?, ?, ?)");
         // One transaction for the whole table: row by row, a full integral would take minutes.
         out.beginTransaction();
+        // Sums are few (at most 13 x 255): each is formatted once.
+        constexpr long kCached = 13 * 255 + 1;
+        std::vector<std::string> formatted(kCached);
+        auto percText = [&](long perc) -> std::string {
+            if (perc < 0 || perc >= kCached) return percentuale(perc);
+            std::string& t = formatted[static_cast<std::size_t>(perc)];
+            if (t.empty()) t = percentuale(perc);
+            return t;
+        };
         auto add = [&](Long pos, const SignCodes& codes, long perc) {
             pace.tick();
             ++m.prog_cnt;
             ins.bindInt64(1, pos);
             ins.bindText(2, column_text(codes, m.segni));
-            ins.bindText(3, percentuale(perc));
+            ins.bindText(3, percText(perc));
             ins.run();
         };
         if (m.rid_fatta == -1) {
