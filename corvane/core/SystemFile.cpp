@@ -207,8 +207,8 @@ bool isDotNumber(std::string_view t) {
     return digits > 0 && i == t.size();
 }
 
-// The rows written in the regional format by other programs are written with "." here; both
-// forms read back. A "." is never a thousands separator in these rows, since none is written.
+// The rows read under the regional settings: written with ".", so a file moves between machines,
+// and read in either form. A "." is never a thousands separator here, since none is written.
 double readLocal(std::string_view text) {
     const std::string t = vb::trim(text);
     if (isDotNumber(t)) return vb::val(t);
