@@ -40,23 +40,6 @@ private:
 
 std::string appPath(const Module1& m) { return m.app_path.isText() ? m.app_path.toString() : std::string(); }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -184,8 +167,7 @@ std::string colonne_query(ColonneOrder order) {
     if (order == ColonneOrder::Posizione) return "SELECT * FROM colonne ORDER BY posizione ASC";
     // The text with its regional decimal separator turned into "." reads as the number it shows
     // (a value stored as a number passes unchanged).
-    std::string dec;
-    appendUtf8(dec, vb::regional().decimal);
+    const std::string dec = vb::regionalDecimal();
     std::string key = "percentuale";
     if (dec != ".") {
         std::string lit;

@@ -72,6 +72,12 @@ const Regional& regional() { return current(); }
 
 void setRegional(const Regional& r) { current() = r; }
 
+std::string regionalDecimal() {
+    std::string out;
+    utf8::append(out, current().decimal);
+    return out;
+}
+
 void setRegionalFromLocale(const std::string& localeName) {
     std::string name = localeName.substr(0, localeName.find_first_of(".@"));
     current() = fromLocale(name.empty() || name == "C" || name == "POSIX"

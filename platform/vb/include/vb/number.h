@@ -27,6 +27,8 @@ const Regional& regional();
 void setRegional(const Regional& r);
 // Sets the settings from a locale name such as "it_IT", "it_IT.UTF-8" or "C".
 void setRegionalFromLocale(const std::string& localeName);
+// The regional decimal separator as UTF-8 text.
+std::string regionalDecimal();
 
 // Locale-free reading: decimal point '.', blanks (space, tab, CR, LF) skipped wherever they stand,
 // reading stops at the first character that cannot continue the number; no number gives 0.
