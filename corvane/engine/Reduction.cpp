@@ -1,0 +1,381 @@
+#include "engine/Reduction.h"
+
+#include "covering/cover_set.h"
+#include "db/statement.h"
+#include "engine/ColumnNumber.h"
+#include "engine/Prepared.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+namespace corvane {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+bool truthy(const Variant& v) noexcept {
+    try {
+        return v.toBool();
+    } catch (...) {
+        return false;
+    }
+}
+
+// Every `every` steps: yield when the interval has passed, then poll the stop requests.
+class Throttle {
+public:
+    Throttle(const ReductionControl& ctl, const Module1& m, unsigned every)
+        : ctl_(ctl), m_(m), every_(every), last_(Clock::now()) {}
+    // True when the run must stop; cheap except at every `every`-th call.
+    bool step() {
+        if (++count_ < every_) return false;
+        count_ = 0;
+        if (ctl_.yield) {
+            const auto now = Clock::now();
+            if (now - last_ >= ctl_.yield_interval) {
+                ctl_.yield();
+                last_ = Clock::now();
+            }
+        }
+        return (ctl_.stop && ctl_.stop()) || truthy(m_.annulla);
+    }
+
+private:
+    const ReductionControl& ctl_;
+    const Module1& m_;
+    unsigned every_;
+    unsigned count_ = 0;
+    Clock::time_point last_;
+};
+
+// Sizes the three arrays to columns 0..cap without touching col_cap.
+void size_arrays(Module1& m, std::size_t cap, bool preserve) {
+    m.rid_col.redim(cap, preserve);
+    if (preserve) {
+        m.rid_pos.resize(cap + 1, 0);
+        m.rid_perc.resize(cap + 1, 0);
+    } else {
+        m.rid_pos.assign(cap + 1, 0);
+        m.rid_perc.assign(cap + 1, 0);
+    }
+}
+
+// Checks that every match has 1..3 chosen signs listed in lsegni with codes 1..3.
+void check_forecast(const Module1& m) {
+    for (int mm = 1; mm <= 13; ++mm) {
+        const int n = m.nsegni(mm);
+        bool ok = n >= 1 && n <= 3;
+        for (int k = 1; ok && k <= n; ++k) ok = m.lsegni(mm, k) >= 1 && m.lsegni(mm, k) <= 3;
+        if (!ok)
+            throw ReductionError("Il pronostico della partita " + std::to_string(mm) +
+                                 " non è completo: impossibile ridurre il sistema.");
+    }
+}
+
+// A copy of the reduction in force, columns 1..n.
+struct Saved {
+    Long n = 0;
+    std::vector<Byte> cols;
+    std::vector<Long> pos;
+    std::vector<Integer> perc;
+};
+
+std::optional<Saved> save_reduction(const Module1& m) {
+    if (m.rid_fatta != -1) return std::nullopt;
+    Saved s;
+    const std::size_t have = m.rid_col.columns();
+    const std::size_t fit = std::min({have, m.rid_pos.size(), m.rid_perc.size()});
+    s.n = static_cast<Long>(std::clamp<std::size_t>(static_cast<std::size_t>(std::max<Long>(m.n_fin[1], 0)), 0,
+                                                    fit == 0 ? 0 : fit - 1));
+    const std::size_t n = static_cast<std::size_t>(s.n);
+    s.cols.resize((n + 1) * RidCols::rows);
+    if (n > 0) std::memcpy(s.cols.data(), m.rid_col.column(0), s.cols.size());
+    s.pos.assign(m.rid_pos.begin(), m.rid_pos.begin() + static_cast<std::ptrdiff_t>(n + 1));
+    s.perc.assign(m.rid_perc.begin(), m.rid_perc.begin() + static_cast<std::ptrdiff_t>(n + 1));
+    return s;
+}
+
+void restore_reduction(Module1& m, const Saved& s) {
+    const std::size_t n = static_cast<std::size_t>(s.n);
+    if (m.rid_col.columns() < n + 1 || m.rid_pos.size() < n + 1 || m.rid_perc.size() < n + 1)
+        size_arrays(m, std::max<std::size_t>(n, m.rid_col.columns() ? m.rid_col.columns() - 1 : 0), true);
+    if (n > 0) std::memcpy(m.rid_col.column(0), s.cols.data(), s.cols.size());
+    std::copy(s.pos.begin(), s.pos.end(), m.rid_pos.begin());
+    std::copy(s.perc.begin(), s.perc.end(), m.rid_perc.begin());
+    m.n_fin[1] = s.n;
+}
+
+std::string folder_of(const Module1& m, const ReductionOptions& o) {
+    if (!o.folder.empty()) return o.folder;
+    try {
+        return m.app_path.toString();
+    } catch (...) {
+        return {};
+    }
+}
+
+const char* const kDevelopFirst =
+    "Il sistema integrale è stato ridotto direttamente: per questa riduzione occorre prima "
+    "sviluppare il sistema con \"Elabora\".";
+
+} // namespace
+
+Arr<Long, 13> mkgroup(const Arr<Byte, 13>& nsegni) {
+    Arr<Long, 13> g{};
+    g[13] = 1;
+    for (int m = 12; m >= 1; --m) {
+        if (nsegni[m] < 2) {
+            g[m] = 0;
+            continue;
+        }
+        Long p = 1;
+        for (int j = m + 1; j <= 13; ++j) p *= nsegni[j];
+        g[m] = p;
+    }
+    return g;
+}
+
+std::string prepared_table_name(int doubles, int triples) {
+    std::string name = "d";
+    name += std::to_string(doubles);
+    name += 't';
+    name += std::to_string(triples);
+    name += "g12";
+    return name;
+}
+
+Long load_prepared(Module1& m, const std::string& sisridsw_path) {
+    m.rid_sel = 2;
+    check_forecast(m);
+    const Arr<Long, 13> grp = mkgroup(m.nsegni);
+    int dbl[14] = {}, trp[14] = {};
+    int nd = 0, nt = 0;
+    for (int mm = 1; mm <= 13; ++mm) {
+        if (m.nsegni(mm) == 2) dbl[++nd] = mm;
+        if (m.nsegni(mm) == 3) trp[++nt] = mm;
+    }
+    auto fill_singles = [&](std::size_t j) {
+        for (int mm = 1; mm <= 13; ++mm)
+            if (m.nsegni(mm) == 1) m.rid_col(mm, j) = m.lsegni(mm, 1);
+    };
+    if (nd + nt == 0) {
+        // Every match has one sign: the integral is one column, its own reduction.
+        size_arrays(m, 1, false);
+        m.rid_pos[1] = 1;
+        fill_singles(1);
+        return 1;
+    }
+
+    const std::string table = prepared_table_name(nd, nt);
+    if (!std::filesystem::exists(sisridsw_path))
+        throw ReductionError("Il file dei sistemi ridotti \"sisridsw.mdb\" non è presente nella cartella del "
+                             "programma: impossibile ridurre il sistema integrale.");
+    std::optional<db::Database> d;
+    try {
+        d.emplace(db::Database::open(sisridsw_path));
+    } catch (const db::Error&) {
+        throw ReductionError("Il file dei sistemi ridotti \"sisridsw.mdb\" non si può aprire.");
+    }
+    const std::string missing = "Il file \"sisridsw.mdb\" non contiene il sistema ridotto per " + std::to_string(nd) +
+                                " doppie e " + std::to_string(nt) + " triple (tabella " + table + ").";
+    if (!d->hasTable(table)) throw ReductionError(missing);
+    std::vector<std::string> rows;
+    {
+        db::Statement st = d->prepare("SELECT N1 FROM " + table + " ORDER BY rowid");
+        while (st.step()) rows.push_back(st.columnIsNull(0) ? std::string() : st.columnText(0));
+    }
+    d->close();
+    if (rows.empty()) throw ReductionError(missing);
+
+    const std::size_t r = rows.size();
+    size_arrays(m, r, false);
+    for (std::size_t j = 1; j <= r; ++j) {
+        const std::string& s = rows[j - 1];
+        bool ok = s.size() == static_cast<std::size_t>(nd + nt);
+        Long pos = 1;
+        for (int i = 1; ok && i <= nd; ++i) {
+            const char c = s[i - 1];
+            ok = c == '1' || c == '2';
+            if (!ok) break;
+            const int k = c - '0';
+            pos += (k - 1) * grp[dbl[i]];
+            m.rid_col(dbl[i], j) = m.lsegni(dbl[i], k);
+        }
+        for (int i = 1; ok && i <= nt; ++i) {
+            const char c = s[nd + i - 1];
+            ok = c >= '1' && c <= '4';
+            if (!ok) break;
+            const int k = c == '4' ? 3 : c - '0';
+            pos += (k - 1) * grp[trp[i]];
+            m.rid_col(trp[i], j) = static_cast<Byte>(k);
+        }
+        if (!ok)
+            throw ReductionError("La riga " + std::to_string(j) + " della tabella " + table +
+                                 " di \"sisridsw.mdb\" non è valida.");
+        m.rid_pos[j] = pos;
+        m.rid_perc[j] = 0;
+        fill_singles(j);
+    }
+    return static_cast<Long>(r);
+}
+
+LoadOutcome extract2(Module1& m, db::Database& work, const ReductionControl& ctl) {
+    LoadOutcome out;
+    // A model that never went through start-up has no capacity yet: take start-up's.
+    if (m.col_cap < 1) m.col_cap = 3000;
+    const Long c0 = m.col_cap;
+    m.redim_rid(static_cast<std::size_t>(m.col_cap), false);
+    check_forecast(m);
+    const Weights w = weights(m.nsegni);
+    const Long total = integral_size(m.nsegni);
+
+    db::Statement st = work.prepare("SELECT pos, perc FROM finale ORDER BY perc DESC, pos ASC");
+    Throttle throttle(ctl, m, 1024);
+    Long j = 0;
+    while (st.step()) {
+        if (throttle.step()) {
+            out.aborted = true;
+            break;
+        }
+        const long long pos = st.columnInt64(0);
+        if (pos < 1 || pos > total)
+            throw ReductionError("La colonna numero " + std::to_string(pos) +
+                                 " dello sviluppo non appartiene al pronostico attuale: sviluppare di nuovo il "
+                                 "sistema.");
+        ++j;
+        m.rid_pos[j] = static_cast<Long>(pos);
+        m.rid_perc[j] = static_cast<Integer>(st.columnInt64(1));
+        Byte* col = m.rid_col.column(static_cast<std::size_t>(j));
+        Long p = static_cast<Long>(pos) - 1;
+        for (int mm = 1; mm <= 13; ++mm) {
+            const Long k = p / w[mm];
+            p -= k * w[mm];
+            col[mm] = m.lsegni(mm, static_cast<std::size_t>(k + 1));
+        }
+        if (j == m.col_cap) m.redim_rid(static_cast<std::size_t>(m.col_cap) + static_cast<std::size_t>(c0), true);
+    }
+    out.loaded = j;
+    return out;
+}
+
+CoverOutcome greedy_cover(Module1& m, Long n, int threshold, const ReductionControl& ctl) {
+    CoverOutcome out;
+    n = std::clamp<Long>(n, 0, static_cast<Long>(std::min(m.rid_col.columns(), m.rid_pos.size())) - 1);
+    if (n <= 0) return out;
+    covering::CoverSet cover(13, 3, threshold);
+    Throttle throttle(ctl, m, 2048);
+    Long kept = 0;
+    int label = 1;
+    try {
+        for (Long i = 1; i <= n; ++i) {
+            if (throttle.step()) {
+                out.aborted = true;
+                break;
+            }
+            Byte* col = m.rid_col.column(static_cast<std::size_t>(i));
+            if (!cover.offer(col + 1)) continue;
+            ++kept;
+            if (kept != i) {
+                std::memcpy(m.rid_col.column(static_cast<std::size_t>(kept)), col, RidCols::rows);
+                m.rid_pos[kept] = m.rid_pos[i];
+                m.rid_perc[kept] = m.rid_perc[i];
+            }
+            if (kept > 1 && ++label == 100) {
+                label = 0;
+                if (ctl.kept_label) ctl.kept_label(kept);
+            }
+        }
+    } catch (const std::invalid_argument&) {
+        throw ReductionError("Una colonna da ridurre contiene un segno non valido.");
+    }
+    out.kept = kept;
+    return out;
+}
+
+ReductionResult auto_red(Module1& m, const ReductionOptions& options, const ReductionControl& ctl) {
+    ReductionResult r;
+    r.listed = m.n_fin[0];
+    if (r.listed <= 0) return r;
+    r.start = std::chrono::system_clock::now();
+    const std::optional<Saved> saved = save_reduction(m);
+    bool touched = false;
+    auto put_back = [&]() {
+        if (saved && touched) {
+            restore_reduction(m, *saved);
+            r.restored = true;
+        }
+    };
+    const std::string folder = folder_of(m, options);
+    const Byte kind = options.kind == 3 ? 3 : 2;
+    try {
+        if (sys_int(m) && kind == 2) {
+            r.prepared = true;
+            const auto t0 = Clock::now();
+            touched = true;
+            r.kept = load_prepared(m, folder + "sisridsw.mdb");
+            r.loaded = r.kept;
+            r.load_seconds = seconds_since(t0);
+        } else {
+            if (options.source == ListSource::integral) {
+                r.status = ReductionStatus::needs_development;
+                r.message = kDevelopFirst;
+                return r;
+            }
+            db::Database work = db::Database::open(folder + "sist.mdb", db::connectString(options.work_password));
+            const long long rows = work.scalar("SELECT COUNT(*) FROM finale").toDouble();
+            if (rows != r.listed) {
+                r.status = ReductionStatus::needs_development;
+                r.message = "Le colonne sviluppate non corrispondono al sistema attuale: sviluppare di nuovo il "
+                            "sistema con \"Elabora\".";
+                return r;
+            }
+            auto t0 = Clock::now();
+            touched = true;
+            const LoadOutcome load = extract2(m, work, ctl);
+            work.close();
+            r.loaded = load.loaded;
+            r.load_seconds = seconds_since(t0);
+            if (!load.aborted) {
+                m.rid_sel = kind;
+                t0 = Clock::now();
+                const CoverOutcome cov = greedy_cover(m, load.loaded, kind, ctl);
+                r.cover_seconds = seconds_since(t0);
+                r.kept = cov.kept;
+                if (cov.aborted) r.status = ReductionStatus::aborted;
+            } else {
+                r.status = ReductionStatus::aborted;
+            }
+            if (r.status == ReductionStatus::aborted) {
+                m.annulla = Variant(false);
+                put_back();
+                r.end = std::chrono::system_clock::now();
+                return r;
+            }
+        }
+    } catch (const std::exception& e) {
+        put_back();
+        r.status = ReductionStatus::failed;
+        r.message = dynamic_cast<const ReductionError*>(&e)
+                        ? e.what()
+                        : std::string("Errore durante la riduzione del sistema: ") + e.what();
+        if (options.source == ListSource::integral) {
+            m.annulla = Variant(true);
+            m.n_fin[0] = 0;
+        }
+        r.end = std::chrono::system_clock::now();
+        return r;
+    }
+    m.stampa_ok = 0;
+    m.n_fin[1] = r.kept;
+    m.rid_fatta = -1;
+    r.status = ReductionStatus::completed;
+    r.end = std::chrono::system_clock::now();
+    return r;
+}
+
+} // namespace corvane
