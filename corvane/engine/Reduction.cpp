@@ -234,24 +234,44 @@ LoadOutcome extract2(Module1& m, db::Database& work, const ReductionControl& ctl
     const Weights w = weights(m.nsegni);
     const Long total = integral_size(m.nsegni);
 
-    db::Statement st = work.prepare("SELECT pos, perc FROM finale ORDER BY perc DESC, pos ASC");
+    // The rows are read in stored order and put in order here: by descending perc, equal sums by
+    // ascending pos, the order "order by perc desc, pos asc" gives, at a fraction of the cost of
+    // the engine's sort. The key holds 32767 - perc above pos.
+    std::vector<std::uint64_t> keys;
+    {
+        const long long count = work.scalar("SELECT COUNT(*) FROM finale").toDouble();
+        keys.reserve(static_cast<std::size_t>(std::max<long long>(count, 0)));
+    }
     Throttle throttle(ctl, m, 1024);
-    Long j = 0;
+    db::Statement st = work.prepare("SELECT pos, perc FROM finale");
     while (st.step()) {
         if (throttle.step()) {
             out.aborted = true;
-            break;
+            out.loaded = static_cast<Long>(keys.size());
+            return out;
         }
         const long long pos = st.columnInt64(0);
         if (pos < 1 || pos > total)
             throw ReductionError("La colonna numero " + std::to_string(pos) +
                                  " dello sviluppo non appartiene al pronostico attuale: sviluppare di nuovo il "
                                  "sistema.");
+        const long long perc = std::clamp<long long>(st.columnInt64(1), -32768, 32767);
+        keys.push_back(static_cast<std::uint64_t>(32767 - perc) << 32 | static_cast<std::uint64_t>(pos));
+    }
+    std::sort(keys.begin(), keys.end());
+
+    Long j = 0;
+    for (const std::uint64_t key : keys) {
+        if (throttle.step()) {
+            out.aborted = true;
+            break;
+        }
+        const Long pos = static_cast<Long>(key & 0xFFFFFFFFu);
         ++j;
-        m.rid_pos[j] = static_cast<Long>(pos);
-        m.rid_perc[j] = static_cast<Integer>(st.columnInt64(1));
+        m.rid_pos[j] = pos;
+        m.rid_perc[j] = static_cast<Integer>(32767 - static_cast<long long>(key >> 32));
         Byte* col = m.rid_col.column(static_cast<std::size_t>(j));
-        Long p = static_cast<Long>(pos) - 1;
+        Long p = pos - 1;
         for (int mm = 1; mm <= 13; ++mm) {
             const Long k = p / w[mm];
             p -= k * w[mm];

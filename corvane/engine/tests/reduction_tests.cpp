@@ -422,9 +422,11 @@ TEST(AutoRed, AnAbortPutsTheEarlierReductionBack) {
         f.opt.kind = 2;
         f.m->par_on = 1;
         int polls = 0;
+        bool covering = false;
         ReductionControl ctl;
-        // The loading polls every 1024 rows, the covering every 2048 candidates.
-        ctl.stop = [&]() { return ++polls > (during_cover ? 7 : 1); };
+        // The loading polls every 1024 rows; the covering shows its first hundred kept columns.
+        ctl.kept_label = [&](Long) { covering = true; };
+        ctl.stop = [&]() { return during_cover ? covering : ++polls > 1; };
         const ReductionResult r = auto_red(*f.m, f.opt, ctl);
         EXPECT_EQ(r.status, ReductionStatus::aborted);
         EXPECT_TRUE(r.restored);

@@ -1,0 +1,138 @@
+// Benchmarks of the reduction with guarantee on the full integral of 3^13 columns, developed with
+// a percentage range that accepts every column (so the list is ordered by real percentage sums):
+// the whole reduction (loading from "sist.mdb" and the greedy covering) with N-1 and N-2, and the
+// greedy covering alone on the loaded arrays.
+#include "engine/Development.h"
+#include "engine/Reduction.h"
+
+#include "db/database.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace corvane {
+namespace {
+
+constexpr const char* kPassword = "bench";
+
+std::unique_ptr<Module1> full_integral() {
+    auto m = std::make_unique<Module1>();
+    m->reset_all();
+    m->set_start_flags();
+    for (int mm = 1; mm <= 13; ++mm) {
+        m->picc(mm, 2) = 27 + mm % 5;
+        m->picc(mm, 3) = 20 + (mm * 7) % 9;
+        m->picc(mm, 1) = 100 - m->picc(mm, 2).toDouble() - m->picc(mm, 3).toDouble();
+        for (int s = 1; s <= 3; ++s) m->pron(mm, s) = 1;
+        m->nsegni(mm) = 3;
+    }
+    m->calc_fdt();
+    m->mk_lsegni();
+    // One percentage range over every average: a filter that accepts every column.
+    m->picc_on = 1;
+    m->picc_mfasce = 1;
+    m->picc_mprime = 0;
+    m->prange(1, 1) = 0;
+    m->prange(1, 2) = 100;
+    m->prange(1, 3) = 1;
+    return m;
+}
+
+// The developed integral in a work folder, made once for every benchmark.
+struct Developed {
+    std::string dir;
+    std::unique_ptr<Module1> model;
+    Long rows = 0;
+};
+
+const Developed& developed() {
+    static const Developed d = [] {
+        Developed r;
+        char tmpl[] = "/tmp/corvane_redbench_XXXXXX";
+        if (!::mkdtemp(tmpl)) return r;
+        r.dir = std::string(tmpl) + "/";
+        {
+            db::Database t = db::Database::create(r.dir + "sist.bak", db::connectString(kPassword));
+            t.execute("CREATE TABLE prospetto (prosp TEXT)");
+            t.execute("CREATE TABLE sviluppo (pos INTEGER, perc INTEGER)");
+            t.execute("CREATE TABLE finale (pos INTEGER, perc INTEGER)");
+        }
+        r.model = full_integral();
+        const RunResult run = run_development(*r.model, RunOptions{r.dir, kPassword}, RunControl{});
+        r.rows = run.aborted ? 0 : run.n_fin0;
+        return r;
+    }();
+    return d;
+}
+
+struct Cleanup {
+    ~Cleanup() {
+        if (!developed().dir.empty()) std::filesystem::remove_all(developed().dir);
+    }
+};
+
+void reduce(benchmark::State& state) {
+    static Cleanup cleanup;
+    const Developed& d = developed();
+    if (d.rows != 1594323) {
+        state.SkipWithError("the integral was not developed in full");
+        return;
+    }
+    Module1 m = *d.model;
+    ReductionOptions opt{d.dir, kPassword, static_cast<Byte>(state.range(0)), ListSource::developed};
+    double load = 0, cover = 0;
+    Long kept = 0;
+    for (auto _ : state) {
+        m.rid_fatta = 0;
+        m.annulla = Variant(false);
+        const ReductionResult r = auto_red(m, opt, ReductionControl{});
+        if (r.status != ReductionStatus::completed) {
+            state.SkipWithError(r.message.c_str());
+            return;
+        }
+        load += r.load_seconds;
+        cover += r.cover_seconds;
+        kept = r.kept;
+    }
+    state.counters["load_ms"] = benchmark::Counter(load * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["cover_ms"] = benchmark::Counter(cover * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["kept"] = static_cast<double>(kept);
+}
+BENCHMARK(reduce)->Name("BM_ReduceIntegral")->Arg(2)->Arg(3)->ArgName("rid_sel")->Unit(benchmark::kMillisecond);
+
+void cover_only(benchmark::State& state) {
+    static Cleanup cleanup;
+    const Developed& d = developed();
+    if (d.rows != 1594323) {
+        state.SkipWithError("the integral was not developed in full");
+        return;
+    }
+    Module1 loaded = *d.model;
+    loaded.annulla = Variant(false);
+    {
+        db::Database work = db::Database::open(d.dir + "sist.mdb", db::connectString(kPassword));
+        extract2(loaded, work, ReductionControl{});
+    }
+    Module1 m = loaded;
+    Long kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.rid_col = loaded.rid_col;
+        m.rid_pos = loaded.rid_pos;
+        m.rid_perc = loaded.rid_perc;
+        state.ResumeTiming();
+        kept = greedy_cover(m, d.rows, static_cast<int>(state.range(0)), ReductionControl{}).kept;
+    }
+    state.counters["columns/s"] =
+        benchmark::Counter(static_cast<double>(d.rows), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["kept"] = static_cast<double>(kept);
+}
+BENCHMARK(cover_only)->Name("BM_GreedyCover")->Arg(2)->Arg(3)->ArgName("threshold")->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace corvane
+
+BENCHMARK_MAIN();
