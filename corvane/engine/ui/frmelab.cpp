@@ -1,0 +1,632 @@
+#include "engine/ui/frmelab.h"
+
+#include "core/ColumnList.h"
+#include "core/Module1.h"
+#include "core/settings/Passwords.h"
+#include "core/ui/Frmbase.h"
+#include "core/ui/Main.h"
+#include "db/database.h"
+#include "db/recordset.h"
+#include "engine/Development.h"
+#include "engine/Prepared.h"
+#include "forms/controls.h"
+#include "forms/dialogs.h"
+#include "forms/eventloop.h"
+#include "forms/fonts.h"
+#include "forms/pointer.h"
+#include "forms/twips.h"
+#include "vb/number.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <array>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// The preview's rows: what the grid shows of table colonne, read once per binding so that
+// painting never touches the database.
+class ColonneModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRows(std::vector<std::array<QString, 3>> rows) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+    void clear() { setRows({}); }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount()) return {};
+        if (role == Qt::DisplayRole) return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+        if (role == Qt::TextAlignmentRole && index.column() != 1)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (orientation == Qt::Vertical) return {};
+        switch (section) {
+        case 0: return QStringLiteral("pos. originale");
+        case 1: return QStringLiteral("colonna");
+        case 2: return QStringLiteral("percentuale");
+        default: return {};
+        }
+    }
+
+private:
+    std::vector<std::array<QString, 3>> rows_;
+};
+
+namespace {
+
+frmelab::Reducer& reducer() {
+    static frmelab::Reducer r;
+    return r;
+}
+std::function<void()>& helpHook() {
+    static std::function<void()> h;
+    return h;
+}
+std::function<void()>& getPercHook() {
+    static std::function<void()> h;
+    return h;
+}
+
+QPointer<frmelab>& theWindow() {
+    static QPointer<frmelab> w;
+    return w;
+}
+
+bool truthy(const Variant& v) {
+    try {
+        return v.toBool();
+    } catch (...) {
+        return false;
+    }
+}
+double number(const Variant& v) {
+    try {
+        return v.toDouble();
+    } catch (...) {
+        return 0;
+    }
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    forms::placeTw(f, l, t, w, h);
+    return f;
+}
+
+QProgressBar* progressBar(QWidget* parent, const QString& name, int l, int t, int w, int h) {
+    auto* p = new QProgressBar(parent);
+    p->setObjectName(name);
+    p->setTextVisible(false);
+    p->setRange(0, 1);
+    p->setValue(0);
+    forms::placeTw(p, l, t, w, h);
+    return p;
+}
+
+QLabel* caption(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h) {
+    auto* lbl = new QLabel(text, parent);
+    lbl->setObjectName(name);
+    forms::placeTw(lbl, l, t, w, h);
+    return lbl;
+}
+
+QLabel* value(QWidget* parent, const QString& name, int l, int t, int w, int h) {
+    QLabel* lbl = forms::borderedLabel(parent, name, {}, l, t, w, h);
+    lbl->setAutoFillBackground(true);
+    forms::setBackColor(lbl, forms::vbColor(0x00E0E0E0));
+    return lbl;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QString& tip, int l, int t,
+                    int w, int h) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    forms::placeTw(b, l, t, w, h);
+    return b;
+}
+
+QRadioButton* option(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h) {
+    auto* o = new QRadioButton(text, parent);
+    o->setObjectName(name);
+    forms::placeTw(o, l, t, w, h);
+    return o;
+}
+
+} // namespace
+
+void frmelab::setReducer(Reducer r) { reducer() = std::move(r); }
+void frmelab::setHelp(std::function<void()> help) { helpHook() = std::move(help); }
+void frmelab::setPercentageReader(std::function<void()> getPerc) { getPercHook() = std::move(getPerc); }
+
+frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
+    setObjectName(QStringLiteral("frmelab"));
+    setWindowTitle(QStringLiteral(" Elaborazione"));
+    setFont(forms::defaultFont());
+    // A fixed window with a minimise box and no maximise box.
+    forms::setBorderStyle(this, forms::FormBorder::Fixed);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    forms::setFormSizeTw(this, 7185, 6000);
+    setFixedSize(size());
+
+    // The background panel holds the four buttons; every other control lies on the window,
+    // above it.
+    SSPanel2 = new QFrame(this);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+    static_cast<QFrame*>(SSPanel2)->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SSPanel2->setGeometry(0, 0, width(), height());
+
+    // Left column: the two passes, the results, the reduction.
+    Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Passo 1"), 120, 60, 3255, 615);
+    ProgressBar1 = progressBar(Frame1, QStringLiteral("ProgressBar1"), 120, 270, 3015, 255);
+    Frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("Passo 2"), 120, 720, 3255, 615);
+    ProgressBar2 = progressBar(Frame2, QStringLiteral("ProgressBar2"), 120, 270, 3015, 255);
+
+    Frame3 = frame(this, QStringLiteral("Frame3"), {}, 120, 1380, 3255, 2655);
+    struct Row {
+        QLabel** cap;
+        const char16_t* capName;
+        const char16_t* text;
+        QLabel** val;
+        const char16_t* valName;
+    };
+    const Row rows[] = {
+        {&Label5, u"Label5", u"Colonne integrali:", &Label1, u"Label1"},
+        {&Label6, u"Label6", u"Colonne cond.:", &Label2, u"Label2"},
+        {&Label15, u"Label15", u"Colonne rid.:", &Label14, u"Label14"},
+        {&Label7, u"Label7", u"Tempo di calcolo:", &Label3, u"Label3"},
+        {&Label8, u"Label8", u"FDR:", &Label4, u"Label4"},
+        {&Label12, u"Label12", u"Costo integrale:", &Label11, u"Label11"},
+        {&Label10, u"Label10", u"Costo finale:", &Label9, u"Label9"},
+    };
+    int top = 180;
+    for (const Row& r : rows) {
+        *r.cap = caption(Frame3, QString::fromUtf16(r.capName), QString::fromUtf16(r.text), 120, top + 30, 1455, 255);
+        *r.val = value(Frame3, QString::fromUtf16(r.valName), 1620, top, 1515, 300);
+        top += 345;
+    }
+
+    Frame4 = frame(this, QStringLiteral("Frame4"), QStringLiteral("Riduzione"), 120, 4110, 3255, 1395);
+    Option3 = option(Frame4, QStringLiteral("Option3"), QStringLiteral("N-1"), 120, 300, 975, 255);
+    Option4 = option(Frame4, QStringLiteral("Option4"), QStringLiteral("N-2"), 120, 630, 975, 255);
+    Option3->setChecked(true);
+    chkautored = new QCheckBox(QStringLiteral("Riduzione automatica"), Frame4);
+    chkautored->setObjectName(QStringLiteral("chkautored"));
+    forms::placeTw(chkautored, 120, 990, 2295, 255);
+    cmdreduct = button(Frame4, QStringLiteral("cmdreduct"), QStringLiteral("&Riduci"), QStringLiteral("Riduci il sistema"),
+                       1980, 300, 1155, 495);
+    cmdreduct->setEnabled(false);
+
+    // Right column: the preview and its order, the buttons at the bottom.
+    Data1 = new ColonneModel(this);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(Data1);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(forms::twipsToPx(255));
+    // No record selectors: the three columns take the grid's whole width.
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->horizontalHeader()->setHighlightSections(false);
+    forms::placeTw(DBGrid1, 3480, 120, 3495, 3735);
+    DBGrid1->setColumnWidth(0, forms::twipsToPx(1065));
+    DBGrid1->setColumnWidth(1, forms::twipsToPx(1380));
+    DBGrid1->setColumnWidth(2, forms::twipsToPx(975));
+
+    Frame5 = frame(this, QStringLiteral("Frame5"), QStringLiteral("Ordina per"), 3480, 3960, 3495, 615);
+    Option1 = option(Frame5, QStringLiteral("Option1"), QStringLiteral("Percentuale"), 120, 270, 1575, 255);
+    Option2 = option(Frame5, QStringLiteral("Option2"), QStringLiteral("Posizione"), 1860, 270, 1455, 255);
+    Option1->setChecked(true);
+
+    SSPanel1 = new QFrame(this);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    static_cast<QFrame*>(SSPanel1)->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SSPanel1->setAutoFillBackground(true);
+    forms::placeTw(SSPanel1, 3720, 1500, 3015, 975);
+    Label13 = new QLabel(QStringLiteral("Creazione database delle colonne..."), SSPanel1);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    Label13->setAlignment(Qt::AlignCenter);
+    forms::placeTw(Label13, 120, 150, 2775, 255);
+    ProgressBar3 = progressBar(SSPanel1, QStringLiteral("ProgressBar3"), 120, 540, 2775, 255);
+    SSPanel1->hide();
+
+    Command7 = button(SSPanel2, QStringLiteral("Command7"), QStringLiteral("?"), QStringLiteral("Guida in linea"), 3480,
+                      4830, 495, 495);
+    Command7->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    cmdelab = button(SSPanel2, QStringLiteral("cmdelab"), QStringLiteral("&Elabora"), QStringLiteral("Sviluppa il sistema"),
+                     4065, 4830, 910, 495);
+    cmdpreprn = button(SSPanel2, QStringLiteral("cmdpreprn"), QStringLiteral("&Anteprima"),
+                       QStringLiteral("Mostra colonne su video"), 5065, 4830, 910, 495);
+    cmdpreprn->setEnabled(false);
+    cmdexit = button(SSPanel2, QStringLiteral("cmdexit"), QStringLiteral("&Chiudi"), QStringLiteral("Esci"), 6065, 4830,
+                     910, 495);
+    // Over the abort button the pointer stays an arrow while the run shows the hourglass.
+    cmdexit->setCursor(Qt::ArrowCursor);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    connect(cmdelab, &QPushButton::clicked, this, [this] { cmdelab_Click(); });
+    connect(cmdexit, &QPushButton::clicked, this, [this] { cmdexit_Click(); });
+    connect(cmdpreprn, &QPushButton::clicked, this, [this] { cmdpreprn_Click(); });
+    connect(cmdreduct, &QPushButton::clicked, this, [this] { cmdreduct_Click(); });
+    connect(Option3, &QRadioButton::clicked, this, [] { model().rid_sel = 2; });
+    connect(Option4, &QRadioButton::clicked, this, [] { model().rid_sel = 3; });
+    connect(Command7, &QPushButton::clicked, this, [] {
+        if (helpHook()) helpHook()();
+    });
+}
+
+frmelab::~frmelab() = default;
+
+QWidget* frmelab::opener() const {
+    if (opener_) return opener_;
+    return windows().frmbase;
+}
+
+bool frmelab::n1Selected() const { return Option3->isChecked(); }
+
+// ---------------------------------------------------------------------------------------------
+// Formats
+
+QString frmelab::formatDuration(double seconds) {
+    return qs(vb::formatTime(seconds < 0 ? 0 : seconds, "hh:mm:ss"));
+}
+
+QString frmelab::formatFdr(double n_int, double n_fin) {
+    if (n_fin == 0) return QStringLiteral("Infinito");
+    return qs(vb::format(n_int / n_fin, "###0.00"));
+}
+
+QString frmelab::formatInteger(double v) { return qs(vb::format(v, "0")); }
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+
+void frmelab::Form_Load() {
+    Module1& m = model();
+    if (QWidget* o = opener()) {
+        forms::attachToOpener(this, o, 1300, 350, o->findChild<QWidget*>(QStringLiteral("cmdelab")));
+    }
+    elab_run = false;
+    prev_cnt = 0;
+    closePending_ = false;
+    m.rid_sel = 0;
+    if (m.rid_tipo == 2) {
+        Option3->setChecked(true);
+        chkautored->setChecked(true);
+    } else if (m.rid_tipo == 3) {
+        Option4->setChecked(true);
+        chkautored->setChecked(true);
+    } else {
+        m.rid_tipo = 0;
+        chkautored->setChecked(false);
+    }
+}
+
+void frmelab::Form_Activate() {
+    if (elab_run) return;
+    const Module1& m = model();
+    const double n_int = number(m.n_int);
+    Label1->setText(formatInteger(n_int));
+    Label11->setText(formatInteger(static_cast<double>(m.prezzo) * n_int));
+    // Preview and reduction wait for a new development.
+    cmdpreprn->setEnabled(false);
+    cmdreduct->setEnabled(false);
+}
+
+void frmelab::showEvent(QShowEvent* e) {
+    forms::Form::showEvent(e);
+    // Showing the window is its first resize after the main window opened it.
+    Form_Resize();
+}
+
+void frmelab::changeEvent(QEvent* e) {
+    forms::Form::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) Form_Resize();
+}
+
+void frmelab::Form_Resize() {
+    Module1& m = model();
+    if (m.elab_first == 1) {
+        m.elab_first = 0;
+        return;
+    }
+    // Minimising or restoring this window takes the main window down with it.
+    if (QWidget* o = opener(); o && !(o->windowState() & Qt::WindowMinimized)) o->showMinimized();
+}
+
+void frmelab::Form_QueryUnload(bool& cancel, int) {
+    if (elab_run) {
+        // Closing stops the run in progress; the window closes once the run has stopped.
+        model().annulla = Variant(true);
+        closePending_ = true;
+        cancel = true;
+    }
+}
+
+void frmelab::Form_Unload(bool&) {
+    Module1& m = model();
+    Timer1->stop();
+    unbindGrid();
+    if (m.rid_fatta == -1) m.n_fin[0] = m.n_fin[1];
+    if (QWidget* o = opener()) o->setWindowState(o->windowState() & ~Qt::WindowMinimized);
+}
+
+void frmelab::closeIfPending() {
+    if (closePending_ && isLoaded()) {
+        closePending_ = false;
+        unload();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void frmelab::cmdexit_Click() {
+    if (cmdexit->text() == QStringLiteral("&Chiudi"))
+        unload();
+    else
+        model().annulla = Variant(true); // the run in progress stops at its next check
+}
+
+void frmelab::cmdelab_Click() {
+    Module1& m = model();
+    inStart_ = true;
+    forms::setBusyPointer(true);
+    const bool autoRed = chkautored->isChecked();
+    if (!autoRed) m.rid_tipo = 0;
+    if (m.rid_fatta != 0) prev_cnt = 0;
+    unbindGrid();
+    m.rid_fatta = 0;
+    cmdexit->setText(QStringLiteral("&Annulla"));
+    cmdelab->setEnabled(false);
+    cmdpreprn->setEnabled(false);
+    cmdreduct->setEnabled(false);
+
+    failed_ = false;
+    const bool integral = sys_int(m);
+    if (autoRed && integral && n1Selected() && reducer()) {
+        // The whole integral reduced straight from the prepared tables: no development, and
+        // "sist.mdb" stays as it is.
+        m.n_fin[0] = static_cast<Long>(number(m.n_int));
+        cmdreduct_Click();
+        m.annulla = Variant(false);
+    } else {
+        svil();
+    }
+
+    cmdelab->setEnabled(true);
+    const bool done = !failed_ && !truthy(m.annulla);
+    if (done) {
+        cmdpreprn->setEnabled(true);
+        cmdreduct->setEnabled(true);
+        m.sist_snap();
+    }
+    cmdexit->setText(QStringLiteral("&Chiudi"));
+    forms::setBusyPointer(false);
+
+    if (done && autoRed && (!integral || !n1Selected())) cmdreduct_Click();
+    if (!failed_ && truthy(m.annulla)) {
+        closePending_ = true; // an aborted development closes the window
+    }
+    inStart_ = false;
+    closeIfPending();
+}
+
+void frmelab::svil() {
+    Module1& m = model();
+    t_ini = Clock::now();
+    if (getPercHook()) getPercHook()();
+    setBar(ProgressBar1, 0, 1);
+    setBar(ProgressBar2, 0, 1);
+    clearResultLabels();
+
+    RunControl ctl;
+    ctl.yield = [] { forms::doEvents(); };
+    ctl.stop = [] { return truthy(model().annulla); };
+    ctl.progress = [this](int pass, double v, double max) { setBar(pass == 1 ? ProgressBar1 : ProgressBar2, v, max); };
+
+    RunResult r;
+    elab_run = true;
+    try {
+        r = run_development(m, RunOptions{m.app_path.toString(), password(PasswordKey::Work)}, ctl);
+    } catch (const std::exception& e) {
+        elab_run = false;
+        failed_ = true;
+        setBar(ProgressBar1, 0, 1);
+        forms::setBusyPointer(false);
+        forms::msgBox(QStringLiteral("Errore durante l'elaborazione del sistema: ") + QString::fromUtf8(e.what()),
+                      forms::vbCritical, QStringLiteral("Errore"));
+        return;
+    }
+    elab_run = false;
+    if (r.aborted) {
+        setBar(ProgressBar1, 0, 1);
+        return;
+    }
+    t_fin = r.t_fin;
+
+    if (r.prime_warning)
+        forms::msgBox(QString::fromUtf8(r.warning), forms::vbExclamation, QStringLiteral("Avvertenza"));
+
+    const QString count = formatInteger(m.n_fin[0]);
+    Label2->setText(count);
+    Label14->setText(count);
+    Label3->setText(formatDuration(std::chrono::duration<double>(t_fin - t_ini).count()));
+    Label4->setText(formatFdr(number(m.n_int), m.n_fin[0]));
+    Label9->setText(formatInteger(static_cast<double>(m.n_fin[0]) * m.prezzo));
+}
+
+void frmelab::cmdreduct_Click() {
+    Module1& m = model();
+    // The reduction is connected through setReducer; until then the command does nothing.
+    if (!reducer() || m.n_fin[0] == 0) return;
+    forms::setBusyPointer(true);
+    Option1->setEnabled(false);
+    Option2->setEnabled(false);
+    Frame4->setEnabled(false);
+    cmdpreprn->setEnabled(false);
+    cmdelab->setEnabled(false);
+    cmdexit->setText(QStringLiteral("&Annulla"));
+    try {
+        reducer()(*this);
+    } catch (const std::exception& e) {
+        elab_run = false;
+        forms::msgBox(QStringLiteral("Errore durante la riduzione del sistema: ") + QString::fromUtf8(e.what()),
+                      forms::vbCritical, QStringLiteral("Errore"));
+    }
+    Option1->setEnabled(true);
+    Option2->setEnabled(true);
+    cmdpreprn->setEnabled(true);
+    cmdelab->setEnabled(true);
+    Frame4->setEnabled(true);
+    cmdexit->setText(QStringLiteral("&Chiudi"));
+    m.rid_tipo = m.rid_sel;
+    forms::setBusyPointer(false);
+    // A close box pressed during a reduction closes the window now; within the start command
+    // the window closes once that command ends.
+    if (!inStart_) closeIfPending();
+}
+
+void frmelab::cmdpreprn_Click() {
+    Module1& m = model();
+    forms::setBusyPointer(true);
+    const bool byPosition = Option2->isChecked();
+    if (prev_cnt <= 0) {
+        if (m.n_fin[0] > 40000) {
+            const int answer = forms::msgBox(
+                QStringLiteral("Il numero di colonne è elevato; l'anteprima potrebbe richiedere qualche minuto. Continuare ?"),
+                forms::vbOKCancel | forms::vbQuestion, QStringLiteral("Avvertenza"));
+            if (answer == forms::vbCancel) {
+                forms::setBusyPointer(false);
+                return;
+            }
+        }
+        setEnabled(false);
+        ProgressBar3->setRange(0, static_cast<int>(m.n_fin[0]) + 1);
+        ProgressBar3->setValue(0);
+        SSPanel1->show();
+        SSPanel1->raise();
+        Timer1->start();
+        try {
+            mk_stampa(m, [] { forms::doEvents(); });
+        } catch (const std::exception& e) {
+            Timer1->stop();
+            SSPanel1->hide();
+            setEnabled(true);
+            forms::setBusyPointer(false);
+            forms::msgBox(QString::fromUtf8(e.what()), forms::vbCritical, QStringLiteral("Errore"));
+            return;
+        }
+        Timer1->stop();
+        ProgressBar3->setValue(ProgressBar3->maximum());
+    }
+    unbindGrid();
+    try {
+        bindGrid(byPosition);
+    } catch (const std::exception& e) {
+        SSPanel1->hide();
+        setEnabled(true);
+        forms::setBusyPointer(false);
+        forms::msgBox(QStringLiteral("Impossibile leggere il database delle colonne: ") + QString::fromUtf8(e.what()),
+                      forms::vbCritical, QStringLiteral("Errore"));
+        return;
+    }
+    setEnabled(true);
+    ++prev_cnt;
+    SSPanel1->hide();
+    m.stampa_ok = -1;
+    repaint();
+    forms::setBusyPointer(false);
+}
+
+void frmelab::Timer1_Timer() { ProgressBar3->setValue(static_cast<int>(model().prog_cnt)); }
+
+// ---------------------------------------------------------------------------------------------
+// Grid and labels
+
+void frmelab::bindGrid(bool byPosition) {
+    const std::string path = model().app_path.toString() + "stampa.mdb";
+    db::Database d = db::Database::open(path);
+    db::Recordset rs = d.query(colonne_query(byPosition ? ColonneOrder::Posizione : ColonneOrder::Percentuale));
+    std::vector<std::array<QString, 3>> rows;
+    rows.reserve(static_cast<std::size_t>(rs.recordCount()));
+    for (; !rs.eof(); rs.moveNext()) {
+        rows.push_back({qs(rs.field("posizione").toString()), qs(rs.field("colonna").toString()),
+                        qs(rs.field("percentuale").toString())});
+    }
+    d.close();
+    Data1->setRows(std::move(rows));
+    bound_ = true;
+}
+
+void frmelab::unbindGrid() {
+    if (!bound_) return;
+    Data1->clear();
+    bound_ = false;
+}
+
+void frmelab::clearResultLabels() {
+    for (QLabel* l : {Label2, Label3, Label4, Label9, Label14}) l->clear();
+}
+
+void frmelab::setBar(QProgressBar* bar, double v, double max) {
+    const int top = max >= 1 ? static_cast<int>(max) : 1;
+    bar->setRange(0, top);
+    bar->setValue(v <= 0 ? 0 : (v >= max ? top : static_cast<int>(v)));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+frmelab* show_frmelab(QWidget* opener) {
+    QPointer<frmelab>& w = theWindow();
+    if (!w) w = new frmelab();
+    w->setOpener(opener);
+    forms::showAndActivate(w);
+    return w;
+}
+
+frmelab* frmelab_window() { return theWindow(); }
+
+void shutdown_frmelab() {
+    QPointer<frmelab>& w = theWindow();
+    if (w) {
+        if (w->isLoaded()) w->unload();
+        delete w.data();
+    }
+    w = nullptr;
+}
+
+} // namespace corvane

@@ -1,0 +1,438 @@
+// The elaboration window off-screen, in a temporary copy of the program folder: its controls,
+// a development of a small forecast and its labels, the preview over "stampa.mdb", an abort by
+// "&Annulla" or by the close box, the question before a large preview, Load and Unload, and the
+// reduction hook.
+
+#include "core/Module1.h"
+#include "core/settings/Passwords.h"
+#include "db/database.h"
+#include "engine/ui/frmelab.h"
+#include "forms/dialogs.h"
+#include "forms/pointer.h"
+#include "forms/testapp.h"
+#include "forms/twips.h"
+#include "vb/number.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using corvane::frmelab;
+using corvane::model;
+using corvane::Module1;
+
+namespace {
+
+void set_forecast(Module1& m, const std::vector<std::string>& signs) {
+    for (int mm = 1; mm <= 13; ++mm) {
+        int n = 0;
+        for (int s = 1; s <= 3; ++s) {
+            m.pron(mm, s) = 0;
+            m.picc(mm, s) = 0;
+        }
+        for (char c : signs.at(static_cast<std::size_t>(mm - 1))) {
+            const int s = c == '1' ? 1 : c == 'X' ? 2 : 3;
+            m.pron(mm, s) = 1;
+            m.picc(mm, s) = 20 + 10 * s; // distinct sums, so the list options have a clear order
+            ++n;
+        }
+        m.nsegni(mm) = static_cast<corvane::Byte>(n);
+    }
+    m.calc_fdt();
+    m.mk_lsegni();
+}
+
+const std::vector<std::string> kSmall = {"1X2", "1X", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
+const std::vector<std::string> kFull(13, "1X2");
+
+class FrmelabTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        forms::testing::ensureApp();
+        forms::setDpiOverride(96);
+        vb::setRegional({U',', U'.'});
+        corvane::resetModelForTests();
+        folder_ = fs::temp_directory_path() /
+                  ("corvane-frmelab-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::copy(CORVANE_PROGRAM_DIR, folder_, fs::copy_options::recursive);
+        app_ = folder_.string() + "/";
+
+        Module1& m = model();
+        m.reset_all();
+        m.set_start_flags();
+        m.app_path = corvane::Variant(app_);
+        m.prezzo = 800;
+        corvane::load_passwords(app_);
+        set_forecast(m, kSmall);
+
+        opener_ = std::make_unique<forms::Form>();
+        opener_->setObjectName(QStringLiteral("Frmbase"));
+        auto* button = new QPushButton(QStringLiteral("Elabora"), opener_.get());
+        button->setObjectName(QStringLiteral("cmdelab"));
+        opener_->move(100, 80);
+        opener_->resize(800, 600);
+        opener_->show();
+
+        w_ = std::make_unique<frmelab>();
+        w_->setOpener(opener_.get());
+    }
+    void TearDown() override {
+        frmelab::setReducer({});
+        w_.reset();
+        opener_.reset();
+        forms::setBusyPointer(false);
+        QCoreApplication::processEvents();
+        fs::remove_all(folder_);
+    }
+
+    void open() {
+        model().elab_first = 1;
+        w_->show();
+        w_->activate();
+    }
+
+    template <class T = QWidget>
+    T* ctl(const char* name) const {
+        T* c = w_->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QString text(const char* label) const { return ctl<QLabel>(label)->text(); }
+
+    long long finaleRows() const {
+        db::Database d = db::Database::open(app_ + "sist.mdb",
+                                            db::connectString(corvane::password(corvane::PasswordKey::Work)));
+        return d.scalar("SELECT COUNT(*) FROM finale").toLong();
+    }
+
+    fs::path folder_;
+    std::string app_;
+    std::unique_ptr<forms::Form> opener_;
+    std::unique_ptr<frmelab> w_;
+};
+
+TEST_F(FrmelabTest, ControlsCarryTheirCaptionsAndTooltips) {
+    open();
+    EXPECT_EQ(w_->windowTitle(), QStringLiteral(" Elaborazione"));
+    EXPECT_EQ(w_->objectName(), QStringLiteral("frmelab"));
+    struct Case {
+        const char* name;
+        const char16_t* caption;
+        const char16_t* tip;
+    };
+    const Case buttons[] = {
+        {"cmdelab", u"&Elabora", u"Sviluppa il sistema"},
+        {"cmdpreprn", u"&Anteprima", u"Mostra colonne su video"},
+        {"cmdexit", u"&Chiudi", u"Esci"},
+        {"cmdreduct", u"&Riduci", u"Riduci il sistema"},
+        {"Command7", u"?", u"Guida in linea"},
+    };
+    for (const Case& c : buttons) {
+        SCOPED_TRACE(c.name);
+        auto* b = ctl<QPushButton>(c.name);
+        EXPECT_EQ(b->text(), QString::fromUtf16(c.caption));
+        EXPECT_EQ(b->toolTip(), QString::fromUtf16(c.tip));
+    }
+    EXPECT_TRUE(ctl<QPushButton>("Command7")->font().bold());
+    EXPECT_FALSE(ctl<QPushButton>("cmdpreprn")->isEnabled());
+    EXPECT_FALSE(ctl<QPushButton>("cmdreduct")->isEnabled());
+
+    const Case texts[] = {
+        {"Label5", u"Colonne integrali:", nullptr}, {"Label6", u"Colonne cond.:", nullptr},
+        {"Label15", u"Colonne rid.:", nullptr},     {"Label7", u"Tempo di calcolo:", nullptr},
+        {"Label8", u"FDR:", nullptr},               {"Label12", u"Costo integrale:", nullptr},
+        {"Label10", u"Costo finale:", nullptr},     {"Label13", u"Creazione database delle colonne...", nullptr},
+    };
+    for (const Case& c : texts) EXPECT_EQ(text(c.name), QString::fromUtf16(c.caption)) << c.name;
+    const Case frames[] = {{"Frame1", u"Passo 1", nullptr}, {"Frame2", u"Passo 2", nullptr},
+                           {"Frame4", u"Riduzione", nullptr}, {"Frame5", u"Ordina per", nullptr}};
+    for (const Case& c : frames) EXPECT_EQ(ctl<QGroupBox>(c.name)->title(), QString::fromUtf16(c.caption)) << c.name;
+    const Case options[] = {{"Option1", u"Percentuale", nullptr}, {"Option2", u"Posizione", nullptr},
+                            {"Option3", u"N-1", nullptr}, {"Option4", u"N-2", nullptr}};
+    for (const Case& c : options) EXPECT_EQ(ctl<QRadioButton>(c.name)->text(), QString::fromUtf16(c.caption)) << c.name;
+    EXPECT_TRUE(ctl<QRadioButton>("Option1")->isChecked());
+    EXPECT_TRUE(ctl<QRadioButton>("Option3")->isChecked());
+    EXPECT_EQ(ctl<QCheckBox>("chkautored")->text(), QStringLiteral("Riduzione automatica"));
+    EXPECT_FALSE(ctl<QWidget>("SSPanel1")->isVisible());
+
+    auto* grid = ctl<QTableView>("DBGrid1");
+    const QStringList heads = {QStringLiteral("pos. originale"), QStringLiteral("colonna"), QStringLiteral("percentuale")};
+    for (int i = 0; i < heads.size(); ++i)
+        EXPECT_EQ(grid->model()->headerData(i, Qt::Horizontal).toString(), heads[i]);
+
+    // Activation shows the integral and its cost.
+    EXPECT_EQ(text("Label1"), QStringLiteral("6"));
+    EXPECT_EQ(text("Label11"), QStringLiteral("4800"));
+
+    if (const QByteArray out = qgetenv("FRMELAB_PNG"); !out.isEmpty()) w_->grab().save(QString::fromLocal8Bit(out));
+}
+
+TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
+    struct Case {
+        const char* what;
+        int picc_on, prime;
+        corvane::Long picc_n;
+        const char16_t* cond;
+        const char16_t* fdr;
+        const char16_t* cost;
+        bool warning;
+    };
+    const Case cases[] = {
+        {"every column", 0, 0, 0, u"6", u"1,00", u"4800", false},
+        {"Prime 4", 1, 1, 4, u"4", u"1,50", u"3200", false},
+        {"Prime 10 cannot be filled", 1, 1, 10, u"6", u"1,00", u"4800", true},
+        {"Prime 0", 1, 1, 0, u"0", u"Infinito", u"0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Module1& m = model();
+        m.picc_on = corvane::Variant(c.picc_on);
+        m.picc_mprime = corvane::Variant(c.prime);
+        m.picc_mfasce = corvane::Variant(c.prime ? 0 : 1);
+        m.picc_n = c.picc_n;
+        open();
+
+        forms::DialogResponder r;
+        if (c.warning) r.then(forms::Answer::ofButton(forms::vbOK));
+        ctl<QPushButton>("cmdelab")->click();
+
+        EXPECT_EQ(text("Label2"), QString::fromUtf16(c.cond));
+        EXPECT_EQ(text("Label14"), QString::fromUtf16(c.cond));
+        EXPECT_EQ(text("Label4"), QString::fromUtf16(c.fdr));
+        EXPECT_EQ(text("Label9"), QString::fromUtf16(c.cost));
+        EXPECT_EQ(text("Label3"), QStringLiteral("00:00:00"));
+        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_EQ(finaleRows(), QString::fromUtf16(c.cond).toLongLong());
+        EXPECT_EQ(m.sist_cmp(), 0); // the snapshot was taken
+        EXPECT_TRUE(ctl<QPushButton>("cmdpreprn")->isEnabled());
+        EXPECT_TRUE(ctl<QPushButton>("cmdreduct")->isEnabled());
+        EXPECT_TRUE(ctl<QPushButton>("cmdelab")->isEnabled());
+        EXPECT_EQ(ctl<QPushButton>("cmdexit")->text(), QStringLiteral("&Chiudi"));
+        EXPECT_TRUE(w_->isLoaded());
+        ASSERT_EQ(r.shown().size(), c.warning ? 1u : 0u);
+        if (c.warning) {
+            EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
+            EXPECT_EQ(r.last().icon, forms::vbExclamation);
+            EXPECT_EQ(r.last().text, QString::fromUtf8("Attenzione: per l'impostazione attuale del sistema non è "
+                                                       "possibile estrarre le prime 10 colonne ma solamente le prime 6"));
+        }
+    }
+}
+
+TEST_F(FrmelabTest, PreviewListsTheColumnsInTheChosenOrder) {
+    open();
+    forms::DialogResponder noDialogs;
+    ctl<QPushButton>("cmdelab")->click();
+    ctl<QPushButton>("cmdpreprn")->click();
+
+    Module1& m = model();
+    EXPECT_EQ(m.stampa_ok, -1);
+    EXPECT_EQ(w_->prev_cnt, 1);
+    EXPECT_TRUE(w_->isEnabled());
+    EXPECT_FALSE(ctl<QWidget>("SSPanel1")->isVisible());
+    QAbstractItemModel* grid = ctl<QTableView>("DBGrid1")->model();
+    ASSERT_EQ(grid->rowCount(), 6);
+    auto cell = [&](int r, int c) { return grid->index(r, c).data().toString(); };
+    // Largest percentage first: match 1 "2" (50) and match 2 "X" (40) give 2X11111111111.
+    EXPECT_EQ(cell(0, 0), QStringLiteral("6"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("2X11111111111"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("32,308"));
+    EXPECT_EQ(cell(5, 1), QStringLiteral("1111111111111"));
+
+    // The other order takes effect at the next press, which only re-queries.
+    ctl<QRadioButton>("Option2")->click();
+    fs::remove(folder_ / "stampa.bak"); // a rebuild would fail now
+    ctl<QPushButton>("cmdpreprn")->click();
+    EXPECT_EQ(w_->prev_cnt, 2);
+    ASSERT_EQ(grid->rowCount(), 6);
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(cell(r, 0), QString::number(r + 1));
+    EXPECT_TRUE(noDialogs.shown().empty());
+    if (const QByteArray out = qgetenv("FRMELAB_PREVIEW_PNG"); !out.isEmpty())
+        w_->grab().save(QString::fromLocal8Bit(out));
+}
+
+TEST_F(FrmelabTest, AbortLeavesNoResultAndClosesTheWindow) {
+    struct Case {
+        const char* what;
+        bool closeBox;
+    };
+    for (const Case c : {Case{"Annulla", false}, Case{"close box", true}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Module1& m = model();
+        set_forecast(m, kFull);
+        open();
+        ASSERT_EQ(m.sist_cmp(), -1); // the forecast differs from the start-up snapshot
+
+        frmelab* w = w_.get();
+        bool pressed = false;
+        QTimer::singleShot(0, w, [&] {
+            pressed = true;
+            EXPECT_TRUE(w->elab_run);
+            EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdexit"))->text(), QStringLiteral("&Annulla"));
+            if (c.closeBox)
+                w->close();
+            else
+                w->findChild<QPushButton*>(QStringLiteral("cmdexit"))->click();
+        });
+        forms::DialogResponder noDialogs;
+        ctl<QPushButton>("cmdelab")->click();
+
+        EXPECT_TRUE(pressed);
+        EXPECT_TRUE(m.annulla.toBool());
+        EXPECT_EQ(finaleRows(), 0); // an empty copy of the template
+        EXPECT_FALSE(w_->elab_run);
+        EXPECT_FALSE(w_->isLoaded());
+        EXPECT_FALSE(w_->isVisible());
+        EXPECT_TRUE(opener_->isEnabled());
+        EXPECT_EQ(m.sist_cmp(), -1); // no snapshot was taken
+        EXPECT_TRUE(text("Label2").isEmpty());
+        EXPECT_TRUE(text("Label4").isEmpty());
+        EXPECT_TRUE(noDialogs.shown().empty());
+    }
+}
+
+TEST_F(FrmelabTest, LargePreviewAsksFirst) {
+    struct Case {
+        corvane::Long n_fin;
+        bool asked;
+    };
+    for (const Case c : {Case{40000, false}, Case{40001, true}}) {
+        SCOPED_TRACE(c.n_fin);
+        TearDown();
+        SetUp();
+        open();
+        Module1& m = model();
+        m.n_fin[0] = c.n_fin;
+        const auto stamp = fs::last_write_time(folder_ / "stampa.mdb");
+        fs::last_write_time(folder_ / "stampa.mdb", stamp - std::chrono::hours(1));
+        const auto before = fs::last_write_time(folder_ / "stampa.mdb");
+
+        forms::DialogResponder r;
+        if (c.asked) r.then(forms::Answer::cancel());
+        w_->cmdpreprn_Click();
+
+        ASSERT_EQ(r.shown().size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(r.last().text, QString::fromUtf8("Il numero di colonne è elevato; l'anteprima potrebbe "
+                                                       "richiedere qualche minuto. Continuare ?"));
+            EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
+            EXPECT_EQ(r.last().icon, forms::vbQuestion);
+            EXPECT_EQ(r.last().buttons, forms::vbOKCancel);
+            // Cancel changes nothing.
+            EXPECT_EQ(fs::last_write_time(folder_ / "stampa.mdb"), before);
+            EXPECT_EQ(m.stampa_ok, 0);
+            EXPECT_EQ(w_->prev_cnt, 0);
+            EXPECT_FALSE(w_->gridBound());
+        } else {
+            EXPECT_NE(fs::last_write_time(folder_ / "stampa.mdb"), before);
+            EXPECT_EQ(m.stampa_ok, -1);
+            EXPECT_EQ(w_->prev_cnt, 1);
+            EXPECT_TRUE(w_->gridBound());
+        }
+        EXPECT_TRUE(w_->isEnabled());
+        EXPECT_FALSE(forms::busyPointer());
+    }
+}
+
+TEST_F(FrmelabTest, LoadFollowsTheReductionKindAndUnloadRestoresTheOpener) {
+    struct Case {
+        corvane::Byte rid_tipo;
+        bool n1, autoRed;
+        corvane::Byte after;
+    };
+    for (const Case c : {Case{2, true, true, 2}, Case{3, false, true, 3}, Case{5, true, false, 0}}) {
+        SCOPED_TRACE(c.rid_tipo);
+        TearDown();
+        SetUp();
+        Module1& m = model();
+        m.rid_tipo = c.rid_tipo;
+        m.rid_sel = 3;
+        m.rid_fatta = -1;
+        m.n_fin[0] = 6;
+        m.n_fin[1] = 2;
+        open();
+        EXPECT_EQ(m.rid_tipo, c.after);
+        EXPECT_EQ(m.rid_sel, 0);
+        EXPECT_EQ(ctl<QRadioButton>("Option3")->isChecked(), c.n1);
+        EXPECT_EQ(ctl<QCheckBox>("chkautored")->isChecked(), c.autoRed);
+        EXPECT_FALSE(opener_->isEnabled());
+        EXPECT_EQ(w_->pos() - opener_->pos(), QPoint(forms::twipsToPx(1300), forms::twipsToPx(350)));
+
+        ctl<QPushButton>("cmdexit")->click();
+        EXPECT_FALSE(w_->isLoaded());
+        EXPECT_TRUE(opener_->isEnabled());
+        EXPECT_EQ(m.n_fin[0], 2); // the reduction's count is the current result's from now on
+    }
+}
+
+TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
+    struct Case {
+        const char* what;
+        bool n2;
+        bool developed; // false: the integral reduced straight from the prepared tables
+    };
+    for (const Case c : {Case{"N-1 of the integral", false, false}, Case{"N-2 after the development", true, true}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        int calls = 0;
+        bool busyInside = false;
+        QString exitInside;
+        frmelab::setReducer([&](frmelab& w) {
+            ++calls;
+            busyInside = forms::busyPointer();
+            exitInside = w.findChild<QPushButton*>(QStringLiteral("cmdexit"))->text();
+            w.lblColonneRid()->setText(QStringLiteral("3"));
+            model().rid_fatta = -1;
+            model().n_fin[1] = 3;
+        });
+        Module1& m = model();
+        open();
+        ctl<QCheckBox>("chkautored")->setChecked(true);
+        ctl<QRadioButton>(c.n2 ? "Option4" : "Option3")->click();
+
+        forms::DialogResponder noDialogs;
+        ctl<QPushButton>("cmdelab")->click();
+
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(busyInside);
+        EXPECT_EQ(exitInside, QStringLiteral("&Annulla"));
+        EXPECT_EQ(m.rid_tipo, c.n2 ? 3 : 2);
+        EXPECT_EQ(m.n_fin[0], 6);
+        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_EQ(finaleRows(), c.developed ? 6 : 0);
+        EXPECT_EQ(text("Label14"), QStringLiteral("3"));
+        EXPECT_TRUE(ctl<QPushButton>("cmdelab")->isEnabled());
+        EXPECT_EQ(ctl<QPushButton>("cmdexit")->text(), QStringLiteral("&Chiudi"));
+        EXPECT_FALSE(forms::busyPointer());
+
+        // Without a reducer "&Riduci" does nothing.
+        frmelab::setReducer({});
+        m.rid_tipo = 0;
+        ctl<QPushButton>("cmdreduct")->click();
+        EXPECT_EQ(m.rid_tipo, 0);
+    }
+}
+
+} // namespace
