@@ -161,6 +161,9 @@ TEST(CorvaneDatabases, TeamsArchiveStandingsAreCoherent) {
     }
     ASSERT_GE(series["A"].teams, 18);
     ASSERT_GE(series["B"].teams, 20);
+    // Every series the automatic percentages know has standings to compute with.
+    for (const char* s : {"C1A", "C1B", "C2A", "C2B", "C2C"}) EXPECT_GE(series[s].teams, 18) << s;
+    EXPECT_EQ(series.size(), 7u);
     for (const auto& [s, t] : series) {
         SCOPED_TRACE("serie " + s);
         // Every home result is some other team's away result.
