@@ -88,13 +88,12 @@ struct Saved {
 std::optional<Saved> save_reduction(const Module1& m) {
     if (m.rid_fatta != -1) return std::nullopt;
     Saved s;
-    const std::size_t have = m.rid_col.columns();
-    const std::size_t fit = std::min({have, m.rid_pos.size(), m.rid_perc.size()});
-    s.n = static_cast<Long>(std::clamp<std::size_t>(static_cast<std::size_t>(std::max<Long>(m.n_fin[1], 0)), 0,
-                                                    fit == 0 ? 0 : fit - 1));
+    const std::size_t fit = std::min({m.rid_col.columns(), m.rid_pos.size(), m.rid_perc.size()});
+    if (fit == 0) return s;
+    s.n = static_cast<Long>(std::min(static_cast<std::size_t>(std::max<Long>(m.n_fin[1], 0)), fit - 1));
     const std::size_t n = static_cast<std::size_t>(s.n);
     s.cols.resize((n + 1) * RidCols::rows);
-    if (n > 0) std::memcpy(s.cols.data(), m.rid_col.column(0), s.cols.size());
+    std::memcpy(s.cols.data(), m.rid_col.column(0), s.cols.size());
     s.pos.assign(m.rid_pos.begin(), m.rid_pos.begin() + static_cast<std::ptrdiff_t>(n + 1));
     s.perc.assign(m.rid_perc.begin(), m.rid_perc.begin() + static_cast<std::ptrdiff_t>(n + 1));
     return s;
@@ -102,9 +101,13 @@ std::optional<Saved> save_reduction(const Module1& m) {
 
 void restore_reduction(Module1& m, const Saved& s) {
     const std::size_t n = static_cast<std::size_t>(s.n);
+    if (s.pos.empty()) {
+        m.n_fin[1] = 0;
+        return;
+    }
     if (m.rid_col.columns() < n + 1 || m.rid_pos.size() < n + 1 || m.rid_perc.size() < n + 1)
         size_arrays(m, std::max<std::size_t>(n, m.rid_col.columns() ? m.rid_col.columns() - 1 : 0), true);
-    if (n > 0) std::memcpy(m.rid_col.column(0), s.cols.data(), s.cols.size());
+    std::memcpy(m.rid_col.column(0), s.cols.data(), s.cols.size());
     std::copy(s.pos.begin(), s.pos.end(), m.rid_pos.begin());
     std::copy(s.perc.begin(), s.perc.end(), m.rid_perc.begin());
     m.n_fin[1] = s.n;
@@ -185,9 +188,11 @@ Long load_prepared(Module1& m, const std::string& sisridsw_path) {
                                 " doppie e " + std::to_string(nt) + " triple (tabella " + table + ").";
     if (!d->hasTable(table)) throw ReductionError(missing);
     std::vector<std::string> rows;
-    {
+    try {
         db::Statement st = d->prepare("SELECT N1 FROM " + table + " ORDER BY rowid");
         while (st.step()) rows.push_back(st.columnIsNull(0) ? std::string() : st.columnText(0));
+    } catch (const db::Error&) {
+        throw ReductionError("La tabella " + table + " di \"sisridsw.mdb\" non si può leggere.");
     }
     d->close();
     if (rows.empty()) throw ReductionError(missing);
@@ -378,7 +383,12 @@ ReductionResult auto_red(Module1& m, const ReductionOptions& options, const Redu
             }
         }
     } catch (const std::exception& e) {
-        put_back();
+        // The direct reduction of the integral has no development behind it: nothing stays in
+        // force. After a development the earlier reduction, if any, is put back.
+        if (options.source == ListSource::integral)
+            m.rid_fatta = 0;
+        else
+            put_back();
         r.status = ReductionStatus::failed;
         r.message = dynamic_cast<const ReductionError*>(&e)
                         ? e.what()

@@ -21,10 +21,10 @@
 // - A missing "sisridsw.mdb", a missing or empty table, a row of N1 that does not read, a
 //   forecast whose counts and signs disagree, a finale row whose pos does not decode, or a
 //   database failure: the run ends as `failed` with a message for the user. No partial result is
-//   left in force: an earlier reduction is put back as it was (rid_fatta, n_fin(1), the arrays);
-//   when the list was the integral reduced directly (ListSource::integral), the model is also
-//   left with annulla true and n_fin(0) = 0, as after an aborted development, and the caller
-//   must not set annulla back to false.
+//   left in force. After a development an earlier reduction is put back as it was (rid_fatta,
+//   n_fin(1), the arrays). When the list was the integral reduced directly
+//   (ListSource::integral), the model is left with rid_fatta 0, annulla true and n_fin(0) = 0,
+//   as after an aborted development, and the caller must not set annulla back to false.
 // - An abort (stop, or annulla set during the run) while an earlier reduction is in force: the
 //   earlier reduction is copied before the loading overwrites the arrays and put back afterwards,
 //   so rid_fatta = -1 always goes with complete arrays. annulla becomes false again.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -131,6 +132,47 @@ void cover_only(benchmark::State& state) {
     state.counters["kept"] = static_cast<double>(kept);
 }
 BENCHMARK(cover_only)->Name("BM_GreedyCover")->Arg(2)->Arg(3)->ArgName("threshold")->Unit(benchmark::kMillisecond);
+
+// The pairwise greedy on the first columns of the same list, for scale: its cost grows with the
+// columns times the kept ones, so the full list would take hours.
+void pairwise_prefix(benchmark::State& state) {
+    static Cleanup cleanup;
+    const Developed& d = developed();
+    if (d.rows != 1594323) {
+        state.SkipWithError("the integral was not developed in full");
+        return;
+    }
+    Module1 m = *d.model;
+    m.annulla = Variant(false);
+    {
+        db::Database work = db::Database::open(d.dir + "sist.mdb", db::connectString(kPassword));
+        extract2(m, work, ReductionControl{});
+    }
+    const Long n = static_cast<Long>(state.range(0));
+    const int t = static_cast<int>(state.range(1));
+    std::vector<const Byte*> kept;
+    for (auto _ : state) {
+        kept.clear();
+        for (Long i = 1; i <= n; ++i) {
+            const Byte* c = m.rid_col.column(static_cast<std::size_t>(i));
+            bool covered = false;
+            for (std::size_t s = kept.size(); s-- > 0 && !covered;) {
+                int diff = 0;
+                for (int mm = 1; mm <= 13 && diff < t; ++mm) diff += c[mm] != kept[s][mm];
+                covered = diff < t;
+            }
+            if (!covered) kept.push_back(c);
+        }
+        benchmark::DoNotOptimize(kept.data());
+    }
+    state.counters["kept"] = static_cast<double>(kept.size());
+}
+BENCHMARK(pairwise_prefix)
+    ->Name("BM_PairwiseGreedyPrefix")
+    ->Args({20000, 2})
+    ->Args({20000, 3})
+    ->ArgNames({"columns", "threshold"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace corvane

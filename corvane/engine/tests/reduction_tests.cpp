@@ -369,6 +369,23 @@ TEST(AutoRed, AFailedDirectReductionLeavesNoResult) {
     EXPECT_EQ(f.m->rid_fatta, 0);
     EXPECT_EQ(f.m->n_fin[0], 0);
     EXPECT_TRUE(f.m->annulla.toBool());
+
+    // After a development the same failure puts the earlier reduction back.
+    Fixture g;
+    set_forecast(*g.m, {"1", "1", "1X", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
+    write_finale(g.tmp.folder(), {{1, 5}, {2, 9}});
+    g.m->n_fin[0] = 2;
+    g.opt.kind = 3;
+    ASSERT_EQ(auto_red(*g.m, g.opt, {}).status, ReductionStatus::completed);
+    const std::vector<Listed> before = arrays(*g.m, 1);
+    g.opt.kind = 2; // the prepared table, which is missing
+    const ReductionResult again = auto_red(*g.m, g.opt, {});
+    EXPECT_EQ(again.status, ReductionStatus::failed);
+    EXPECT_TRUE(again.restored);
+    EXPECT_EQ(g.m->rid_fatta, -1);
+    EXPECT_EQ(g.m->n_fin[1], 1);
+    EXPECT_FALSE(g.m->annulla.toBool());
+    expect_same(arrays(*g.m, 1), before);
 }
 
 TEST(AutoRed, GreedyAfterADevelopmentAndNothingWithoutOne) {
