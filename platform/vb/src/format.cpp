@@ -22,7 +22,7 @@ struct Digits {
 template <typename T> Digits toDigits(T a, int sig) {
     Digits g;
     if (a == 0) {
-        g.digits = "0";
+        g.digits.push_back('0'); // (an assignment here trips a false -Wrestrict in GCC 12 at -O3)
         g.point = 1;
         return g;
     }
