@@ -137,6 +137,15 @@ TEST_F(FrmautoTest, FreshWindowShowsTheMainWindowsTeamsAndNoProposal) {
     EXPECT_FALSE(w->isLoaded());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(model().auto_reti.toLong(), 1);
+
+    // Opened again: the main window is disabled again and the settings are those left.
+    ASSERT_EQ(open(), w);
+    EXPECT_TRUE(w->isLoaded());
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_TRUE(w->chkbase[1]->isChecked());
+    w->close(); // the close box
+    EXPECT_FALSE(w->isLoaded());
+    EXPECT_TRUE(main->isEnabled());
 }
 
 TEST_F(FrmautoTest, WeightBoxesValidateEveryChange) {
@@ -222,8 +231,10 @@ TEST_F(FrmautoTest, ComputesShowsAndAcceptsIntoTheMainWindow) {
     // Nothing reaches the main window before "Acc&etta".
     EXPECT_EQ(model().pron(1, 1).toLong(), 0);
 
+    model().picc_on = 1;
     w->Command3->click();
     Module1& m = model();
+    EXPECT_EQ(m.picc_on.toLong(), 1); // the main window's count change is held off meanwhile
     EXPECT_FALSE(w->isLoaded());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(m.upd_lock, 0);
