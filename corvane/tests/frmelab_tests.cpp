@@ -406,6 +406,7 @@ TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
             w.lblColonneRid()->setText(QStringLiteral("3"));
             model().rid_fatta = -1;
             model().n_fin[1] = 3;
+            return true;
         });
         Module1& m = model();
         open();
@@ -433,6 +434,93 @@ TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
         ctl<QPushButton>("cmdreduct")->click();
         EXPECT_EQ(m.rid_tipo, 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmelabTest, AutomaticReductionWithGuaranteeAfterTheDevelopment) {
+    struct Case {
+        const char* what;
+        bool n2, ranges;
+        corvane::Long kept;
+        const char16_t* fdr;
+        const char16_t* cost;
+    };
+    // Six columns (match 1 "1X2", match 2 "1X"): any two differ in at most two matches, so N-2
+    // keeps one; N-1 keeps 2X and X1 (list by descending percentage: 2X, 21, XX, X1, 1X, 11).
+    const Case cases[] = {
+        {"N-2", true, false, 1, u"6,00", u"800"},
+        {"N-1 with a percentage range", false, true, 2, u"3,00", u"1600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        frmelab::setReducer(corvane::reduction_with_guarantee());
+        Module1& m = model();
+        if (c.ranges) m.picc_on = corvane::Variant(1);
+        open();
+        ctl<QCheckBox>("chkautored")->setChecked(true);
+        ctl<QRadioButton>(c.n2 ? "Option4" : "Option3")->click();
+
+        forms::DialogResponder noDialogs;
+        ctl<QPushButton>("cmdelab")->click();
+
+        EXPECT_EQ(m.rid_fatta, -1);
+        EXPECT_EQ(m.n_fin[1], c.kept);
+        EXPECT_EQ(m.n_fin[0], 6);
+        EXPECT_EQ(m.rid_tipo, c.n2 ? 3 : 2);
+        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_EQ(text("Label2"), QStringLiteral("6"));
+        EXPECT_EQ(text("Label14"), QString::number(c.kept));
+        EXPECT_EQ(text("Label4"), QString::fromUtf16(c.fdr));
+        EXPECT_EQ(text("Label9"), QString::fromUtf16(c.cost));
+        EXPECT_EQ(text("Label3"), QStringLiteral("00:00:00"));
+        EXPECT_FALSE(w_->elab_run);
+        EXPECT_TRUE(w_->isLoaded());
+
+        // The preview lists the reduced columns.
+        ctl<QPushButton>("cmdpreprn")->click();
+        EXPECT_EQ(ctl<QTableView>("DBGrid1")->model()->rowCount(), c.kept);
+        EXPECT_EQ(ctl<QTableView>("DBGrid1")->model()->index(0, 1).data().toString(), QStringLiteral("2X11111111111"));
+
+        ctl<QPushButton>("cmdexit")->click();
+        EXPECT_EQ(m.n_fin[0], c.kept);
+        EXPECT_TRUE(noDialogs.shown().empty());
+    }
+}
+
+TEST_F(FrmelabTest, ClosingDuringTheReductionKeepsTheDevelopmentAndClosesTheWindow) {
+    const frmelab::Reducer real = corvane::reduction_with_guarantee();
+    bool closed = false;
+    frmelab::setReducer([&](frmelab& w) {
+        QTimer::singleShot(0, &w, [&] {
+            closed = true;
+            EXPECT_TRUE(w.elab_run);
+            w.close();
+        });
+        return real(w);
+    });
+    Module1& m = model();
+    set_forecast(m, kFull);
+    open();
+    ctl<QCheckBox>("chkautored")->setChecked(true);
+    ctl<QRadioButton>("Option4")->click();
+
+    forms::DialogResponder noDialogs;
+    ctl<QPushButton>("cmdelab")->click();
+
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(w_->isLoaded());
+    EXPECT_FALSE(m.annulla.toBool()); // the development stays valid
+    EXPECT_EQ(m.rid_fatta, 0);
+    EXPECT_EQ(m.n_fin[0], 1594323);
+    EXPECT_EQ(finaleRows(), 1594323);
+    EXPECT_EQ(m.rid_tipo, 3);
+    EXPECT_TRUE(opener_->isEnabled());
+    EXPECT_TRUE(noDialogs.shown().empty());
 }
 
 } // namespace

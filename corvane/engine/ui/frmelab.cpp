@@ -421,9 +421,14 @@ void frmelab::cmdelab_Click() {
         // The whole integral reduced straight from the prepared tables: no development, and
         // "sist.mdb" stays as it is.
         m.n_fin[0] = static_cast<Long>(number(m.n_int));
+        list_integral = true;
         cmdreduct_Click();
-        m.annulla = Variant(false);
+        if (reduceFailed_)
+            failed_ = true; // the failed reduction left no result in force
+        else
+            m.annulla = Variant(false);
     } else {
+        list_integral = false;
         svil();
     }
 
@@ -491,6 +496,7 @@ void frmelab::svil() {
 
 void frmelab::cmdreduct_Click() {
     Module1& m = model();
+    reduceFailed_ = false;
     // The reduction is connected through setReducer; until then the command does nothing.
     if (!reducer() || m.n_fin[0] == 0) return;
     forms::setBusyPointer(true);
@@ -501,9 +507,10 @@ void frmelab::cmdreduct_Click() {
     cmdelab->setEnabled(false);
     cmdexit->setText(QStringLiteral("&Annulla"));
     try {
-        reducer()(*this);
+        reduceFailed_ = !reducer()(*this);
     } catch (const std::exception& e) {
         elab_run = false;
+        reduceFailed_ = true;
         forms::msgBox(QStringLiteral("Errore durante la riduzione del sistema: ") + QString::fromUtf8(e.what()),
                       forms::vbCritical, QStringLiteral("Errore"));
     }

@@ -33,8 +33,9 @@ public:
     using Clock = std::chrono::system_clock;
     // The reduction itself (auto_red): it reads the window's choice, sets elab_run, the labels,
     // prev_cnt and the model's reduction arrays. The reduce command around it handles the
-    // buttons, the pointer and rid_tipo.
-    using Reducer = std::function<void(frmelab&)>;
+    // buttons, the pointer and rid_tipo. Returns false when the reduction failed (its message
+    // shown): after a failed direct reduction of the integral there is no result in force.
+    using Reducer = std::function<bool(frmelab&)>;
 
     explicit frmelab(QWidget* parent = nullptr);
     ~frmelab() override;
@@ -55,6 +56,9 @@ public:
     bool elab_run = false;
     int prev_cnt = 0;
     Clock::time_point t_ini{}, t_fin{};
+    // True when the list n_fin(0) counts is the integral reduced directly ("Riduzione
+    // automatica" with "N-1" and no filter), so no development wrote table finale.
+    bool list_integral = false;
     // True when "N-1" is selected in "Riduzione".
     bool n1Selected() const;
     // Closes the preview's record source and shows an empty grid.
@@ -102,6 +106,7 @@ private:
     bool closePending_ = false;
     bool failed_ = false;
     bool inStart_ = false;
+    bool reduceFailed_ = false;
 
     QWidget* SSPanel2 = nullptr;
     QGroupBox* Frame1 = nullptr;
@@ -142,6 +147,10 @@ private:
     QPushButton* cmdexit = nullptr;
     QTimer* Timer1 = nullptr;
 };
+
+// The reduction with guarantee of the engine as the window runs it: connect it with
+// frmelab::setReducer(reduction_with_guarantee()).
+frmelab::Reducer reduction_with_guarantee();
 
 // The main window's development command after its own preparation (elab_first := 1 and the
 // rest): creates the window on first use, sets its opener and shows it. The window lives until

@@ -1,0 +1,89 @@
+// The reduction with guarantee as the elaboration window runs it: the engine's auto_red between
+// the window's labels, its grid and its run flag.
+
+#include "core/Module1.h"
+#include "core/settings/Passwords.h"
+#include "engine/Reduction.h"
+#include "engine/ui/frmelab.h"
+#include "forms/dialogs.h"
+#include "forms/eventloop.h"
+
+#include <QLabel>
+
+namespace corvane {
+
+frmelab::Reducer reduction_with_guarantee() {
+    return [](frmelab& w) {
+        Module1& m = model();
+        w.elab_run = true;
+        w.unbindGrid();
+        const double developSeconds = std::chrono::duration<double>(w.t_fin - w.t_ini).count();
+        QLabel* rid = w.lblColonneRid();
+        const QString ridBefore = rid->text();
+        rid->setText(QStringLiteral("Attendere..."));
+        rid->repaint();
+
+        ReductionControl ctl;
+        ctl.yield = [] { forms::doEvents(); };
+        ctl.stop = [] {
+            try {
+                return model().annulla.toBool();
+            } catch (...) {
+                return false;
+            }
+        };
+        ctl.kept_label = [rid](Long kept) {
+            rid->setText(frmelab::formatInteger(kept));
+            rid->repaint();
+        };
+        ReductionOptions options;
+        options.folder = m.app_path.toString();
+        options.work_password = password(PasswordKey::Work);
+        options.kind = w.n1Selected() ? 2 : 3;
+        options.source = w.list_integral ? ListSource::integral : ListSource::developed;
+
+        ReductionResult r;
+        try {
+            r = auto_red(m, options, ctl);
+        } catch (...) {
+            w.elab_run = false;
+            rid->setText(ridBefore);
+            throw; // the reduce command shows the message
+        }
+        w.elab_run = false;
+
+        switch (r.status) {
+        case ReductionStatus::completed: {
+            const double reduceSeconds = std::chrono::duration<double>(r.end - r.start).count();
+            w.lblColonneCond()->setText(frmelab::formatInteger(m.n_fin[0]));
+            w.lblTempo()->setText(frmelab::formatDuration(developSeconds + reduceSeconds));
+            double n_int = 0;
+            try {
+                n_int = m.n_int.toDouble();
+            } catch (...) {
+            }
+            w.lblFdr()->setText(frmelab::formatFdr(n_int, m.n_fin[1]));
+            rid->setText(frmelab::formatInteger(r.kept));
+            rid->repaint();
+            w.lblCostoFinale()->setText(frmelab::formatInteger(static_cast<double>(m.n_fin[1]) * m.prezzo));
+            w.prev_cnt = 0; // the next preview rebuilds the column list database
+            return true;
+        }
+        case ReductionStatus::aborted:
+        case ReductionStatus::nothing_to_do:
+            // The labels keep what they show; the development stays in force.
+            return true;
+        case ReductionStatus::needs_development:
+            rid->setText(ridBefore);
+            forms::msgBox(QString::fromUtf8(r.message), forms::vbExclamation, QStringLiteral("Avvertenza"));
+            return true;
+        case ReductionStatus::failed:
+            rid->setText(ridBefore);
+            forms::msgBox(QString::fromUtf8(r.message), forms::vbCritical, QStringLiteral("Errore"));
+            return false;
+        }
+        return true;
+    };
+}
+
+} // namespace corvane
