@@ -291,7 +291,9 @@ void addMatrixTasks(const Options& opt, std::vector<Task>& tasks) {
         p.a = a;
         p.b = b;
         p.trials = std::max(2, static_cast<int>(6 * opt.effort));
-        p.climbs = std::max(4, static_cast<int>(40 * opt.effort));
+        // The pure shapes of length 9 and more are worth a longer column search.
+        const int boost = (s.d == 0 && s.length() >= 9 && b >= 5) ? 15 : (s.t == 0 && s.length() >= 10) ? 5 : 1;
+        p.climbs = std::max(4, static_cast<int>(40 * opt.effort * boost));
         p.innerSteps = clampSteps(100.0 * order, 5000, 200000);
         p.tenure = 8;
         const uint64_t seed = seedFor(s, 1000 + static_cast<uint64_t>(a * 16 + b));
