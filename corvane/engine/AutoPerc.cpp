@@ -282,9 +282,12 @@ void AutoPerc::calc_pacmat(const Module1& m, db::Database& d) {
         for (int i = 1; i <= 13; ++i) {
             // The i-th character; a column shorter than 13 gives an empty one, which is no "-".
             const char c = static_cast<std::size_t>(i) <= col.size() ? col[i - 1] : '\0';
-            if (c == '1') cnt_segni(i, 1) += 1;
-            else if (c == 'X') cnt_segni(i, 2) += 1;
-            else if (c == '2') cnt_segni(i, 3) += 1;
+            if (c == '1')
+                cnt_segni(i, 1) += 1;
+            else if (c == 'X')
+                cnt_segni(i, 2) += 1;
+            else if (c == '2')
+                cnt_segni(i, 3) += 1;
             if (c != '-') ncol_arc(i) = static_cast<Integer>(ncol_arc(i) + 1);
         }
     }

@@ -45,7 +45,7 @@ struct AutoArchives {
 AutoArchives autoArchivesOf(const Module1& m);
 
 class AutoPerc {
-public:
+  public:
     // The computation of "C&alcola". teamsMissing tells whether a team label of the window is
     // empty (the window's no_teams()). On any outcome but Done, picc_auto and the probability
     // tables are as they were (delta_serie may have been recomputed).
@@ -76,7 +76,7 @@ public:
     // The text of the last ArchiveError.
     std::string error;
 
-private:
+  private:
     struct Team {
         bool found = false;
         std::string serie;

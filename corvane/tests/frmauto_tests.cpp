@@ -36,14 +36,14 @@ const QColor kYellow(255, 255, 0);
 const QColor kGrey(192, 192, 192);
 
 class FrmautoTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         forms::testing::ensureApp();
         vb::setRegional({U',', U'.'});
         resetModelForTests();
-        folder_ = fs::temp_directory_path() /
-                  ("corvane-frmauto-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::temp_directory_path() / ("corvane-frmauto-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::copy(CORVANE_PROGRAM_DIR, folder_, fs::copy_options::recursive);
         forms::DialogResponder none;
@@ -201,8 +201,8 @@ TEST_F(FrmautoTest, WeightBoxesValidateEveryChange) {
 
 TEST_F(FrmautoTest, ComputesShowsAndAcceptsIntoTheMainWindow) {
     pickAll(QStringLiteral("BRESCIA"), QStringLiteral("LECCE")); // equal points
-    pick(1, 1, QStringLiteral("PADOVA"));                         // the leader ...
-    pick(1, 2, QStringLiteral("BERGAMO"));                        // ... and the last of series A
+    pick(1, 1, QStringLiteral("PADOVA"));                        // the leader ...
+    pick(1, 2, QStringLiteral("BERGAMO"));                       // ... and the last of series A
     pick(13, 1, QStringLiteral("BERGAMO"));
     pick(13, 2, QStringLiteral("PADOVA"));
     frmauto* w = open();
@@ -215,11 +215,13 @@ TEST_F(FrmautoTest, ComputesShowsAndAcceptsIntoTheMainWindow) {
         w->Command1->click();
         EXPECT_TRUE(none.shown().empty());
     }
-    const std::array<std::array<const char*, 3>, 3> want{{{"100", "0", "0"}, {"24", "53", "23"}, {"34", "33", "33"}}};
+    const std::array<std::array<const char*, 3>, 3> want{
+        {{"100", "0", "0"}, {"24", "53", "23"}, {"34", "33", "33"}}};
     for (int k = 0; k < 3; ++k)
         for (int s = 0; s < 3; ++s) {
             const char* names[3] = {"Label6_", "Label7_", "Label8_"};
-            EXPECT_EQ(text(w, QString::fromLatin1(names[s]) + QString::number(k)), QString::fromLatin1(want[k][s]));
+            EXPECT_EQ(text(w, QString::fromLatin1(names[s]) + QString::number(k)),
+                      QString::fromLatin1(want[k][s]));
         }
     EXPECT_EQ(text(w, QStringLiteral("Label8_12")), QStringLiteral("100"));
     EXPECT_EQ(forms::backColor(w->label1[0]), kYellow);
@@ -270,8 +272,9 @@ TEST_F(FrmautoTest, AcceptanceLocksTheLastChosenBox) {
         std::array<bool, 3> locked;
     };
     const Case cases[] = {
-        {{100, 0, 0}, {false, true, true}},  {{0, 100, 0}, {true, false, true}},  {{0, 0, 100}, {true, true, false}},
-        {{60, 40, 0}, {false, true, true}},  {{60, 0, 40}, {false, true, true}},  {{0, 60, 40}, {true, false, true}},
+        {{100, 0, 0}, {false, true, true}},   {{0, 100, 0}, {true, false, true}},
+        {{0, 0, 100}, {true, true, false}},   {{60, 40, 0}, {false, true, true}},
+        {{60, 0, 40}, {false, true, true}},   {{0, 60, 40}, {true, false, true}},
         {{40, 30, 30}, {false, false, true}},
     };
     frmauto* w = open();
@@ -310,10 +313,12 @@ TEST_F(FrmautoTest, RefusalsAndTheReset) {
         QString message;
     };
     const Case cases[] = {
-        {0, 0, QStringLiteral("Selezionare almeno una modalità di calcolo dal riquadro \"Calcola in base a\".")},
+        {0, 0,
+         QStringLiteral("Selezionare almeno una modalità di calcolo dal riquadro \"Calcola in base a\".")},
         {1, 0,
-         QStringLiteral("Per eseguire questo tipo di calcolo è necessario inserire tutte le squadre nella schermata "
-                        "principale.")},
+         QStringLiteral(
+             "Per eseguire questo tipo di calcolo è necessario inserire tutte le squadre nella schermata "
+             "principale.")},
     };
     for (const Case& c : cases) {
         w->chkbase[0]->setChecked(c.cls == 1);
@@ -336,7 +341,8 @@ TEST_F(FrmautoTest, RefusalsAndTheReset) {
     }
     ASSERT_TRUE(w->Command3->isEnabled());
     int sum = 0;
-    for (int s = 1; s <= 3; ++s) sum += w->calc.picc_auto(1, s);
+    for (int s = 1; s <= 3; ++s)
+        sum += w->calc.picc_auto(1, s);
     EXPECT_EQ(sum, 100);
 
     // "Ca&ncella": Cancel changes nothing, OK restores the defaults and drops the proposal.
@@ -353,8 +359,9 @@ TEST_F(FrmautoTest, RefusalsAndTheReset) {
     {
         forms::DialogResponder answers{forms::Answer::ofButton(forms::vbOK)};
         w->Command2->click();
-        EXPECT_EQ(answers.last().text,
-                  QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?"));
+        EXPECT_EQ(
+            answers.last().text,
+            QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?"));
     }
     EXPECT_EQ(model().peso_arccol, 100);
     EXPECT_EQ(model().auto_arc, 0);

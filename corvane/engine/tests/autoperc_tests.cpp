@@ -23,11 +23,17 @@ namespace fs = std::filesystem;
 // 0.75 x 0.75 - 0.25 x 0.25 = 0.5) and the same results (10 wins, 0 draws, 10 losses at home,
 // 0 wins, 10 draws, 10 losses away: a results difference of 0.5 x 0.5 - 0 x 0.5 = 0.25).
 enum Team : int {
-    LEAD = 2, LAST = 3, MID1 = 4, MID2 = 5, P30 = 6, P10 = 7, // series A
-    BTEAM = 8,                                              // series B
-    SOLO = 9,                                               // only team of C1A: range 0
-    ODD = 10,                                               // series "Z", none of the seven
-    NOGOAL = 11, NOHOME = 12,                               // series B, empty figures
+    LEAD = 2,
+    LAST = 3,
+    MID1 = 4,
+    MID2 = 5,
+    P30 = 6,
+    P10 = 7,   // series A
+    BTEAM = 8, // series B
+    SOLO = 9,  // only team of C1A: range 0
+    ODD = 10,  // series "Z", none of the seven
+    NOGOAL = 11,
+    NOHOME = 12, // series B, empty figures
 };
 
 const fs::path& dir() {
@@ -39,12 +45,14 @@ void writeArchives() {
     fs::remove_all(dir());
     fs::create_directories(dir());
     db::Database t = db::Database::create((dir() / "teams.mdb").string());
-    t.executeScript(
-        "CREATE TABLE teams (ID_squadra INTEGER, nome TEXT, serie TEXT, pti INTEGER, rfc INTEGER, rsc INTEGER,"
-        " rff INTEGER, rsf INTEGER, vc INTEGER, pc INTEGER, sc INTEGER, vf INTEGER, pf INTEGER, sf INTEGER);");
+    t.executeScript("CREATE TABLE teams (ID_squadra INTEGER, nome TEXT, serie TEXT, pti INTEGER, rfc "
+                    "INTEGER, rsc INTEGER,"
+                    " rff INTEGER, rsf INTEGER, vc INTEGER, pc INTEGER, sc INTEGER, vf INTEGER, pf INTEGER, "
+                    "sf INTEGER);");
     auto add = [&](int id, const char* nome, const char* serie, int pti, std::array<int, 10> f) {
         std::vector<vb::Variant> p{id, nome, serie, pti};
-        for (int v : f) p.emplace_back(v);
+        for (int v : f)
+            p.emplace_back(v);
         t.execute("INSERT INTO teams VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)", p);
     };
     const std::array<int, 10> std_fig{30, 10, 10, 30, 10, 0, 10, 0, 10, 10};
@@ -66,7 +74,7 @@ void writeArchives() {
     // From 2000 on, match 1 holds 1, 1, X, 2; match 2 always 1; match 3 always 2.
     for (const char* row : {"2000-2001|1|1122222222222", "2000-2001|2|1122222222222",
                             "2001-2002|1|X122222222222", "2001-2002|2|2122222222222",
-                            "2001-2002|3|11-2222222222",  // a void match: not read
+                            "2001-2002|3|11-2222222222",    // a void match: not read
                             "1995-1996|1|XXXXXXXXXXXXX"}) { // before the first season
         const std::string s = row;
         const auto a = s.find('|'), b = s.rfind('|');
@@ -76,7 +84,7 @@ void writeArchives() {
 }
 
 class AutoPercTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { writeArchives(); }
     static void TearDownTestSuite() { fs::remove_all(dir()); }
 
@@ -99,9 +107,7 @@ protected:
         m->auto_vps = vps;
         m->auto_arc = static_cast<Byte>(arc);
     }
-    std::array<int, 3> perc(int i) const {
-        return {a.picc_auto(i, 1), a.picc_auto(i, 2), a.picc_auto(i, 3)};
-    }
+    std::array<int, 3> perc(int i) const { return {a.picc_auto(i, 1), a.picc_auto(i, 2), a.picc_auto(i, 3)}; }
     AutoOutcome run(bool teamsMissing = false) { return a.calcola(*m, ar, teamsMissing); }
 
     std::unique_ptr<Module1> m;
@@ -125,7 +131,8 @@ TEST_F(AutoPercTest, StandingsStrengthDifferences) {
         {P30, MID1, {47, 31, 22}},  // 0.25
     };
     std::vector<std::pair<int, int>> pairs(13, {MID1, MID2});
-    for (std::size_t k = 0; k < std::size(cases); ++k) pairs[k] = {cases[k].home, cases[k].away};
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+        pairs[k] = {cases[k].home, cases[k].away};
     matches(pairs);
     ASSERT_EQ(run(), AutoOutcome::Done);
     EXPECT_EQ(a.delta_serie(1), 40);
@@ -181,9 +188,9 @@ TEST_F(AutoPercTest, HeavyPitchMovesPointsToTheDraw) {
         std::array<int, 3> want;
     };
     const Case cases[] = {
-        {{34, 33, 33}, 20, {24, 53, 23}}, {{34, 33, 33}, 1, {34, 34, 32}}, {{34, 33, 33}, 3, {32, 36, 32}},
-        {{34, 33, 33}, 5, {32, 38, 30}},  {{34, 33, 33}, 66, {1, 99, 0}},  {{34, 33, 33}, 67, {0, 100, 0}},
-        {{0, 30, 70}, 10, {0, 40, 60}},   {{70, 30, 0}, 10, {60, 40, 0}},  {{1, 9, 90}, 10, {0, 19, 81}},
+        {{34, 33, 33}, 20, {24, 53, 23}}, {{34, 33, 33}, 1, {34, 34, 32}},  {{34, 33, 33}, 3, {32, 36, 32}},
+        {{34, 33, 33}, 5, {32, 38, 30}},  {{34, 33, 33}, 66, {1, 99, 0}},   {{34, 33, 33}, 67, {0, 100, 0}},
+        {{0, 30, 70}, 10, {0, 40, 60}},   {{70, 30, 0}, 10, {60, 40, 0}},   {{1, 9, 90}, 10, {0, 19, 81}},
         {{90, 8, 2}, 10, {82, 18, 0}},    {{34, 33, 33}, 100, {0, 100, 0}},
     };
     for (const Case& c : cases) {

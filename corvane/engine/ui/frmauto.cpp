@@ -29,13 +29,17 @@ namespace corvane {
 
 namespace {
 
-const QColor kProposed(255, 255, 0);    // &H0000FFFF&
+const QColor kProposed(255, 255, 0);      // &H0000FFFF&
 const QColor kNotProposed(192, 192, 192); // &H00C0C0C0&
 
-QString u8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString u8(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // Row k (0..12) of the 13-row columns: 270 twips apart, the first 555 below the frame's top.
-int rowTop(int k) { return 555 + 270 * k; }
+int rowTop(int k) {
+    return 555 + 270 * k;
+}
 
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
     auto* f = new QGroupBox(caption, parent);
@@ -52,8 +56,8 @@ QLabel* label(QWidget* parent, const QString& caption, int l, int t, int w, int 
     return lbl;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip, int l, int t,
-                    int w, int h) {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip, int l,
+                    int t, int w, int h) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(forms::defaultFont());
@@ -77,7 +81,8 @@ QPixmap rainCloud() {
     cloud.addRoundedRect(QRectF(8, 14, 32, 12), 5, 5);
     p.drawPath(cloud.simplified());
     p.setPen(QPen(QColor(40, 90, 220), 2, Qt::SolidLine, Qt::RoundCap));
-    for (int x : {9, 17, 33, 40}) p.drawLine(QPointF(x, 30), QPointF(x - 3, 40));
+    for (int x : {9, 17, 33, 40})
+        p.drawLine(QPointF(x, 30), QPointF(x - 3, 40));
     p.setPen(QPen(QColor(160, 110, 0), 1));
     p.setBrush(QColor(255, 215, 0));
     const QPointF bolt[] = {{25, 24}, {19, 36}, {24, 36}, {20, 47}, {31, 32}, {26, 32}, {30, 24}};
@@ -94,7 +99,8 @@ struct Weight {
     int lo, hi, base; // valid range; base box tied to it, -1 for none
 };
 // Text4, Text5, Text6, Text2, Text3, Text1.
-constexpr Weight kWeights[6] = {{0, 100, 0}, {0, 100, 1}, {0, 100, 2}, {1, 100, -1}, {1, 100, -1}, {1, 100, -1}};
+constexpr Weight kWeights[6] = {{0, 100, 0},  {0, 100, 1},  {0, 100, 2},
+                                {1, 100, -1}, {1, 100, -1}, {1, 100, -1}};
 
 } // namespace
 
@@ -119,7 +125,8 @@ void frmauto::createControls() {
     // "Calcola in base a": the three team bases with their weights, a line, the columns base.
     Frame1 = frame(panel, "Frame1", QStringLiteral("Calcola in base a"), 225, 225, 4455, 1695);
     const QString baseCaptions[4] = {QStringLiteral("Classifica"), QStringLiteral("Reti Fatte/Subite"),
-                                     QStringLiteral("Vittorie/Pareggi/Sconfitte"), QStringLiteral("Archivio colonne")};
+                                     QStringLiteral("Vittorie/Pareggi/Sconfitte"),
+                                     QStringLiteral("Archivio colonne")};
     forms::TextBox** weightBoxes[3] = {&Text4, &Text5, &Text6};
     const char* weightNames[3] = {"Text4", "Text5", "Text6"};
     for (int k = 0; k < 4; ++k) {
@@ -144,10 +151,11 @@ void frmauto::createControls() {
 
     // The mean of the two archives.
     Frame6 = frame(panel, "Frame6", QString(), 4680, 225, 2895, 1695);
-    QLabel* mean = label(Frame6,
-                         QStringLiteral("Media le probabilità derivanti da archivio squadre e archivio colonne con i "
-                                        "seguenti pesi:"),
-                         150, 180, 2610, 675);
+    QLabel* mean =
+        label(Frame6,
+              QStringLiteral("Media le probabilità derivanti da archivio squadre e archivio colonne con i "
+                             "seguenti pesi:"),
+              150, 180, 2610, 675);
     mean->setWordWrap(true);
     label(Frame6, QStringLiteral("Arc. squadre:"), 150, 975, 1215, 225);
     Text2 = new forms::TextBox(Frame6);
@@ -162,7 +170,8 @@ void frmauto::createControls() {
 
     // The heavy pitch.
     Frame9 = frame(panel, "Frame9", QString(), 7575, 225, 1650, 1695);
-    QLabel* campo = label(Frame9, QStringLiteral("Percentuale di influenza del campo pesante:"), 120, 180, 1410, 855);
+    QLabel* campo =
+        label(Frame9, QStringLiteral("Percentuale di influenza del campo pesante:"), 120, 180, 1410, 855);
     campo->setWordWrap(true);
     campo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Text1 = new forms::TextBox(Frame9);
@@ -173,6 +182,9 @@ void frmauto::createControls() {
         b->setMaxLengthVb(3);
         b->setAlignment(Qt::AlignRight);
     }
+    // A weight box selects its whole text when it receives the focus, by mouse too.
+    for (forms::TextBox* b : {Text4, Text5, Text6, Text2, Text3, Text1})
+        b->setSelectAllOnFocus(true);
 
     // The heavy-pitch marks of the 13 matches, under their picture.
     Frame5 = frame(panel, "Frame5", QString(), 225, 1980, 885, 4335);
@@ -205,7 +217,8 @@ void frmauto::createControls() {
     const QString signText[3] = {QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2")};
     for (int k = 0; k < 13; ++k)
         for (int s = 0; s < 3; ++s) {
-            QLabel* lbl = forms::borderedLabel(frame3, QString(), signText[s], 135 + 315 * s, rowTop(k), 255, 255);
+            QLabel* lbl =
+                forms::borderedLabel(frame3, QString(), signText[s], 135 + 315 * s, rowTop(k), 255, 255);
             signs[s]->add(k, lbl);
             lbl->setFont(forms::defaultFont());
             forms::setBackColor(lbl, kNotProposed);
@@ -218,8 +231,8 @@ void frmauto::createControls() {
         QLabel* head = label(Frame2, signText[s], 150 + 510 * s, 270, 435, 225, true);
         head->setAlignment(Qt::AlignHCenter);
         for (int k = 0; k < 13; ++k) {
-            QLabel* lbl =
-                forms::borderedLabel(Frame2, QString(), QStringLiteral("0"), 150 + 510 * s, rowTop(k), 435, 255);
+            QLabel* lbl = forms::borderedLabel(Frame2, QString(), QStringLiteral("0"), 150 + 510 * s,
+                                               rowTop(k), 435, 255);
             percs[s]->add(k, lbl);
             lbl->setFont(forms::defaultFont());
         }
@@ -227,15 +240,17 @@ void frmauto::createControls() {
 
     // The buttons.
     Frame8 = frame(panel, "Frame8", QString(), 7575, 1980, 1650, 4335);
-    Command8 = button(Frame8, "Command8", QStringLiteral("?"), QStringLiteral("Guida in linea"), 120, 225, 1410, 375);
-    Command8->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    Command1 = button(Frame8, "Command1", QStringLiteral("C&alcola"), QStringLiteral("Inizia calcolo"), 120, 735,
+    Command8 = button(Frame8, "Command8", QStringLiteral("?"), QStringLiteral("Guida in linea"), 120, 225,
                       1410, 375);
-    Command2 = button(Frame8, "Command2", QStringLiteral("Ca&ncella"), QStringLiteral("Ripristina impostazioni iniziali"),
-                      120, 1170, 1410, 375);
-    Command3 = button(Frame8, "Command3", QStringLiteral("Acc&etta"), QStringLiteral("Copia nella schermata principale"),
-                      120, 1605, 1410, 375);
-    Command4 = button(Frame8, "Command4", QStringLiteral("&Chiudi"), QStringLiteral("Esci"), 120, 3825, 1410, 375);
+    Command8->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Command1 = button(Frame8, "Command1", QStringLiteral("C&alcola"), QStringLiteral("Inizia calcolo"), 120,
+                      735, 1410, 375);
+    Command2 = button(Frame8, "Command2", QStringLiteral("Ca&ncella"),
+                      QStringLiteral("Ripristina impostazioni iniziali"), 120, 1170, 1410, 375);
+    Command3 = button(Frame8, "Command3", QStringLiteral("Acc&etta"),
+                      QStringLiteral("Copia nella schermata principale"), 120, 1605, 1410, 375);
+    Command4 =
+        button(Frame8, "Command4", QStringLiteral("&Chiudi"), QStringLiteral("Esci"), 120, 3825, 1410, 375);
     Command3->setEnabled(false);
 
     // "Restituisci": the choice of what is returned, kept but never shown.
@@ -305,14 +320,18 @@ void frmauto::showSettings() {
     chkbase[2]->setChecked(m.auto_vps.toLong() != 0);
     chkbase[3]->setChecked(m.auto_arc != 0);
     const Byte weights[6] = {m.peso_cls, m.peso_reti, m.peso_vps, m.peso_arcsqd, m.peso_arccol, m.peso_campo};
-    for (int w = 0; w < 6; ++w) pesoBox(w)->setText(QString::number(weights[w]));
-    for (int k = 0; k < 13; ++k) Check1[k]->setChecked(m.campo_chk(static_cast<std::size_t>(k + 1)) != 0);
+    for (int w = 0; w < 6; ++w)
+        pesoBox(w)->setText(QString::number(weights[w]));
+    for (int k = 0; k < 13; ++k)
+        Check1[k]->setChecked(m.campo_chk(static_cast<std::size_t>(k + 1)) != 0);
 }
 
 void frmauto::clearProposalDisplay() {
     for (int k = 0; k < 13; ++k) {
-        for (auto* a : {&Label6, &Label7, &Label8}) (*a)[k]->setText(QStringLiteral("0"));
-        for (auto* a : {&label1, &Label2, &Label3}) forms::setBackColor((*a)[k], kNotProposed);
+        for (auto* a : {&Label6, &Label7, &Label8})
+            (*a)[k]->setText(QStringLiteral("0"));
+        for (auto* a : {&label1, &Label2, &Label3})
+            forms::setBackColor((*a)[k], kNotProposed);
     }
 }
 
@@ -328,10 +347,18 @@ void frmauto::chkbase_Click(int k) {
     Module1& m = model();
     const int v = chkbase[k]->isChecked() ? 1 : 0;
     switch (k) {
-    case 0: m.auto_cls = v; break;
-    case 1: m.auto_reti = v; break;
-    case 2: m.auto_vps = v; break;
-    default: m.auto_arc = static_cast<Byte>(v); break;
+    case 0:
+        m.auto_cls = v;
+        break;
+    case 1:
+        m.auto_reti = v;
+        break;
+    case 2:
+        m.auto_vps = v;
+        break;
+    default:
+        m.auto_arc = static_cast<Byte>(v);
+        break;
     }
 }
 
@@ -343,7 +370,8 @@ void frmauto::option_Click(int which) {
     Module1& m = model();
     Integer* flags[3] = {&m.auto_rest, &m.auto_solosegni, &m.auto_solopicc};
     QRadioButton* options[3] = {Option1, Option2, Option3};
-    for (int k = 0; k < 3; ++k) *flags[k] = k == which ? Integer{-1} : Integer{0};
+    for (int k = 0; k < 3; ++k)
+        *flags[k] = k == which ? Integer{-1} : Integer{0};
     for (int k = 0; k < 3; ++k)
         if (k != which) options[k]->setChecked(false);
 }
@@ -396,7 +424,9 @@ void frmauto::peso_Change(int w) {
     box->selectAll();
 }
 
-void frmauto::peso_LostFocus(int w) { pesoBox(w)->setText(QString::number(pesoVar(w))); }
+void frmauto::peso_LostFocus(int w) {
+    pesoBox(w)->setText(QString::number(pesoVar(w)));
+}
 
 // ---- "C&alcola" -----------------------------------------------------------------------------------
 
@@ -410,23 +440,25 @@ void frmauto::Command1_Click() {
     }
     // The pointer comes back before the message when no base is ticked, after it otherwise.
     if (outcome == AutoOutcome::NoBase) busy.reset();
-    const QString text = outcome == AutoOutcome::ArchiveError
-                             ? QStringLiteral("Calcolo impossibile. Errore nella lettura degli archivi: ") +
-                                   u8(calc.error)
-                             : u8(autoMessage(outcome));
+    const QString text =
+        outcome == AutoOutcome::ArchiveError
+            ? QStringLiteral("Calcolo impossibile. Errore nella lettura degli archivi: ") + u8(calc.error)
+            : u8(autoMessage(outcome));
     forms::msgBox(text, forms::vbExclamation, QStringLiteral("Avvertenza"));
 }
 
 void frmauto::disp_res() {
     for (int i = 1; i <= 13; ++i) {
-        for (int s = 1; s <= 3; ++s) pron_auto(i, s) = 0;
+        for (int s = 1; s <= 3; ++s)
+            pron_auto(i, s) = 0;
         nsegni_auto(i) = 0;
     }
     if (model().auto_rest == 0) return;
     forms::ControlArray<QLabel>* percs[3] = {&Label6, &Label7, &Label8};
     forms::ControlArray<QLabel>* signs[3] = {&label1, &Label2, &Label3};
     for (int i = 1; i <= 13; ++i) {
-        for (int s = 1; s <= 3; ++s) (*percs[s - 1])[i - 1]->setText(QString::number(calc.picc_auto(i, s)));
+        for (int s = 1; s <= 3; ++s)
+            (*percs[s - 1])[i - 1]->setText(QString::number(calc.picc_auto(i, s)));
         for (int s = 1; s <= 3; ++s) {
             QLabel* lbl = (*signs[s - 1])[i - 1];
             if (calc.picc_auto(i, s) != 0) {
@@ -444,9 +476,9 @@ void frmauto::disp_res() {
 // ---- "Ca&ncella" ----------------------------------------------------------------------------------
 
 void frmauto::Command2_Click() {
-    const int answer =
-        forms::msgBox(QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?"),
-                      forms::vbOKCancel | forms::vbQuestion, QStringLiteral("Avvertenza"));
+    const int answer = forms::msgBox(
+        QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?"),
+        forms::vbOKCancel | forms::vbQuestion, QStringLiteral("Avvertenza"));
     if (answer != forms::vbOK) return;
     model().init_auto();
     showSettings();
@@ -528,6 +560,8 @@ void connect_frmauto(Frmbase& main) {
     });
 }
 
-frmauto* frmauto_window() { return instance(); }
+frmauto* frmauto_window() {
+    return instance();
+}
 
 } // namespace corvane

@@ -30,7 +30,7 @@ class Frmbase;
 
 class frmauto : public forms::Form {
     Q_OBJECT
-public:
+  public:
     explicit frmauto(Frmbase* main);
 
     // The computation's tables; picc_auto is the proposal shown and accepted.
@@ -80,11 +80,11 @@ public:
     // True when a home or away team label is empty.
     bool no_teams() const;
 
-protected:
+  protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
 
-private:
+  private:
     void createControls();
     // The base boxes, the six weights and the heavy-pitch marks from the model (load and reset).
     void showSettings();
