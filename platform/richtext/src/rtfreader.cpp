@@ -37,6 +37,8 @@ struct State {
     Qt::Alignment align = Qt::AlignLeft;
     int leftIndentTw = 0;
     int firstIndentTw = 0;
+    int spaceBeforeTw = 0;
+    int spaceAfterTw = 0;
     enum class Dest { Text, FontTable, ColourTable, Skip } dest = Dest::Text;
 };
 
@@ -200,6 +202,8 @@ private:
             s.align = keep.align;
             s.leftIndentTw = keep.leftIndentTw;
             s.firstIndentTw = keep.firstIndentTw;
+            s.spaceBeforeTw = keep.spaceBeforeTw;
+            s.spaceAfterTw = keep.spaceAfterTw;
         } else if (w == "b") {
             flush();
             s.bold = on;
@@ -222,6 +226,8 @@ private:
             s.align = Qt::AlignLeft;
             s.leftIndentTw = 0;
             s.firstIndentTw = 0;
+            s.spaceBeforeTw = 0;
+            s.spaceAfterTw = 0;
         } else if (w == "ql") {
             s.align = Qt::AlignLeft;
         } else if (w == "qc") {
@@ -234,6 +240,10 @@ private:
             s.leftIndentTw = p;
         } else if (w == "fi") {
             s.firstIndentTw = p;
+        } else if (w == "sb") {
+            s.spaceBeforeTw = qMax(0, p);
+        } else if (w == "sa") {
+            s.spaceAfterTw = qMax(0, p);
         } else if (w == "uc") {
             s.ucSkip = qMax(0, p);
         } else if (w == "u") {
@@ -312,6 +322,8 @@ private:
         f.setAlignment(s.align);
         f.setLeftMargin(s.leftIndentTw / 20.0); // twips to points
         f.setTextIndent(s.firstIndentTw / 20.0);
+        f.setTopMargin(s.spaceBeforeTw / 20.0);
+        f.setBottomMargin(s.spaceAfterTw / 20.0);
         return f;
     }
 

@@ -55,7 +55,7 @@ const char kSample[] =
     "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}"
     "{\\*\\generator Nobody 1.0;}"
     "{\\info{\\title Prova}}"
-    "\\pard\\qc\\f0\\fs32\\b Titolo\\b0\\par\n"
+    "\\pard\\qc\\sb120\\f0\\fs32\\b Titolo\\b0\\par\n"
     "\\pard\\fs20 Testo \\i corsivo\\i0 , \\ul sottolineato\\ulnone , \\cf1 rosso\\cf0 , "
     "{\\cf2\\b verde}\\line "
     "citt\\'e0 perch\\'e9 \\'80 \\u8364? \\{x\\}\\\\\\par\n"
@@ -75,6 +75,8 @@ TEST_F(RtfReaderTest, FormatsColoursAndParagraphs) {
     const QTextBlock title = doc.begin();
     EXPECT_EQ(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(title.next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_DOUBLE_EQ(title.blockFormat().topMargin(), 6.0); // 120 twips
+    EXPECT_DOUBLE_EQ(title.next().blockFormat().topMargin(), 0.0);
 
     struct Expect {
         const char* text;

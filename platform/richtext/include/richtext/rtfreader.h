@@ -2,8 +2,8 @@
 // A reader of the RTF subset the programs' help pages use, into a QTextDocument.
 //
 // Understood: groups, the font table (names only), the colour table, \plain, \b, \i, \ul and
-// \ulnone (each with 0 to switch off), \fs (half points), \cf, \f, \pard, \ql \qc \qr \qj, \li and
-// \fi (twips), \par, \line, \tab, the escapes \\ \{ \}, \~ (no-break space), \- and \_ , \'xx
+// \ulnone (each with 0 to switch off), \fs (half points), \cf, \f, \pard, \ql \qc \qr \qj, \li, \fi,
+// \sb and \sa (twips), \par, \line, \tab, the escapes \\ \{ \}, \~ (no-break space), \- and \_ , \'xx
 // (a byte of the Windows-1252 code page), \uN with its \ucN replacement count, and the named
 // punctuation (\emdash, \endash, \bullet, \lquote, \rquote, \ldblquote, \rdblquote).
 // Destinations that hold no page text (\stylesheet, \info, \pict, every \* group, ...) are

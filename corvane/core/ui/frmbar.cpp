@@ -1,0 +1,97 @@
+#include "core/ui/frmbar.h"
+
+#include "core/ColumnList.h"
+#include "core/Module1.h"
+#include "forms/dialogs.h"
+#include "forms/eventloop.h"
+#include "forms/fonts.h"
+#include "forms/pointer.h"
+#include "forms/twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace corvane {
+
+frmbar::frmbar(QWidget* mainWindow)
+    : forms::Form(nullptr, Qt::Window | Qt::FramelessWindowHint), main_(mainWindow) {
+    setObjectName(QStringLiteral("frmbar"));
+    forms::setBorderStyle(this, forms::FormBorder::None);
+    forms::setFormSizeTw(this, 3720, 1035);
+    setFont(forms::defaultFont());
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("SSPanel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    forms::placeTw(panel, 0, 0, 3720, 1035);
+
+    auto* caption = new QLabel(QStringLiteral("Creazione database delle colonne in corso..."), panel);
+    caption->setObjectName(QStringLiteral("Label1"));
+    caption->setAlignment(Qt::AlignCenter);
+    forms::placeTw(caption, 120, 150, 3480, 255);
+
+    ProgressBar3 = new QProgressBar(panel);
+    ProgressBar3->setObjectName(QStringLiteral("ProgressBar3"));
+    ProgressBar3->setTextVisible(false);
+    ProgressBar3->setRange(0, 100);
+    ProgressBar3->setValue(0);
+    forms::placeTw(ProgressBar3, 120, 510, 3480, 315);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void frmbar::Form_Load() {
+    if (main_) forms::placeAtOffset(this, main_, 2800, 2400);
+}
+
+void frmbar::Timer1_Timer() { ProgressBar3->setValue(static_cast<int>(model().prog_cnt) + 1); }
+
+void frmbar::Form_Activate() {
+    if (running_) return;
+    running_ = true;
+    Module1& m = model();
+    forms::setBusyPointer(true);
+    setEnabled(false);
+    disabledMain_ = false;
+    if (main_ && main_->isEnabled()) {
+        main_->setEnabled(false);
+        disabledMain_ = true;
+    }
+    m.mk_lsegni();
+    ProgressBar3->setRange(0, static_cast<int>(m.n_fin[0]) + 1);
+    Timer1->start();
+    repaint();
+    bool built = true;
+    try {
+        mk_stampa(m, [] { forms::doEvents(); });
+    } catch (const ColumnListError& e) {
+        built = false;
+        Timer1->stop();
+        forms::setBusyPointer(false);
+        forms::msgBox(QString::fromStdString(e.what()), forms::vbExclamation | forms::vbOKOnly,
+                      QStringLiteral("Avvertenza"));
+    }
+    Timer1->stop();
+    if (built) {
+        ProgressBar3->setValue(static_cast<int>(m.n_fin[0]));
+        m.stampa_ok = -1;
+    }
+    forms::setBusyPointer(false);
+    setEnabled(true);
+    running_ = false;
+    unload();
+}
+
+void frmbar::Form_Unload(bool&) {
+    // Nothing opens after this window, so it gives back the main window it disabled.
+    if (main_ && disabledMain_) main_->setEnabled(true);
+    disabledMain_ = false;
+}
+
+} // namespace corvane

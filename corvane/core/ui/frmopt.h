@@ -1,0 +1,123 @@
+#pragma once
+// The settings window "Opzioni": the teams archive in use, the first season of the calculations
+// over the winning-columns archive, the price of a column and its lire/euro factor, the
+// positions used to print on bet slips and the header of the column text file. The controls
+// show the model; "&Ok" writes them back into the model and into the settings table "ttc.ini",
+// row by row, found by ID_param.
+//
+// Also here: the side windows of the main window (settings, help, information, product line),
+// created on first use and kept for the run, and the function that hands their openers to the
+// main window.
+
+#include "forms/form.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+
+namespace forms {
+class TextBox;
+}
+
+namespace corvane {
+
+class Frmbase;
+class frmhelp;
+class frminfo;
+class frmpromo;
+
+class frmopt : public forms::Form {
+    Q_OBJECT
+public:
+    // `mainWindow` is disabled while the window is open and gives its placement; `refreshTeams`
+    // points the main window's data control at the archive file and refreshes it (may be empty).
+    explicit frmopt(QWidget* mainWindow, std::function<void(const QString& archivePath)> refreshTeams = {});
+
+    // The tab in front, 0..4.
+    int tab() const;
+    void setTab(int index);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool& cancel) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Text1_Change();
+    void Text2_Change();
+    void Text2_LostFocus();
+    void Text8_Change();
+    void slipBox_LostFocus(int box);
+    void gotFocus(int box);
+    void refuse(int box, const QString& message);
+    void updateEuro();
+    void fillFileList();
+
+    QPointer<QWidget> main_; // not the parent: a disabled main window would disable its children
+    std::function<void(const QString&)> refreshTeams_;
+    bool disabledMain_ = false;      // closing enables again only what opening disabled
+    bool skipNextActivate_ = false;  // a message box returning the activation is no activation
+
+    QButtonGroup* tabs_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QListWidget* File1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label15 = nullptr;
+    QCheckBox* chkteamsdef = nullptr;
+    QCheckBox* Check1 = nullptr;
+    // Text1 .. Text8 at their own numbers (index 0 unused).
+    std::array<forms::TextBox*, 9> Text{};
+    // The whole-number value each of Text1 .. Text6 held when it received the focus.
+    std::array<long long, 7> remembered_{};
+};
+
+// ---------------------------------------------------------------------------------------------
+// The side windows of the main window.
+
+// Remembers the main window and the way to refresh its team pickers; every opener below uses
+// them. Call it once the main window is loaded. Returns the openers by their command names,
+// for the main window's menus and buttons.
+struct SideWindowOpeners {
+    std::function<void()> frmopt;
+    std::function<void()> frmhelp;
+    std::function<void()> frminfo;
+    std::function<void()> frmpromo;
+};
+SideWindowOpeners connect_side_windows(Frmbase& main,
+                                       std::function<void(const QString& archivePath)> refreshTeams = {});
+
+// Each opener only shows its window; a window already open comes to the front unchanged.
+void show_frmopt();
+void show_frmhelp();
+void show_frminfo();
+void show_frmpromo();
+
+// The open windows (null when not created yet); the bet-slip window unloads the settings window
+// when it closes.
+frmopt* settings_window();
+frmhelp* help_window();
+frminfo* info_window();
+frmpromo* promo_window();
+
+// Deletes the side windows (end of a run; tests start every run afresh).
+void close_side_windows();
+
+} // namespace corvane

@@ -1,0 +1,485 @@
+// The side windows of Corvane's main window, off-screen, on a temporary copy of the program
+// folder: the settings window's checks and what "&Ok" writes into "ttc.ini", the help window's
+// pages, the product-line picture's scroll stops and the information window's opener.
+// With TARVEL_SCREENSHOT_DIR set, each window is also saved there as a PNG.
+
+#include "core/Module1.h"
+#include "core/ui/Frmbase.h"
+#include "core/ui/Main.h"
+#include "core/ui/frmSplash.h"
+#include "core/ui/frmhelp.h"
+#include "core/ui/frminfo.h"
+#include "core/ui/frmopt.h"
+#include "core/ui/frmpromo.h"
+#include "core/settings/Passwords.h"
+#include "db/database.h"
+#include "db/recordset.h"
+#include "forms/controls.h"
+#include "forms/dialogs.h"
+#include "forms/testapp.h"
+#include "forms/twips.h"
+#include "vb/number.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <vector>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Rows = std::map<int, std::string>;
+
+class SideWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        forms::testing::ensureApp();
+        forms::setDpiOverride(96);
+        vb::setRegional({U',', U'.'});
+        corvane::resetModelForTests();
+        refreshed_.clear();
+        folder_ = fs::temp_directory_path() /
+                  ("corvane-side-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::copy(CORVANE_PROGRAM_DIR, folder_, fs::copy_options::recursive);
+        // A second teams archive to choose from, and a file the list must leave out.
+        fs::copy_file(folder_ / "Squadre.mdb", folder_ / "Squadre2001.mdb");
+        fs::copy_file(folder_ / "Squadre.mdb", folder_ / "Archivio.mdb");
+
+        ASSERT_TRUE(corvane::Main(QString::fromStdString(folder_.string())));
+        main_ = corvane::windows().frmbase;
+        corvane::windows().splash->unload();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(main_->isVisible());
+        openers_ = corvane::connect_side_windows(
+            *main_, [this](const QString& path) { refreshed_.push_back(path.toStdString()); });
+    }
+    void TearDown() override {
+        corvane::close_side_windows();
+        corvane::shutdown();
+        QCoreApplication::processEvents();
+        fs::remove_all(folder_);
+        forms::setDpiOverride(0);
+    }
+
+    Rows rows() const {
+        db::Database d = db::Database::open((folder_ / "ttc.ini").string(), corvane::connect(corvane::PasswordKey::Settings));
+        db::Recordset rs = d.table("tab_ini");
+        Rows out;
+        for (; !rs.eof(); rs.moveNext())
+            out[rs.field("ID_param").toLong()] = rs.field("param").toString();
+        return out;
+    }
+
+    template <class T> static T* child(QWidget* w, const char* name) {
+        T* c = w->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+
+    static void screenshot(QWidget* w, const char* name) {
+        const QByteArray dir = qgetenv("TARVEL_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        QCoreApplication::processEvents();
+        w->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+    }
+
+    corvane::frmopt* openSettings() {
+        corvane::show_frmopt();
+        corvane::frmopt* opt = corvane::settings_window();
+        EXPECT_NE(opt, nullptr);
+        return opt;
+    }
+
+    fs::path folder_;
+    corvane::Frmbase* main_ = nullptr;
+    corvane::SideWindowOpeners openers_;
+    std::vector<std::string> refreshed_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Settings window.
+
+TEST_F(SideWindowsTest, SettingsOpenOnTheSlipTabFilledFromTheModel) {
+    forms::DialogResponder noDialogs;
+    corvane::frmopt* opt = openSettings();
+    EXPECT_TRUE(opt->isVisible());
+    EXPECT_EQ(opt->windowTitle(), QStringLiteral("Opzioni"));
+    EXPECT_EQ(opt->tab(), 3);
+    EXPECT_FALSE(main_->isEnabled());
+    EXPECT_EQ(opt->pos(), main_->pos() + QPoint(forms::twipsToPx(1830), forms::twipsToPx(1270)));
+
+    const std::pair<const char*, const char*> shown[] = {
+        {"Text1", "800"},  {"Text8", "1936,27"}, {"Text2", "1990"}, {"Text3", "2160"},
+        {"Text4", "1585"}, {"Text5", "247"},     {"Text6", "800"},  {"Text7", " "},
+    };
+    for (const auto& [name, text] : shown)
+        EXPECT_EQ(child<QLineEdit>(opt, name)->text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(child<QLabel>(opt, "Label4")->text(), QStringLiteral("Squadre.mdb"));
+    EXPECT_EQ(child<QLabel>(opt, "Label8")->text(), QStringLiteral("1991"));
+    EXPECT_EQ(child<QLabel>(opt, "Label15")->text(), QStringLiteral("0,4131655"));
+    EXPECT_TRUE(child<QCheckBox>(opt, "chkteamsdef")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(opt, "Check1")->isChecked());
+
+    QStringList listed;
+    auto* list = child<QListWidget>(opt, "File1");
+    for (int i = 0; i < list->count(); ++i)
+        listed << list->item(i)->text();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Squadre.mdb"), QStringLiteral("Squadre2001.mdb")}));
+
+    for (int t = 0; t < 5; ++t) {
+        opt->setTab(t);
+        screenshot(opt, ("frmopt_tab" + std::to_string(t)).c_str());
+    }
+    EXPECT_TRUE(noDialogs.shown().empty());
+}
+
+TEST_F(SideWindowsTest, SlipPositionsAreCheckedWhenTheirBoxLosesTheFocus) {
+    corvane::frmopt* opt = openSettings();
+    struct Case {
+        const char* box;
+        const char* before;
+        const char* typed;
+        const char* after;
+        const char* message; // nullptr: accepted
+    };
+    const Case table[] = {
+        {"Text3", "2160", "12,7", "12", nullptr},
+        {"Text3", "2160", "-0,5", "-1", nullptr},
+        {"Text3", "2160", "-8000", "-8000", nullptr},
+        {"Text3", "2160", "8000", "8000", nullptr},
+        {"Text3", "2160", "8001", "2160", "Valore non ammesso per la coordinata X!"},
+        {"Text3", "2160", "abc", "2160", "Valore non ammesso per la coordinata X!"},
+        {"Text4", "1585", "-8001", "1585", "Valore non ammesso per la coordinata Y!"},
+        {"Text4", "1585", "", "1585", "Valore non ammesso per la coordinata Y!"},
+        {"Text4", "1585", "7999,9", "7999", nullptr},
+        {"Text5", "247", "400", "400", nullptr},
+        {"Text5", "247", "401", "247", "Valore non ammesso per la distanza tra i segni!"},
+        {"Text5", "247", "-1", "247", "Valore non ammesso per la distanza tra i segni!"},
+        {"Text6", "800", "2000", "2000", nullptr},
+        {"Text6", "800", "2001", "800", "Valore non ammesso per la distanza orizzontale tra i segni '1'!"},
+        {"Text6", "800", "0", "0", nullptr},
+        {"Text6", "800", "20001", "2000", nullptr}, // the box holds at most 4 characters
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(std::string(c.box) + " <- \"" + c.typed + "\"");
+        auto* box = child<forms::TextBox>(opt, c.box);
+        box->setText(QString::fromUtf8(c.before));
+        emit box->gotFocus();
+        box->setText(QString::fromUtf8(c.typed));
+        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        emit box->lostFocus();
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.after));
+        if (c.message) {
+            ASSERT_EQ(r.shown().size(), 1u);
+            EXPECT_EQ(r.last().text, QString::fromUtf8(c.message));
+            EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
+            EXPECT_EQ(r.last().icon, forms::vbExclamation);
+            EXPECT_EQ(r.last().buttons, forms::vbOKOnly);
+            EXPECT_EQ(box->selectedText(), box->text());
+        } else {
+            EXPECT_TRUE(r.shown().empty());
+        }
+    }
+}
+
+TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
+    corvane::frmopt* opt = openSettings();
+    auto* price = child<QLineEdit>(opt, "Text1");
+    auto* factor = child<QLineEdit>(opt, "Text8");
+    auto* season = child<forms::TextBox>(opt, "Text2");
+    auto* euro = child<QLabel>(opt, "Label15");
+    {
+        forms::DialogResponder noDialogs;
+        price->setText(QStringLiteral("1000"));
+        EXPECT_EQ(euro->text(), QStringLiteral("0,5164568"));
+        factor->setText(QStringLiteral("0")); // no quotient: the label stays empty
+        EXPECT_EQ(euro->text(), QString());
+        factor->setText(QStringLiteral("2"));
+        EXPECT_EQ(euro->text(), QStringLiteral("500"));
+        factor->setText(QStringLiteral("x")); // not a number: both emptied, no message
+        EXPECT_EQ(factor->text(), QString());
+        EXPECT_EQ(euro->text(), QString());
+        season->setText(QStringLiteral("1998"));
+        EXPECT_EQ(child<QLabel>(opt, "Label8")->text(), QStringLiteral("1999"));
+        EXPECT_TRUE(noDialogs.shown().empty());
+    }
+    emit season->gotFocus();
+    for (const char* refused : {"", "-1", "abc"}) {
+        SCOPED_TRACE(refused);
+        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        season->setText(QString::fromUtf8(refused));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+        EXPECT_EQ(season->text(), QStringLiteral("1998"));
+    }
+    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+    price->setText(QStringLiteral("-5"));
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+    EXPECT_EQ(price->text(), QStringLiteral("800")); // the value filled on activation
+}
+
+TEST_F(SideWindowsTest, OkWritesExactlyTheRowsItOwns) {
+    struct Case {
+        const char* what;
+        bool newDefault;   // tick "Usa come default" after choosing the other archive
+        bool emptyFactor;  // empty Text8
+        Rows changed;      // rows expected to differ from the shipped table
+    };
+    const Case cases[] = {
+        {"new default archive", true, false,
+         {{1, "950"}, {2, "Squadre2001.mdb"}, {3, "1"}, {4, "1995"}, {5, "2000"}, {6, "-300"},
+          {7, "250"}, {8, "790"}, {9, "0"}, {13, "2000,5"}, {14, " "}}},
+        {"archive in use only, factor emptied", false, true,
+         {{1, "950"}, {4, "1995"}, {5, "2000"}, {6, "-300"}, {7, "250"}, {8, "790"}, {9, "0"}, {14, " "}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const Rows before = rows();
+        ASSERT_EQ(before.size(), 14u);
+        corvane::frmopt* opt = openSettings();
+        forms::DialogResponder noDialogs;
+
+        auto* list = child<QListWidget>(opt, "File1");
+        const QList<QListWidgetItem*> found = list->findItems(QStringLiteral("Squadre2001.mdb"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found.front());
+        child<QPushButton>(opt, "Command1")->click();
+        EXPECT_EQ(child<QLabel>(opt, "Label4")->text(), QStringLiteral("Squadre2001.mdb"));
+        EXPECT_FALSE(child<QCheckBox>(opt, "chkteamsdef")->isChecked());
+        child<QCheckBox>(opt, "chkteamsdef")->setChecked(c.newDefault);
+
+        child<QLineEdit>(opt, "Text1")->setText(QStringLiteral("950"));
+        child<QLineEdit>(opt, "Text8")->setText(c.emptyFactor ? QString() : QStringLiteral("2000,5"));
+        child<QLineEdit>(opt, "Text2")->setText(QStringLiteral("1995"));
+        child<QLineEdit>(opt, "Text3")->setText(QStringLiteral("2000"));
+        child<QLineEdit>(opt, "Text4")->setText(QStringLiteral("-300"));
+        child<QLineEdit>(opt, "Text5")->setText(QStringLiteral("250"));
+        child<QLineEdit>(opt, "Text6")->setText(QStringLiteral("790"));
+        child<QCheckBox>(opt, "Check1")->setChecked(false);
+        child<QLineEdit>(opt, "Text7")->setText(QString());
+        child<QPushButton>(opt, "Command2")->click();
+
+        Rows expected = before;
+        for (const auto& [row, value] : c.changed)
+            expected[row] = value;
+        EXPECT_EQ(rows(), expected);
+
+        const corvane::Module1& m = corvane::model();
+        EXPECT_EQ(m.prezzo, 950);
+        EXPECT_FLOAT_EQ(m.fatt_euro, c.emptyFactor ? 1936.27f : 2000.5f);
+        EXPECT_EQ(m.arc_sqd.toString(), "Squadre2001.mdb");
+        EXPECT_EQ(m.arc_def, c.newDefault ? 1 : 0);
+        EXPECT_EQ(m.stag_in, 1995);
+        EXPECT_EQ(m.sch_x, 2000);
+        EXPECT_EQ(m.sch_y, -300);
+        EXPECT_EQ(m.sch_dist, 250);
+        EXPECT_EQ(m.sch_hdist, 790);
+        EXPECT_EQ(m.sch_conc, 0);
+        EXPECT_EQ(m.int_file, " ");
+
+        EXPECT_FALSE(opt->isLoaded());
+        EXPECT_TRUE(main_->isEnabled());
+        EXPECT_EQ(refreshed_, (std::vector<std::string>{(folder_ / "Squadre2001.mdb").string()}));
+        EXPECT_TRUE(noDialogs.shown().empty());
+    }
+}
+
+TEST_F(SideWindowsTest, DefaultThenCancelStoresNothing) {
+    const Rows before = rows();
+    corvane::frmopt* opt = openSettings();
+    forms::DialogResponder noDialogs;
+    child<QLineEdit>(opt, "Text3")->setText(QStringLiteral("100"));
+    child<QCheckBox>(opt, "Check1")->setChecked(false);
+    child<QPushButton>(opt, "Command4")->click();
+    EXPECT_EQ(child<QLineEdit>(opt, "Text3")->text(), QStringLiteral("2160"));
+    EXPECT_EQ(child<QLineEdit>(opt, "Text4")->text(), QStringLiteral("1585"));
+    EXPECT_EQ(child<QLineEdit>(opt, "Text5")->text(), QStringLiteral("247"));
+    EXPECT_EQ(child<QLineEdit>(opt, "Text6")->text(), QStringLiteral("800"));
+    EXPECT_TRUE(child<QCheckBox>(opt, "Check1")->isChecked());
+    child<QLineEdit>(opt, "Text1")->setText(QStringLiteral("5"));
+    child<QPushButton>(opt, "Command3")->click();
+
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(corvane::model().prezzo, 800);
+    EXPECT_FALSE(opt->isLoaded());
+    EXPECT_TRUE(main_->isEnabled());
+    // The team pickers are refreshed on the unchanged archive.
+    EXPECT_EQ(refreshed_, (std::vector<std::string>{(folder_ / "Squadre.mdb").string()}));
+}
+
+TEST_F(SideWindowsTest, ChoosingTheArchiveInUseChangesNothing) {
+    corvane::frmopt* opt = openSettings();
+    auto* list = child<QListWidget>(opt, "File1");
+    child<QPushButton>(opt, "Command1")->click(); // nothing selected
+    EXPECT_TRUE(child<QCheckBox>(opt, "chkteamsdef")->isChecked());
+    list->setCurrentItem(list->findItems(QStringLiteral("Squadre.mdb"), Qt::MatchExactly).front());
+    child<QPushButton>(opt, "Command1")->click();
+    EXPECT_EQ(child<QLabel>(opt, "Label4")->text(), QStringLiteral("Squadre.mdb"));
+    EXPECT_TRUE(child<QCheckBox>(opt, "chkteamsdef")->isChecked());
+}
+
+TEST_F(SideWindowsTest, ClosingEnablesTheMainWindowOnlyWhenItDisabledIt) {
+    // Opened from a window that keeps the main window disabled (the bet-slip window does).
+    main_->setEnabled(false);
+    corvane::frmopt* opt = openSettings();
+    opt->close();
+    EXPECT_FALSE(opt->isLoaded());
+    EXPECT_FALSE(main_->isEnabled());
+    main_->setEnabled(true);
+    openSettings();
+    EXPECT_FALSE(main_->isEnabled());
+    opt->close();
+    EXPECT_TRUE(main_->isEnabled());
+    EXPECT_EQ(refreshed_.size(), 2u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Help window.
+
+TEST_F(SideWindowsTest, HelpIndexAndPages) {
+    forms::DialogResponder noDialogs;
+    openers_.frmhelp();
+    corvane::frmhelp* help = corvane::help_window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), QStringLiteral(" Help"));
+    EXPECT_EQ(forms::formGeometryTw(help), forms::formGeometryTw(main_));
+    EXPECT_TRUE(main_->isEnabled());
+    auto* box = child<QTextBrowser>(help, "RichTextBox1");
+    EXPECT_FALSE(box->isVisible());
+    screenshot(help, "frmhelp_index");
+
+    // Two columns, top to bottom.
+    const std::vector<int> left = {0, 1, 2, 3, 16, 17, 4, 18, 5, 6, 7};
+    const std::vector<int> right = {19, 8, 9, 10, 20, 11, 12, 21, 22, 13, 14, 15};
+    auto label = [&](int i) { return child<QLabel>(help, ("Label1_" + std::to_string(i)).c_str()); };
+    for (const std::vector<int>* column : {&left, &right}) {
+        for (std::size_t r = 0; r < column->size(); ++r) {
+            QLabel* here = label((*column)[r]);
+            EXPECT_EQ(here->x(), label((*column)[0])->x());
+            if (r > 0) {
+                EXPECT_GT(here->y(), label((*column)[r - 1])->y());
+            }
+        }
+    }
+    EXPECT_GT(label(19)->x(), label(0)->x());
+    EXPECT_EQ(label(4)->text(), QStringLiteral("Filtri AND e correzione d'errore"));
+    EXPECT_EQ(label(21)->text(), QStringLiteral("Riduzione immediata dall'integrale"));
+
+    struct Page {
+        int topic;
+        const char* starts;
+    };
+    const Page pages[] = {{0, "Introduzione"}, {22, "Files NTP"}, {3, "Consecutività"}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.topic);
+        help->Label1_Click(p.topic);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(box->toPlainText().startsWith(QString::fromUtf8(p.starts))) << box->toPlainText().left(40).toStdString();
+        EXPECT_EQ(box->width(), forms::twipsToPx(forms::formGeometryTw(help).width() - 200));
+        child<QPushButton>(help, "Command1")->click();
+        EXPECT_FALSE(box->isVisible());
+    }
+    help->Label1_Click(22);
+    screenshot(help, "frmhelp_page22");
+
+    // Showing it again brings it to the front on the page it shows.
+    openers_.frmhelp();
+    EXPECT_EQ(corvane::help_window(), help);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("Files NTP")));
+
+    // A missing page is said so in the box.
+    fs::remove(folder_ / "man7.rtf");
+    help->Label1_Click(7);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("man7.rtf")));
+    EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("non è disponibile")));
+    EXPECT_TRUE(noDialogs.shown().empty());
+
+    child<QPushButton>(help, "Command2")->click();
+    EXPECT_FALSE(help->isLoaded());
+}
+
+TEST_F(SideWindowsTest, EveryTopicHasItsPage) {
+    for (int i = 0; i < corvane::frmhelp::kTopics; ++i) {
+        SCOPED_TRACE(i);
+        const QString file = corvane::frmhelp::pageFile(i);
+        EXPECT_TRUE(file.endsWith(QStringLiteral("man%1.rtf").arg(i)));
+        EXPECT_TRUE(fs::exists(file.toStdString()));
+    }
+    openers_.frmhelp();
+    corvane::frmhelp* help = corvane::help_window();
+    auto* box = child<QTextBrowser>(help, "RichTextBox1");
+    for (int i = 0; i < corvane::frmhelp::kTopics; ++i) {
+        SCOPED_TRACE(i);
+        help->Label1_Click(i);
+        // Each page opens with its topic's caption as title.
+        EXPECT_EQ(box->document()->begin().text(), corvane::frmhelp::topicCaption(i));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Product-line and information windows.
+
+TEST_F(SideWindowsTest, ProductLinePictureStopsAtItsEnds) {
+    openers_.frmpromo();
+    corvane::frmpromo* promo = corvane::promo_window();
+    ASSERT_NE(promo, nullptr);
+    EXPECT_TRUE(main_->isEnabled());
+    EXPECT_EQ(promo->windowTitle(), QStringLiteral("Prodotti della linea Tarvel"));
+    EXPECT_EQ(promo->image1TopTw(), -150);
+    screenshot(promo, "frmpromo_top");
+    auto* down = child<QPushButton>(promo, "Command2");
+    auto* up = child<QPushButton>(promo, "Command1");
+    down->click();
+    EXPECT_EQ(promo->image1TopTw(), -5810);
+    screenshot(promo, "frmpromo_bottom");
+    down->click();
+    EXPECT_EQ(promo->image1TopTw(), -5810);
+    up->click();
+    EXPECT_EQ(promo->image1TopTw(), -10);
+    up->click();
+    EXPECT_EQ(promo->image1TopTw(), -10);
+
+    // From the opening position the first press moves it down by 140 twips.
+    promo->close();
+    openers_.frmpromo();
+    EXPECT_EQ(promo->image1TopTw(), -150);
+    up->click();
+    EXPECT_EQ(promo->image1TopTw(), -10);
+    EXPECT_EQ(child<QLabel>(promo, "Image1")->y(), forms::twipsToPx(-10));
+}
+
+TEST_F(SideWindowsTest, InformationWindowKeepsTheMainWindowDisabled) {
+    openers_.frminfo();
+    corvane::frminfo* info = corvane::info_window();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->windowTitle(), QStringLiteral(" Info"));
+    EXPECT_FALSE(main_->isEnabled());
+    EXPECT_EQ(info->pos(), main_->pos() + QPoint(forms::twipsToPx(2700), forms::twipsToPx(1350)));
+    EXPECT_EQ(child<QLabel>(info, "Label4")->text(),
+              QStringLiteral("Per informazioni, assistenza ed aggiornamenti rivolgersi a:"));
+    screenshot(info, "frminfo");
+    info->close();
+    EXPECT_TRUE(main_->isEnabled());
+}
+
+} // namespace
