@@ -7,6 +7,7 @@
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
 #include "core/ui/frmSplash.h"
+#include "core/ui/frmbar.h"
 #include "core/ui/frmhelp.h"
 #include "core/ui/frminfo.h"
 #include "core/ui/frmopt.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -480,6 +482,27 @@ TEST_F(SideWindowsTest, InformationWindowKeepsTheMainWindowDisabled) {
     screenshot(info, "frminfo");
     info->close();
     EXPECT_TRUE(main_->isEnabled());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Progress window.
+
+TEST_F(SideWindowsTest, ProgressWindowRebuildsTheColumnListAndGivesBackTheMainWindow) {
+    forms::DialogResponder noDialogs;
+    corvane::Module1& m = corvane::model();
+    m.stampa_ok = 0;
+    corvane::frmbar bar(main_);
+    bar.load();
+    EXPECT_EQ(bar.pos(), main_->pos() + QPoint(forms::twipsToPx(2800), forms::twipsToPx(2400)));
+    screenshot(&bar, "frmbar");
+    bar.show();
+    bar.activate(); // the work runs on activation and ends with the unload
+    EXPECT_FALSE(bar.isLoaded());
+    EXPECT_EQ(m.stampa_ok, -1);
+    EXPECT_EQ(bar.bar()->maximum(), m.n_fin[0] + 1);
+    EXPECT_EQ(bar.bar()->value(), m.n_fin[0]);
+    EXPECT_TRUE(main_->isEnabled());
+    EXPECT_TRUE(noDialogs.shown().empty());
 }
 
 } // namespace
