@@ -4,6 +4,7 @@
 // With TARVEL_SCREENSHOT_DIR set, each window is also saved there as a PNG.
 
 #include "core/Module1.h"
+#include "core/ui/DBCombo.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
 #include "core/ui/frmSplash.h"
@@ -325,6 +326,22 @@ TEST_F(SideWindowsTest, DefaultThenCancelStoresNothing) {
     EXPECT_TRUE(main_->isEnabled());
     // The team pickers are refreshed on the unchanged archive.
     EXPECT_EQ(refreshed_, (std::vector<std::string>{(folder_ / "Squadre.mdb").string()}));
+}
+
+TEST_F(SideWindowsTest, ByDefaultClosingRebindsTheMainWindowsTeams) {
+    for (const char* key : {"frmopt", "frmhelp", "frminfo", "frmpromo"})
+        EXPECT_TRUE(corvane::Frmbase::hasOpener(QString::fromUtf8(key))) << key;
+    corvane::connect_side_windows(*main_);
+    corvane::frmopt* opt = openSettings();
+    forms::DialogResponder noDialogs;
+    auto* list = child<QListWidget>(opt, "File1");
+    list->setCurrentItem(list->findItems(QStringLiteral("Squadre2001.mdb"), Qt::MatchExactly).front());
+    child<QPushButton>(opt, "Command1")->click();
+    child<QPushButton>(opt, "Command2")->click();
+    EXPECT_FALSE(opt->isLoaded());
+    EXPECT_EQ(main_->Data1->DatabaseName, QString::fromStdString((folder_ / "Squadre2001.mdb").string()));
+    EXPECT_NE(main_->Data1->Recordset(), nullptr);
+    EXPECT_TRUE(noDialogs.shown().empty());
 }
 
 TEST_F(SideWindowsTest, ChoosingTheArchiveInUseChangesNothing) {

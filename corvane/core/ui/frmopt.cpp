@@ -496,7 +496,18 @@ template <class W> void showOrRaise(W* w) {
 SideWindowOpeners connect_side_windows(Frmbase& main, std::function<void(const QString&)> refreshTeams) {
     Side& s = side();
     s.main = &main;
+    if (!refreshTeams) {
+        // The main window binds Data1 to app_path + arc_sqd itself.
+        QPointer<Frmbase> m = &main;
+        refreshTeams = [m](const QString&) {
+            if (m) m->bind_teams();
+        };
+    }
     s.refreshTeams = std::move(refreshTeams);
+    Frmbase::setOpener(QStringLiteral("frmopt"), show_frmopt);
+    Frmbase::setOpener(QStringLiteral("frmhelp"), show_frmhelp);
+    Frmbase::setOpener(QStringLiteral("frminfo"), show_frminfo);
+    Frmbase::setOpener(QStringLiteral("frmpromo"), show_frmpromo);
     return SideWindowOpeners{show_frmopt, show_frmhelp, show_frminfo, show_frmpromo};
 }
 

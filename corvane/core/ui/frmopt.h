@@ -92,9 +92,10 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The side windows of the main window.
 
-// Remembers the main window and the way to refresh its team pickers; every opener below uses
-// them. Call it once the main window is loaded. Returns the openers by their command names,
-// for the main window's menus and buttons.
+// Remembers the main window and the way to refresh its team pickers (by default the main
+// window's bind_teams(), which points Data1 at app_path + arc_sqd), registers the openers of
+// "frmopt", "frmhelp", "frminfo" and "frmpromo" with the main window, and returns them. Call it
+// once the main window is loaded.
 struct SideWindowOpeners {
     std::function<void()> frmopt;
     std::function<void()> frmhelp;
