@@ -37,33 +37,34 @@ using forms::DialogResponder;
 namespace {
 
 const QStringList kFilterGroup{
-    QStringLiteral("Checkpicc"), QStringLiteral("cmdcons"),  QStringLiteral("cmdand"),   QStringLiteral("cmdor"),
-    QStringLiteral("cmdform"),   QStringLiteral("cmdint"),   QStringLiteral("cmdpicc"),  QStringLiteral("cmdpres"),
-    QStringLiteral("cmdseq"),    QStringLiteral("cmdelab"),  QStringLiteral("cmddistc"), QStringLiteral("cmddists"),
-    QStringLiteral("cmdpar"),    QStringLiteral("cmdsimm"),  QStringLiteral("cmdmkcol"), QStringLiteral("mnucond"),
-    QStringLiteral("mnuelab")};
-const QStringList kOutputGroup{QStringLiteral("mnufilesave"),  QStringLiteral("mnutoolsprn"),
-                               QStringLiteral("mnutoolsfind"), QStringLiteral("mnutoolsstat"),
-                               QStringLiteral("mnutoolsmkcol"), QStringLiteral("cmdsave"),
-                               QStringLiteral("cmdprna4"),     QStringLiteral("cmdprnsc"),
-                               QStringLiteral("cmdfind"),      QStringLiteral("cmdstat"),
-                               QStringLiteral("cmdmkcol")};
-const QStringList kAlwaysOn{QStringLiteral("cmdnew"),     QStringLiteral("cmdopen"),   QStringLiteral("cmdauto"),
-                            QStringLiteral("cmdsqd"),     QStringLiteral("cmdcol"),    QStringLiteral("mnutoolsopt"),
-                            QStringLiteral("mnuhelp"),    QStringLiteral("mnuinfo"),   QStringLiteral("mnutarvelline"),
-                            QStringLiteral("mnutoolsauto"), QStringLiteral("mnufileclose")};
+    QStringLiteral("Checkpicc"), QStringLiteral("cmdcons"),  QStringLiteral("cmdand"),
+    QStringLiteral("cmdor"),     QStringLiteral("cmdform"),  QStringLiteral("cmdint"),
+    QStringLiteral("cmdpicc"),   QStringLiteral("cmdpres"),  QStringLiteral("cmdseq"),
+    QStringLiteral("cmdelab"),   QStringLiteral("cmddistc"), QStringLiteral("cmddists"),
+    QStringLiteral("cmdpar"),    QStringLiteral("cmdsimm"),  QStringLiteral("cmdmkcol"),
+    QStringLiteral("mnucond"),   QStringLiteral("mnuelab")};
+const QStringList kOutputGroup{
+    QStringLiteral("mnufilesave"),  QStringLiteral("mnutoolsprn"),   QStringLiteral("mnutoolsfind"),
+    QStringLiteral("mnutoolsstat"), QStringLiteral("mnutoolsmkcol"), QStringLiteral("cmdsave"),
+    QStringLiteral("cmdprna4"),     QStringLiteral("cmdprnsc"),      QStringLiteral("cmdfind"),
+    QStringLiteral("cmdstat"),      QStringLiteral("cmdmkcol")};
+const QStringList kAlwaysOn{
+    QStringLiteral("cmdnew"),       QStringLiteral("cmdopen"),     QStringLiteral("cmdauto"),
+    QStringLiteral("cmdsqd"),       QStringLiteral("cmdcol"),      QStringLiteral("mnutoolsopt"),
+    QStringLiteral("mnuhelp"),      QStringLiteral("mnuinfo"),     QStringLiteral("mnutarvelline"),
+    QStringLiteral("mnutoolsauto"), QStringLiteral("mnufileclose")};
 
 class FrmbaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         forms::testing::ensureApp();
         vb::setRegional({U',', U'.'});
         corvane::resetModelForTests();
         Frmbase::clearOpeners();
         Frmbase::setEndProgram([this] { ++ended_; });
-        folder_ = fs::temp_directory_path() /
-                  ("corvane-frmbase-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::temp_directory_path() / ("corvane-frmbase-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::copy(CORVANE_PROGRAM_DIR, folder_, fs::copy_options::recursive);
     }
@@ -107,7 +108,8 @@ protected:
     }
     // Every match on one sign "1": the integral has one column.
     void oneSignEverywhere() {
-        for (int m = 1; m <= 13; ++m) press(m, 1);
+        for (int m = 1; m <= 13; ++m)
+            press(m, 1);
     }
 
     bool enabled(const QString& name) {
@@ -117,7 +119,8 @@ protected:
         return w && w->isEnabled();
     }
     void expectGroup(const QStringList& names, bool on, const char* what) {
-        for (const QString& n : names) EXPECT_EQ(enabled(n), on) << what << ": " << n.toStdString();
+        for (const QString& n : names)
+            EXPECT_EQ(enabled(n), on) << what << ": " << n.toStdString();
     }
     // The state of a percentage box: 'd' disabled, 'e' editable, 'l' locked.
     char state(int m, int s) {
@@ -125,6 +128,14 @@ protected:
         return !b->isEnabled() ? 'd' : b->isLocked() ? 'l' : 'e';
     }
     QPushButton* button(const char* name) { return f().findChild<QPushButton*>(QString::fromLatin1(name)); }
+    // A picture of the window for a look at the layout, when TARVEL_SCREENSHOT_DIR names a folder.
+    void screenshot(const char* name) {
+        const QByteArray dir = qgetenv("TARVEL_SCREENSHOT_DIR");
+        if (dir.isEmpty()) return;
+        QCoreApplication::processEvents();
+        f().grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name) +
+                        QStringLiteral(".png"));
+    }
 
     fs::path folder_;
     int ended_ = 0;
@@ -135,7 +146,8 @@ TEST_F(FrmbaseTest, AfterStartUpTheWindowIsEmptyAndOnlyTheFreeCommandsWork) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Corvane v2.1:  nuovo.cv2"));
     EXPECT_EQ(w.panelText(2), QStringLiteral("Riduzione: -"));
     for (const char* n : {"Label7", "Label8", "Label9", "Label10"})
-        EXPECT_EQ(w.findChild<QLabel*>(QString::fromLatin1(n))->text(), QString()) << n << " blank until first set";
+        EXPECT_EQ(w.findChild<QLabel*>(QString::fromLatin1(n))->text(), QString())
+            << n << " blank until first set";
     for (int m = 1; m <= 13; ++m)
         for (int s = 1; s <= 3; ++s) {
             EXPECT_EQ(box(m, s), QStringLiteral("0"));
@@ -161,6 +173,7 @@ TEST_F(FrmbaseTest, AfterStartUpTheWindowIsEmptyAndOnlyTheFreeCommandsWork) {
     EXPECT_EQ(button("cmdauto")->toolTip(), QStringLiteral("Picchetto automatico"));
     EXPECT_FALSE(button("cmdauto")->icon().isNull()) << "pictures come from the program folder";
     EXPECT_EQ(w.lblexit->toolTip(), QStringLiteral("Chiudi programma"));
+    screenshot("frmbase_start");
 }
 
 TEST_F(FrmbaseTest, TheBoxRuleFollowsTheChosenSignsOfAMatch) {
@@ -236,7 +249,8 @@ TEST_F(FrmbaseTest, TheOtherSignCountsOfAMatch) {
     EXPECT_DOUBLE_EQ(corvane::model().picc(3, 3).toDouble(), 66.5);
 
     // Three signs with box X at 30: box 1 takes 0 to 70, box 2 gets the rest; 71 is refused.
-    for (int s = 1; s <= 3; ++s) press(4, s);
+    for (int s = 1; s <= 3; ++s)
+        press(4, s);
     focus(4, 2);
     type(4, 2, QStringLiteral("30"));
     EXPECT_EQ(box(4, 3), QStringLiteral("70"));
@@ -251,6 +265,24 @@ TEST_F(FrmbaseTest, TheOtherSignCountsOfAMatch) {
     EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
     EXPECT_EQ(box(4, 1), QStringLiteral("0"));
     EXPECT_EQ(box(4, 3), QStringLiteral("70"));
+}
+
+TEST_F(FrmbaseTest, ASignChosenWhileABoxHasTheFocusSetsItsBoundAfresh) {
+    start();
+    press(1, 1);
+    press(1, 2);
+    focus(1, 1);
+    type(1, 1, QStringLiteral("60"));
+    EXPECT_EQ(box(1, 2), QStringLiteral("40"));
+    press(1, 3); // the focus stays in box 1, now of a match with three signs
+    ASSERT_TRUE(f().percBox(1, 1)->hasFocus());
+    EXPECT_EQ(box(1, 1), QStringLiteral("0"));
+    DialogResponder none;
+    f().percBox(1, 1)->selectAll();
+    type(1, 1, QStringLiteral("30"));
+    EXPECT_TRUE(none.shown().empty());
+    EXPECT_EQ(box(1, 3), QStringLiteral("70"));
+    EXPECT_DOUBLE_EQ(f().picc_max, 100.0);
 }
 
 TEST_F(FrmbaseTest, LeavingABoxRewritesItsNumberOrAsksForOne) {
@@ -278,7 +310,8 @@ TEST_F(FrmbaseTest, LeavingABoxRewritesItsNumberOrAsksForOne) {
 
 TEST_F(FrmbaseTest, TheCountChangeSwitchesTheFilterGroupAndThePercentagesOff) {
     Frmbase& w = start();
-    for (int m = 1; m <= 12; ++m) press(m, 1);
+    for (int m = 1; m <= 12; ++m)
+        press(m, 1);
     EXPECT_EQ(w.Label7->text(), QStringLiteral("0"));
     EXPECT_EQ(w.Label10->text(), QStringLiteral("12"));
     expectGroup(kFilterGroup, false, "a match without sign");
@@ -293,7 +326,8 @@ TEST_F(FrmbaseTest, TheCountChangeSwitchesTheFilterGroupAndThePercentagesOff) {
 
     // Percentages on, then any change of the forecast switches them off.
     writeBoxes(13, QStringLiteral("60"), QStringLiteral("40"), QStringLiteral("0"));
-    for (int m = 1; m <= 12; ++m) writeBoxes(m, QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"));
+    for (int m = 1; m <= 12; ++m)
+        writeBoxes(m, QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"));
     w.Checkpicc->click();
     EXPECT_TRUE(w.Checkpicc->isChecked());
     EXPECT_EQ(corvane::model().picc_on, vb::Variant(1));
@@ -315,6 +349,11 @@ TEST_F(FrmbaseTest, TheCountChangeSwitchesTheFilterGroupAndThePercentagesOff) {
     EXPECT_EQ(state(2, 1), 'e');
     EXPECT_EQ(state(2, 3), 'l');
     EXPECT_EQ(corvane::model().picc(2, 3), vb::Variant("70"));
+    w.teamPicker(1, 1)->chooseFromList(2);
+    w.teamPicker(1, 2)->chooseFromList(5);
+    QTest::keyClicks(w.Text4, QStringLiteral("27"));
+    QTest::keyClicks(w.Text5, QStringLiteral("12/03/2000"));
+    screenshot("frmbase_all_signs");
     w.Command4->click();
     expectGroup(kFilterGroup, false, "Cancella pronostico");
     EXPECT_EQ(w.Label7->text(), QStringLiteral("0"));
@@ -326,7 +365,8 @@ TEST_F(FrmbaseTest, TheCountChangeSwitchesTheFilterGroupAndThePercentagesOff) {
 TEST_F(FrmbaseTest, EnablingThePercentagesTestsEveryMatch) {
     Frmbase& w = start();
     for (int m = 1; m <= 13; ++m)
-        for (int s = 1; s <= 3; ++s) press(m, s);
+        for (int s = 1; s <= 3; ++s)
+            press(m, s);
     struct Case {
         const char* what;
         QString b1, bx, b2;
@@ -340,7 +380,8 @@ TEST_F(FrmbaseTest, EnablingThePercentagesTestsEveryMatch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int m = 1; m <= 13; ++m) writeBoxes(m, QStringLiteral("30"), QStringLiteral("30"), QStringLiteral("40"));
+        for (int m = 1; m <= 13; ++m)
+            writeBoxes(m, QStringLiteral("30"), QStringLiteral("30"), QStringLiteral("40"));
         writeBoxes(5, c.b1, c.bx, c.b2);
         DialogResponder r;
         if (!c.passes) r.then(Answer::ofButton(forms::vbOK));
@@ -403,7 +444,8 @@ TEST_F(FrmbaseTest, OnlyAChoiceFromTheListStoresATeam) {
     EXPECT_EQ(away->currentText(), QStringLiteral("BERGAMO"));
     w.Command2->click();
     for (std::size_t i = 1; i <= 13; ++i)
-        for (std::size_t side = 1; side <= 2; ++side) EXPECT_EQ(m.sqd(i, side), vb::Variant(1));
+        for (std::size_t side = 1; side <= 2; ++side)
+            EXPECT_EQ(m.sqd(i, side), vb::Variant(1));
     EXPECT_EQ(away->currentText(), QString());
     EXPECT_EQ(w.teamPicker(1, 1)->currentText(), QString());
     EXPECT_FALSE(m.sist_cmp()) << "teams set back to none equal the snapshot";
@@ -433,11 +475,12 @@ TEST_F(FrmbaseTest, ContestNumberAndDateGoToTheModelAsTyped) {
 // A development as the elaboration window leaves it: every match on sign 1 at 100, the snapshot
 // taken, a result of `columns` columns, then the main window active again.
 class FrmbaseOutputs : public FrmbaseTest {
-protected:
+  protected:
     void develop(corvane::Long columns) {
         start();
         oneSignEverywhere();
-        for (int m = 1; m <= 13; ++m) writeBoxes(m, QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"));
+        for (int m = 1; m <= 13; ++m)
+            writeBoxes(m, QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"));
         corvane::get_perc();
         corvane::Module1& md = corvane::model();
         md.sist_snap();
@@ -449,14 +492,16 @@ protected:
     }
     // Records the openers run, in order.
     void recordOpeners(const QStringList& keys) {
-        for (const QString& k : keys) Frmbase::setOpener(k, [this, k] { opened_.push_back(k); });
+        for (const QString& k : keys)
+            Frmbase::setOpener(k, [this, k] { opened_.push_back(k); });
     }
     QStringList opened_;
 };
 
-const QStringList kOutputKeys{QStringLiteral("frmsp"),    QStringLiteral("frmbar3"), QStringLiteral("frmstat"),
-                              QStringLiteral("frmbar2"),  QStringLiteral("frmprnsc"), QStringLiteral("frmbar5"),
-                              QStringLiteral("frmprna4"), QStringLiteral("frmbar4"), QStringLiteral("cmdmkcol")};
+const QStringList kOutputKeys{
+    QStringLiteral("frmsp"),    QStringLiteral("frmbar3"),  QStringLiteral("frmstat"),
+    QStringLiteral("frmbar2"),  QStringLiteral("frmprnsc"), QStringLiteral("frmbar5"),
+    QStringLiteral("frmprna4"), QStringLiteral("frmbar4"),  QStringLiteral("cmdmkcol")};
 
 struct GateCase {
     const char* button;
@@ -466,14 +511,17 @@ struct GateCase {
     const char* progress;
 };
 const GateCase kGates[] = {
-    {"cmdfind", "Il sistema è stato cambiato. Prima di eseguire lo spoglio è necessaria una nuova elaborazione.",
+    {"cmdfind",
+     "Il sistema è stato cambiato. Prima di eseguire lo spoglio è necessaria una nuova elaborazione.",
      "Spoglio impossibile, non ci sono colonne disponibili.", "frmsp", "frmbar3"},
     {"cmdstat",
      "Il sistema è stato cambiato. Prima di calcolare le statistiche è necessaria una nuova elaborazione.",
      "Statistiche impossibili, non ci sono colonne disponibili.", "frmstat", "frmbar2"},
-    {"cmdprnsc", "Il sistema è stato cambiato. Prima di stampare le colonne è necessaria una nuova elaborazione.",
+    {"cmdprnsc",
+     "Il sistema è stato cambiato. Prima di stampare le colonne è necessaria una nuova elaborazione.",
      "Non ci sono colonne da stampare.", "frmprnsc", "frmbar5"},
-    {"cmdprna4", "Il sistema è stato cambiato. Prima di stampare le colonne è necessaria una nuova elaborazione.",
+    {"cmdprna4",
+     "Il sistema è stato cambiato. Prima di stampare le colonne è necessaria una nuova elaborazione.",
      nullptr, "frmprna4", "frmbar4"},
 };
 
@@ -592,7 +640,8 @@ TEST_F(FrmbaseTest, MenuEntriesRunTheirButtonsCommands) {
         {f().mnutoolstm, QStringLiteral("frmteams")},  {f().mnutoolsopt, QStringLiteral("frmopt")},
         {f().mnuhelp, QStringLiteral("frmhelp")},      {f().mnutarvelline, QStringLiteral("frmpromo")},
     };
-    for (const auto& [action, key] : entries) Frmbase::setOpener(key, [&opened, key = key] { opened << key; });
+    for (const auto& [action, key] : entries)
+        Frmbase::setOpener(key, [&opened, key = key] { opened << key; });
     for (const auto& [action, key] : entries) {
         action->trigger();
         EXPECT_EQ(opened.takeLast(), key);
@@ -607,7 +656,8 @@ TEST_F(FrmbaseTest, MenuEntriesRunTheirButtonsCommands) {
 TEST_F(FrmbaseTest, TheConditionsMenuTicksTheEnabledFilters) {
     Frmbase& w = start();
     oneSignEverywhere();
-    for (int m = 1; m <= 13; ++m) writeBoxes(m, QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"));
+    for (int m = 1; m <= 13; ++m)
+        writeBoxes(m, QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"));
     corvane::Module1& m = corvane::model();
     m.qand_on = 1;
     w.Checkpicc->click();
@@ -651,6 +701,13 @@ TEST_F(FrmbaseTest, TheExitQuestionEndsOnlyOnYes) {
 
     ask([&] { QTest::mouseClick(w.lblexit, Qt::LeftButton); }, forms::vbYes);
     EXPECT_EQ(ended_, 1);
+
+    // "Esci" lights up under the mouse and goes back when the mouse moves over the window.
+    const QColor normal = forms::foreColor(w.lblexit);
+    QTest::mouseMove(w.lblexit, QPoint(5, 5));
+    EXPECT_EQ(forms::foreColor(w.lblexit), QColor(0, 255, 255));
+    QTest::mouseMove(w.centralWidget(), QPoint(20, 300));
+    EXPECT_EQ(forms::foreColor(w.lblexit), normal);
 }
 
 TEST_F(FrmbaseTest, TheCloseBoxEndsTheProgramOnYes) {

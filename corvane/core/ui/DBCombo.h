@@ -6,8 +6,8 @@
 // of our own. DBCombo is a picker whose list shows one field of a data control's rows; it reports
 // a choice only when the user picks an entry in its drop-down list, never when its text is typed.
 
-#include "dbgrid/recordsetmodel.h"
 #include "db/database.h"
+#include "dbgrid/recordsetmodel.h"
 
 #include <QComboBox>
 #include <QObject>
@@ -20,7 +20,7 @@ namespace corvane {
 
 class DataControl : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit DataControl(QObject* parent = nullptr);
 
     QString DatabaseName;     // full path of the database file
@@ -36,14 +36,14 @@ public:
     // there is none.
     db::Recordset* Recordset() { return model_.recordset(); }
 
-private:
+  private:
     std::optional<db::Database> db_;
     dbgrid::RecordsetModel model_;
 };
 
 class DBCombo : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit DBCombo(QWidget* parent = nullptr);
 
     // Lists field `listField` of the rows of `data` (ListField). The picker keeps its text when
@@ -56,15 +56,15 @@ public:
 
     void hidePopup() override;
 
-signals:
+  signals:
     // The user picked entry `row` of the drop-down list (a row of the data control's model).
     void listClick(int row);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
-private:
+  private:
     void onActivated(int row);
 
     DataControl* data_ = nullptr;

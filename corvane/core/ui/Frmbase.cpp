@@ -40,7 +40,9 @@ const QColor kCount(224, 224, 224);
 constexpr int kFirstRowTw = 1500;
 constexpr int kRowTw = 270;
 
-QFont boldFont() { return forms::font(QStringLiteral("MS Sans Serif"), 8.25, true); }
+QFont boldFont() {
+    return forms::font(QStringLiteral("MS Sans Serif"), 8.25, true);
+}
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h,
               bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -70,7 +72,9 @@ QLabel* countLabel(QWidget* parent, const QString& name, int l, int t, int w, in
 }
 
 // The value of a box as a number under the regional settings; false when it is not one.
-bool boxValue(const forms::TextBox* box, double& v) { return vb::tryRegional(box->text().toStdString(), v); }
+bool boxValue(const forms::TextBox* box, double& v) {
+    return vb::tryRegional(box->text().toStdString(), v);
+}
 double boxValueOr0(const forms::TextBox* box) {
     double v = 0;
     return boxValue(box, v) ? v : 0.0;
@@ -78,9 +82,13 @@ double boxValueOr0(const forms::TextBox* box) {
 
 // A number as the language prints it (regional decimal separator), so that it reads back as
 // the same number.
-QString numberText(double v) { return QString::fromStdString(vb::str(v)); }
+QString numberText(double v) {
+    return QString::fromStdString(vb::str(v));
+}
 
-bool chosen(const Variant& v) { return v == Variant(1); }
+bool chosen(const Variant& v) {
+    return v == Variant(1);
+}
 
 } // namespace
 
@@ -183,7 +191,8 @@ void Frmbase::createForecastArea(QWidget* client) {
             picker->view()->setFont(pickerFont);
             placeTw(picker, side == 1 ? 735 : 2310, top, 1575, 285);
             picker->bind(Data1, QStringLiteral("nome"));
-            connect(picker, &DBCombo::listClick, this, [this, i, side](int row) { team_Click(i + 1, side, row); });
+            connect(picker, &DBCombo::listClick, this,
+                    [this, i, side](int row) { team_Click(i + 1, side, row); });
         }
         Label17.add(i, label(client, QString(), QString::number(i + 1), 3915, top + 15, 345, 255, true,
                              Qt::AlignCenter));
@@ -195,8 +204,8 @@ void Frmbase::createForecastArea(QWidget* client) {
         line->setFrameStyle(QFrame::HLine | QFrame::Plain);
         placeTw(line, 3930, kFirstRowTw + 3 * k * kRowTw - 15, 315, 15);
     }
-    Command2 = forms::pictureButton(client, QStringLiteral("Command2"), QIcon(), QStringLiteral("Cancella squadre"),
-                                    3465, 5160, 435, 435);
+    Command2 = forms::pictureButton(client, QStringLiteral("Command2"), QIcon(),
+                                    QStringLiteral("Cancella squadre"), 3465, 5160, 435, 435);
     forms::onClick(Command2, [this] { Command2_Click(); });
 
     // Frame "Pronostico": the sign labels of the 13 matches.
@@ -214,8 +223,8 @@ void Frmbase::createForecastArea(QWidget* client) {
             connect(lbl, &forms::ClickLabel::mouseDown, this, [this, i, s] { sign_MouseDown(i + 1, s); });
         }
     }
-    Command3 = forms::pictureButton(Frame2, QStringLiteral("Command3"), QIcon(), QStringLiteral("Seleziona tutto"),
-                                    105, 4200, 435, 435);
+    Command3 = forms::pictureButton(Frame2, QStringLiteral("Command3"), QIcon(),
+                                    QStringLiteral("Seleziona tutto"), 105, 4200, 435, 435);
     Command4 = forms::pictureButton(Frame2, QStringLiteral("Command4"), QIcon(),
                                     QStringLiteral("Cancella pronostico"), 600, 4200, 435, 435);
     forms::onClick(Command3, [this] { Command3_Click(); });
@@ -225,8 +234,8 @@ void Frmbase::createForecastArea(QWidget* client) {
     Frame3 = frame(client, QStringLiteral("Frame3"), QStringLiteral("Picchetto %"), 5460, 960, 1755, 4755);
     const std::array<forms::ControlArray<forms::TextBox>*, 3> boxes{&Text1, &Text2, &Text3};
     for (int s = 1; s <= 3; ++s) {
-        label(Frame3, QStringLiteral("lblperc%1").arg(s), signText[s - 1], 165 + (s - 1) * 480, 270, 495, 240, true,
-              Qt::AlignCenter);
+        label(Frame3, QStringLiteral("lblperc%1").arg(s), signText[s - 1], 165 + (s - 1) * 480, 270, 495, 240,
+              true, Qt::AlignCenter);
     }
     for (int i = 0; i <= 12; ++i) {
         for (int s = 1; s <= 3; ++s) {
@@ -246,8 +255,8 @@ void Frmbase::createForecastArea(QWidget* client) {
     Checkpicc->setFont(forms::defaultFont());
     placeTw(Checkpicc, 165, 4155, 930, 255);
     forms::onClick(Checkpicc, [this] { Checkpicc_Click(); });
-    Command5 = forms::pictureButton(Frame3, QStringLiteral("Command5"), QIcon(), QStringLiteral("Cancella picchetto"),
-                                    1170, 4200, 435, 435);
+    Command5 = forms::pictureButton(Frame3, QStringLiteral("Command5"), QIcon(),
+                                    QStringLiteral("Cancella picchetto"), 1170, 4200, 435, 435);
     forms::onClick(Command5, [this] { Command5_Click(); });
 }
 
@@ -279,7 +288,9 @@ void Frmbase::Form_Activate() {
     }
 }
 
-QString Frmbase::panelText(int panel) const { return panel == 1 ? panel1_->text() : panel2_->text(); }
+QString Frmbase::panelText(int panel) const {
+    return panel == 1 ? panel1_->text() : panel2_->text();
+}
 
 // ---------------------------------------------------------------------------------------------
 // The teams archive.
@@ -307,7 +318,9 @@ bool Frmbase::Data1_Refresh() {
     }
 }
 
-DBCombo* Frmbase::teamPicker(int m, int side) const { return (side == 1 ? DBCombo1 : DBCombo2)[m - 1]; }
+DBCombo* Frmbase::teamPicker(int m, int side) const {
+    return (side == 1 ? DBCombo1 : DBCombo2)[m - 1];
+}
 
 void Frmbase::team_Click(int m, int side, int row) {
     Module1& md = model();
@@ -315,7 +328,8 @@ void Frmbase::team_Click(int m, int side, int row) {
     dbgrid::RecordsetModel* rows = Data1->model();
     if (!rows->moveTo(row)) return;
     try {
-        md.sqd(static_cast<std::size_t>(m), static_cast<std::size_t>(side)) = Data1->Recordset()->field("ID_squadra");
+        md.sqd(static_cast<std::size_t>(m), static_cast<std::size_t>(side)) =
+            Data1->Recordset()->field("ID_squadra");
     } catch (const db::Error&) {
         // An archive without the team number field chooses nothing.
     }
@@ -324,7 +338,8 @@ void Frmbase::team_Click(int m, int side, int row) {
 void Frmbase::Command2_Click() {
     Module1& md = model();
     for (std::size_t m = 1; m <= 13; ++m)
-        for (std::size_t side = 1; side <= 2; ++side) md.sqd(m, side) = 1;
+        for (std::size_t side = 1; side <= 2; ++side)
+            md.sqd(m, side) = 1;
     for (int m = 1; m <= 13; ++m) {
         for (int side = 1; side <= 2; ++side) {
             DBCombo* picker = teamPicker(m, side);
@@ -341,15 +356,18 @@ forms::ClickLabel* Frmbase::signLabel(int m, int s) const {
     return (s == 1 ? Label1 : s == 2 ? Label2 : Label3)[m - 1];
 }
 
-forms::TextBox* Frmbase::percBox(int m, int s) const { return (s == 1 ? Text1 : s == 2 ? Text2 : Text3)[m - 1]; }
+forms::TextBox* Frmbase::percBox(int m, int s) const {
+    return (s == 1 ? Text1 : s == 2 ? Text2 : Text3)[m - 1];
+}
 
 void Frmbase::base_disp() {
     const Module1& md = model();
     for (int m = 1; m <= 13; ++m)
         for (int s = 1; s <= 3; ++s)
             forms::setBackColor(signLabel(m, s),
-                                chosen(md.pron(static_cast<std::size_t>(m), static_cast<std::size_t>(s))) ? kChosen
-                                                                                                           : kNotChosen);
+                                chosen(md.pron(static_cast<std::size_t>(m), static_cast<std::size_t>(s)))
+                                    ? kChosen
+                                    : kNotChosen);
 }
 
 void Frmbase::sign_MouseDown(int m, int s) {
@@ -371,7 +389,13 @@ void Frmbase::sign_MouseDown(int m, int s) {
     }
     box_rule(m);
     // Every change of the signs of a match clears its percentages.
-    for (int k = 1; k <= 3; ++k) percBox(m, k)->setText(QStringLiteral("0"));
+    for (int k = 1; k <= 3; ++k)
+        percBox(m, k)->setText(QStringLiteral("0"));
+    // A click on a label leaves the focus where it was: when it is in a box of this match, its
+    // value at focus time and its bound are taken again from the cleared boxes, so that the next
+    // keystroke is tested against the match's new signs and not the old ones.
+    for (int k = 1; k <= 2; ++k)
+        if (percBox(m, k)->hasFocus()) box_GotFocus(m, k);
     md.calc_fdt();
     disp_fdtcol();
     picc_azzera = false;
@@ -442,7 +466,8 @@ void Frmbase::Command3_Click() {
     for (int m = 1; m <= 13; ++m) {
         for (int s = 1; s <= 3; ++s) {
             forms::TextBox* box = percBox(m, s);
-            box->setText(QString::fromStdString(md.picc(static_cast<std::size_t>(m), static_cast<std::size_t>(s)).toString()));
+            box->setText(QString::fromStdString(
+                md.picc(static_cast<std::size_t>(m), static_cast<std::size_t>(s)).toString()));
             box->setEnabled(true);
         }
         box_rule(m);
@@ -486,8 +511,8 @@ void Frmbase::picc_disp() {
     const Module1& md = model();
     for (int m = 1; m <= 13; ++m)
         for (int s = 1; s <= 3; ++s)
-            percBox(m, s)->setText(
-                QString::fromStdString(md.picc(static_cast<std::size_t>(m), static_cast<std::size_t>(s)).toString()));
+            percBox(m, s)->setText(QString::fromStdString(
+                md.picc(static_cast<std::size_t>(m), static_cast<std::size_t>(s)).toString()));
 }
 
 void Frmbase::box_GotFocus(int m, int s) {
@@ -502,14 +527,16 @@ void Frmbase::box_GotFocus(int m, int s) {
             picc_prec = 0;
         }
     }
-    if (md.nsegni(static_cast<std::size_t>(m)) == 3) picc_max = 100.0 - boxValueOr0(percBox(m, s == 1 ? 2 : 1));
+    if (md.nsegni(static_cast<std::size_t>(m)) == 3)
+        picc_max = 100.0 - boxValueOr0(percBox(m, s == 1 ? 2 : 1));
 }
 
 void Frmbase::box_Change(int m, int s) {
     const Module1& md = model();
     if (md.upd_lock) return;
     if (picc_azzera) {
-        for (int k = 1; k <= 3; ++k) percBox(m, k)->setText(QStringLiteral("0"));
+        for (int k = 1; k <= 3; ++k)
+            percBox(m, k)->setText(QStringLiteral("0"));
         return;
     }
     double v = 0;
@@ -600,8 +627,8 @@ bool Frmbase::picc_scan() {
             }
         }
         if (!ok) {
-            forms::msgBox(QStringLiteral("C'è un errore nelle percentuali !"), forms::vbExclamation | forms::vbOKOnly,
-                          QStringLiteral("Avvertenza"));
+            forms::msgBox(QStringLiteral("C'è un errore nelle percentuali !"),
+                          forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
             Checkpicc->setChecked(false);
             model().picc_on = 0;
             return false;
@@ -613,10 +640,12 @@ bool Frmbase::picc_scan() {
 void Frmbase::Command5_Click() {
     Module1& md = model();
     for (std::size_t m = 1; m <= 13; ++m)
-        for (std::size_t s = 1; s <= 3; ++s) md.picc(m, s) = 0;
+        for (std::size_t s = 1; s <= 3; ++s)
+            md.picc(m, s) = 0;
     picc_azzera = true;
     for (int m = 1; m <= 13; ++m)
-        for (int s = 1; s <= 3; ++s) percBox(m, s)->setText(QStringLiteral("0"));
+        for (int s = 1; s <= 3; ++s)
+            percBox(m, s)->setText(QStringLiteral("0"));
     picc_azzera = false;
     Checkpicc->setChecked(false);
     md.picc_on = 0;

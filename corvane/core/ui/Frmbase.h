@@ -47,7 +47,7 @@ class DBCombo;
 
 class Frmbase : public forms::MainForm {
     Q_OBJECT
-public:
+  public:
     explicit Frmbase(QWidget* parent = nullptr);
     ~Frmbase() override;
 
@@ -189,13 +189,13 @@ public:
     QAction* mnuinfo = nullptr;
     QAction* mnutarvelline = nullptr;
 
-protected:
+  protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     // Construction (Frmbase.cpp and Frmbase_commands.cpp).
     void createForecastArea(QWidget* client);
     void createCommands(QWidget* client);

@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -77,9 +78,13 @@ void Frmbase::setOpener(const QString& key, Opener fn) {
     }
 }
 
-bool Frmbase::hasOpener(const QString& key) { return openers().count(key) != 0; }
+bool Frmbase::hasOpener(const QString& key) {
+    return openers().count(key) != 0;
+}
 
-void Frmbase::clearOpeners() { openers().clear(); }
+void Frmbase::clearOpeners() {
+    openers().clear();
+}
 
 void Frmbase::setEndProgram(std::function<void()> fn) {
     endProgram() = fn ? std::move(fn) : [] { QCoreApplication::exit(0); };
@@ -139,8 +144,8 @@ void Frmbase::createCommands(QWidget* client) {
         for (int c = 0; c < 3; ++c) {
             const Button& b = grid[r][c];
             const int height = (r == 1 || r == 2) ? 480 : 495;
-            *b.slot = forms::pictureButton(client, QString::fromLatin1(b.name), QIcon(), b.tooltip, lefts[c], tops[r],
-                                           495, height);
+            *b.slot = forms::pictureButton(client, QString::fromLatin1(b.name), QIcon(), b.tooltip, lefts[c],
+                                           tops[r], 495, height);
         }
     }
     // The column text file shows a caption in place of a picture.
@@ -155,7 +160,8 @@ void Frmbase::createCommands(QWidget* client) {
     forms::setForeColor(lblexit, forms::vbColor(0x80000012u));
     forms::placeTw(lblexit, 8400, 5790, 600, 300);
     forms::onClick(lblexit, [this] { exitQuestion(); });
-    connect(lblexit, &forms::ClickLabel::mouseMove, this, [this] { forms::setForeColor(lblexit, kExitHover); });
+    connect(lblexit, &forms::ClickLabel::mouseMove, this,
+            [this] { forms::setForeColor(lblexit, kExitHover); });
 
     // Each button runs the procedure of its command; the menu entries run the same (createMenus).
     const std::pair<QPushButton*, std::function<void()>> commands[] = {
@@ -184,7 +190,8 @@ void Frmbase::createCommands(QWidget* client) {
         {cmdcol, [] { open(QStringLiteral("frmcol")); }},
         {cmdmkcol, [this] { cmdmkcol_Click(); }},
     };
-    for (const auto& [button, fn] : commands) forms::onClick(button, fn);
+    for (const auto& [button, fn] : commands)
+        forms::onClick(button, fn);
 }
 
 void Frmbase::createMenus() {
@@ -204,7 +211,8 @@ void Frmbase::createMenus() {
         }
         return m;
     };
-    const auto entry = [this](QWidget* parent, const char* name, const QString& caption, std::function<void()> fn) {
+    const auto entry = [this](QWidget* parent, const char* name, const QString& caption,
+                              std::function<void()> fn) {
         QAction* a = nullptr;
         if (auto* b = qobject_cast<QMenuBar*>(parent)) {
             a = b->addAction(caption);
@@ -217,35 +225,42 @@ void Frmbase::createMenus() {
     };
 
     mnufile = menu(bar, "mnufile", QStringLiteral("&File"));
-    mnufilenuovo = entry(mnufile, "mnufilenuovo", QStringLiteral("&Nuovo"), [] { open(QStringLiteral("cmdnew")); });
-    mnufileopen = entry(mnufile, "mnufileopen", QStringLiteral("&Apri"), [] { open(QStringLiteral("cmdopen")); });
-    mnufilesave = entry(mnufile, "mnufilesave", QStringLiteral("&Salva"), [] { open(QStringLiteral("cmdsave")); });
+    mnufilenuovo =
+        entry(mnufile, "mnufilenuovo", QStringLiteral("&Nuovo"), [] { open(QStringLiteral("cmdnew")); });
+    mnufileopen =
+        entry(mnufile, "mnufileopen", QStringLiteral("&Apri"), [] { open(QStringLiteral("cmdopen")); });
+    mnufilesave =
+        entry(mnufile, "mnufilesave", QStringLiteral("&Salva"), [] { open(QStringLiteral("cmdsave")); });
     mnufileclose = entry(mnufile, "mnufileclose", QStringLiteral("&Esci"), [this] { exitQuestion(); });
 
     mnucond = menu(bar, "mnucond", QStringLiteral("&Condizioni"));
     connect(mnucond, &QMenu::aboutToShow, this, [this] { mnucond_Show(); });
-    mnucons = entry(mnucond, "mnucons", QStringLiteral("&Consecutività"), [] { open(QStringLiteral("frmcons")); });
-    mnudistc =
-        entry(mnucond, "mnudistc", QStringLiteral("&Distanza colonne"), [] { open(QStringLiteral("frmdistc")); });
-    mnudists =
-        entry(mnucond, "mnudists", QStringLiteral("Dis&tanza segni"), [] { open(QStringLiteral("frmdists")); });
+    mnucons =
+        entry(mnucond, "mnucons", QStringLiteral("&Consecutività"), [] { open(QStringLiteral("frmcons")); });
+    mnudistc = entry(mnucond, "mnudistc", QStringLiteral("&Distanza colonne"),
+                     [] { open(QStringLiteral("frmdistc")); });
+    mnudists = entry(mnucond, "mnudists", QStringLiteral("Dis&tanza segni"),
+                     [] { open(QStringLiteral("frmdists")); });
     mnucondfilt = menu(mnucond, "mnucondfilt", QStringLiteral("&Filtri"));
-    mnufiltand = entry(mnucondfilt, "mnufiltand", QStringLiteral("&AND"), [] { open(QStringLiteral("frmand")); });
+    mnufiltand =
+        entry(mnucondfilt, "mnufiltand", QStringLiteral("&AND"), [] { open(QStringLiteral("frmand")); });
     mnufiltor = entry(mnucondfilt, "mnufiltor", QStringLiteral("&OR"), [] { open(QStringLiteral("frmor")); });
     mnucondfder =
         entry(mnucond, "mnucondfder", QStringLiteral("F&ormule"), [] { open(QStringLiteral("frmfder2")); });
     mnucondint =
         entry(mnucond, "mnucondint", QStringLiteral("&Interruzioni"), [] { open(QStringLiteral("frmint")); });
-    mnucondpar = entry(mnucond, "mnucondpar", QStringLiteral("P&aralleli"), [] { open(QStringLiteral("frmpar")); });
+    mnucondpar =
+        entry(mnucond, "mnucondpar", QStringLiteral("P&aralleli"), [] { open(QStringLiteral("frmpar")); });
     mnucondpicc =
         entry(mnucond, "mnucondpicc", QStringLiteral("&Picchetto"), [] { open(QStringLiteral("frmpicc")); });
     mnucondpres =
         entry(mnucond, "mnucondpres", QStringLiteral("P&resenze"), [] { open(QStringLiteral("Frmpres")); });
-    mnucondseq = entry(mnucond, "mnucondseq", QStringLiteral("&Sequele"), [] { open(QStringLiteral("frmseq")); });
+    mnucondseq =
+        entry(mnucond, "mnucondseq", QStringLiteral("&Sequele"), [] { open(QStringLiteral("frmseq")); });
     mnucondsim =
         entry(mnucond, "mnucondsim", QStringLiteral("Si&mmetrie"), [] { open(QStringLiteral("frmsimm")); });
-    for (QAction* a : {mnucons, mnudistc, mnudists, mnufiltand, mnufiltor, mnucondfder, mnucondint, mnucondpar,
-                       mnucondpicc, mnucondpres, mnucondseq, mnucondsim})
+    for (QAction* a : {mnucons, mnudistc, mnudists, mnufiltand, mnufiltor, mnucondfder, mnucondint,
+                       mnucondpar, mnucondpicc, mnucondpres, mnucondseq, mnucondsim})
         a->setCheckable(true);
 
     mnuelab = entry(bar, "mnuelab", QStringLiteral("&Elaborazione"), [this] { cmdelab_Click(); });
@@ -255,31 +270,34 @@ void Frmbase::createMenus() {
     mnuprnsheet = entry(mnutoolsprn, "mnuprnsheet", QStringLiteral("&Report"), [this] { cmdprna4_Click(); });
     mnuprncard = entry(mnutoolsprn, "mnuprncard", QStringLiteral("&Schedine"), [this] { cmdprnsc_Click(); });
     mnutoolsfind = entry(mnutools, "mnutoolsfind", QStringLiteral("S&poglio"), [this] { cmdfind_Click(); });
-    mnutoolsstat = entry(mnutools, "mnutoolsstat", QStringLiteral("S&tatistiche"), [this] { cmdstat_Click(); });
-    mnutoolsmkcol =
-        entry(mnutools, "mnutoolsmkcol", QStringLiteral("Genera file colonnare"), [this] { cmdmkcol_Click(); });
+    mnutoolsstat =
+        entry(mnutools, "mnutoolsstat", QStringLiteral("S&tatistiche"), [this] { cmdstat_Click(); });
+    mnutoolsmkcol = entry(mnutools, "mnutoolsmkcol", QStringLiteral("Genera file colonnare"),
+                          [this] { cmdmkcol_Click(); });
     mnutoolsauto = entry(mnutools, "mnutoolsauto", QStringLiteral("P&icchetto automatico"),
                          [] { open(QStringLiteral("frmauto")); });
-    mnutoolstm =
-        entry(mnutools, "mnutoolstm", QStringLiteral("&Archivio squadre"), [] { open(QStringLiteral("frmteams")); });
-    mnutoolscol =
-        entry(mnutools, "mnutoolscol", QStringLiteral("A&rchivio colonne"), [] { open(QStringLiteral("frmcol")); });
-    mnutoolsopt = entry(mnutools, "mnutoolsopt", QStringLiteral("&Opzioni"), [] { open(QStringLiteral("frmopt")); });
+    mnutoolstm = entry(mnutools, "mnutoolstm", QStringLiteral("&Archivio squadre"),
+                       [] { open(QStringLiteral("frmteams")); });
+    mnutoolscol = entry(mnutools, "mnutoolscol", QStringLiteral("A&rchivio colonne"),
+                        [] { open(QStringLiteral("frmcol")); });
+    mnutoolsopt =
+        entry(mnutools, "mnutoolsopt", QStringLiteral("&Opzioni"), [] { open(QStringLiteral("frmopt")); });
     // The outputs start disabled; the output group enables them after a development.
-    for (QAction* a : {mnutoolsprn->menuAction(), mnutoolsfind, mnutoolsstat, mnutoolsmkcol}) a->setEnabled(false);
+    for (QAction* a : {mnutoolsprn->menuAction(), mnutoolsfind, mnutoolsstat, mnutoolsmkcol})
+        a->setEnabled(false);
 
     mnuhelp = entry(bar, "mnuhelp", QStringLiteral("&Help"), [] { open(QStringLiteral("frmhelp")); });
     mnuinfo = entry(bar, "mnuinfo", QStringLiteral("&Info"), [] { open(QStringLiteral("frminfo")); });
-    mnutarvelline =
-        entry(bar, "mnutarvelline", QStringLiteral("&Linea Tarvel"), [] { open(QStringLiteral("frmpromo")); });
+    mnutarvelline = entry(bar, "mnutarvelline", QStringLiteral("&Linea Tarvel"),
+                          [] { open(QStringLiteral("frmpromo")); });
 }
 
 void Frmbase::loadPictures() {
     const QString folder = QString::fromStdString(model().app_path.toString()) + QStringLiteral("icons/");
-    for (QPushButton* b : {cmdnew,  cmdopen,  cmdsave, cmdcons, cmddistc, cmddists, cmdand,   cmdor,
-                           cmdform, cmdint,   cmdpar,  cmdpicc, cmdpres,  cmdseq,   cmdsimm,  cmdelab,
-                           cmdprna4, cmdprnsc, cmdfind, cmdstat, cmdauto,  cmdsqd,   cmdcol,   Command2,
-                           Command3, Command4, Command5}) {
+    for (QPushButton* b :
+         {cmdnew,  cmdopen, cmdsave, cmdcons, cmddistc, cmddists, cmdand,   cmdor,    cmdform,
+          cmdint,  cmdpar,  cmdpicc, cmdpres, cmdseq,   cmdsimm,  cmdelab,  cmdprna4, cmdprnsc,
+          cmdfind, cmdstat, cmdauto, cmdsqd,  cmdcol,   Command2, Command3, Command4, Command5}) {
         b->setIcon(picture(folder + b->objectName() + QStringLiteral(".svg"), b->iconSize()));
     }
 }
@@ -308,17 +326,19 @@ void Frmbase::outputGate(const QString& changed, const QString& noColumns, const
 }
 
 void Frmbase::cmdfind_Click() {
-    outputGate(QStringLiteral("Il sistema è stato cambiato. Prima di eseguire lo spoglio è necessaria una nuova "
-                              "elaborazione."),
-               QStringLiteral("Spoglio impossibile, non ci sono colonne disponibili."), QStringLiteral("frmsp"),
-               QStringLiteral("frmbar3"));
+    outputGate(
+        QStringLiteral("Il sistema è stato cambiato. Prima di eseguire lo spoglio è necessaria una nuova "
+                       "elaborazione."),
+        QStringLiteral("Spoglio impossibile, non ci sono colonne disponibili."), QStringLiteral("frmsp"),
+        QStringLiteral("frmbar3"));
 }
 
 void Frmbase::cmdstat_Click() {
-    outputGate(QStringLiteral("Il sistema è stato cambiato. Prima di calcolare le statistiche è necessaria una "
-                              "nuova elaborazione."),
-               QStringLiteral("Statistiche impossibili, non ci sono colonne disponibili."), QStringLiteral("frmstat"),
-               QStringLiteral("frmbar2"));
+    outputGate(
+        QStringLiteral("Il sistema è stato cambiato. Prima di calcolare le statistiche è necessaria una "
+                       "nuova elaborazione."),
+        QStringLiteral("Statistiche impossibili, non ci sono colonne disponibili."),
+        QStringLiteral("frmstat"), QStringLiteral("frmbar2"));
 }
 
 void Frmbase::cmdprnsc_Click() {
@@ -374,8 +394,9 @@ void Frmbase::mnucond_Show() {
 // Leaving the program.
 
 bool Frmbase::exitQuestion() {
-    const int answer = forms::msgBox(QStringLiteral("Sei sicuro di voler uscire ?"), forms::vbQuestion | forms::vbYesNo,
-                                     QStringLiteral("Uscita dal programma"));
+    const int answer =
+        forms::msgBox(QStringLiteral("Sei sicuro di voler uscire ?"), forms::vbQuestion | forms::vbYesNo,
+                      QStringLiteral("Uscita dal programma"));
     if (answer != forms::vbYes) return false;
     // Ends at once: nothing is saved and no further question is asked.
     ending_ = true;
@@ -390,7 +411,9 @@ void Frmbase::Form_QueryUnload(bool& cancel, int unloadMode) {
 
 bool Frmbase::eventFilter(QObject* watched, QEvent* e) {
     // "Esci" lights up under the mouse and goes back when the mouse moves over the window.
-    if (watched == client_ && e->type() == QEvent::MouseMove && lblexit)
+    // (A move over the label also reaches the window, which the label passes on.)
+    if (watched == client_ && e->type() == QEvent::MouseMove && lblexit &&
+        !lblexit->geometry().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
         forms::setForeColor(lblexit, forms::vbColor(0x80000012u));
     return forms::MainForm::eventFilter(watched, e);
 }

@@ -28,9 +28,11 @@ void switchFilterGroup(Frmbase& f, bool on) {
 }
 
 void switchOutputGroup(Frmbase& f, bool on) {
-    for (QAction* a : {f.mnufilesave, f.mnutoolsprn->menuAction(), f.mnutoolsfind, f.mnutoolsstat, f.mnutoolsmkcol})
+    for (QAction* a :
+         {f.mnufilesave, f.mnutoolsprn->menuAction(), f.mnutoolsfind, f.mnutoolsstat, f.mnutoolsmkcol})
         a->setEnabled(on);
-    for (QPushButton* b : {f.cmdsave, f.cmdprna4, f.cmdprnsc, f.cmdfind, f.cmdstat, f.cmdmkcol}) b->setEnabled(on);
+    for (QPushButton* b : {f.cmdsave, f.cmdprna4, f.cmdprnsc, f.cmdfind, f.cmdstat, f.cmdmkcol})
+        b->setEnabled(on);
 }
 
 } // namespace
@@ -41,7 +43,8 @@ void get_perc() {
     Module1& m = model();
     for (int i = 1; i <= 13; ++i)
         for (int s = 1; s <= 3; ++s)
-            m.picc(static_cast<std::size_t>(i), static_cast<std::size_t>(s)) = f->percBox(i, s)->text().toStdString();
+            m.picc(static_cast<std::size_t>(i), static_cast<std::size_t>(s)) =
+                f->percBox(i, s)->text().toStdString();
 }
 
 void cond_on() {

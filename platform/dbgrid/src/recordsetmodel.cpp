@@ -98,7 +98,8 @@ void RecordsetModel::refresh() {
 std::vector<vb::Variant> RecordsetModel::readCurrentRow() const {
     std::vector<vb::Variant> row;
     row.reserve(names_.size());
-    for (int c = 0; c < static_cast<int>(names_.size()); ++c) row.push_back(rs_->field(c));
+    for (int c = 0; c < static_cast<int>(names_.size()); ++c)
+        row.push_back(rs_->field(c));
     return row;
 }
 
@@ -114,7 +115,8 @@ void RecordsetModel::readAll() {
     const long long pos = rs_->absolutePosition();
     const bool atBof = rs_->bof();
     rows_.reserve(static_cast<std::size_t>(count));
-    for (rs_->moveFirst(); !rs_->eof(); rs_->moveNext()) rows_.push_back(readCurrentRow());
+    for (rs_->moveFirst(); !rs_->eof(); rs_->moveNext())
+        rows_.push_back(readCurrentRow());
     if (pos >= 0) {
         rs_->moveTo(pos);
     } else if (atBof) {
@@ -143,7 +145,9 @@ vb::Variant RecordsetModel::value(int row, int column) const {
     return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-vb::Variant RecordsetModel::value(int row, const QString& name) const { return value(row, fieldColumn(name)); }
+vb::Variant RecordsetModel::value(int row, const QString& name) const {
+    return value(row, fieldColumn(name));
+}
 
 int RecordsetModel::findRow(const QString& name, const vb::Variant& v) const {
     const int column = fieldColumn(name);

@@ -17,18 +17,19 @@ namespace fs = std::filesystem;
 namespace {
 
 class RecordsetModelTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "dbgrid_tests_XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;
         vb::setRegional({U',', U'.'});
         db_ = std::make_unique<db::Database>(db::Database::create((dir_ / "teams.db").string(), ";pwd=k3y"));
-        db_->executeScript("CREATE TABLE teams (ID_squadra INTEGER, nome TEXT, serie TEXT, pti INTEGER, media REAL);"
-                           "INSERT INTO teams VALUES (1, '', '', 0, NULL);"
-                           "INSERT INTO teams VALUES (12, 'Bologna', 'A', 50, 1.5);"
-                           "INSERT INTO teams VALUES (4, 'Bergamo', 'A', 61, 2.25);"
-                           "INSERT INTO teams VALUES (30, 'Lecce', 'B', 50, 0.5);");
+        db_->executeScript(
+            "CREATE TABLE teams (ID_squadra INTEGER, nome TEXT, serie TEXT, pti INTEGER, media REAL);"
+            "INSERT INTO teams VALUES (1, '', '', 0, NULL);"
+            "INSERT INTO teams VALUES (12, 'Bologna', 'A', 50, 1.5);"
+            "INSERT INTO teams VALUES (4, 'Bergamo', 'A', 61, 2.25);"
+            "INSERT INTO teams VALUES (30, 'Lecce', 'B', 50, 0.5);");
     }
     void TearDown() override {
         db_.reset();
@@ -51,7 +52,8 @@ TEST_F(RecordsetModelTest, ShowsTheRowsOfAQueryInItsOrder) {
     ASSERT_EQ(nome, 1) << "field names match without regard to case";
     const QStringList expected{QString(), QStringLiteral("Bergamo"), QStringLiteral("Bologna"),
                                QStringLiteral("Lecce")};
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(model.data(model.index(r, nome)).toString(), expected[r]) << r;
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(model.data(model.index(r, nome)).toString(), expected[r]) << r;
 
     // Numbers display in the regional format, Null as empty text; the edit role keeps the kind.
     const int media = model.fieldColumn(QStringLiteral("media"));
@@ -70,7 +72,8 @@ TEST_F(RecordsetModelTest, ReadingNeverMovesTheRecordPointer) {
     rs.moveTo(2);
     model.setRecordset(std::move(rs));
     EXPECT_EQ(model.recordset()->absolutePosition(), 2);
-    for (int r = 0; r < model.rowCount(); ++r) (void)model.data(model.index(r, 1));
+    for (int r = 0; r < model.rowCount(); ++r)
+        (void)model.data(model.index(r, 1));
     EXPECT_EQ(model.recordset()->absolutePosition(), 2);
 
     ASSERT_TRUE(model.moveTo(1));
@@ -80,7 +83,8 @@ TEST_F(RecordsetModelTest, ReadingNeverMovesTheRecordPointer) {
     EXPECT_EQ(model.recordset()->absolutePosition(), 1) << "a refused move leaves the pointer";
 
     EXPECT_EQ(model.findRow(QStringLiteral("ID_squadra"), vb::Variant(30)), 2);
-    EXPECT_EQ(model.findRow(QStringLiteral("ID_squadra"), vb::Variant("30")), 2) << "numeric text equals the number";
+    EXPECT_EQ(model.findRow(QStringLiteral("ID_squadra"), vb::Variant("30")), 2)
+        << "numeric text equals the number";
     EXPECT_EQ(model.findRow(QStringLiteral("ID_squadra"), vb::Variant(99)), -1);
 }
 

@@ -35,7 +35,7 @@ QString displayText(const vb::Variant& v);
 
 class RecordsetModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit RecordsetModel(QObject* parent = nullptr);
 
     // Shows the rows of `rs` (taken over by the model). The record set keeps its current row.
@@ -78,7 +78,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-private:
+  private:
     void readAll();
     std::vector<vb::Variant> readCurrentRow() const;
 
