@@ -5,11 +5,29 @@
 #include "core/settings/Settings.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/frmSplash.h"
+#include "core/ui/frmopt.h"
+#include "engine/ui/frmauto.h"
+#include "engine/ui/frmelab.h"
+#include "core/ui/Module1_ui.h"
 #include "forms/dialogs.h"
 
 #include <QDir>
 
 namespace corvane {
+
+namespace {
+
+// Connects the windows the main window opens to its commands.
+void connect_windows(Frmbase& main) {
+    connect_side_windows(main);
+    connect_frmauto(main);
+    Frmbase::setOpener(QStringLiteral("frmelab"), [] { show_frmelab(windows().frmbase); });
+    frmelab::setPercentageReader([] { get_perc(); });
+    frmelab::setReducer(reduction_with_guarantee());
+    frmelab::setHelp([] { show_frmhelp(); });
+}
+
+} // namespace
 
 Windows& windows() {
     static Windows w;
@@ -49,6 +67,7 @@ bool Main(const QString& programFolder) {
     auto* frmbase = new Frmbase();
     windows().frmbase = frmbase;
     frmbase->load();
+    connect_windows(*frmbase);
 
     // 10: the splash, not modal; closing it shows the main window.
     auto* splash = new frmSplash(QString::fromStdString(app_path + "splash.svg"), [] {
@@ -66,6 +85,8 @@ bool Main(const QString& programFolder) {
 }
 
 void shutdown() {
+    shutdown_frmelab();
+    close_side_windows();
     if (windows().splash) {
         delete windows().splash.data();
         windows().splash = nullptr;
