@@ -16,6 +16,10 @@
 //     by dropping the words that are no longer needed.
 // Every search runs from a fixed seed with a fixed budget of moves, so the
 // output does not depend on the number of jobs or on the machine.
+//
+// The shipped tables data/corvane/sisridsw were made with the defaults:
+//   covgen data/corvane/sisridsw --jobs 8     (about 25 minutes on 8 cores)
+// and are checked by: covcheck data/corvane/sisridsw
 #include <algorithm>
 #include <atomic>
 #include <chrono>

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "construct.hpp"
 #include "covcodes.hpp"
 #include "search.hpp"
@@ -51,7 +53,7 @@ TEST(CovCodes, MalformedRowsFail) {
 }
 
 TEST(CovCodes, FileChecks) {
-  const auto dir = std::filesystem::temp_directory_path() / "covcodes_tests";
+  const auto dir = std::filesystem::temp_directory_path() / ("covcodes_tests_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const Shape s{1, 1};
   std::string why;
