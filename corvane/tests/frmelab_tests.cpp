@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTimer>
 
@@ -219,7 +220,9 @@ TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
         EXPECT_EQ(text("Label14"), QString::fromUtf16(c.cond));
         EXPECT_EQ(text("Label4"), QString::fromUtf16(c.fdr));
         EXPECT_EQ(text("Label9"), QString::fromUtf16(c.cost));
-        EXPECT_EQ(text("Label3"), QStringLiteral("00:00:00"));
+        // The duration depends on the machine: only its form is fixed.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(text("Label3")).hasMatch())
+            << text("Label3").toStdString();
         EXPECT_FALSE(m.annulla.toBool());
         EXPECT_EQ(finaleRows(), QString::fromUtf16(c.cond).toLongLong());
         EXPECT_EQ(m.sist_cmp(), 0); // the snapshot was taken
@@ -477,7 +480,9 @@ TEST_F(FrmelabTest, AutomaticReductionWithGuaranteeAfterTheDevelopment) {
         EXPECT_EQ(text("Label14"), QString::number(c.kept));
         EXPECT_EQ(text("Label4"), QString::fromUtf16(c.fdr));
         EXPECT_EQ(text("Label9"), QString::fromUtf16(c.cost));
-        EXPECT_EQ(text("Label3"), QStringLiteral("00:00:00"));
+        // The duration depends on the machine: only its form is fixed.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(text("Label3")).hasMatch())
+            << text("Label3").toStdString();
         EXPECT_FALSE(w_->elab_run);
         EXPECT_TRUE(w_->isLoaded());
 
