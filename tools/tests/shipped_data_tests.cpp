@@ -205,6 +205,27 @@ TEST(CorvaneDatabases, WinningColumnsArchive) {
               (std::vector<std::string>{"stagione", "concorso", "colonna", "quota 13", "quota 12"}));
 }
 
+TEST(CorvaneDatabases, PreparedReducedSystemsHoldEveryShape) {
+    db::Database d = openShipped("sisridsw.mdb", ""); // no password
+    int tables = 0;
+    for (int n = 1; n <= 13; ++n)
+        for (int doubles = 0; doubles <= n; ++doubles) {
+            const std::string name = "d" + std::to_string(doubles) + "t" + std::to_string(n - doubles) + "g12";
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(d.hasTable(name));
+            ++tables;
+            // Each row names one sign index per double (1, 2) then per triple (1, 2, 4).
+            const std::string first = d.scalar("SELECT N1 FROM " + name + " ORDER BY rowid LIMIT 1").toString();
+            ASSERT_EQ(first.size(), static_cast<std::size_t>(n));
+            EXPECT_TRUE(std::regex_match(first.substr(0, static_cast<std::size_t>(doubles)), std::regex("[12]*")));
+            EXPECT_TRUE(std::regex_match(first.substr(static_cast<std::size_t>(doubles)), std::regex("[124]*")));
+        }
+    EXPECT_EQ(tables, 104);
+    // The perfect ternary codes: 9 rows for 4 triples, 59049 for 13.
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM d0t4g12"), vb::Variant(9));
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM d0t13g12"), vb::Variant(59049));
+}
+
 TEST(Mkdb, ReplacesTheOutputAndKeepsItOnFailure) {
     const fs::path dir = fs::temp_directory_path() / ("mkdb_" + std::to_string(::getpid()));
     fs::create_directories(dir);
