@@ -22,8 +22,16 @@ Regional fromLocale(const QLocale& l) {
     return r;
 }
 
+// The user's regional settings. A machine with no regional settings of its own (the C or POSIX
+// locale) takes the Italian ones, the programs' own: their shipped settings write numbers that way.
+Regional userRegional() {
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::C) return fromLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    return fromLocale(system);
+}
+
 Regional& current() {
-    static Regional r = fromLocale(QLocale::system());
+    static Regional r = userRegional();
     return r;
 }
 

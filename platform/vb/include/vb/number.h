@@ -21,7 +21,8 @@ struct Regional {
     char32_t group = U',';
 };
 // The settings in force: taken from the user's locale (QLocale::system(), which follows
-// LC_ALL, LC_NUMERIC and LANG) on first use, then kept.
+// LC_ALL, LC_NUMERIC and LANG) on first use, then kept; the C locale, which means no regional
+// settings at all, gives the Italian ones.
 const Regional& regional();
 // Replaces the settings in force (tests use Italian: decimal ',' and group '.').
 void setRegional(const Regional& r);
