@@ -6,12 +6,10 @@
 #include "vb/number.h"
 #include "vb/textfile.h"
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <vector>
-#include <unistd.h>
 
 namespace corvane {
 namespace {
@@ -70,21 +68,12 @@ void rewriteFinale(db::Database& d, const Module1& m) {
     d.commit();
 }
 
-// A name beside `path` that no file has.
-std::string tempBeside(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    for (;;) {
-        std::string t = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-        std::error_code ec;
-        if (!fs::exists(fs::symlink_status(t, ec))) return t;
-    }
-}
 
 // The column text file being written: Windows-1252 lines ended by CR LF, in a temporary file
 // beside the target that commit() renames over it; removed when the writing stops before.
 class TextOut {
 public:
-    explicit TextOut(const std::string& target) : target_(target), tmp_(tempBeside(target)) {
+    explicit TextOut(const std::string& target) : target_(target), tmp_(vb::tempPathBeside(target)) {
         try {
             w_.emplace(tmp_);
         } catch (const vb::FileError&) {

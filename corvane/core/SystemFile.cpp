@@ -4,9 +4,9 @@
 #include "db/database.h"
 #include "db/statement.h"
 #include "vb/number.h"
+#include "vb/textfile.h"
 #include "vb/strings.h"
 
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
-#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -438,15 +437,6 @@ std::vector<std::string> buildRows(Module1& m) {
 
 std::string appPath(const Module1& m) { return m.app_path.isText() ? m.app_path.toString() : std::string(); }
 
-// A name beside `path` that no file has: the temporary copy renamed over it at the end.
-std::string tempBeside(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    for (;;) {
-        std::string t = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-        std::error_code ec;
-        if (!fs::exists(fs::symlink_status(t, ec))) return t;
-    }
-}
 
 // Removes a temporary file unless it was renamed into place.
 class TempFile {
@@ -547,7 +537,7 @@ OpenResult open_system(Module1& m, const std::string& path) {
 
     // The file is copied beside "sist.mdb" and checked there; the copy becomes "sist.mdb" only
     // when everything in it is valid, so a bad file leaves the current system whole.
-    TempFile copy(tempBeside(work));
+    TempFile copy(vb::tempPathBeside(work));
     try {
         db::copyTemplate(path, copy.path());
     } catch (const db::Error&) {
@@ -616,7 +606,7 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
         throw failed(e.what());
     }
 
-    TempFile copy(tempBeside(path));
+    TempFile copy(vb::tempPathBeside(path));
     try {
         db::copyTemplate(appPath(m) + "sist.mdb", copy.path());
         db::Database d = db::Database::open(copy.path(), connect(PasswordKey::Work));

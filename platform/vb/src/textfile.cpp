@@ -3,6 +3,9 @@
 #include "utf8.h"
 
 #include <array>
+#include <atomic>
+#include <filesystem>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 
@@ -109,6 +112,15 @@ std::vector<std::string> readTextLines(const std::string& path, Encoding encodin
     }
     if (start < data.size()) add(std::string_view(data).substr(start));
     return lines;
+}
+
+std::string tempPathBeside(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    for (;;) {
+        std::string t = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(t, ec))) return t;
+    }
 }
 
 } // namespace vb

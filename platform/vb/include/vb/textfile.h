@@ -58,4 +58,8 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
 // adds no empty line. A UTF-8 file may start with a byte-order mark, which is skipped.
 std::vector<std::string> readTextLines(const std::string& path, Encoding encoding = Encoding::Windows1252);
 
+// A name in the folder of `path` ("<path>.tmp<pid>-<n>") that no file has yet: the temporary copy
+// that a safe write fills and then renames over `path`.
+std::string tempPathBeside(const std::string& path);
+
 } // namespace vb
