@@ -1,0 +1,277 @@
+// The main window's "Nuovo", "Apri", "Salva" and "Genera file colonnare". The model part of each
+// is in SystemFile.cpp and ColumnList.cpp, which refuse a bad file or a bad state before they
+// change anything; here are the dialogs, the questions, the messages and the rewriting of the
+// window's controls.
+
+#include "core/ui/SystemCommands.h"
+
+#include "core/ColumnList.h"
+#include "core/Module1.h"
+#include "core/SystemFile.h"
+#include "core/ui/DBCombo.h"
+#include "core/ui/Frmbase.h"
+#include "core/ui/Main.h"
+#include "core/ui/Module1_ui.h"
+#include "forms/dialogs.h"
+#include "forms/events.h"
+#include "forms/pointer.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStatusBar>
+
+#include <exception>
+#include <string>
+
+namespace corvane {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Corvane v2.1");
+const QString kSystemFilter = QStringLiteral("File *.cv2|*.cv2");
+const QString kColumnFilter = QStringLiteral("File *.col|*.col");
+constexpr int kOpenFlags = forms::cdlOFNFileMustExist | forms::cdlOFNPathMustExist | forms::cdlOFNHideReadOnly;
+constexpr int kSaveFlags = forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist;
+
+// Each command keeps its dialog for the whole run, as the window kept its common dialogs.
+forms::FileDialog& openDialog() {
+    static forms::FileDialog d;
+    return d;
+}
+forms::FileDialog& saveDialog() {
+    static forms::FileDialog d;
+    return d;
+}
+forms::FileDialog& columnDialog() {
+    static forms::FileDialog d;
+    return d;
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// A refusal: the user can put it right.
+void warn(const QString& message) {
+    forms::msgBox(message, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+}
+// A file or database operation that failed.
+void fail(const QString& message) {
+    forms::msgBox(message, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Errore"));
+}
+
+// The outcome of a step run under the hourglass, shown once the normal pointer is back.
+struct Outcome {
+    QString message;
+    bool refused = false; // warn() instead of fail()
+    bool ok() const { return message.isEmpty(); }
+    void show() const {
+        if (ok()) return;
+        if (refused) {
+            warn(message);
+        } else {
+            fail(message);
+        }
+    }
+};
+
+template <class Fn> Outcome attempt(Fn&& fn) {
+    Outcome out;
+    try {
+        fn();
+    } catch (const SystemFileError& e) {
+        using K = SystemFileError::Kind;
+        out.message = text(e.what());
+        out.refused = e.kind() == K::Changed || e.kind() == K::NoResult || e.kind() == K::BadName;
+    } catch (const ColumnListError& e) {
+        using K = ColumnListError::Kind;
+        out.message = text(e.what());
+        out.refused = e.kind() == K::Changed || e.kind() == K::NoResult;
+    } catch (const std::exception& e) {
+        out.message = text(e.what());
+    }
+    return out;
+}
+
+void setCaption(Frmbase& f, const QString& separator) {
+    f.setWindowTitle(kTitle + separator + text(model().nome_sist.toString()));
+}
+
+void setReductionPanel(Frmbase& f, const QString& caption) {
+    if (auto* panel = f.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel2"))) panel->setText(caption);
+}
+
+QString reductionText(const Module1& m) {
+    return m.rid_tipo != 0 ? QStringLiteral("Riduzione: N - %1").arg(m.rid_tipo - 1) : QStringLiteral("Riduzione: -");
+}
+
+void emptyPicker(DBCombo* picker) {
+    picker->setCurrentIndex(-1);
+    picker->setEditText(QString());
+}
+
+// The picker shows the name of the team numbered `id` among the rows of Data1. No team (0), or a
+// number the archive does not hold, leaves it empty.
+void showTeam(Frmbase& f, DBCombo* picker, const Variant& id) {
+    dbgrid::RecordsetModel* rows = f.Data1->model();
+    const int row = id.isNumeric() && id.toDouble() != 0 ? rows->findRow(QStringLiteral("ID_squadra"), id) : -1;
+    if (row < 0) {
+        emptyPicker(picker);
+        return;
+    }
+    picker->setCurrentIndex(row);
+    picker->setEditText(dbgrid::displayText(rows->value(row, QStringLiteral("nome"))));
+}
+
+// The window after an opened system, while upd_lock holds the change handling back.
+void showOpenedSystem(Frmbase& f) {
+    Module1& m = model();
+    f.bind_teams();
+    for (int i = 1; i <= 13; ++i)
+        for (int side = 1; side <= 2; ++side)
+            showTeam(f, f.teamPicker(i, side), m.sqd(static_cast<std::size_t>(i), static_cast<std::size_t>(side)));
+    f.base_disp();
+    f.picc_disp();
+    for (int i = 1; i <= 13; ++i) f.box_rule(i);
+    f.Checkpicc->setChecked(m.picc_on == Variant(1));
+    f.Text4->setText(text(m.conc_n));
+    f.Text5->setText(text(m.conc_data));
+    f.disp_fdtcol();
+    setReductionPanel(f, reductionText(m));
+    cond_on();
+    out_on();
+    setCaption(f, QStringLiteral(": "));
+    f.Data1_Refresh();
+}
+
+// The window after "Nuovo" reset the model. The change handling runs as for any change.
+void showNewSystem(Frmbase& f) {
+    Module1& m = model();
+    cond_off();
+    out_off();
+    f.Data1->DatabaseName = text(m.app_path.toString() + m.arc_sqd.toString());
+    f.Data1_Refresh();
+    for (int i = 1; i <= 13; ++i)
+        for (int side = 1; side <= 2; ++side) emptyPicker(f.teamPicker(i, side));
+    f.base_disp();
+    f.disp_fdtcol();
+    f.Text4->setText(QString());
+    f.Text5->setText(QString());
+    f.picc_azzera = true;
+    for (int i = 1; i <= 13; ++i)
+        for (int s = 1; s <= 3; ++s) f.percBox(i, s)->setText(QStringLiteral("0"));
+    for (int i = 1; i <= 13; ++i)
+        for (int s = 1; s <= 3; ++s) f.percBox(i, s)->setEnabled(false);
+    f.Checkpicc->setChecked(false);
+    setReductionPanel(f, QStringLiteral("Riduzione: -"));
+    setCaption(f, QStringLiteral(":  "));
+    f.picc_azzera = false;
+}
+
+void cmdnew_Click() {
+    Frmbase* f = windows().frmbase;
+    if (!f) return;
+    const int answer =
+        forms::msgBox(QStringLiteral("Attenzione: questa operazione inizializzerà il sistema. Continuare ?"),
+                      forms::vbQuestion | forms::vbOKCancel, QStringLiteral("Avvertenza"));
+    if (answer != forms::vbOK) return;
+    Outcome out;
+    {
+        forms::HourGlass busy;
+        // The settings are read before anything is reset, so a failure leaves the window as it is.
+        out = attempt([&] { new_system(model()); });
+        if (out.ok()) showNewSystem(*f);
+    }
+    out.show();
+}
+
+void cmdopen_Click() {
+    Frmbase* f = windows().frmbase;
+    if (!f) return;
+    Module1& m = model();
+    forms::FileDialog& dlg = openDialog();
+    dlg.filter = kSystemFilter;
+    dlg.filterIndex = 1;
+    dlg.initDir = text(m.app_path.toString());
+    dlg.flags = kOpenFlags;
+    if (!dlg.showOpen()) return;
+    const std::string path = dlg.fileName.toStdString();
+    if (!has_cv2_extension(path)) return;
+
+    // The change test sees the percentage boxes as they stand.
+    get_perc();
+    if (m.sist_cmp() == -1 &&
+        forms::msgBox(QStringLiteral("Sostituire il sistema corrente ?"), forms::vbQuestion | forms::vbYesNo,
+                      QStringLiteral("Apri")) != forms::vbYes)
+        return;
+
+    Outcome out;
+    OpenResult opened;
+    {
+        forms::HourGlass busy;
+        QCoreApplication::processEvents();
+        forms::UpdateLock<Integer> lock(m.upd_lock);
+        // A refused file changes neither the model nor "sist.mdb", so the window stays as it is.
+        out = attempt([&] { opened = open_system(m, path); });
+        if (out.ok()) showOpenedSystem(*f);
+    }
+    out.show();
+    if (out.ok() && opened.archive_replaced) warn(text(opened.notice));
+}
+
+void cmdsave_Click() {
+    Frmbase* f = windows().frmbase;
+    if (!f) return;
+    Module1& m = model();
+    forms::FileDialog& dlg = saveDialog();
+    dlg.filter = kSystemFilter;
+    dlg.filterIndex = 1;
+    dlg.fileName = text(m.app_path.toString() + m.nome_sist.toString());
+    dlg.flags = kSaveFlags;
+    if (!dlg.showSave()) return;
+    const std::string path = dlg.fileName.toStdString();
+
+    // The file pairs the settings with the columns of their development: the change test must
+    // see the percentage boxes as they stand.
+    get_perc();
+    Outcome out;
+    {
+        forms::HourGlass busy;
+        out = attempt([&] { save_system(m, path); });
+        if (out.ok()) setCaption(*f, QStringLiteral(": "));
+    }
+    out.show();
+}
+
+void cmdmkcol_Click() {
+    Frmbase* f = windows().frmbase;
+    if (!f) return;
+    Module1& m = model();
+    Outcome out = attempt([&] { check_colfile_allowed(m); });
+    if (!out.ok()) return out.show();
+
+    forms::FileDialog& dlg = columnDialog();
+    dlg.filter = kColumnFilter;
+    dlg.filterIndex = 1;
+    dlg.fileName = text(m.app_path.toString()) + QStringLiteral("nuovo.col");
+    dlg.flags = kSaveFlags;
+    if (!dlg.showSave()) return;
+    const std::string path = dlg.fileName.toStdString();
+    {
+        forms::HourGlass busy;
+        // Repaints go on while the file is written; a click must not start another command.
+        const YieldFn yield = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        out = attempt([&] { genera_file_colonnare(m, path, yield); });
+    }
+    out.show();
+}
+
+} // namespace
+
+void connect_system_commands(Frmbase&) {
+    Frmbase::setOpener(QStringLiteral("cmdnew"), cmdnew_Click);
+    Frmbase::setOpener(QStringLiteral("cmdopen"), cmdopen_Click);
+    Frmbase::setOpener(QStringLiteral("cmdsave"), cmdsave_Click);
+    Frmbase::setOpener(QStringLiteral("cmdmkcol"), cmdmkcol_Click);
+}
+
+} // namespace corvane
