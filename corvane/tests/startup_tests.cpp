@@ -72,6 +72,16 @@ TEST_F(StartupTest, SplashThenMainWindow) {
     EXPECT_TRUE(noDialogs.shown().empty());
 }
 
+TEST_F(StartupTest, EveryBuiltWindowIsConnectedToItsCommand) {
+    forms::DialogResponder noDialogs;
+    ASSERT_TRUE(corvane::Main(folder()));
+    for (const char* key : {"cmdnew", "cmdopen", "cmdsave", "cmdmkcol", "frmelab", "frmauto", "frmopt", "frmhelp",
+                            "frminfo", "frmpromo"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(corvane::Frmbase::hasOpener(QString::fromUtf8(key)));
+    }
+}
+
 TEST_F(StartupTest, ClickOnThePictureClosesTheSplashOnce) {
     forms::DialogResponder noDialogs;
     ASSERT_TRUE(corvane::Main(folder()));

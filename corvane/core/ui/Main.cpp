@@ -9,6 +9,7 @@
 #include "engine/ui/frmauto.h"
 #include "engine/ui/frmelab.h"
 #include "core/ui/Module1_ui.h"
+#include "core/ui/SystemCommands.h"
 #include "forms/dialogs.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ namespace {
 
 // Connects the windows the main window opens to its commands.
 void connect_windows(Frmbase& main) {
+    connect_system_commands(main);
     connect_side_windows(main);
     connect_frmauto(main);
     Frmbase::setOpener(QStringLiteral("frmelab"), [] { show_frmelab(windows().frmbase); });
