@@ -74,6 +74,7 @@ TEST_F(StartupTest, SplashThenMainWindow) {
 
 TEST_F(StartupTest, EveryBuiltWindowIsConnectedToItsCommand) {
     forms::DialogResponder noDialogs;
+    corvane::Frmbase::clearOpeners(); // only what this start-up registers counts
     ASSERT_TRUE(corvane::Main(folder()));
     for (const char* key : {"cmdnew", "cmdopen", "cmdsave", "cmdmkcol", "frmelab", "frmauto", "frmopt", "frmhelp",
                             "frminfo", "frmpromo"}) {
