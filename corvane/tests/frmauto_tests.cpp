@@ -12,6 +12,7 @@
 #include "forms/dialogs.h"
 #include "forms/testapp.h"
 #include "vb/number.h"
+#include "program_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,11 +42,7 @@ class FrmautoTest : public ::testing::Test {
         forms::testing::ensureApp();
         vb::setRegional({U',', U'.'});
         resetModelForTests();
-        folder_ =
-            fs::temp_directory_path() / ("corvane-frmauto-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::copy(CORVANE_PROGRAM_DIR, folder_, fs::copy_options::recursive);
+        folder_ = corvane::testing::copyProgramFolder("frmauto");
         forms::DialogResponder none;
         ASSERT_TRUE(Main(QString::fromStdString(folder_.string())));
         main = windows().frmbase;

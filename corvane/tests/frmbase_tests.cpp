@@ -13,6 +13,7 @@
 #include "forms/events.h"
 #include "forms/testapp.h"
 #include "vb/number.h"
+#include "program_folder.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -62,11 +63,7 @@ class FrmbaseTest : public ::testing::Test {
         corvane::resetModelForTests();
         Frmbase::clearOpeners();
         Frmbase::setEndProgram([this] { ++ended_; });
-        folder_ =
-            fs::temp_directory_path() / ("corvane-frmbase-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::copy(CORVANE_PROGRAM_DIR, folder_, fs::copy_options::recursive);
+        folder_ = corvane::testing::copyProgramFolder("frmbase");
     }
     void TearDown() override {
         corvane::shutdown();

@@ -12,6 +12,7 @@
 #include "forms/testapp.h"
 #include "forms/twips.h"
 #include "vb/number.h"
+#include "program_folder.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -68,11 +69,7 @@ protected:
         forms::setDpiOverride(96);
         vb::setRegional({U',', U'.'});
         corvane::resetModelForTests();
-        folder_ = fs::temp_directory_path() /
-                  ("corvane-frmelab-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::copy(CORVANE_PROGRAM_DIR, folder_, fs::copy_options::recursive);
+        folder_ = corvane::testing::copyProgramFolder("frmelab");
         app_ = folder_.string() + "/";
 
         Module1& m = model();

@@ -21,6 +21,7 @@
 #include "forms/testapp.h"
 #include "forms/twips.h"
 #include "vb/number.h"
+#include "program_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,11 +55,7 @@ protected:
         vb::setRegional({U',', U'.'});
         corvane::resetModelForTests();
         refreshed_.clear();
-        folder_ = fs::temp_directory_path() /
-                  ("corvane-side-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::copy(CORVANE_PROGRAM_DIR, folder_, fs::copy_options::recursive);
+        folder_ = corvane::testing::copyProgramFolder("side");
         // A second teams archive to choose from, and a file the list must leave out.
         fs::copy_file(folder_ / "Squadre.mdb", folder_ / "Squadre2001.mdb");
         fs::copy_file(folder_ / "Squadre.mdb", folder_ / "Archivio.mdb");

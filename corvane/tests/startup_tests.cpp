@@ -8,6 +8,7 @@
 #include "forms/dialogs.h"
 #include "forms/testapp.h"
 #include "vb/number.h"
+#include "program_folder.h"
 
 #include <QApplication>
 #include <QTest>
@@ -26,11 +27,7 @@ protected:
         forms::testing::ensureApp();
         vb::setRegional({U',', U'.'}); // the shipped settings are written for Italian machines
         corvane::resetModelForTests();
-        folder_ = fs::temp_directory_path() /
-                  ("corvane-startup-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::copy(CORVANE_PROGRAM_DIR, folder_, fs::copy_options::recursive);
+        folder_ = corvane::testing::copyProgramFolder("startup");
     }
     void TearDown() override {
         corvane::shutdown();

@@ -15,6 +15,7 @@
 #include "forms/events.h"
 #include "forms/testapp.h"
 #include "vb/number.h"
+#include "program_folder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -61,11 +62,7 @@ protected:
         vb::setRegional({U',', U'.'});
         corvane::resetModelForTests();
         Frmbase::clearOpeners();
-        folder_ = fs::temp_directory_path() /
-                  ("corvane-syscmd-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::copy(CORVANE_PROGRAM_DIR, folder_, fs::copy_options::recursive);
+        folder_ = corvane::testing::copyProgramFolder("syscmd");
 
         DialogResponder none;
         ASSERT_TRUE(corvane::Main(QString::fromStdString(folder_.string())));

@@ -1,0 +1,28 @@
+#pragma once
+// Window tests run the program on a temporary copy of the built program folder, one per test.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace corvane::testing {
+
+// Copies the built program folder to a fresh temporary folder named after `tag` and the
+// running test, and returns its path. The work databases start as fresh copies of their templates,
+// whatever a run of the program left in the build's folder.
+inline std::filesystem::path copyProgramFolder(const std::string& tag) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() /
+                            ("corvane-" + tag + "-" + std::to_string(::getpid()) + "-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::copy(CORVANE_PROGRAM_DIR, folder, fs::copy_options::recursive);
+    fs::copy_file(folder / "sist.bak", folder / "sist.mdb", fs::copy_options::overwrite_existing);
+    fs::copy_file(folder / "stampa.bak", folder / "stampa.mdb", fs::copy_options::overwrite_existing);
+    return folder;
+}
+
+} // namespace corvane::testing
