@@ -365,6 +365,122 @@ TEST_F(SystemFileTest, SaveThenOpenGivesBackEveryValueBothCopiesAndTheColumns) {
                                               "SquadreB.mdb", "giornata.cv2"}));
 }
 
+// Each element lands on its own row: the first and last element of blocks, and the neighbours
+// that show which index runs fastest. Only the rows named differ from a reset system's file.
+TEST_F(SystemFileTest, EachElementIsStoredOnItsRow) {
+    struct Case {
+        void (*set)(Module1&);
+        std::vector<int> rows;
+    };
+    const std::vector<Case> cases = {
+        {[](Module1& m) { m.arc_sqd = "SquadreB.mdb"; }, {1}},
+        {[](Module1& m) { m.sqd(1, 1) = 7; }, {2}},
+        {[](Module1& m) { m.sqd(2, 1) = 7; }, {3}},
+        {[](Module1& m) { m.sqd(13, 2) = 7; }, {27}},
+        {[](Module1& m) { m.pron(1, 2) = 1; m.nsegni(1) = 1; }, {41, 67}},
+        {[](Module1& m) { m.pron(13, 3) = 1; m.nsegni(13) = 1; }, {66, 79}},
+        {[](Module1& m) { m.picc(1, 1) = 5; }, {80}},
+        {[](Module1& m) { m.picc(1, 2) = 5; }, {93}},
+        {[](Module1& m) { m.picc(13, 3) = 5; }, {118}},
+        {[](Module1& m) { m.prange(2, 1) = 1.5f; }, {120}},
+        {[](Module1& m) { m.prange(1, 2) = 1.5f; }, {124}},
+        {[](Module1& m) { m.prange(5, 3) = 1; }, {133}},
+        {[](Module1& m) { m.picc_n = 9; }, {136}},
+        {[](Module1& m) { m.int_fasce(2, 1) = 3; }, {140}},
+        {[](Module1& m) { m.int_fasce(1, 2) = 5; }, {143}},
+        {[](Module1& m) { m.int_fasce(4, 5) = 1; }, {158}},
+        {[](Module1& m) { m.int_max = 5; }, {160}},
+        {[](Module1& m) { m.pres(1, 1) = 1; }, {163}},
+        {[](Module1& m) { m.pres(2, 1) = 1; }, {164}},
+        {[](Module1& m) { m.pres(1, 2) = 1; }, {166}},
+        {[](Module1& m) { m.pres(3, 15) = 1; }, {207}},
+        {[](Module1& m) { m.fder(2, 1) = 2; }, {210}},
+        {[](Module1& m) { m.fder(1, 2) = 2; }, {314}},
+        {[](Module1& m) { m.fder(105, 4) = 1; }, {628}},
+        {[](Module1& m) { m.fder_on = 1; }, {629}},
+        {[](Module1& m) { m.qand(1, 1, 1) = 1; }, {630}},
+        {[](Module1& m) { m.qand(1, 1, 2) = 1; }, {631}},
+        {[](Module1& m) { m.qand(2, 1, 1) = 1; }, {632}},
+        {[](Module1& m) { m.qand(1, 2, 1) = 1; }, {656}},
+        {[](Module1& m) { m.qand(13, 20, 2) = 1; }, {1149}},
+        {[](Module1& m) { m.qand_pti(2, 1) = 1; }, {1151}},
+        {[](Module1& m) { m.qand_pti(1, 2) = 1; }, {1170}},
+        {[](Module1& m) { m.qand_pti(20, 15) = 1; }, {1449}},
+        {[](Module1& m) { m.qand_on = 1; }, {1450}},
+        {[](Module1& m) { m.qand_lfil(1, 2) = 1; }, {1501}},
+        {[](Module1& m) { m.qand_lfil(50, 21) = 1; }, {2500}},
+        {[](Module1& m) { m.qand_lpti(1, 1) = 1; }, {2501}},
+        {[](Module1& m) { m.qand_lpti(2, 1) = 1; }, {2502}},
+        {[](Module1& m) { m.qand_lpti(1, 2) = 1; }, {2551}},
+        {[](Module1& m) { m.qand_lpti(50, 22) = 1; }, {3600}},
+        {[](Module1& m) { m.qand_ltxt(1) = "a"; }, {3601}},
+        {[](Module1& m) { m.qand_ltxt(50) = "a"; }, {3650}},
+        {[](Module1& m) { m.qor(1, 1, 1) = 1; }, {3651}},
+        {[](Module1& m) { m.qor(1, 1, 2) = 1; }, {3652}},
+        {[](Module1& m) { m.qor(13, 20, 2) = 1; }, {4170}},
+        {[](Module1& m) { m.qor_pti(1, 1) = 1; }, {4171}},
+        {[](Module1& m) { m.qor_pti(20, 15) = 1; }, {4470}},
+        {[](Module1& m) { m.cons_gen(2, 1) = 1; }, {4473}},
+        {[](Module1& m) { m.cons_gen(3, 15) = 1; }, {4516}},
+        {[](Module1& m) { m.cons_fasce(1, 1) = 3; }, {4517}},
+        {[](Module1& m) { m.cons_fasce(1, 2) = 5; }, {4521}},
+        {[](Module1& m) { m.cons_pti(1, 1) = 1; }, {4525}},
+        {[](Module1& m) { m.cons_pti(2, 1) = 1; }, {4526}},
+        {[](Module1& m) { m.cons_pti(1, 2) = 1; }, {4537}},
+        {[](Module1& m) { m.cons_pti(12, 15) = 1; }, {4704}},
+        {[](Module1& m) { m.cons_on = 1; }, {4705}},
+        {[](Module1& m) { m.seq(2, 1) = 1; }, {4707}},
+        {[](Module1& m) { m.seq(1, 2) = 1; }, {4719}},
+        {[](Module1& m) { m.seq(13, 20) = 1; }, {4965}},
+        {[](Module1& m) { m.seq_pti(2, 1) = 1; }, {4967}},
+        {[](Module1& m) { m.seq_pti(1, 2) = 1; }, {4986}},
+        {[](Module1& m) { m.seq_pti(20, 14) = 1; }, {5245}},
+        {[](Module1& m) { m.seq_on = 1; }, {5266}},
+        {[](Module1& m) { m.par(0) = 1; }, {5267}},
+        {[](Module1& m) { m.par(6) = 1; }, {5273}},
+        {[](Module1& m) { m.simm(0) = 1; }, {5275}},
+        {[](Module1& m) { m.simm_on = 1; }, {5282}},
+        {[](Module1& m) { m.dists(1, 1) = 1; }, {5283}},
+        {[](Module1& m) { m.dists(2, 1) = 1; }, {5284}},
+        {[](Module1& m) { m.dists(3, 13) = 1; }, {5321}},
+        {[](Module1& m) { m.distc_rif(1) = "X"; }, {5323}},
+        {[](Module1& m) { m.distc_rif(13) = "X"; }, {5335}},
+        {[](Module1& m) { m.distc_sum = 650; }, {5336}},
+        {[](Module1& m) { m.distc_on = 1; }, {5341}},
+        {[](Module1& m) { m.peso_cls = 17; }, {5342}},
+        {[](Module1& m) { m.peso_campo = 17; }, {5347}},
+        {[](Module1& m) { m.auto_cls = 1; }, {5348}},
+        {[](Module1& m) { m.auto_arc = 1; }, {5351}},
+        {[](Module1& m) { m.campo_chk(1) = 1; }, {5352}},
+        {[](Module1& m) { m.campo_chk(13) = 1; }, {5364}},
+        {[](Module1& m) { m.conc_n = "7"; }, {5365}},
+        {[](Module1& m) { m.conc_data = "1/1/2027"; }, {5366}},
+        {[](Module1& m) { m.rid_tipo = 2; }, {5367}},
+    };
+    auto saved = [&](Module1& m, const std::string& name) {
+        m.sist_snap();
+        m.annulla = false;
+        save_system(m, at(name));
+        db::Database d = openWork(name);
+        db::Statement st = d.prepare("SELECT prosp FROM prospetto ORDER BY rowid");
+        std::vector<std::string> rows;
+        while (st.step()) rows.push_back(st.columnText(0));
+        return rows;
+    };
+    const std::vector<std::string> base = saved(*fresh(), "base.cv2");
+    ASSERT_EQ(base.size(), static_cast<std::size_t>(kProspettoRows));
+    for (const Case& c : cases) {
+        auto m = fresh();
+        c.set(*m);
+        const std::vector<std::string> rows = saved(*m, "case.cv2");
+        ASSERT_EQ(rows.size(), base.size());
+        std::vector<int> differ;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] != base[i]) differ.push_back(static_cast<int>(i) + 1);
+        EXPECT_EQ(differ, c.rows) << "expected row " << c.rows.front();
+    }
+}
+
 TEST_F(SystemFileTest, SaveAfterAReductionHoldsTheReducedColumnsInOrder) {
     fill(*a_);
     a_->redim_rid(10, false);
@@ -584,8 +700,8 @@ TEST_F(SystemFileTest, AFileSavedUnderOneRegionalSettingOpensUnderAnother) {
 
 TEST(SystemFileNames, Extensions) {
     EXPECT_TRUE(has_cv2_extension("/home/u/giornata.cv2"));
-    EXPECT_TRUE(has_cv2_extension("GIORNATA.CV2"));
-    EXPECT_TRUE(has_cv2_extension("a.Cv2"));
+    EXPECT_FALSE(has_cv2_extension("GIORNATA.CV2")); // the letter case counts
+    EXPECT_FALSE(has_cv2_extension("a.Cv2"));
     EXPECT_FALSE(has_cv2_extension("a.cv"));
     EXPECT_FALSE(has_cv2_extension("a.cv2.bak"));
     EXPECT_EQ(with_cv2_extension("/home/u/giornata"), "/home/u/giornata.cv2");
