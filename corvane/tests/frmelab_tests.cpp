@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -523,6 +524,91 @@ TEST_F(FrmelabTest, ClosingDuringTheReductionKeepsTheDevelopmentAndClosesTheWind
     EXPECT_EQ(m.rid_tipo, 3);
     EXPECT_TRUE(opener_->isEnabled());
     EXPECT_TRUE(noDialogs.shown().empty());
+}
+
+TEST_F(FrmelabTest, ActivationDisablesPreviewAndReductionButNotAfterAMessageBox) {
+    struct Case {
+        const char* what;
+        bool messageBox; // else another window of the program, as the help window
+        bool enabledAfter;
+    };
+    for (const Case c : {Case{"message box", true, true}, Case{"help window", false, false}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        open();
+        {
+            forms::DialogResponder noDialogs;
+            ctl<QPushButton>("cmdelab")->click();
+        }
+        ASSERT_TRUE(ctl<QPushButton>("cmdpreprn")->isEnabled());
+        model().prezzo = 1000; // the activation shows the cost anew
+
+        std::unique_ptr<QWidget> other;
+        if (c.messageBox)
+            other = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Avvertenza"), QStringLiteral("x"),
+                                                  QMessageBox::Ok, w_.get());
+        else
+            other = std::make_unique<forms::Form>();
+        other->show();
+        other->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(w_->isActiveWindow());
+        other->close();
+        other.reset();
+        w_->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w_->isActiveWindow());
+
+        EXPECT_EQ(ctl<QPushButton>("cmdpreprn")->isEnabled(), c.enabledAfter);
+        EXPECT_EQ(ctl<QPushButton>("cmdreduct")->isEnabled(), c.enabledAfter);
+        EXPECT_EQ(text("Label11"), c.enabledAfter ? QStringLiteral("4800") : QStringLiteral("6000"));
+    }
+}
+
+TEST_F(FrmelabTest, StartCommandResetsTheReductionState) {
+    struct Case {
+        bool autoRed;
+        corvane::Byte rid_tipo_after;
+    };
+    // Without "Riduzione automatica" the system is no longer reduced; with it (and no reducer
+    // connected) the kind stays.
+    for (const Case c : {Case{false, 0}, Case{true, 3}}) {
+        SCOPED_TRACE(c.autoRed);
+        TearDown();
+        SetUp();
+        Module1& m = model();
+        m.rid_tipo = 3;
+        m.rid_fatta = -1;
+        m.n_fin[1] = 2;
+        open();
+        ctl<QCheckBox>("chkautored")->setChecked(c.autoRed);
+        w_->prev_cnt = 4;
+        forms::DialogResponder noDialogs;
+        ctl<QPushButton>("cmdelab")->click();
+        EXPECT_EQ(m.rid_tipo, c.rid_tipo_after);
+        EXPECT_EQ(m.rid_fatta, 0);
+        EXPECT_EQ(w_->prev_cnt, 0); // a reduction was in force: the next preview rebuilds
+        ctl<QPushButton>("cmdexit")->click();
+        EXPECT_EQ(m.n_fin[0], 6); // no reduction is in force any longer
+    }
+}
+
+TEST_F(FrmelabTest, AbortButtonShowsTheArrowDuringARun) {
+    open();
+    auto* exitButton = ctl<QPushButton>("cmdexit");
+    forms::setBusyPointer(true);
+    w_->elab_run = true;
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QCoreApplication::sendEvent(exitButton, &enter);
+    EXPECT_FALSE(forms::busyPointer());
+    QCoreApplication::sendEvent(exitButton, &leave);
+    EXPECT_TRUE(forms::busyPointer());
+    // With no run in progress the pointer is left alone.
+    w_->elab_run = false;
+    QCoreApplication::sendEvent(exitButton, &enter);
+    EXPECT_TRUE(forms::busyPointer());
+    forms::setBusyPointer(false);
 }
 
 } // namespace

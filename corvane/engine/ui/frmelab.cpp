@@ -18,12 +18,15 @@
 #include "vb/number.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -269,8 +272,10 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     cmdpreprn->setEnabled(false);
     cmdexit = button(SSPanel2, QStringLiteral("cmdexit"), QStringLiteral("&Chiudi"), QStringLiteral("Esci"), 6065, 4830,
                      910, 495);
-    // Over the abort button the pointer stays an arrow while the run shows the hourglass.
-    cmdexit->setCursor(Qt::ArrowCursor);
+    // Over the abort button the pointer is the arrow while a run shows the hourglass; the
+    // hourglass is a pointer over the whole program, so it is lifted while the pointer is on
+    // the button and put back when it leaves.
+    cmdexit->installEventFilter(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -283,6 +288,16 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     connect(cmdreduct, &QPushButton::clicked, this, [this] { cmdreduct_Click(); });
     connect(Option3, &QRadioButton::clicked, this, [] { model().rid_sel = 2; });
     connect(Option4, &QRadioButton::clicked, this, [] { model().rid_sel = 3; });
+    // A message box takes the activation away only for as long as it stands: the activation
+    // that comes back when it closes is not a new activation of the window. Any other window
+    // (the help window) makes the next activation a new one.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (!focus || focus == windowHandle()) return;
+        bool box = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == focus) box = qobject_cast<QMessageBox*>(top) != nullptr;
+        underMessageBox_ = box;
+    });
     connect(Command7, &QPushButton::clicked, this, [] {
         if (helpHook()) helpHook()();
     });
@@ -322,6 +337,7 @@ void frmelab::Form_Load() {
     elab_run = false;
     prev_cnt = 0;
     closePending_ = false;
+    underMessageBox_ = false;
     m.rid_sel = 0;
     if (m.rid_tipo == 2) {
         Option3->setChecked(true);
@@ -336,6 +352,10 @@ void frmelab::Form_Load() {
 }
 
 void frmelab::Form_Activate() {
+    if (underMessageBox_) {
+        underMessageBox_ = false;
+        return;
+    }
     if (elab_run) return;
     const Module1& m = model();
     const double n_int = number(m.n_int);
@@ -344,6 +364,14 @@ void frmelab::Form_Activate() {
     // Preview and reduction wait for a new development.
     cmdpreprn->setEnabled(false);
     cmdreduct->setEnabled(false);
+}
+
+bool frmelab::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == cmdexit && elab_run) {
+        if (e->type() == QEvent::Enter) forms::setBusyPointer(false);
+        if (e->type() == QEvent::Leave) forms::setBusyPointer(true);
+    }
+    return forms::Form::eventFilter(watched, e);
 }
 
 void frmelab::showEvent(QShowEvent* e) {

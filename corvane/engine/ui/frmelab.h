@@ -90,6 +90,7 @@ protected:
     void Form_Unload(bool& cancel) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void svil();
@@ -107,6 +108,9 @@ private:
     bool failed_ = false;
     bool inStart_ = false;
     bool reduceFailed_ = false;
+    // True while a message box of the program stands over the window: closing it gives the
+    // window back its activation, which is no activation of the window's own.
+    bool underMessageBox_ = false;
 
     QWidget* SSPanel2 = nullptr;
     QGroupBox* Frame1 = nullptr;
