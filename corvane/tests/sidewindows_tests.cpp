@@ -214,6 +214,9 @@ TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
         factor->setText(QStringLiteral("x")); // not a number: both emptied, no message
         EXPECT_EQ(factor->text(), QString());
         EXPECT_EQ(euro->text(), QString());
+        factor->setText(QStringLiteral("2"));
+        factor->clear(); // an emptied factor is no number either: the euro label empties too
+        EXPECT_EQ(euro->text(), QString());
         season->setText(QStringLiteral("1998"));
         EXPECT_EQ(child<QLabel>(opt, "Label8")->text(), QStringLiteral("1999"));
         EXPECT_TRUE(noDialogs.shown().empty());

@@ -335,10 +335,9 @@ void frmopt::Text1_Change() {
 }
 
 void frmopt::Text8_Change() {
-    if (Text[8]->text().isEmpty()) return;
     if (!regionalNumber(Text[8]->text())) {
-        // Not a number: both boxes are emptied without a message.
-        Text[8]->clear();
+        // Not a number (an empty box too): both boxes are emptied without a message.
+        if (!Text[8]->text().isEmpty()) Text[8]->clear();
         Label15->clear();
         return;
     }
