@@ -160,11 +160,13 @@ Integer Module1::sist_cmp() const {
     for (size_t m = 1; m <= 13; ++m)
         for (size_t s = 1; s <= 3; ++s)
             if (!same(pron(m, s), Variant(pron_el(m, s)))) return changed;
-    // A percentage compares as the number it shows against its whole-number snapshot: a box
-    // holding "33,5" never equals the 34 it was developed as.
     for (size_t m = 1; m <= 13; ++m)
-        for (size_t s = 1; s <= 3; ++s)
-            if (!same(picc(m, s), Variant(picc_el(m, s)))) return changed;
+        for (size_t s = 1; s <= 3; ++s) {
+            // The development works on the percentage rounded to a whole Byte (lperc), so that
+            // is what must match: a box holding "33,5" developed as 34 is unchanged.
+            Byte b = 0;
+            if (!roundedByte(picc(m, s), b) || b != picc_el(m, s)) return changed;
+        }
     if (!same(picc_on, Variant(picc_on_el))) return changed;
     if (!eq2(prange, prange_el, 1, 5, 1, 3)) return changed;
     if (!same(picc_mfasce, picc_mfasce_el)) return changed;

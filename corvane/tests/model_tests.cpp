@@ -378,22 +378,21 @@ TEST_F(ModelTest, NumbersCompareByValueWhateverTheirKind) {
     EXPECT_EQ(m.sist_cmp(), -1);
 }
 
-TEST_F(ModelTest, PercentageComparesAsTheNumberItShows) {
+TEST_F(ModelTest, PercentageComparesAsTheWholeNumberDeveloped) {
     m.reset_all();
     m.picc(1, 1) = "33,5";
     m.picc(2, 2) = 34.5;
     m.sist_snap();
-    EXPECT_EQ(m.picc_el(1, 1), 34); // rounded to the even neighbour
+    EXPECT_EQ(m.picc_el(1, 1), 34);
     EXPECT_EQ(m.picc_el(2, 2), 34);
-    EXPECT_EQ(m.sist_cmp(), -1); // a fraction never equals its whole-number snapshot
-    m.picc(2, 2) = 34;
+    EXPECT_EQ(m.sist_cmp(), 0); // not refused for ever after its development
 
     struct Case {
         Variant box;
         Integer expected;
     };
-    for (const Case& c : {Case{"34", 0}, Case{34, 0}, Case{34.0, 0}, Case{"33,5", -1}, Case{"34,4", -1},
-                          Case{34.5, -1}, Case{"35", -1}, Case{"33", -1}, Case{"", -1}, Case{"abc", -1}}) {
+    for (const Case& c : {Case{"34", 0}, Case{34, 0}, Case{"33,5", 0}, Case{"34,4", 0}, Case{"35", -1},
+                          Case{"33", -1}, Case{"", -1}, Case{"abc", -1}}) {
         SCOPED_TRACE(c.box.isText() ? c.box.toString() : std::to_string(num(c.box)));
         m.picc(1, 1) = c.box;
         EXPECT_EQ(m.sist_cmp(), c.expected);

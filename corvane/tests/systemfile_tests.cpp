@@ -96,7 +96,7 @@ protected:
             m.distc_rif(i) = i % 4 == 0 ? "" : i % 4 == 1 ? "1" : i % 4 == 2 ? "X" : "2";
             m.campo_chk(i) = static_cast<Byte>(i % 2);
         }
-        m.picc(13, 2) = 34.0; // a real number, written as a whole one
+        m.picc(13, 2) = 33.5;
         for (std::size_t r = 1; r <= 5; ++r) {
             m.prange(r, 1) = 1.5f * static_cast<float>(r);
             m.prange(r, 2) = 50.25f + static_cast<float>(r);
@@ -332,7 +332,7 @@ TEST_F(SystemFileTest, SaveThenOpenGivesBackEveryValueBothCopiesAndTheColumns) {
     EXPECT_EQ(row("giornata.cv2", 630), "2"); // qand(1, 1, 1)
     EXPECT_EQ(row("giornata.cv2", 631), "1"); // qand(1, 1, 2)
     EXPECT_EQ(row("giornata.cv2", 632), "0"); // qand(2, 1, 1)
-    EXPECT_EQ(row("giornata.cv2", 105), "34"); // picc(13, 2): a whole value without decimals
+    EXPECT_EQ(row("giornata.cv2", 105), "33.5"); // picc(13, 2): "." on an Italian machine too
     EXPECT_EQ(row("giornata.cv2", 119), "1.5"); // prange(1, 1), a regional row, written with "."
     EXPECT_EQ(row("giornata.cv2", 3601), "Link 1 è");
     EXPECT_EQ(row("giornata.cv2", 3604), ""); // an empty link text: a zero-length text, not Null
@@ -348,7 +348,7 @@ TEST_F(SystemFileTest, SaveThenOpenGivesBackEveryValueBothCopiesAndTheColumns) {
     EXPECT_FALSE(opened.archive_replaced);
 
     expectSameSystem(*a_, *b);
-    EXPECT_EQ(b->picc_el(13, 2), 34);
+    EXPECT_EQ(b->picc_el(13, 2), 34); // 33.5 to the even neighbour
     EXPECT_EQ(b->arc_sqd.toString(), "SquadreB.mdb");
     EXPECT_EQ(b->arc_def, 0);
     EXPECT_EQ(b->nome_sist.toString(), "giornata.cv2");
@@ -618,20 +618,6 @@ TEST_F(SystemFileTest, NotADatabaseOrAMissingFileIsRefused) {
     EXPECT_THROW(open_system(*m, at("manca.cv2")), SystemFileError);
     EXPECT_EQ(readBytes(dir_ / "sist.mdb"), work);
     EXPECT_EQ(files().size(), 6u);
-}
-
-// A percentage with a fraction opens with it, its snapshot rounded to the even neighbour: the
-// change test then finds the system changed.
-TEST_F(SystemFileTest, AFractionalPercentageOpensAsChanged) {
-    saveFilled("frazione.cv2");
-    setRow("frazione.cv2", 105, "33.5"); // picc(13, 2), "." on an Italian machine too
-    auto m = fresh();
-    open_system(*m, at("frazione.cv2"));
-    EXPECT_DOUBLE_EQ(m->picc(13, 2).toDouble(), 33.5);
-    EXPECT_EQ(m->picc_el(13, 2), 34);
-    EXPECT_EQ(m->sist_cmp(), -1);
-    m->picc(13, 2) = 34;
-    EXPECT_EQ(m->sist_cmp(), 0);
 }
 
 TEST_F(SystemFileTest, RowsAfterTheLastAreIgnored) {
