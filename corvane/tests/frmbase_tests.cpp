@@ -12,6 +12,7 @@
 #include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/testapp.h"
+#include "forms/twips.h"
 #include "vb/number.h"
 #include "program_folder.h"
 
@@ -19,12 +20,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -171,6 +174,193 @@ TEST_F(FrmbaseTest, AfterStartUpTheWindowIsEmptyAndOnlyTheFreeCommandsWork) {
     EXPECT_FALSE(button("cmdauto")->icon().isNull()) << "pictures come from the program folder";
     EXPECT_EQ(w.lblexit->toolTip(), QStringLiteral("Chiudi programma"));
     screenshot("frmbase_start");
+}
+
+// Places in twips within the client area (left, top, width, height; -1 where the design gives no
+// value) and tooltips, against the window as built.
+TEST_F(FrmbaseTest, TheControlsStandWhereTheDesignPutsThem) {
+    Frmbase& w = start();
+    struct Place {
+        const char* name;
+        int l, t, wd, h;
+        const char* tip; // nullptr: not checked
+    };
+    const Place places[] = {
+        {"Frame1", 495, 90, 3810, 720, nullptr},
+        {"Label7", -1, -1, 975, 255, nullptr},
+        {"Label10", -1, -1, 255, 255, nullptr},
+        {"Label8", -1, -1, 255, 255, nullptr},
+        {"Label9", -1, -1, 255, 255, nullptr},
+        {"Frame4", 5445, 105, 3540, 720, nullptr},
+        {"Text4", -1, -1, 555, 300, nullptr},
+        {"Text5", -1, -1, 990, 300, nullptr},
+        {"lblcasa", 975, 945, -1, -1, nullptr},
+        {"lblospite", 2550, 945, -1, -1, nullptr},
+        {"DBCombo1_0", 735, 1500, 1575, 285, nullptr},
+        {"DBCombo2_0", 2310, 1500, 1575, 285, nullptr},
+        {"DBCombo2_12", 2310, 1500 + 12 * 270, 1575, 285, nullptr},
+        {"Command2", 3465, 5160, -1, -1, "Cancella squadre"},
+        {"Frame2", 4320, 960, 1140, 4755, nullptr},
+        {"Label1_0", -1, 1500, 255, 285, nullptr},
+        {"Label3_12", -1, 1500 + 12 * 270, 255, 285, nullptr},
+        {"Command3", -1, -1, -1, -1, "Seleziona tutto"},
+        {"Command4", -1, -1, -1, -1, "Cancella pronostico"},
+        {"Frame3", 5460, 960, 1755, 4755, nullptr},
+        {"Text1_0", 5625, 1500, 495, 288, nullptr},
+        {"Text2_0", 6105, 1500, 495, 288, nullptr},
+        {"Text3_12", 6585, 1500 + 12 * 270, 495, 288, nullptr},
+        {"Checkpicc", 5625, 5115, -1, -1, nullptr},
+        {"Command5", -1, -1, -1, -1, "Cancella picchetto"},
+        {"cmdnew", 7350, 1185, 495, 495, "Nuovo sistema"},
+        {"cmdsave", 8370, 1185, 495, 495, "Salva sistema"},
+        {"cmddistc", 7860, 2055, 495, 480, "Distanza colonne"},
+        {"cmdform", 8370, 2550, 495, 480, "Formule derivate"},
+        {"cmdint", 7350, 3045, 495, 495, "Interruzioni"},
+        {"cmdsimm", 8370, 3555, 495, 495, "Simmetrie"},
+        {"cmdprna4", 7860, 4065, 495, 495, "Stampa report su foglio A4"},
+        {"cmdstat", 7860, 4575, 495, 495, "Statistiche sistema"},
+        {"cmdsqd", 7350, 5085, 495, 495, "Archivio squadre"},
+        {"cmdmkcol", 8370, 5085, 495, 495, "Genera file colonnare"},
+        {"lblexit", 8400, 5790, -1, -1, "Chiudi programma"},
+    };
+    QWidget* client = w.centralWidget();
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        QWidget* c = w.findChild<QWidget*>(QString::fromLatin1(p.name));
+        ASSERT_NE(c, nullptr);
+        const QPoint at = c->mapTo(client, QPoint(0, 0));
+        // Each value is converted on its own, so a sum of two conversions may differ by a pixel.
+        const auto near = [](int px, int tw) { return std::abs(px - forms::twipsToPx(tw)) <= 1; };
+        if (p.l >= 0) {
+            EXPECT_TRUE(near(at.x(), p.l)) << "left " << at.x();
+        }
+        if (p.t >= 0) {
+            EXPECT_TRUE(near(at.y(), p.t)) << "top " << at.y();
+        }
+        if (p.wd >= 0) {
+            EXPECT_TRUE(near(c->width(), p.wd)) << "width " << c->width();
+        }
+        if (p.h >= 0) {
+            EXPECT_TRUE(near(c->height(), p.h)) << "height " << c->height();
+        }
+        if (p.tip) {
+            EXPECT_EQ(c->toolTip(), QString::fromUtf8(p.tip));
+        }
+    }
+    EXPECT_EQ(w.StatusBar1->height(), forms::twipsToPx(375));
+    EXPECT_EQ(w.Text4->maxLength(), 2);
+    EXPECT_EQ(w.Text5->maxLength(), 10);
+    EXPECT_EQ(w.Checkpicc->text(), QStringLiteral("Abilita"));
+}
+
+// The menu bar: every entry in its order with its caption, access key and name.
+TEST_F(FrmbaseTest, TheMenuBarListsItsEntriesInOrder) {
+    Frmbase& w = start();
+    const auto names = [](const QList<QAction*>& actions) {
+        std::vector<std::string> out;
+        for (QAction* a : actions)
+            out.push_back((a->objectName() + QLatin1Char('=') + a->text()).toStdString());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(w.menuBar()->actions()),
+              (Names{"mnufile=&File", "mnucond=&Condizioni", "mnuelab=&Elaborazione",
+                           "mnutools=&Strumenti", "mnuhelp=&Help", "mnuinfo=&Info",
+                           "mnutarvelline=&Linea Tarvel"}));
+    EXPECT_EQ(names(w.mnufile->actions()),
+              (Names{"mnufilenuovo=&Nuovo", "mnufileopen=&Apri", "mnufilesave=&Salva",
+                           "mnufileclose=&Esci"}));
+    EXPECT_EQ(names(w.mnucond->actions()),
+              (Names{"mnucons=&Consecutività", "mnudistc=&Distanza colonne", "mnudists=Dis&tanza segni",
+                           "mnucondfilt=&Filtri", "mnucondfder=F&ormule", "mnucondint=&Interruzioni",
+                           "mnucondpar=P&aralleli", "mnucondpicc=&Picchetto", "mnucondpres=P&resenze",
+                           "mnucondseq=&Sequele", "mnucondsim=Si&mmetrie"}));
+    EXPECT_EQ(names(w.mnucondfilt->actions()), (Names{"mnufiltand=&AND", "mnufiltor=&OR"}));
+    EXPECT_EQ(names(w.mnutools->actions()),
+              (Names{"mnutoolsprn=&Stampa", "mnutoolsfind=S&poglio", "mnutoolsstat=S&tatistiche",
+                           "mnutoolsmkcol=Genera file colonnare", "mnutoolsauto=P&icchetto automatico",
+                           "mnutoolstm=&Archivio squadre", "mnutoolscol=A&rchivio colonne",
+                           "mnutoolsopt=&Opzioni"}));
+    EXPECT_EQ(names(w.mnutoolsprn->actions()), (Names{"mnuprnsheet=&Report", "mnuprncard=&Schedine"}));
+
+    // As built, before loading: only the four output entries are disabled.
+    Frmbase fresh;
+    for (QAction* a : {fresh.mnutoolsprn->menuAction(), fresh.mnutoolsfind, fresh.mnutoolsstat,
+                       fresh.mnutoolsmkcol})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QAction* a : {fresh.mnufilesave, fresh.mnucond->menuAction(), fresh.mnuelab, fresh.mnutoolsauto})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+// The filter group leaves Save alone when it switches on, and takes it down when it switches
+// off; the column file button follows whichever group switched last.
+TEST_F(FrmbaseTest, TheTwoGroupsShareOnlyTheColumnFileButton) {
+    start();
+    const QStringList save{QStringLiteral("mnufilesave"), QStringLiteral("cmdsave")};
+    corvane::out_on();
+    corvane::cond_on();
+    expectGroup(save, true, "cond_on keeps Save");
+    expectGroup(kFilterGroup, true, "cond_on");
+    corvane::out_off();
+    expectGroup(kOutputGroup, false, "out_off");
+    EXPECT_TRUE(enabled(QStringLiteral("cmdelab"))) << "out_off leaves the filter group";
+    corvane::cond_on();
+    expectGroup(save, false, "cond_on does not enable Save");
+    corvane::out_on();
+    corvane::cond_off();
+    expectGroup(kFilterGroup, false, "cond_off");
+    expectGroup(save, false, "cond_off disables Save too");
+    EXPECT_TRUE(enabled(QStringLiteral("mnutoolsmkcol"))) << "the menu entry follows only the outputs";
+    EXPECT_TRUE(enabled(QStringLiteral("cmdfind")));
+    corvane::out_on();
+    EXPECT_TRUE(enabled(QStringLiteral("cmdmkcol")));
+    EXPECT_FALSE(enabled(QStringLiteral("cmdelab")));
+}
+
+TEST_F(FrmbaseTest, SelectAllKeepsThePercentagesAndTheirSwitch) {
+    Frmbase& w = start();
+    oneSignEverywhere();
+    for (int m = 1; m <= 13; ++m)
+        writeBoxes(m, QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"));
+    writeBoxes(4, QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("20"));
+    w.Checkpicc->click();
+    ASSERT_TRUE(w.Checkpicc->isChecked());
+    DialogResponder none;
+    w.Command3->click();
+    EXPECT_TRUE(none.shown().empty());
+    EXPECT_TRUE(w.Checkpicc->isChecked());
+    EXPECT_EQ(corvane::model().picc_on, vb::Variant(1));
+    EXPECT_EQ(box(4, 1), QStringLiteral("50"));
+    EXPECT_EQ(box(4, 2), QStringLiteral("30"));
+    EXPECT_EQ(box(4, 3), QStringLiteral("20"));
+    EXPECT_EQ(corvane::model().picc(4, 2), vb::Variant("30")) << "the boxes were copied into the model";
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(corvane::model().pron(9, static_cast<std::size_t>(s)), vb::Variant(1));
+        EXPECT_EQ(state(9, s), "eel"[s - 1]);
+    }
+    EXPECT_EQ(corvane::model().nsegni(9), 3);
+    EXPECT_EQ(w.Label9->text(), QStringLiteral("13"));
+}
+
+TEST_F(FrmbaseTest, ClearingTheForecastLocksTheBoxesAndKeepsTheirTexts) {
+    Frmbase& w = start();
+    oneSignEverywhere();
+    writeBoxes(3, QStringLiteral("60"), QStringLiteral("25"), QStringLiteral("15"));
+    w.Command4->click();
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_FALSE(w.percBox(3, s)->isEnabled());
+        EXPECT_TRUE(w.percBox(3, s)->isLocked());
+        EXPECT_EQ(forms::backColor(w.signLabel(3, s)), QColor(192, 192, 192));
+    }
+    EXPECT_EQ(box(3, 1), QStringLiteral("60"));
+    EXPECT_EQ(w.Label10->text(), QStringLiteral("0"));
+    EXPECT_FALSE(w.Checkpicc->isEnabled());
+    // Choosing a sign of that match afterwards clears its boxes and unlocks the chosen one.
+    press(3, 2);
+    EXPECT_EQ(box(3, 1), QStringLiteral("0"));
+    EXPECT_EQ(box(3, 3), QStringLiteral("0"));
+    EXPECT_EQ(state(3, 1), 'd');
+    EXPECT_EQ(state(3, 2), 'e');
 }
 
 TEST_F(FrmbaseTest, TheBoxRuleFollowsTheChosenSignsOfAMatch) {
@@ -329,6 +519,7 @@ TEST_F(FrmbaseTest, TheCountChangeSwitchesTheFilterGroupAndThePercentagesOff) {
     EXPECT_TRUE(w.Checkpicc->isChecked());
     EXPECT_EQ(corvane::model().picc_on, vb::Variant(1));
     press(13, 3);
+    screenshot("frmbase_some_signs");
     EXPECT_EQ(w.Label7->text(), QStringLiteral("3"));
     EXPECT_FALSE(w.Checkpicc->isChecked());
     EXPECT_EQ(corvane::model().picc_on, vb::Variant(0));
