@@ -464,6 +464,15 @@ private:
     std::string path_;
 };
 
+bool iequalsAscii(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto low = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (low(a[i]) != low(b[i])) return false;
+    }
+    return true;
+}
+
 struct DefaultArchive {
     std::string arc_sqd;
     Byte arc_def = 0;
@@ -504,8 +513,7 @@ SystemFileError badFile(const std::string& title, const std::string& detail) {
 // ------------------------------------------------------------------ public
 
 bool has_cv2_extension(const std::string& path) {
-    // Compared exactly: "giornata.CV2" is not a name the commands go on with.
-    return path.size() >= 4 && std::string_view(path).substr(path.size() - 4) == ".cv2";
+    return path.size() >= 4 && iequalsAscii(std::string_view(path).substr(path.size() - 4), ".cv2");
 }
 
 std::string with_cv2_extension(const std::string& path) {

@@ -42,8 +42,7 @@ private:
     Kind kind_;
 };
 
-// True when the name ends in ".cv2", letter case included (".CV2" does not match): the names
-// "Apri" and "Salva" go on with.
+// True when the name ends in ".cv2", in any letter case: the names "Apri" goes on with.
 bool has_cv2_extension(const std::string& path);
 // The name "Salva" writes to: `path` with ".cv2" added when its file name has no extension.
 std::string with_cv2_extension(const std::string& path);

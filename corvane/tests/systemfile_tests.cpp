@@ -700,8 +700,8 @@ TEST_F(SystemFileTest, AFileSavedUnderOneRegionalSettingOpensUnderAnother) {
 
 TEST(SystemFileNames, Extensions) {
     EXPECT_TRUE(has_cv2_extension("/home/u/giornata.cv2"));
-    EXPECT_FALSE(has_cv2_extension("GIORNATA.CV2")); // the letter case counts
-    EXPECT_FALSE(has_cv2_extension("a.Cv2"));
+    EXPECT_TRUE(has_cv2_extension("GIORNATA.CV2")); // any letter case
+    EXPECT_TRUE(has_cv2_extension("a.Cv2"));
     EXPECT_FALSE(has_cv2_extension("a.cv"));
     EXPECT_FALSE(has_cv2_extension("a.cv2.bak"));
     EXPECT_EQ(with_cv2_extension("/home/u/giornata"), "/home/u/giornata.cv2");
