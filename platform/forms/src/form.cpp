@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include <QApplication>
+
 #include "forms/twips.h"
 
 #include <QCloseEvent>
@@ -71,7 +73,9 @@ bool FormLifecycle::handleClose() {
 
 void FormLifecycle::handleActivationChange() {
     if (!self_->isActiveWindow()) {
-        activeNotified_ = false;
+        // A modal dialog (a message box, an input box, a file dialog) takes the activation only
+        // while it stands: the activation it gives back when it closes is no new activation.
+        if (QApplication::activeModalWidget() == nullptr) activeNotified_ = false;
         return;
     }
     if (loaded_ && !activeNotified_) {

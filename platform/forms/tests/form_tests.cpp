@@ -3,6 +3,8 @@
 #include "forms/twips.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTest>
 #include <QPushButton>
 
 namespace {
@@ -76,6 +78,33 @@ TEST_F(FormsTest, FormLoadsOnceBeforeShowingAndUnloadsOnRequest) {
     f.close();
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(f.unloads, 2);
+}
+
+TEST_F(FormsTest, AModalDialogClosingIsNoNewActivation) {
+    CountingForm f;
+    f.show();
+    f.activate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_EQ(f.activations, 1);
+
+    // A modal dialog over it takes the activation and gives it back.
+    QDialog box;
+    box.setModal(true);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.hide();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.activations, 1);
+
+    // Another window of the program taking the activation makes the next one new.
+    CountingForm other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.activations, 2);
 }
 
 struct DpiPin {
