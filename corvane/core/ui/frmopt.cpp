@@ -244,23 +244,10 @@ void frmopt::Form_Load() {
             disabledMain_ = true;
         }
     }
-    skipNextActivate_ = false;
     setTab(3);
 }
 
-void frmopt::changeEvent(QEvent* e) {
-    // A message box of this window takes the activation and gives it back: that is no new
-    // activation, and the controls keep what the user typed.
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && QApplication::activeModalWidget())
-        skipNextActivate_ = true;
-    forms::Form::changeEvent(e);
-}
-
 void frmopt::Form_Activate() {
-    if (skipNextActivate_) {
-        skipNextActivate_ = false;
-        return;
-    }
     const Module1& m = model();
     Text[1]->setText(number(m.prezzo));
     Text[8]->setText(QString::fromStdString(vb::strSingle(m.fatt_euro)));

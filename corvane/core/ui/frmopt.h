@@ -49,7 +49,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void Command1_Click();
@@ -69,7 +68,6 @@ private:
     QPointer<QWidget> main_; // not the parent: a disabled main window would disable its children
     std::function<void(const QString&)> refreshTeams_;
     bool disabledMain_ = false;      // closing enables again only what opening disabled
-    bool skipNextActivate_ = false;  // a message box returning the activation is no activation
 
     QButtonGroup* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;

@@ -25,8 +25,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
-#include <QWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -288,16 +286,6 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     connect(cmdreduct, &QPushButton::clicked, this, [this] { cmdreduct_Click(); });
     connect(Option3, &QRadioButton::clicked, this, [] { model().rid_sel = 2; });
     connect(Option4, &QRadioButton::clicked, this, [] { model().rid_sel = 3; });
-    // A message box takes the activation away only for as long as it stands: the activation
-    // that comes back when it closes is not a new activation of the window. Any other window
-    // (the help window) makes the next activation a new one.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-        if (!focus || focus == windowHandle()) return;
-        bool box = false;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->windowHandle() == focus) box = qobject_cast<QMessageBox*>(top) != nullptr;
-        underMessageBox_ = box;
-    });
     connect(Command7, &QPushButton::clicked, this, [] {
         if (helpHook()) helpHook()();
     });
@@ -337,7 +325,6 @@ void frmelab::Form_Load() {
     elab_run = false;
     prev_cnt = 0;
     closePending_ = false;
-    underMessageBox_ = false;
     m.rid_sel = 0;
     if (m.rid_tipo == 2) {
         Option3->setChecked(true);
@@ -352,10 +339,6 @@ void frmelab::Form_Load() {
 }
 
 void frmelab::Form_Activate() {
-    if (underMessageBox_) {
-        underMessageBox_ = false;
-        return;
-    }
     if (elab_run) return;
     const Module1& m = model();
     const double n_int = number(m.n_int);

@@ -108,9 +108,6 @@ private:
     bool failed_ = false;
     bool inStart_ = false;
     bool reduceFailed_ = false;
-    // True while a message box of the program stands over the window: closing it gives the
-    // window back its activation, which is no activation of the window's own.
-    bool underMessageBox_ = false;
 
     QWidget* SSPanel2 = nullptr;
     QGroupBox* Frame1 = nullptr;
