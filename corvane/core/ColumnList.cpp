@@ -58,13 +58,7 @@ void rewriteFinale(db::Database& d, const Module1& m) {
     const Long n = m.n_fin(0);
     checkReduction(m, n);
     d.beginTransaction();
-    d.execute("DELETE FROM finale");
-    db::Statement ins = d.prepare("INSERT INTO finale (pos, perc) VALUES (?, ?)");
-    for (std::size_t c = 1; c <= static_cast<std::size_t>(n); ++c) {
-        ins.bindInt64(1, m.rid_pos[c]);
-        ins.bindInt64(2, m.rid_perc[c]);
-        ins.run();
-    }
+    write_reduction_into_finale(d, m);
     d.commit();
 }
 
@@ -257,6 +251,16 @@ void genera_file_colonnare(Module1& m, const std::string& path, const YieldFn& y
     check_colfile_allowed(m);
     m.mk_lsegni();
     mk_colfile(m, path, yield);
+}
+
+void write_reduction_into_finale(db::Database& d, const Module1& m) {
+    d.execute("DELETE FROM finale");
+    db::Statement ins = d.prepare("INSERT INTO finale (pos, perc) VALUES (?, ?)");
+    for (std::size_t c = 1; c <= static_cast<std::size_t>(m.n_fin(0)); ++c) {
+        ins.bindInt64(1, m.rid_pos[c]);
+        ins.bindInt64(2, m.rid_perc[c]);
+        ins.run();
+    }
 }
 
 } // namespace corvane

@@ -16,6 +16,10 @@
 #include <stdexcept>
 #include <string>
 
+namespace db {
+class Database;
+}
+
 namespace corvane {
 
 // A refused or failed build. what() is the Italian text for the user.
@@ -74,6 +78,11 @@ void mk_stampa(Module1& m, const YieldFn& yield = {});
 // the column lines. Refuses (NoResult) when annulla is true: an aborted or missing development
 // writes nothing. Throws ColumnListError (NoResult, BadData, Failed).
 void mk_colfile(Module1& m, const std::string& path, const YieldFn& yield = {});
+
+// Replaces the rows of table finale of an open working database with the columns 1..n_fin(0)
+// of the reduction arrays, in reduction order. The caller checks that the arrays hold them and
+// runs it inside its transaction.
+void write_reduction_into_finale(db::Database& d, const Module1& m);
 
 // The checks of "Genera file colonnare" before its save dialog: throws ColumnListError with
 // Changed ("Il sistema è stato cambiato. Prima di generare il file .COL è necessaria una nuova

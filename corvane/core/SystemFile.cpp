@@ -1,5 +1,7 @@
 #include "core/SystemFile.h"
 
+#include "core/ColumnList.h"
+
 #include "core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/statement.h"
@@ -617,13 +619,7 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
             if (n < 0 || static_cast<std::size_t>(n) >= m.rid_pos.size() ||
                 static_cast<std::size_t>(n) >= m.rid_perc.size())
                 throw failed("le colonne della riduzione non sono complete");
-            d.execute("DELETE FROM finale");
-            db::Statement ins = d.prepare("INSERT INTO finale (pos, perc) VALUES (?, ?)");
-            for (std::size_t c = 1; c <= static_cast<std::size_t>(n); ++c) {
-                ins.bindInt64(1, m.rid_pos[c]);
-                ins.bindInt64(2, m.rid_perc[c]);
-                ins.run();
-            }
+            write_reduction_into_finale(d, m);
         }
         // Row 5368 tells how many columns finale holds: the saved table's own count.
         rows.back() = std::to_string(static_cast<long long>(d.scalar("SELECT COUNT(*) FROM finale").toDouble()));
