@@ -39,10 +39,7 @@ const QColor kGrey(192, 192, 192);
 class FrmautoTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        forms::testing::ensureApp();
-        vb::setRegional({U',', U'.'});
-        resetModelForTests();
-        folder_ = corvane::testing::copyProgramFolder("frmauto");
+        folder_ = corvane::testing::freshRun("frmauto");
         forms::DialogResponder none;
         ASSERT_TRUE(Main(QString::fromStdString(folder_.string())));
         main = windows().frmbase;

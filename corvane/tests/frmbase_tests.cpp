@@ -61,12 +61,9 @@ const QStringList kAlwaysOn{
 class FrmbaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        forms::testing::ensureApp();
-        vb::setRegional({U',', U'.'});
-        corvane::resetModelForTests();
         Frmbase::clearOpeners();
         Frmbase::setEndProgram([this] { ++ended_; });
-        folder_ = corvane::testing::copyProgramFolder("frmbase");
+        folder_ = corvane::testing::freshRun("frmbase");
     }
     void TearDown() override {
         corvane::shutdown();

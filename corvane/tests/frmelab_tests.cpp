@@ -66,11 +66,8 @@ const std::vector<std::string> kFull(13, "1X2");
 class FrmelabTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        forms::testing::ensureApp();
         forms::setDpiOverride(96);
-        vb::setRegional({U',', U'.'});
-        corvane::resetModelForTests();
-        folder_ = corvane::testing::copyProgramFolder("frmelab");
+        folder_ = corvane::testing::freshRun("frmelab");
         app_ = folder_.string() + "/";
 
         Module1& m = model();

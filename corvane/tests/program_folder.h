@@ -1,6 +1,10 @@
 #pragma once
 // Window tests run the program on a temporary copy of the built program folder, one per test.
 
+#include "core/Module1.h"
+#include "forms/testapp.h"
+#include "vb/number.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -23,6 +27,15 @@ inline std::filesystem::path copyProgramFolder(const std::string& tag) {
     fs::copy_file(folder / "sist.bak", folder / "sist.mdb", fs::copy_options::overwrite_existing);
     fs::copy_file(folder / "stampa.bak", folder / "stampa.mdb", fs::copy_options::overwrite_existing);
     return folder;
+}
+
+// The start of every window test: the application, Italian regional settings (the shipped
+// settings are written for them), a model as before start-up and a fresh program folder.
+inline std::filesystem::path freshRun(const std::string& tag) {
+    forms::testing::ensureApp();
+    vb::setRegional({U',', U'.'});
+    corvane::resetModelForTests();
+    return copyProgramFolder(tag);
 }
 
 } // namespace corvane::testing

@@ -50,12 +50,9 @@ using Rows = std::map<int, std::string>;
 class SideWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        forms::testing::ensureApp();
         forms::setDpiOverride(96);
-        vb::setRegional({U',', U'.'});
-        corvane::resetModelForTests();
         refreshed_.clear();
-        folder_ = corvane::testing::copyProgramFolder("side");
+        folder_ = corvane::testing::freshRun("side");
         // A second teams archive to choose from, and a file the list must leave out.
         fs::copy_file(folder_ / "Squadre.mdb", folder_ / "Squadre2001.mdb");
         fs::copy_file(folder_ / "Squadre.mdb", folder_ / "Archivio.mdb");

@@ -24,10 +24,7 @@ namespace {
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        forms::testing::ensureApp();
-        vb::setRegional({U',', U'.'}); // the shipped settings are written for Italian machines
-        corvane::resetModelForTests();
-        folder_ = corvane::testing::copyProgramFolder("startup");
+        folder_ = corvane::testing::freshRun("startup");
     }
     void TearDown() override {
         corvane::shutdown();

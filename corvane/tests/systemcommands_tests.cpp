@@ -58,11 +58,8 @@ std::string readBytes(const fs::path& p) {
 class SystemCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        forms::testing::ensureApp();
-        vb::setRegional({U',', U'.'});
-        corvane::resetModelForTests();
         Frmbase::clearOpeners();
-        folder_ = corvane::testing::copyProgramFolder("syscmd");
+        folder_ = corvane::testing::freshRun("syscmd");
 
         DialogResponder none;
         ASSERT_TRUE(corvane::Main(QString::fromStdString(folder_.string())));
