@@ -4,6 +4,7 @@
 #include "engine/Prepared.h"
 
 #include "db/database.h"
+#include "work_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -13,7 +14,7 @@
 namespace corvane {
 namespace {
 
-constexpr const char* kPassword = "bench";
+using bench::kPassword;
 
 std::unique_ptr<Module1> full_integral() {
     auto m = std::make_unique<Module1>();
@@ -130,17 +131,10 @@ BENCHMARK(BM_FilterTestOnly)->Unit(benchmark::kMillisecond);
 
 // Writing rows into "finale" of a fresh work database, in one transaction with one statement.
 void BM_WriteRows(benchmark::State& state) {
-    char tmpl[] = "/tmp/corvane_bench_XXXXXX";
-    if (!::mkdtemp(tmpl)) {
+    const std::string dir = bench::make_work_folder();
+    if (dir.empty()) {
         state.SkipWithError("no temporary folder");
         return;
-    }
-    const std::string dir = std::string(tmpl) + "/";
-    {
-        db::Database d = db::Database::create(dir + "sist.bak", db::connectString(kPassword));
-        d.execute("CREATE TABLE prospetto (prosp TEXT)");
-        d.execute("CREATE TABLE sviluppo (pos INTEGER, perc INTEGER)");
-        d.execute("CREATE TABLE finale (pos INTEGER, perc INTEGER)");
     }
     std::vector<Row> rows(static_cast<std::size_t>(state.range(0)));
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = Row{static_cast<Long>(i + 1), static_cast<Integer>(i % 1301)};
@@ -163,17 +157,10 @@ BENCHMARK(BM_WriteRows)->Arg(100000)->Arg(1594323)->Unit(benchmark::kMillisecond
 // The whole run on the full integral with the mixed filters: template copy, loops, one
 // transaction of inserts. Reports the loop time and the write time apart.
 void BM_RunDevelopment(benchmark::State& state) {
-    char tmpl[] = "/tmp/corvane_bench_XXXXXX";
-    if (!::mkdtemp(tmpl)) {
+    const std::string dir = bench::make_work_folder();
+    if (dir.empty()) {
         state.SkipWithError("no temporary folder");
         return;
-    }
-    const std::string dir = std::string(tmpl) + "/";
-    {
-        db::Database d = db::Database::create(dir + "sist.bak", db::connectString(kPassword));
-        d.execute("CREATE TABLE prospetto (prosp TEXT)");
-        d.execute("CREATE TABLE sviluppo (pos INTEGER, perc INTEGER)");
-        d.execute("CREATE TABLE finale (pos INTEGER, perc INTEGER)");
     }
     auto m = full_integral();
     if (state.range(0) != 0) mixed_filters(*m);

@@ -6,6 +6,7 @@
 #include "engine/Reduction.h"
 
 #include "db/database.h"
+#include "work_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -17,7 +18,7 @@
 namespace corvane {
 namespace {
 
-constexpr const char* kPassword = "bench";
+using bench::kPassword;
 
 std::unique_ptr<Module1> full_integral() {
     auto m = std::make_unique<Module1>();
@@ -52,15 +53,8 @@ struct Developed {
 const Developed& developed() {
     static const Developed d = [] {
         Developed r;
-        char tmpl[] = "/tmp/corvane_redbench_XXXXXX";
-        if (!::mkdtemp(tmpl)) return r;
-        r.dir = std::string(tmpl) + "/";
-        {
-            db::Database t = db::Database::create(r.dir + "sist.bak", db::connectString(kPassword));
-            t.execute("CREATE TABLE prospetto (prosp TEXT)");
-            t.execute("CREATE TABLE sviluppo (pos INTEGER, perc INTEGER)");
-            t.execute("CREATE TABLE finale (pos INTEGER, perc INTEGER)");
-        }
+        r.dir = bench::make_work_folder();
+        if (r.dir.empty()) return r;
         r.model = full_integral();
         const RunResult run = run_development(*r.model, RunOptions{r.dir, kPassword}, RunControl{});
         r.rows = run.aborted ? 0 : run.n_fin0;
