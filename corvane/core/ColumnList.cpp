@@ -19,7 +19,7 @@ using K = ColumnListError::Kind;
 
 // Calls the caller's yield at most about every 30 ms; the clock is read every 64 rows only.
 class Pacer {
-public:
+  public:
     explicit Pacer(const YieldFn& y) : yield_(y), last_(Clock::now()) {}
     void tick() {
         if (!yield_ || (++rows_ & 63u) != 0) return;
@@ -29,17 +29,20 @@ public:
         last_ = Clock::now();
     }
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     const YieldFn& yield_;
     Clock::time_point last_;
     unsigned rows_ = 0;
 };
 
-std::string appPath(const Module1& m) { return m.app_path.isText() ? m.app_path.toString() : std::string(); }
+std::string appPath(const Module1& m) {
+    return m.app_path.isText() ? m.app_path.toString() : std::string();
+}
 
-
-bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+bool blank(const std::string& s) {
+    return s.find_first_not_of(' ') == std::string::npos;
+}
 
 // The reduction arrays hold columns 1..n.
 void checkReduction(const Module1& m, Long n) {
@@ -49,7 +52,8 @@ void checkReduction(const Module1& m, Long n) {
 }
 
 Long storedLong(const db::Statement& st, int col) {
-    if (st.columnIsNull(col)) throw ColumnListError(K::BadData, "La tabella finale contiene una colonna incompleta.");
+    if (st.columnIsNull(col))
+        throw ColumnListError(K::BadData, "La tabella finale contiene una colonna incompleta.");
     return static_cast<Long>(st.columnInt64(col));
 }
 
@@ -62,11 +66,10 @@ void rewriteFinale(db::Database& d, const Module1& m) {
     d.commit();
 }
 
-
 // The column text file being written: Windows-1252 lines ended by CR LF, in a temporary file
 // beside the target that commit() renames over it; removed when the writing stops before.
 class TextOut {
-public:
+  public:
     explicit TextOut(const std::string& target) : target_(target), tmp_(vb::tempPathBeside(target)) {
         try {
             w_.emplace(tmp_);
@@ -104,7 +107,7 @@ public:
         tmp_.clear();
     }
 
-private:
+  private:
     ColumnListError fail() const {
         return ColumnListError(K::Failed, "Impossibile scrivere il file colonnare \"" +
                                               fs::path(target_).filename().string() + "\".");
@@ -140,11 +143,14 @@ SignCodes decode(Long pos, const Arr<Long, 13>& w, const Arr2<Byte, 13, 3>& lseg
 std::string column_text(const SignCodes& codes, const Arr<String, 3>& table) {
     std::string s;
     s.reserve(13);
-    for (std::size_t i = 1; i <= 13; ++i) s += table(codes[i]);
+    for (std::size_t i = 1; i <= 13; ++i)
+        s += table(codes[i]);
     return s;
 }
 
-std::string percentuale(long perc) { return vb::format(static_cast<double>(perc) / 13.0, "###0.000"); }
+std::string percentuale(long perc) {
+    return vb::format(static_cast<double>(perc) / 13.0, "###0.000");
+}
 
 std::string colonne_query(ColonneOrder order) {
     if (order == ColonneOrder::Posizione) return "SELECT * FROM colonne ORDER BY posizione ASC";
@@ -154,7 +160,8 @@ std::string colonne_query(ColonneOrder order) {
     std::string key = "percentuale";
     if (dec != ".") {
         std::string lit;
-        for (char ch : dec) lit += ch == '\'' ? std::string("''") : std::string(1, ch);
+        for (char ch : dec)
+            lit += ch == '\'' ? std::string("''") : std::string(1, ch);
         key = "replace(percentuale, '" + lit + "', '.')";
     }
     return "SELECT * FROM colonne ORDER BY CAST(" + key + " AS REAL) DESC, posizione ASC";
@@ -167,7 +174,8 @@ void mk_stampa(Module1& m, const YieldFn& yield) {
         m.prog_cnt = 0;
         db::copyTemplate(app + "stampa.bak", app + "stampa.mdb");
         db::Database out = db::Database::open(app + "stampa.mdb");
-        db::Statement ins = out.prepare("INSERT INTO colonne (posizione, colonna, percentuale) VALUES (?, ?, ?)");
+        db::Statement ins =
+            out.prepare("INSERT INTO colonne (posizione, colonna, percentuale) VALUES (?, ?, ?)");
         // One transaction for the whole table: row by row, a full integral would take minutes.
         out.beginTransaction();
         // Sums are few (at most 13 x 255): each is formatted once.
@@ -210,13 +218,16 @@ void mk_stampa(Module1& m, const YieldFn& yield) {
         }
         out.commit();
     } catch (const db::Error& e) {
-        throw ColumnListError(K::Failed, std::string("Impossibile creare il database delle colonne \"stampa.mdb\": ") + e.what());
+        throw ColumnListError(K::Failed,
+                              std::string("Impossibile creare il database delle colonne \"stampa.mdb\": ") +
+                                  e.what());
     }
 }
 
 void mk_colfile(Module1& m, const std::string& path, const YieldFn& yield) {
     if (m.annulla.toBool())
-        throw ColumnListError(K::NoResult, "Il sistema non ha un'elaborazione valida: il file colonnare non è stato generato.");
+        throw ColumnListError(
+            K::NoResult, "Il sistema non ha un'elaborazione valida: il file colonnare non è stato generato.");
     const std::string app = appPath(m);
     Pacer pace(yield);
     try {
@@ -242,9 +253,11 @@ void mk_colfile(Module1& m, const std::string& path, const YieldFn& yield) {
 
 void check_colfile_allowed(const Module1& m) {
     if (m.sist_cmp() == -1)
-        throw ColumnListError(K::Changed, "Il sistema è stato cambiato. Prima di generare il file .COL è necessaria una nuova elaborazione.");
+        throw ColumnListError(K::Changed, "Il sistema è stato cambiato. Prima di generare il file .COL è "
+                                          "necessaria una nuova elaborazione.");
     if (m.annulla.toBool())
-        throw ColumnListError(K::NoResult, "Il sistema non ha un'elaborazione valida: il file colonnare non è stato generato.");
+        throw ColumnListError(
+            K::NoResult, "Il sistema non ha un'elaborazione valida: il file colonnare non è stato generato.");
 }
 
 void genera_file_colonnare(Module1& m, const std::string& path, const YieldFn& yield) {

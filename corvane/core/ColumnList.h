@@ -24,7 +24,7 @@ namespace corvane {
 
 // A refused or failed build. what() is the Italian text for the user.
 class ColumnListError : public std::runtime_error {
-public:
+  public:
     enum class Kind {
         Changed,  // the system has changed since its development
         NoResult, // there is no valid development result (annulla is true)
@@ -34,7 +34,7 @@ public:
     ColumnListError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
     Kind kind() const { return kind_; }
 
-private:
+  private:
     Kind kind_;
 };
 

@@ -33,7 +33,8 @@ void RidCols::redim(std::size_t cap, bool preserve) {
 
 void Module1::init_serie() {
     static const char* const names[] = {"A", "B", "C1A", "C1B", "C2A", "C2B", "C2C"};
-    for (std::size_t i = 1; i <= 7; ++i) serie(i) = names[i - 1];
+    for (std::size_t i = 1; i <= 7; ++i)
+        serie(i) = names[i - 1];
 }
 
 void Module1::init_segni() {
@@ -57,17 +58,20 @@ void Module1::init_auto() {
     auto_vps = 0;
     auto_arc = 0;
     auto_rest = -1;
-    for (std::size_t m = 1; m <= 13; ++m) campo_chk(m) = 0;
+    for (std::size_t m = 1; m <= 13; ++m)
+        campo_chk(m) = 0;
     // auto_solosegni and auto_solopicc are left as they are: the automatic window's
     // "Ca&ncella" resets the weights and bases but keeps the chosen return option.
 }
 
 void Module1::init_sp() {
-    for (std::size_t m = 1; m <= 13; ++m) col_vinc(m).clear();
+    for (std::size_t m = 1; m <= 13; ++m)
+        col_vinc(m).clear();
 }
 
 void Module1::init_nsegni() {
-    for (std::size_t m = 1; m <= 13; ++m) nsegni(m) = 0;
+    for (std::size_t m = 1; m <= 13; ++m)
+        nsegni(m) = 0;
 }
 
 void Module1::init_sqd() {
@@ -117,7 +121,8 @@ void Module1::init_picc() {
 void Module1::init_int() {
     static const int bands[4][5] = {{1, 3, 0, 2, 0}, {4, 6, 0, 2, 0}, {7, 9, 0, 2, 0}, {10, 13, 0, 3, 0}};
     for (std::size_t b = 1; b <= 4; ++b)
-        for (std::size_t i = 1; i <= 5; ++i) int_fasce(b, i) = int_fasce_el(b, i) = bands[b - 1][i - 1];
+        for (std::size_t i = 1; i <= 5; ++i)
+            int_fasce(b, i) = int_fasce_el(b, i) = bands[b - 1][i - 1];
     int_min = int_min_el = 0;
     int_max = int_max_el = 12;
     int_gen = int_gen_el = 0;
@@ -126,22 +131,26 @@ void Module1::init_int() {
 
 void Module1::init_pres() {
     for (std::size_t s = 1; s <= 3; ++s)
-        for (std::size_t c = 1; c <= 15; ++c) pres(s, c) = pres_el(s, c) = 0;
+        for (std::size_t c = 1; c <= 15; ++c)
+            pres(s, c) = pres_el(s, c) = 0;
     pres_on = pres_on_el = 0;
 }
 
 void Module1::init_fder() {
     for (std::size_t f = 1; f <= 105; ++f)
-        for (std::size_t i = 1; i <= 4; ++i) fder(f, i) = fder_el(f, i) = 0;
+        for (std::size_t i = 1; i <= 4; ++i)
+            fder(f, i) = fder_el(f, i) = 0;
     fder_on = fder_on_el = 0;
 }
 
 void Module1::init_and() {
     for (std::size_t m = 1; m <= 13; ++m)
         for (std::size_t f = 1; f <= 20; ++f)
-            for (std::size_t i = 1; i <= 2; ++i) qand(m, f, i) = qand_el(m, f, i) = 0;
+            for (std::size_t i = 1; i <= 2; ++i)
+                qand(m, f, i) = qand_el(m, f, i) = 0;
     for (std::size_t f = 1; f <= 20; ++f)
-        for (std::size_t p = 1; p <= 15; ++p) qand_pti(f, p) = qand_pti_el(f, p) = 0;
+        for (std::size_t p = 1; p <= 15; ++p)
+            qand_pti(f, p) = qand_pti_el(f, p) = 0;
     init_andlink();
     qand_on = qand_on_el = 0;
 }
@@ -150,52 +159,64 @@ void Module1::init_andlink() {
     for (std::size_t l = 1; l <= 50; ++l) {
         qand_ltxt(l).clear();
         qand_ltxt_el(l).clear();
-        for (std::size_t i = 1; i <= 21; ++i) qand_lfil(l, i) = qand_lfil_el(l, i) = 0;
-        for (std::size_t i = 1; i <= 22; ++i) qand_lpti(l, i) = qand_lpti_el(l, i) = 0;
+        for (std::size_t i = 1; i <= 21; ++i)
+            qand_lfil(l, i) = qand_lfil_el(l, i) = 0;
+        for (std::size_t i = 1; i <= 22; ++i)
+            qand_lpti(l, i) = qand_lpti_el(l, i) = 0;
     }
 }
 
 void Module1::init_or() {
     for (std::size_t m = 1; m <= 13; ++m)
         for (std::size_t f = 1; f <= 20; ++f)
-            for (std::size_t i = 1; i <= 2; ++i) qor(m, f, i) = qor_el(m, f, i) = 0;
+            for (std::size_t i = 1; i <= 2; ++i)
+                qor(m, f, i) = qor_el(m, f, i) = 0;
     for (std::size_t f = 1; f <= 20; ++f)
-        for (std::size_t p = 1; p <= 15; ++p) qor_pti(f, p) = qor_pti_el(f, p) = 0;
+        for (std::size_t p = 1; p <= 15; ++p)
+            qor_pti(f, p) = qor_pti_el(f, p) = 0;
     qor_on = qor_on_el = 0;
 }
 
 void Module1::init_cons() {
     for (std::size_t s = 1; s <= 3; ++s)
-        for (std::size_t l = 1; l <= 15; ++l) cons_gen(s, l) = cons_gen_el(s, l) = 0;
+        for (std::size_t l = 1; l <= 15; ++l)
+            cons_gen(s, l) = cons_gen_el(s, l) = 0;
     static const int bands[4][2] = {{1, 3}, {4, 6}, {7, 9}, {10, 13}};
     for (std::size_t b = 1; b <= 4; ++b)
-        for (std::size_t i = 1; i <= 2; ++i) cons_fasce(b, i) = cons_fasce_el(b, i) = bands[b - 1][i - 1];
+        for (std::size_t i = 1; i <= 2; ++i)
+            cons_fasce(b, i) = cons_fasce_el(b, i) = bands[b - 1][i - 1];
     for (std::size_t r = 1; r <= 12; ++r)
-        for (std::size_t l = 1; l <= 15; ++l) cons_pti(r, l) = cons_pti_el(r, l) = 0;
+        for (std::size_t l = 1; l <= 15; ++l)
+            cons_pti(r, l) = cons_pti_el(r, l) = 0;
     cons_on = cons_on_el = 0;
 }
 
 void Module1::init_seq() {
     for (std::size_t m = 1; m <= 13; ++m)
-        for (std::size_t q = 1; q <= 20; ++q) seq(m, q) = seq_el(m, q) = 0;
+        for (std::size_t q = 1; q <= 20; ++q)
+            seq(m, q) = seq_el(m, q) = 0;
     for (std::size_t q = 1; q <= 20; ++q)
-        for (std::size_t c = 1; c <= 15; ++c) seq_pti(q, c) = seq_pti_el(q, c) = 0;
+        for (std::size_t c = 1; c <= 15; ++c)
+            seq_pti(q, c) = seq_pti_el(q, c) = 0;
     seq_on = seq_on_el = 0;
 }
 
 void Module1::init_par() {
-    for (std::size_t n = 0; n <= 6; ++n) par(n) = par_el(n) = 0;
+    for (std::size_t n = 0; n <= 6; ++n)
+        par(n) = par_el(n) = 0;
     par_on = par_on_el = 0;
 }
 
 void Module1::init_simm() {
-    for (std::size_t n = 0; n <= 6; ++n) simm(n) = simm_el(n) = 0;
+    for (std::size_t n = 0; n <= 6; ++n)
+        simm(n) = simm_el(n) = 0;
     simm_on = simm_on_el = 0;
 }
 
 void Module1::init_dists() {
     for (std::size_t s = 1; s <= 3; ++s)
-        for (std::size_t d = 1; d <= 13; ++d) dists(s, d) = dists_el(s, d) = 0;
+        for (std::size_t d = 1; d <= 13; ++d)
+            dists(s, d) = dists_el(s, d) = 0;
     dists_on = dists_on_el = 0;
 }
 
@@ -250,11 +271,20 @@ void Module1::calc_fdt() {
     bool incomplete = false;
     for (std::size_t m = 1; m <= 13; ++m) {
         switch (nsegni(m)) {
-        case 0: incomplete = true; break;
-        case 1: ++fissi; break;
-        case 2: ++doppie; break;
-        case 3: ++triple; break;
-        default: break;
+        case 0:
+            incomplete = true;
+            break;
+        case 1:
+            ++fissi;
+            break;
+        case 2:
+            ++doppie;
+            break;
+        case 3:
+            ++triple;
+            break;
+        default:
+            break;
         }
     }
     n_fissi = fissi;
@@ -265,14 +295,17 @@ void Module1::calc_fdt() {
         return;
     }
     double cols = 1.0; // a double-precision real, as the count has always been kept
-    for (int i = 0; i < triple; ++i) cols *= 3.0;
-    for (int i = 0; i < doppie; ++i) cols *= 2.0;
+    for (int i = 0; i < triple; ++i)
+        cols *= 3.0;
+    for (int i = 0; i < doppie; ++i)
+        cols *= 2.0;
     n_int = cols;
 }
 
 void Module1::mk_lsegni() {
     for (std::size_t m = 1; m <= 13; ++m) {
-        for (std::size_t i = 1; i <= 3; ++i) lsegni(m, i) = 0;
+        for (std::size_t i = 1; i <= 3; ++i)
+            lsegni(m, i) = 0;
         std::size_t n = 0;
         for (std::size_t s = 1; s <= 3; ++s)
             if (chosen(pron(m, s))) lsegni(m, ++n) = static_cast<Byte>(s);
@@ -289,13 +322,15 @@ void Module1::mk_lperc() {
             if (chosen(pron(m, s))) built(m, ++n) = picc(m, s).toByte();
     }
     for (std::size_t m = 1; m <= 13; ++m)
-        for (std::size_t i = 1; i <= 3; ++i) lperc(m, i) = built(m, i);
+        for (std::size_t i = 1; i <= 3; ++i)
+            lperc(m, i) = built(m, i);
 }
 
 Arr<Long, 13> Module1::weights() const {
     Arr<Long, 13> w{};
     w(13) = 1;
-    for (std::size_t m = 12; m >= 1; --m) w(m) = w(m + 1) * nsegni(m + 1);
+    for (std::size_t m = 12; m >= 1; --m)
+        w(m) = w(m + 1) * nsegni(m + 1);
     return w;
 }
 
@@ -322,7 +357,9 @@ std::unique_ptr<Module1>& instance() {
 }
 } // namespace
 
-Module1& model() { return *instance(); }
+Module1& model() {
+    return *instance();
+}
 
 void resetModelForTests() {
     // Assign in place, so references taken with model() stay valid; the fresh object is built on

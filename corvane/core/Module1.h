@@ -32,8 +32,7 @@ using String = std::string; // UTF-8
 using Variant = vb::Variant;
 
 // One-dimensional array declared (0..N). Reads like the original: a(i) or a[i].
-template <class T, std::size_t N>
-struct Arr : std::array<T, N + 1> {
+template <class T, std::size_t N> struct Arr : std::array<T, N + 1> {
     static constexpr std::size_t last = N;
     T& operator()(std::size_t i) {
         assert(i <= N);
@@ -46,8 +45,7 @@ struct Arr : std::array<T, N + 1> {
 };
 
 // Two-dimensional array declared (0..N1, 0..N2), row-major: a(i, j).
-template <class T, std::size_t N1, std::size_t N2>
-struct Arr2 {
+template <class T, std::size_t N1, std::size_t N2> struct Arr2 {
     static constexpr std::size_t last1 = N1;
     static constexpr std::size_t last2 = N2;
     std::array<T, (N1 + 1) * (N2 + 1)> d{};
@@ -64,8 +62,7 @@ struct Arr2 {
 };
 
 // Three-dimensional array declared (0..N1, 0..N2, 0..N3), row-major: a(i, j, k).
-template <class T, std::size_t N1, std::size_t N2, std::size_t N3>
-struct Arr3 {
+template <class T, std::size_t N1, std::size_t N2, std::size_t N3> struct Arr3 {
     static constexpr std::size_t last1 = N1;
     static constexpr std::size_t last2 = N2;
     static constexpr std::size_t last3 = N3;
@@ -86,7 +83,7 @@ struct Arr3 {
 // column c. Stored column by column, so the 14 entries of one column (index 0 unused) are
 // contiguous: column(c)[m] == rid_col(m, c).
 class RidCols {
-public:
+  public:
     static constexpr std::size_t rows = 14;
 
     Byte& operator()(std::size_t m, std::size_t c) {
@@ -111,7 +108,7 @@ public:
     // signs and new ones are 0; without it every entry is 0.
     void redim(std::size_t cap, bool preserve);
 
-private:
+  private:
     std::vector<Byte> d_;
 };
 
@@ -126,34 +123,34 @@ struct Module1 {
     String conc_data;  // contest date (at most 10 characters)
 
     // ---- Forecast and teams
-    Arr2<Variant, 13, 2> sqd;    // sqd(m, 1) home, sqd(m, 2) away team ID; 1 = no team
+    Arr2<Variant, 13, 2> sqd; // sqd(m, 1) home, sqd(m, 2) away team ID; 1 = no team
     Arr2<Variant, 13, 2> sqd_el;
-    Arr2<Variant, 13, 3> pron;   // 1 when sign s is chosen for match m
+    Arr2<Variant, 13, 3> pron; // 1 when sign s is chosen for match m
     Arr2<Byte, 13, 3> pron_el;
-    Arr<Byte, 13> nsegni{};      // chosen signs of match m, 0..3
-    Arr2<Byte, 13, 3> lsegni;    // k-th chosen sign of match m in the order 1, X, 2; 0 past them
-    Variant n_fissi;             // matches with one sign
-    Variant n_doppie;            // matches with two signs
-    Byte n_triple = 0;           // matches with three signs
-    Variant n_int;               // columns of the integral system (a real number); 0 while incomplete
+    Arr<Byte, 13> nsegni{};   // chosen signs of match m, 0..3
+    Arr2<Byte, 13, 3> lsegni; // k-th chosen sign of match m in the order 1, X, 2; 0 past them
+    Variant n_fissi;          // matches with one sign
+    Variant n_doppie;         // matches with two signs
+    Byte n_triple = 0;        // matches with three signs
+    Variant n_int;            // columns of the integral system (a real number); 0 while incomplete
 
     // ---- Percentages
-    Arr2<Variant, 13, 3> picc;   // percentage of sign s of match m (a number or a box text)
+    Arr2<Variant, 13, 3> picc; // percentage of sign s of match m (a number or a box text)
     Arr2<Byte, 13, 3> picc_el;
-    Arr2<Byte, 13, 3> lperc;     // percentage of the k-th chosen sign (order of lsegni)
-    Variant picc_on;             // 0/1: percentages and picchetto enabled
+    Arr2<Byte, 13, 3> lperc; // percentage of the k-th chosen sign (order of lsegni)
+    Variant picc_on;         // 0/1: percentages and picchetto enabled
     Long picc_on_el = 0;
 
     // ---- Picchetto
-    Variant picc_mfasce;         // 0/1 mode "Estrai per fasce di percentuale"
+    Variant picc_mfasce; // 0/1 mode "Estrai per fasce di percentuale"
     Variant picc_mfasce_el;
-    Arr2<Single, 5, 3> prange;   // range r: (r,1) low, (r,2) high average percentage, (r,3) 1.0 = on
+    Arr2<Single, 5, 3> prange; // range r: (r,1) low, (r,2) high average percentage, (r,3) 1.0 = on
     Arr2<Single, 5, 3> prange_el;
-    Variant picc_mprime;         // 0/1 mode "Prime N"
+    Variant picc_mprime; // 0/1 mode "Prime N"
     Variant picc_mprime_el;
-    Long picc_n = 0;             // the N of "Prime N"
+    Long picc_n = 0; // the N of "Prime N"
     Variant picc_n_el;
-    Variant picc_escl;           // 0/1 "Escludi percentuali uguali"
+    Variant picc_escl; // 0/1 "Escludi percentuali uguali"
     Variant picc_escl_el;
 
     // ---- Interruzioni
@@ -161,7 +158,7 @@ struct Module1 {
     Byte int_on_el = 0;
     Arr2<Variant, 4, 5> int_fasce; // band b: (b,1) first, (b,2) last match, (b,3) min, (b,4) max, (b,5) on
     Arr2<Variant, 4, 5> int_fasce_el;
-    Variant int_gen;             // 0/1 general range on
+    Variant int_gen; // 0/1 general range on
     Variant int_gen_el;
     Variant int_min;
     Variant int_min_el;
@@ -183,15 +180,15 @@ struct Module1 {
     // ---- AND filters
     Variant qand_on;
     Variant qand_on_el;
-    Arr3<Variant, 13, 20, 2> qand;   // qand(m, f, 1..2): the cell's one or two signs; 0 = none
+    Arr3<Variant, 13, 20, 2> qand; // qand(m, f, 1..2): the cell's one or two signs; 0 = none
     Arr3<Variant, 13, 20, 2> qand_el;
-    Arr2<Byte, 20, 15> qand_pti;     // (f, p + 1) allows p points; (f, 15) filter on
+    Arr2<Byte, 20, 15> qand_pti; // (f, p + 1) allows p points; (f, 15) filter on
     Arr2<Byte, 20, 15> qand_pti_el;
-    Arr2<Byte, 50, 21> qand_lfil;    // link l: (l,1) = n filters, (l,2..n+1) their ordinals
+    Arr2<Byte, 50, 21> qand_lfil; // link l: (l,1) = n filters, (l,2..n+1) their ordinals
     Arr2<Byte, 50, 21> qand_lfil_el;
-    Arr2<Byte, 50, 22> qand_lpti;    // link l: (l,1) = k values, (l,2..k+1) allowed satisfied counts
+    Arr2<Byte, 50, 22> qand_lpti; // link l: (l,1) = k values, (l,2..k+1) allowed satisfied counts
     Arr2<Byte, 50, 22> qand_lpti_el;
-    Arr<String, 50> qand_ltxt;       // link lines as the AND window lists them
+    Arr<String, 50> qand_ltxt; // link lines as the AND window lists them
     Arr<String, 50> qand_ltxt_el;
 
     // ---- OR filters (laid out as the AND filters)
@@ -205,19 +202,19 @@ struct Module1 {
     // ---- Consecutività
     Byte cons_on = 0;
     Byte cons_on_el = 0;
-    Arr2<Variant, 3, 15> cons_gen;   // sign s: (s, L + 1) allows runs of length L; (s, 15) on
+    Arr2<Variant, 3, 15> cons_gen; // sign s: (s, L + 1) allows runs of length L; (s, 15) on
     Arr2<Variant, 3, 15> cons_gen_el;
-    Arr2<Variant, 4, 2> cons_fasce;  // band b: (b,1) first, (b,2) last match
+    Arr2<Variant, 4, 2> cons_fasce; // band b: (b,1) first, (b,2) last match
     Arr2<Variant, 4, 2> cons_fasce_el;
-    Arr2<Byte, 12, 15> cons_pti;     // row (b - 1) * 3 + s: (r, L + 1) allows L; (r, 15) on
+    Arr2<Byte, 12, 15> cons_pti; // row (b - 1) * 3 + s: (r, L + 1) allows L; (r, 15) on
     Arr2<Byte, 12, 15> cons_pti_el;
 
     // ---- Sequele
     Byte seq_on = 0;
     Byte seq_on_el = 0;
-    Arr2<Variant, 13, 20> seq;       // seq(m, q): sign of the cell, 0 = empty
+    Arr2<Variant, 13, 20> seq; // seq(m, q): sign of the cell, 0 = empty
     Arr2<Variant, 13, 20> seq_el;
-    Arr2<Byte, 20, 15> seq_pti;      // (q, c + 1) allows c occurrences; (q, 15) on
+    Arr2<Byte, 20, 15> seq_pti; // (q, c + 1) allows c occurrences; (q, 15) on
     Arr2<Byte, 20, 15> seq_pti_el;
 
     // ---- Paralleli and Simmetrie: par(n) / simm(n) allow exactly n equal pairs
@@ -239,10 +236,10 @@ struct Module1 {
     // ---- Distanza colonne
     Byte distc_on = 0;
     Byte distc_on_el = 0;
-    Arr<String, 13> distc_rif;       // reference column: "1", "X", "2" or empty
+    Arr<String, 13> distc_rif; // reference column: "1", "X", "2" or empty
     Arr<String, 13> distc_rif_el;
-    Integer distc_sum = 0;           // reference percentage sum (no snapshot)
-    Byte distc_simm = 0;             // 1 = symmetric distance
+    Integer distc_sum = 0; // reference percentage sum (no snapshot)
+    Byte distc_simm = 0;   // 1 = symmetric distance
     Byte distc_simm_el = 0;
     Single distc_d = 0;
     Single distc_d_el = 0;
@@ -252,31 +249,31 @@ struct Module1 {
     Single distc_dx_el = 0;
 
     // ---- Automatic percentages
-    Variant auto_cls;            // 0/1 base "Classifica"
-    Variant auto_reti;           // 0/1 base "Reti Fatte/Subite"
-    Variant auto_vps;            // 0/1 base "Vittorie/Pareggi/Sconfitte"
-    Byte auto_arc = 0;           // 0/1 base "Archivio colonne"
+    Variant auto_cls;  // 0/1 base "Classifica"
+    Variant auto_reti; // 0/1 base "Reti Fatte/Subite"
+    Variant auto_vps;  // 0/1 base "Vittorie/Pareggi/Sconfitte"
+    Byte auto_arc = 0; // 0/1 base "Archivio colonne"
     Byte peso_cls = 0;
     Byte peso_reti = 0;
     Byte peso_vps = 0;
     Byte peso_arcsqd = 0;
     Byte peso_arccol = 0;
     Byte peso_campo = 0;
-    Arr<Byte, 13> campo_chk{};   // 1 = match m on a heavy pitch
-    Integer auto_rest = 0;       // -1/0 return percentages and signs
-    Integer auto_solosegni = 0;  // -1/0 signs only (not reset by init_auto)
-    Integer auto_solopicc = 0;   // -1/0 percentages only (not reset by init_auto)
+    Arr<Byte, 13> campo_chk{};  // 1 = match m on a heavy pitch
+    Integer auto_rest = 0;      // -1/0 return percentages and signs
+    Integer auto_solosegni = 0; // -1/0 signs only (not reset by init_auto)
+    Integer auto_solopicc = 0;  // -1/0 percentages only (not reset by init_auto)
 
     // ---- Result and reduction
-    Arr<Long, 1> n_fin{};        // (0) columns of the current result, (1) kept by the last reduction
-    Long col_cap = 0;            // last column index of rid_col, rid_pos, rid_perc
+    Arr<Long, 1> n_fin{}; // (0) columns of the current result, (1) kept by the last reduction
+    Long col_cap = 0;     // last column index of rid_col, rid_pos, rid_perc
     RidCols rid_col;
-    std::vector<Long> rid_pos;   // Column number of column c (0..col_cap)
+    std::vector<Long> rid_pos;     // Column number of column c (0..col_cap)
     std::vector<Integer> rid_perc; // percentage sum of column c (0..col_cap)
-    Integer rid_fatta = 0;       // -1 when the current result is the reduction in memory
-    Byte rid_sel = 0;            // reduction chosen: 2 = N-1, 3 = N-2, 0 = none
-    Byte rid_tipo = 0;           // reduction of the current result
-    Integer stampa_ok = 0;       // -1 when the column list database holds the current result
+    Integer rid_fatta = 0;         // -1 when the current result is the reduction in memory
+    Byte rid_sel = 0;              // reduction chosen: 2 = N-1, 3 = N-2, 0 = none
+    Byte rid_tipo = 0;             // reduction of the current result
+    Integer stampa_ok = 0;         // -1 when the column list database holds the current result
 
     // ---- Settings (table tab_ini rows 1..14; arc_sqd and arc_def above)
     Long prezzo = 0;
@@ -293,15 +290,15 @@ struct Module1 {
     String int_file;
 
     // ---- Run flags and values handed between windows
-    Variant annulla;             // true/false: no valid result / stop request
-    Integer upd_lock = 0;        // -1 while code rewrites controls
+    Variant annulla;      // true/false: no valid result / stop request
+    Integer upd_lock = 0; // -1 while code rewrites controls
     Byte elab_first = 0;
     Long prog_cnt = 0;
     Integer idx_ptifasce = 0;
-    Variant k;                   // sign index handed to the general points window
+    Variant k; // sign index handed to the general points window
 
     // ---- Work values of the filter and output windows
-    Arr<String, 13> col_vinc;    // winning column: "1", "X", "2" or empty
+    Arr<String, 13> col_vinc; // winning column: "1", "X", "2" or empty
     Arr<Byte, 13> vinc_colore{};
     Integer st_ncol = 0;
     Arr<Integer, 13> st_pti{};
@@ -321,9 +318,9 @@ struct Module1 {
     Arr<Integer, 6> st_ps{};
 
     // ---- Constant tables
-    Arr<String, 3> segni;        // "1", "X", "2"
-    Arr<String, 3> segni_col;    // "1", "2", "4" (column text file)
-    Arr<String, 7> serie;        // "A", "B", "C1A", "C1B", "C2A", "C2B", "C2C"
+    Arr<String, 3> segni;     // "1", "X", "2"
+    Arr<String, 3> segni_col; // "1", "2", "4" (column text file)
+    Arr<String, 7> serie;     // "A", "B", "C1A", "C1B", "C2A", "C2B", "C2C"
 
     // ---- Reset procedures (each sets both copies where a snapshot exists)
     void init_serie();
@@ -338,7 +335,7 @@ struct Module1 {
     void init_int();
     void init_pres();
     void init_fder();
-    void init_and();     // calls init_andlink
+    void init_and(); // calls init_andlink
     void init_andlink();
     void init_or();
     void init_cons();

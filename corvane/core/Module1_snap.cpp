@@ -31,43 +31,39 @@ bool roundedByte(const Variant& v, Byte& out) {
     }
 }
 
-template <class A, class B>
-void copy1(A& dst, const B& src, size_t lo, size_t hi) {
-    for (size_t i = lo; i <= hi; ++i) dst(i) = src(i);
+template <class A, class B> void copy1(A& dst, const B& src, size_t lo, size_t hi) {
+    for (size_t i = lo; i <= hi; ++i)
+        dst(i) = src(i);
 }
 
-template <class A, class B>
-void copy2(A& dst, const B& src, size_t lo1, size_t hi1, size_t lo2, size_t hi2) {
+template <class A, class B> void copy2(A& dst, const B& src, size_t lo1, size_t hi1, size_t lo2, size_t hi2) {
     for (size_t i = lo1; i <= hi1; ++i)
-        for (size_t j = lo2; j <= hi2; ++j) dst(i, j) = src(i, j);
+        for (size_t j = lo2; j <= hi2; ++j)
+            dst(i, j) = src(i, j);
 }
 
-template <class A>
-bool eq1(const A& a, const A& b, size_t lo, size_t hi) {
+template <class A> bool eq1(const A& a, const A& b, size_t lo, size_t hi) {
     for (size_t i = lo; i <= hi; ++i)
         if (!(a(i) == b(i))) return false;
     return true;
 }
 
 // Same-typed plain arrays (Byte, Single, String): exact equality.
-template <class A>
-bool eq2(const A& a, const A& b, size_t lo1, size_t hi1, size_t lo2, size_t hi2) {
+template <class A> bool eq2(const A& a, const A& b, size_t lo1, size_t hi1, size_t lo2, size_t hi2) {
     for (size_t i = lo1; i <= hi1; ++i)
         for (size_t j = lo2; j <= hi2; ++j)
             if (!(a(i, j) == b(i, j))) return false;
     return true;
 }
 
-template <class A>
-bool eqv2(const A& a, const A& b, size_t lo1, size_t hi1, size_t lo2, size_t hi2) {
+template <class A> bool eqv2(const A& a, const A& b, size_t lo1, size_t hi1, size_t lo2, size_t hi2) {
     for (size_t i = lo1; i <= hi1; ++i)
         for (size_t j = lo2; j <= hi2; ++j)
             if (!same(a(i, j), b(i, j))) return false;
     return true;
 }
 
-template <class A>
-bool eqv3(const A& a, const A& b, size_t hi1, size_t hi2, size_t hi3) {
+template <class A> bool eqv3(const A& a, const A& b, size_t hi1, size_t hi2, size_t hi3) {
     for (size_t i = 1; i <= hi1; ++i)
         for (size_t j = 1; j <= hi2; ++j)
             for (size_t k = 1; k <= hi3; ++k)
@@ -112,18 +108,22 @@ void Module1::sist_snap() {
 
     for (size_t m = 1; m <= 13; ++m)
         for (size_t f = 1; f <= 20; ++f)
-            for (size_t i = 1; i <= 2; ++i) qand_el(m, f, i) = qand(m, f, i);
+            for (size_t i = 1; i <= 2; ++i)
+                qand_el(m, f, i) = qand(m, f, i);
     copy2(qand_pti_el, qand_pti, 1, 20, 1, 15);
     for (size_t l = 1; l <= 50; ++l) {
         qand_ltxt_el(l) = qand_ltxt(l);
-        for (size_t i = 1; i <= 21; ++i) qand_lfil_el(l, i) = qand_lfil(l, i);
-        for (size_t i = 1; i <= 22; ++i) qand_lpti_el(l, i) = qand_lpti(l, i);
+        for (size_t i = 1; i <= 21; ++i)
+            qand_lfil_el(l, i) = qand_lfil(l, i);
+        for (size_t i = 1; i <= 22; ++i)
+            qand_lpti_el(l, i) = qand_lpti(l, i);
     }
     qand_on_el = qand_on;
 
     for (size_t m = 1; m <= 13; ++m)
         for (size_t f = 1; f <= 20; ++f)
-            for (size_t i = 1; i <= 2; ++i) qor_el(m, f, i) = qor(m, f, i);
+            for (size_t i = 1; i <= 2; ++i)
+                qor_el(m, f, i) = qor(m, f, i);
     copy2(qor_pti_el, qor_pti, 1, 20, 1, 15);
     qor_on_el = qor_on;
 

@@ -6,8 +6,8 @@
 #include "db/database.h"
 #include "db/statement.h"
 #include "vb/number.h"
-#include "vb/textfile.h"
 #include "vb/strings.h"
+#include "vb/textfile.h"
 
 #include <charconv>
 #include <cmath>
@@ -52,14 +52,20 @@ struct Check {
     double lo = 0, hi = 0;
 };
 constexpr Check kAny{};
-constexpr Check whole(double lo, double hi) { return {Check::Kind::Whole, lo, hi}; }
-constexpr Check real(double lo, double hi) { return {Check::Kind::Real, lo, hi}; }
+constexpr Check whole(double lo, double hi) {
+    return {Check::Kind::Whole, lo, hi};
+}
+constexpr Check real(double lo, double hi) {
+    return {Check::Kind::Real, lo, hi};
+}
 constexpr Check kFlag = whole(0, 1);
 constexpr Check kSign = whole(0, 3); // 0 = no sign, 1..3 = "1", "X", "2"
 constexpr Check kPercent = real(0, 100);
 constexpr Check kMatch = whole(0, 13); // band ends; a band "from 0" covers the same as "from 1"
 constexpr Check kSignText{Check::Kind::SignText, 0, 0};
-constexpr Check maxLen(int n) { return {Check::Kind::MaxLen, 0, static_cast<double>(n)}; }
+constexpr Check maxLen(int n) {
+    return {Check::Kind::MaxLen, 0, static_cast<double>(n)};
+}
 constexpr double kLongMax = std::numeric_limits<Long>::max();
 
 struct Block {
@@ -73,26 +79,21 @@ struct Block {
 };
 
 // Accessors: row i (from 0) of a block to the element it holds.
-template <auto M>
-Cell scalar(Module1& m, int) {
+template <auto M> Cell scalar(Module1& m, int) {
     return &(m.*M);
 }
-template <auto M>
-Cell from0(Module1& m, int i) {
+template <auto M> Cell from0(Module1& m, int i) {
     return &(m.*M)(static_cast<std::size_t>(i));
 }
-template <auto M>
-Cell from1(Module1& m, int i) {
+template <auto M> Cell from1(Module1& m, int i) {
     return &(m.*M)(static_cast<std::size_t>(i) + 1);
 }
 // Two indexes, the first fastest over 1..N1, the second from F on.
-template <auto M, int N1, int F = 1>
-Cell fast1(Module1& m, int i) {
+template <auto M, int N1, int F = 1> Cell fast1(Module1& m, int i) {
     return &(m.*M)(static_cast<std::size_t>(i % N1 + 1), static_cast<std::size_t>(i / N1 + F));
 }
 // The AND and OR grids (match, filter, slot): for each filter, for each match, slot 1 then 2.
-template <auto M>
-Cell grid(Module1& m, int i) {
+template <auto M> Cell grid(Module1& m, int i) {
     return &(m.*M)(static_cast<std::size_t>(i / 2 % 13 + 1), static_cast<std::size_t>(i / 26 + 1),
                    static_cast<std::size_t>(i % 2 + 1));
 }
@@ -104,80 +105,102 @@ using S = Snap;
 // Blocks split by field where one table block holds fields of different ranges; the rows keep
 // their order. The comment after each block gives its first and last row.
 constexpr Block kLayout[] = {
-    {"arc_sqd", 1, R::Text, S::None, scalar<&M1::arc_sqd>, nullptr, kAny}, // 1
+    {"arc_sqd", 1, R::Text, S::None, scalar<&M1::arc_sqd>, nullptr, kAny},                            // 1
     {"sqd", 26, R::Number, S::Same, fast1<&M1::sqd, 13>, fast1<&M1::sqd_el, 13>, whole(0, kLongMax)}, // 2-27
-    {"pron", 39, R::Number, S::Byte, fast1<&M1::pron, 13>, fast1<&M1::pron_el, 13>, kFlag}, // 28-66
-    {"nsegni", 13, R::Byte, S::None, from1<&M1::nsegni>, nullptr, whole(0, 3)}, // 67-79
+    {"pron", 39, R::Number, S::Byte, fast1<&M1::pron, 13>, fast1<&M1::pron_el, 13>, kFlag},           // 28-66
+    {"nsegni", 13, R::Byte, S::None, from1<&M1::nsegni>, nullptr, whole(0, 3)},                       // 67-79
     {"picc", 39, R::Number, S::Byte, fast1<&M1::picc, 13>, fast1<&M1::picc_el, 13>, kPercent}, // 80-118
-    {"prange", 10, R::LocalSingle, S::Same, fast1<&M1::prange, 5>, fast1<&M1::prange_el, 5>, kPercent}, // 119-128
-    {"prange", 5, R::LocalSingle, S::Same, fast1<&M1::prange, 5, 3>, fast1<&M1::prange_el, 5, 3>, kFlag}, // 129-133
+    {"prange", 10, R::LocalSingle, S::Same, fast1<&M1::prange, 5>, fast1<&M1::prange_el, 5>,
+     kPercent}, // 119-128
+    {"prange", 5, R::LocalSingle, S::Same, fast1<&M1::prange, 5, 3>, fast1<&M1::prange_el, 5, 3>,
+     kFlag},                                                                                  // 129-133
     {"picc_on", 1, R::Number, S::Long, scalar<&M1::picc_on>, scalar<&M1::picc_on_el>, kFlag}, // 134
-    {"picc_mfasce", 1, R::Number, S::Same, scalar<&M1::picc_mfasce>, scalar<&M1::picc_mfasce_el>, kFlag}, // 135
+    {"picc_mfasce", 1, R::Number, S::Same, scalar<&M1::picc_mfasce>, scalar<&M1::picc_mfasce_el>,
+     kFlag},                                                                                           // 135
     {"picc_n", 1, R::Long, S::Number, scalar<&M1::picc_n>, scalar<&M1::picc_n_el>, whole(0, 9999999)}, // 136
-    {"picc_mprime", 1, R::Number, S::Same, scalar<&M1::picc_mprime>, scalar<&M1::picc_mprime_el>, kFlag}, // 137
+    {"picc_mprime", 1, R::Number, S::Same, scalar<&M1::picc_mprime>, scalar<&M1::picc_mprime_el>,
+     kFlag},                                                                                        // 137
     {"picc_escl", 1, R::Number, S::Same, scalar<&M1::picc_escl>, scalar<&M1::picc_escl_el>, kFlag}, // 138
-    {"int_fasce", 8, R::Number, S::Same, fast1<&M1::int_fasce, 4>, fast1<&M1::int_fasce_el, 4>, kMatch}, // 139-146
-    {"int_fasce", 8, R::Number, S::Same, fast1<&M1::int_fasce, 4, 3>, fast1<&M1::int_fasce_el, 4, 3>, whole(0, 12)}, // 147-154
-    {"int_fasce", 4, R::Number, S::Same, fast1<&M1::int_fasce, 4, 5>, fast1<&M1::int_fasce_el, 4, 5>, kFlag}, // 155-158
+    {"int_fasce", 8, R::Number, S::Same, fast1<&M1::int_fasce, 4>, fast1<&M1::int_fasce_el, 4>,
+     kMatch}, // 139-146
+    {"int_fasce", 8, R::Number, S::Same, fast1<&M1::int_fasce, 4, 3>, fast1<&M1::int_fasce_el, 4, 3>,
+     whole(0, 12)}, // 147-154
+    {"int_fasce", 4, R::Number, S::Same, fast1<&M1::int_fasce, 4, 5>, fast1<&M1::int_fasce_el, 4, 5>,
+     kFlag}, // 155-158
     {"int_min", 1, R::Number, S::Same, scalar<&M1::int_min>, scalar<&M1::int_min_el>, whole(0, 12)}, // 159
-    {"int_max", 1, R::Byte, S::Same, scalar<&M1::int_max>, scalar<&M1::int_max_el>, whole(0, 12)}, // 160
-    {"int_gen", 1, R::Number, S::Same, scalar<&M1::int_gen>, scalar<&M1::int_gen_el>, kFlag}, // 161
-    {"int_on", 1, R::Byte, S::Same, scalar<&M1::int_on>, scalar<&M1::int_on_el>, kFlag}, // 162
-    {"pres", 45, R::Byte, S::Same, fast1<&M1::pres, 3>, fast1<&M1::pres_el, 3>, kFlag}, // 163-207
-    {"pres_on", 1, R::Number, S::Same, scalar<&M1::pres_on>, scalar<&M1::pres_on_el>, kFlag}, // 208
+    {"int_max", 1, R::Byte, S::Same, scalar<&M1::int_max>, scalar<&M1::int_max_el>, whole(0, 12)},   // 160
+    {"int_gen", 1, R::Number, S::Same, scalar<&M1::int_gen>, scalar<&M1::int_gen_el>, kFlag},        // 161
+    {"int_on", 1, R::Byte, S::Same, scalar<&M1::int_on>, scalar<&M1::int_on_el>, kFlag},             // 162
+    {"pres", 45, R::Byte, S::Same, fast1<&M1::pres, 3>, fast1<&M1::pres_el, 3>, kFlag},         // 163-207
+    {"pres_on", 1, R::Number, S::Same, scalar<&M1::pres_on>, scalar<&M1::pres_on_el>, kFlag},   // 208
     {"fder", 315, R::Number, S::Same, fast1<&M1::fder, 105>, fast1<&M1::fder_el, 105>, kMatch}, // 209-523
-    {"fder", 105, R::Number, S::Same, fast1<&M1::fder, 105, 4>, fast1<&M1::fder_el, 105, 4>, kFlag}, // 524-628
+    {"fder", 105, R::Number, S::Same, fast1<&M1::fder, 105, 4>, fast1<&M1::fder_el, 105, 4>,
+     kFlag},                                                                                  // 524-628
     {"fder_on", 1, R::Number, S::Same, scalar<&M1::fder_on>, scalar<&M1::fder_on_el>, kFlag}, // 629
-    {"qand", 520, R::Number, S::Same, grid<&M1::qand>, grid<&M1::qand_el>, kSign}, // 630-1149
-    {"qand_pti", 300, R::Byte, S::Same, fast1<&M1::qand_pti, 20>, fast1<&M1::qand_pti_el, 20>, kFlag}, // 1150-1449
+    {"qand", 520, R::Number, S::Same, grid<&M1::qand>, grid<&M1::qand_el>, kSign},            // 630-1149
+    {"qand_pti", 300, R::Byte, S::Same, fast1<&M1::qand_pti, 20>, fast1<&M1::qand_pti_el, 20>,
+     kFlag},                                                                                  // 1150-1449
     {"qand_on", 1, R::Number, S::Same, scalar<&M1::qand_on>, scalar<&M1::qand_on_el>, kFlag}, // 1450
-    {"qand_lfil", 1050, R::Byte, S::Same, fast1<&M1::qand_lfil, 50>, fast1<&M1::qand_lfil_el, 50>, whole(0, 20)}, // 1451-2500
-    {"qand_lpti", 50, R::Byte, S::Same, fast1<&M1::qand_lpti, 50>, fast1<&M1::qand_lpti_el, 50>, whole(0, 21)}, // 2501-2550
-    {"qand_lpti", 1050, R::Byte, S::Same, fast1<&M1::qand_lpti, 50, 2>, fast1<&M1::qand_lpti_el, 50, 2>, whole(0, 20)}, // 2551-3600
+    {"qand_lfil", 1050, R::Byte, S::Same, fast1<&M1::qand_lfil, 50>, fast1<&M1::qand_lfil_el, 50>,
+     whole(0, 20)}, // 1451-2500
+    {"qand_lpti", 50, R::Byte, S::Same, fast1<&M1::qand_lpti, 50>, fast1<&M1::qand_lpti_el, 50>,
+     whole(0, 21)}, // 2501-2550
+    {"qand_lpti", 1050, R::Byte, S::Same, fast1<&M1::qand_lpti, 50, 2>, fast1<&M1::qand_lpti_el, 50, 2>,
+     whole(0, 20)},                                                                             // 2551-3600
     {"qand_ltxt", 50, R::Text, S::Same, from1<&M1::qand_ltxt>, from1<&M1::qand_ltxt_el>, kAny}, // 3601-3650
-    {"qor", 520, R::Number, S::Same, grid<&M1::qor>, grid<&M1::qor_el>, kSign}, // 3651-4170
-    {"qor_pti", 300, R::Byte, S::Same, fast1<&M1::qor_pti, 20>, fast1<&M1::qor_pti_el, 20>, kFlag}, // 4171-4470
+    {"qor", 520, R::Number, S::Same, grid<&M1::qor>, grid<&M1::qor_el>, kSign},                 // 3651-4170
+    {"qor_pti", 300, R::Byte, S::Same, fast1<&M1::qor_pti, 20>, fast1<&M1::qor_pti_el, 20>,
+     kFlag},                                                                               // 4171-4470
     {"qor_on", 1, R::Number, S::Same, scalar<&M1::qor_on>, scalar<&M1::qor_on_el>, kFlag}, // 4471
-    {"cons_gen", 45, R::Number, S::Same, fast1<&M1::cons_gen, 3>, fast1<&M1::cons_gen_el, 3>, kFlag}, // 4472-4516
-    {"cons_fasce", 8, R::Number, S::Same, fast1<&M1::cons_fasce, 4>, fast1<&M1::cons_fasce_el, 4>, kMatch}, // 4517-4524
-    {"cons_pti", 180, R::Byte, S::Same, fast1<&M1::cons_pti, 12>, fast1<&M1::cons_pti_el, 12>, kFlag}, // 4525-4704
+    {"cons_gen", 45, R::Number, S::Same, fast1<&M1::cons_gen, 3>, fast1<&M1::cons_gen_el, 3>,
+     kFlag}, // 4472-4516
+    {"cons_fasce", 8, R::Number, S::Same, fast1<&M1::cons_fasce, 4>, fast1<&M1::cons_fasce_el, 4>,
+     kMatch}, // 4517-4524
+    {"cons_pti", 180, R::Byte, S::Same, fast1<&M1::cons_pti, 12>, fast1<&M1::cons_pti_el, 12>,
+     kFlag},                                                                                // 4525-4704
     {"cons_on", 1, R::Byte, S::Same, scalar<&M1::cons_on>, scalar<&M1::cons_on_el>, kFlag}, // 4705
-    {"seq", 260, R::Number, S::Same, fast1<&M1::seq, 13>, fast1<&M1::seq_el, 13>, kSign}, // 4706-4965
-    {"seq_pti", 300, R::Byte, S::Same, fast1<&M1::seq_pti, 20>, fast1<&M1::seq_pti_el, 20>, kFlag}, // 4966-5265
-    {"seq_on", 1, R::Byte, S::Same, scalar<&M1::seq_on>, scalar<&M1::seq_on_el>, kFlag}, // 5266
-    {"par", 7, R::Byte, S::Same, from0<&M1::par>, from0<&M1::par_el>, kFlag}, // 5267-5273
-    {"par_on", 1, R::Byte, S::Same, scalar<&M1::par_on>, scalar<&M1::par_on_el>, kFlag}, // 5274
-    {"simm", 7, R::Byte, S::Same, from0<&M1::simm>, from0<&M1::simm_el>, kFlag}, // 5275-5281
-    {"simm_on", 1, R::Byte, S::Same, scalar<&M1::simm_on>, scalar<&M1::simm_on_el>, kFlag}, // 5282
-    {"dists", 39, R::Byte, S::Same, fast1<&M1::dists, 3>, fast1<&M1::dists_el, 3>, kFlag}, // 5283-5321
+    {"seq", 260, R::Number, S::Same, fast1<&M1::seq, 13>, fast1<&M1::seq_el, 13>, kSign},   // 4706-4965
+    {"seq_pti", 300, R::Byte, S::Same, fast1<&M1::seq_pti, 20>, fast1<&M1::seq_pti_el, 20>,
+     kFlag},                                                                                   // 4966-5265
+    {"seq_on", 1, R::Byte, S::Same, scalar<&M1::seq_on>, scalar<&M1::seq_on_el>, kFlag},       // 5266
+    {"par", 7, R::Byte, S::Same, from0<&M1::par>, from0<&M1::par_el>, kFlag},                  // 5267-5273
+    {"par_on", 1, R::Byte, S::Same, scalar<&M1::par_on>, scalar<&M1::par_on_el>, kFlag},       // 5274
+    {"simm", 7, R::Byte, S::Same, from0<&M1::simm>, from0<&M1::simm_el>, kFlag},               // 5275-5281
+    {"simm_on", 1, R::Byte, S::Same, scalar<&M1::simm_on>, scalar<&M1::simm_on_el>, kFlag},    // 5282
+    {"dists", 39, R::Byte, S::Same, fast1<&M1::dists, 3>, fast1<&M1::dists_el, 3>, kFlag},     // 5283-5321
     {"dists_on", 1, R::Byte, S::Same, scalar<&M1::dists_on>, scalar<&M1::dists_on_el>, kFlag}, // 5322
-    {"distc_rif", 13, R::Text, S::Same, from1<&M1::distc_rif>, from1<&M1::distc_rif_el>, kSignText}, // 5323-5335
+    {"distc_rif", 13, R::Text, S::Same, from1<&M1::distc_rif>, from1<&M1::distc_rif_el>,
+     kSignText},                                                                                 // 5323-5335
     {"distc_sum", 1, R::LocalInteger, S::None, scalar<&M1::distc_sum>, nullptr, whole(0, 1300)}, // 5336
     {"distc_d", 1, R::LocalSingle, S::Same, scalar<&M1::distc_d>, scalar<&M1::distc_d_el>, kPercent}, // 5337
-    {"distc_sx", 1, R::LocalSingle, S::Same, scalar<&M1::distc_sx>, scalar<&M1::distc_sx_el>, kPercent}, // 5338
-    {"distc_dx", 1, R::LocalSingle, S::Same, scalar<&M1::distc_dx>, scalar<&M1::distc_dx_el>, kPercent}, // 5339
-    {"distc_simm", 1, R::LocalByte, S::Same, scalar<&M1::distc_simm>, scalar<&M1::distc_simm_el>, kFlag}, // 5340
+    {"distc_sx", 1, R::LocalSingle, S::Same, scalar<&M1::distc_sx>, scalar<&M1::distc_sx_el>,
+     kPercent}, // 5338
+    {"distc_dx", 1, R::LocalSingle, S::Same, scalar<&M1::distc_dx>, scalar<&M1::distc_dx_el>,
+     kPercent}, // 5339
+    {"distc_simm", 1, R::LocalByte, S::Same, scalar<&M1::distc_simm>, scalar<&M1::distc_simm_el>,
+     kFlag},                                                                                        // 5340
     {"distc_on", 1, R::LocalByte, S::Same, scalar<&M1::distc_on>, scalar<&M1::distc_on_el>, kFlag}, // 5341
-    {"peso_cls", 1, R::Byte, S::None, scalar<&M1::peso_cls>, nullptr, whole(0, 100)}, // 5342
-    {"peso_reti", 1, R::Byte, S::None, scalar<&M1::peso_reti>, nullptr, whole(0, 100)}, // 5343
-    {"peso_vps", 1, R::Byte, S::None, scalar<&M1::peso_vps>, nullptr, whole(0, 100)}, // 5344
-    {"peso_arcsqd", 1, R::Byte, S::None, scalar<&M1::peso_arcsqd>, nullptr, whole(0, 100)}, // 5345
-    {"peso_arccol", 1, R::Byte, S::None, scalar<&M1::peso_arccol>, nullptr, whole(0, 100)}, // 5346
-    {"peso_campo", 1, R::Byte, S::None, scalar<&M1::peso_campo>, nullptr, whole(0, 100)}, // 5347
-    {"auto_cls", 1, R::Number, S::None, scalar<&M1::auto_cls>, nullptr, kFlag}, // 5348
-    {"auto_reti", 1, R::Number, S::None, scalar<&M1::auto_reti>, nullptr, kFlag}, // 5349
-    {"auto_vps", 1, R::Number, S::None, scalar<&M1::auto_vps>, nullptr, kFlag}, // 5350
-    {"auto_arc", 1, R::Byte, S::None, scalar<&M1::auto_arc>, nullptr, kFlag}, // 5351
-    {"campo_chk", 13, R::Byte, S::None, from1<&M1::campo_chk>, nullptr, kFlag}, // 5352-5364
-    {"conc_n", 1, R::Text, S::None, scalar<&M1::conc_n>, nullptr, maxLen(2)}, // 5365
-    {"conc_data", 1, R::Text, S::None, scalar<&M1::conc_data>, nullptr, maxLen(10)}, // 5366
+    {"peso_cls", 1, R::Byte, S::None, scalar<&M1::peso_cls>, nullptr, whole(0, 100)},               // 5342
+    {"peso_reti", 1, R::Byte, S::None, scalar<&M1::peso_reti>, nullptr, whole(0, 100)},             // 5343
+    {"peso_vps", 1, R::Byte, S::None, scalar<&M1::peso_vps>, nullptr, whole(0, 100)},               // 5344
+    {"peso_arcsqd", 1, R::Byte, S::None, scalar<&M1::peso_arcsqd>, nullptr, whole(0, 100)},         // 5345
+    {"peso_arccol", 1, R::Byte, S::None, scalar<&M1::peso_arccol>, nullptr, whole(0, 100)},         // 5346
+    {"peso_campo", 1, R::Byte, S::None, scalar<&M1::peso_campo>, nullptr, whole(0, 100)},           // 5347
+    {"auto_cls", 1, R::Number, S::None, scalar<&M1::auto_cls>, nullptr, kFlag},                     // 5348
+    {"auto_reti", 1, R::Number, S::None, scalar<&M1::auto_reti>, nullptr, kFlag},                   // 5349
+    {"auto_vps", 1, R::Number, S::None, scalar<&M1::auto_vps>, nullptr, kFlag},                     // 5350
+    {"auto_arc", 1, R::Byte, S::None, scalar<&M1::auto_arc>, nullptr, kFlag},                       // 5351
+    {"campo_chk", 13, R::Byte, S::None, from1<&M1::campo_chk>, nullptr, kFlag},          // 5352-5364
+    {"conc_n", 1, R::Text, S::None, scalar<&M1::conc_n>, nullptr, maxLen(2)},            // 5365
+    {"conc_data", 1, R::Text, S::None, scalar<&M1::conc_data>, nullptr, maxLen(10)},     // 5366
     {"rid_tipo", 1, R::LocalByte, S::None, scalar<&M1::rid_tipo>, nullptr, whole(0, 3)}, // 5367
-    {"n_fin", 1, R::Long, S::None, from0<&M1::n_fin>, nullptr, whole(0, kLongMax)}, // 5368
+    {"n_fin", 1, R::Long, S::None, from0<&M1::n_fin>, nullptr, whole(0, kLongMax)},      // 5368
 };
 
 constexpr int layoutRows() {
     int n = 0;
-    for (const Block& b : kLayout) n += b.count;
+    for (const Block& b : kLayout)
+        n += b.count;
     return n;
 }
 static_assert(layoutRows() == kProspettoRows, "the row layout must cover every row of prospetto");
@@ -186,7 +209,7 @@ static_assert(layoutRows() == kProspettoRows, "the row layout must cover every r
 
 // A file or model fault, described for the user (the caller adds the file's name).
 class BadData : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -200,10 +223,12 @@ bool isDotNumber(std::string_view t) {
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     std::size_t digits = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++digits;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+        ++digits;
     if (i < t.size() && t[i] == '.') {
         ++i;
-        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++digits;
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+            ++digits;
     }
     return digits > 0 && i == t.size();
 }
@@ -220,24 +245,35 @@ double readLocal(std::string_view text) {
 
 Value readValue(Rule r, const std::string& text) {
     switch (r) {
-    case Rule::Number: return {vb::val(text), {}};
-    case Rule::Byte: return {static_cast<double>(vb::toByte(vb::val(text))), {}};
-    case Rule::Long: return {static_cast<double>(vb::toLong(vb::val(text))), {}};
-    case Rule::LocalSingle: return {static_cast<double>(vb::toSingle(readLocal(text))), {}};
-    case Rule::LocalByte: return {static_cast<double>(vb::toByte(readLocal(text))), {}};
-    case Rule::LocalInteger: return {static_cast<double>(vb::toInteger(readLocal(text))), {}};
-    case Rule::Text: return {0, text};
+    case Rule::Number:
+        return {vb::val(text), {}};
+    case Rule::Byte:
+        return {static_cast<double>(vb::toByte(vb::val(text))), {}};
+    case Rule::Long:
+        return {static_cast<double>(vb::toLong(vb::val(text))), {}};
+    case Rule::LocalSingle:
+        return {static_cast<double>(vb::toSingle(readLocal(text))), {}};
+    case Rule::LocalByte:
+        return {static_cast<double>(vb::toByte(readLocal(text))), {}};
+    case Rule::LocalInteger:
+        return {static_cast<double>(vb::toInteger(readLocal(text))), {}};
+    case Rule::Text:
+        return {0, text};
     }
     return {};
 }
 
 Rule snapRule(Snap s, Rule work) {
     switch (s) {
-    case Snap::Byte: return Rule::Byte;
-    case Snap::Long: return Rule::Long;
-    case Snap::Number: return Rule::Number;
+    case Snap::Byte:
+        return Rule::Byte;
+    case Snap::Long:
+        return Rule::Long;
+    case Snap::Number:
+        return Rule::Number;
     case Snap::None:
-    case Snap::Same: break;
+    case Snap::Same:
+        break;
     }
     return work;
 }
@@ -251,11 +287,16 @@ std::size_t utf8Length(std::string_view s) {
 
 bool passes(const Check& c, const Value& v) {
     switch (c.kind) {
-    case Check::Kind::None: return true;
-    case Check::Kind::Whole: return v.num >= c.lo && v.num <= c.hi && v.num == std::floor(v.num);
-    case Check::Kind::Real: return v.num >= c.lo && v.num <= c.hi; // false for NaN
-    case Check::Kind::SignText: return v.text.empty() || v.text == "1" || v.text == "X" || v.text == "2";
-    case Check::Kind::MaxLen: return static_cast<double>(utf8Length(v.text)) <= c.hi;
+    case Check::Kind::None:
+        return true;
+    case Check::Kind::Whole:
+        return v.num >= c.lo && v.num <= c.hi && v.num == std::floor(v.num);
+    case Check::Kind::Real:
+        return v.num >= c.lo && v.num <= c.hi; // false for NaN
+    case Check::Kind::SignText:
+        return v.text.empty() || v.text == "1" || v.text == "X" || v.text == "2";
+    case Check::Kind::MaxLen:
+        return static_cast<double>(utf8Length(v.text)) <= c.hi;
     }
     return false;
 }
@@ -264,12 +305,18 @@ void store(Cell cell, Rule r, const Value& v) {
     std::visit(
         [&](auto* p) {
             using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, Variant>) *p = r == Rule::Text ? Variant(v.text) : Variant(v.num);
-            else if constexpr (std::is_same_v<T, Byte>) *p = vb::toByte(v.num);
-            else if constexpr (std::is_same_v<T, Integer>) *p = vb::toInteger(v.num);
-            else if constexpr (std::is_same_v<T, Long>) *p = vb::toLong(v.num);
-            else if constexpr (std::is_same_v<T, Single>) *p = vb::toSingle(v.num);
-            else *p = v.text;
+            if constexpr (std::is_same_v<T, Variant>)
+                *p = r == Rule::Text ? Variant(v.text) : Variant(v.num);
+            else if constexpr (std::is_same_v<T, Byte>)
+                *p = vb::toByte(v.num);
+            else if constexpr (std::is_same_v<T, Integer>)
+                *p = vb::toInteger(v.num);
+            else if constexpr (std::is_same_v<T, Long>)
+                *p = vb::toLong(v.num);
+            else if constexpr (std::is_same_v<T, Single>)
+                *p = vb::toSingle(v.num);
+            else
+                *p = v.text;
         },
         cell);
 }
@@ -280,8 +327,7 @@ void copyCell(Cell dst, Cell src) {
 
 // A number as the file writes it: "." decimal, no thousands separator, no exponent, whole
 // values without a decimal part; the shortest digits that read back the same value.
-template <class F>
-std::string plainNumber(F v) {
+template <class F> std::string plainNumber(F v) {
     if (!std::isfinite(v)) throw vb::ConversionError("not a finite number");
     if (v == 0) return "0";
     char buf[400];
@@ -316,7 +362,8 @@ std::string quoted(const std::string& text) {
     constexpr std::size_t kShown = 40;
     if (text.size() <= kShown) return "\"" + text + "\"";
     std::size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // whole characters only
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // whole characters only
     return "\"" + text.substr(0, cut) + "...\"";
 }
 
@@ -341,15 +388,18 @@ void checkInvariants(const Module1& s) {
             continue;
         }
         if (unused)
-            throw BadData("i collegamenti dei filtri AND hanno un vuoto prima del collegamento " + std::to_string(l));
+            throw BadData("i collegamenti dei filtri AND hanno un vuoto prima del collegamento " +
+                          std::to_string(l));
         for (std::size_t k = 2; k <= static_cast<std::size_t>(n) + 1; ++k)
             if (s.qand_lfil(l, k) == 0)
-                throw BadData("il collegamento " + std::to_string(l) + " dei filtri AND ha un filtro mancante");
+                throw BadData("il collegamento " + std::to_string(l) +
+                              " dei filtri AND ha un filtro mancante");
     }
     for (std::size_t q = 1; q <= 20; ++q) {
         if (s.seq_pti(q, 15) == 0) continue;
         bool any = false;
-        for (std::size_t m = 1; m <= 13; ++m) any = any || s.seq(m, q).toDouble() != 0;
+        for (std::size_t m = 1; m <= 13; ++m)
+            any = any || s.seq(m, q).toDouble() != 0;
         if (!any) throw BadData("la sequenza " + std::to_string(q) + " è abilitata ma non ha segni");
     }
     if (s.rid_tipo == 1) throw BadData("il tipo di riduzione non è valido");
@@ -358,7 +408,8 @@ void checkInvariants(const Module1& s) {
 // Table finale: n_fin(0) rows, each a column of the file's integral system.
 void checkFinale(db::Database& d, const Module1& s) {
     long long integral = 1;
-    for (std::size_t m = 1; m <= 13; ++m) integral *= s.nsegni(m);
+    for (std::size_t m = 1; m <= 13; ++m)
+        integral *= s.nsegni(m);
     db::Statement st = d.prepare("SELECT pos, perc FROM finale");
     long long rows = 0;
     while (st.step()) {
@@ -387,9 +438,10 @@ std::unique_ptr<Module1> readSystem(const std::string& dbPath) {
     rows.reserve(kProspettoRows);
     {
         // Stored order; the rows after the last one of the layout are never read.
-        db::Statement st = d.prepare("SELECT prosp FROM prospetto ORDER BY rowid LIMIT " +
-                                     std::to_string(kProspettoRows));
-        while (st.step()) rows.push_back(st.columnIsNull(0) ? std::nullopt : std::optional(st.columnText(0)));
+        db::Statement st =
+            d.prepare("SELECT prosp FROM prospetto ORDER BY rowid LIMIT " + std::to_string(kProspettoRows));
+        while (st.step())
+            rows.push_back(st.columnIsNull(0) ? std::nullopt : std::optional(st.columnText(0)));
     }
     if (rows.size() < static_cast<std::size_t>(kProspettoRows))
         throw BadData("la tabella prospetto ha " + std::to_string(rows.size()) + " righe invece di " +
@@ -409,7 +461,8 @@ std::unique_ptr<Module1> readSystem(const std::string& dbPath) {
                 throw BadData(rowDetail(row + 1, b, "ha un valore non valido (" + quoted(*text) + ")"));
             }
             if (!passes(b.check, v))
-                throw BadData(rowDetail(row + 1, b, "ha un valore fuori dall'intervallo ammesso (" + quoted(*text) + ")"));
+                throw BadData(rowDetail(
+                    row + 1, b, "ha un valore fuori dall'intervallo ammesso (" + quoted(*text) + ")"));
             store(b.work(*s, i), b.rule, v);
             if (b.el) store(b.el(*s, i), snapRule(b.snap, b.rule), el);
         }
@@ -437,12 +490,13 @@ std::vector<std::string> buildRows(Module1& m) {
 
 // ------------------------------------------------------------------ files
 
-std::string appPath(const Module1& m) { return m.app_path.isText() ? m.app_path.toString() : std::string(); }
-
+std::string appPath(const Module1& m) {
+    return m.app_path.isText() ? m.app_path.toString() : std::string();
+}
 
 // Removes a temporary file unless it was renamed into place.
 class TempFile {
-public:
+  public:
     explicit TempFile(std::string path) : path_(std::move(path)) {}
     ~TempFile() {
         if (!path_.empty()) {
@@ -462,7 +516,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -483,13 +537,15 @@ struct DefaultArchive {
 // Rows 2 and 3 of the settings table: the default teams archive and its flag.
 DefaultArchive readDefaultArchive(const std::string& app) {
     const auto fail = [] {
-        return SystemFileError(SystemFileError::Kind::Failed,
-                               "Impossibile leggere l'archivio squadre predefinito dal file delle impostazioni \"ttc.ini\".");
+        return SystemFileError(
+            SystemFileError::Kind::Failed,
+            "Impossibile leggere l'archivio squadre predefinito dal file delle impostazioni \"ttc.ini\".");
     };
     try {
         db::Database d = db::Database::open(app + "ttc.ini", connect(PasswordKey::Settings));
         auto param = [&](int id) {
-            db::Statement st = d.prepare("SELECT param FROM tab_ini WHERE ID_param = ? ORDER BY rowid LIMIT 1");
+            db::Statement st =
+                d.prepare("SELECT param FROM tab_ini WHERE ID_param = ? ORDER BY rowid LIMIT 1");
             st.bindInt64(1, id);
             if (!st.step() || st.columnIsNull(0)) throw fail();
             return st.columnText(0);
@@ -506,8 +562,9 @@ DefaultArchive readDefaultArchive(const std::string& app) {
 }
 
 SystemFileError badFile(const std::string& title, const std::string& detail) {
-    return SystemFileError(SystemFileError::Kind::BadFile, "Il file \"" + title + "\" non è un sistema valido: " +
-                                                               detail + ". Il sistema corrente non è stato modificato.");
+    return SystemFileError(SystemFileError::Kind::BadFile,
+                           "Il file \"" + title + "\" non è un sistema valido: " + detail +
+                               ". Il sistema corrente non è stato modificato.");
 }
 
 } // namespace
@@ -522,7 +579,9 @@ std::string with_cv2_extension(const std::string& path) {
     return fs::path(path).extension().empty() ? path + ".cv2" : path;
 }
 
-std::string file_title(const std::string& path) { return fs::path(path).filename().string(); }
+std::string file_title(const std::string& path) {
+    return fs::path(path).filename().string();
+}
 
 bool is_usable_archive(const std::string& app_path, const std::string& name) {
     for (unsigned char c : name)
@@ -543,7 +602,8 @@ OpenResult open_system(Module1& m, const std::string& path) {
     try {
         db::copyTemplate(path, copy.path());
     } catch (const db::Error&) {
-        throw SystemFileError(SystemFileError::Kind::Failed, "Impossibile leggere il file \"" + title + "\".");
+        throw SystemFileError(SystemFileError::Kind::Failed,
+                              "Impossibile leggere il file \"" + title + "\".");
     }
     std::unique_ptr<Module1> s;
     try {
@@ -590,15 +650,19 @@ OpenResult open_system(Module1& m, const std::string& path) {
 SaveResult save_system(Module1& m, const std::string& chosen) {
     using K = SystemFileError::Kind;
     if (m.annulla.toBool())
-        throw SystemFileError(K::NoResult, "Il sistema non ha un'elaborazione valida: non può essere salvato.");
+        throw SystemFileError(K::NoResult,
+                              "Il sistema non ha un'elaborazione valida: non può essere salvato.");
     if (m.sist_cmp() == -1)
-        throw SystemFileError(K::Changed, "Il sistema è stato cambiato. Prima di salvarlo è necessaria una nuova elaborazione.");
+        throw SystemFileError(
+            K::Changed,
+            "Il sistema è stato cambiato. Prima di salvarlo è necessaria una nuova elaborazione.");
     const std::string path = with_cv2_extension(chosen);
     const std::string title = file_title(path);
     if (!has_cv2_extension(path))
         throw SystemFileError(K::BadName, "Il nome del file \"" + title + "\" deve terminare con .cv2.");
     const auto failed = [&](const std::string& detail) {
-        return SystemFileError(K::Failed, "Impossibile salvare il sistema nel file \"" + title + "\": " + detail + ".");
+        return SystemFileError(K::Failed,
+                               "Impossibile salvare il sistema nel file \"" + title + "\": " + detail + ".");
     };
 
     std::vector<std::string> rows;
@@ -622,7 +686,8 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
             write_reduction_into_finale(d, m);
         }
         // Row 5368 tells how many columns finale holds: the saved table's own count.
-        rows.back() = std::to_string(static_cast<long long>(d.scalar("SELECT COUNT(*) FROM finale").toDouble()));
+        rows.back() =
+            std::to_string(static_cast<long long>(d.scalar("SELECT COUNT(*) FROM finale").toDouble()));
         d.execute("DELETE FROM prospetto");
         db::Statement ins = d.prepare("INSERT INTO prospetto (prosp) VALUES (?)");
         for (const std::string& r : rows) {

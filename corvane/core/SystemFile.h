@@ -27,7 +27,7 @@ inline constexpr int kProspettoRows = 5368;
 // A refused or failed operation on a system file. what() is the Italian text for the user;
 // it names the file. After any of these the model and "sist.mdb" are as they were.
 class SystemFileError : public std::runtime_error {
-public:
+  public:
     enum class Kind {
         BadFile,  // Open: the file is no valid system file (missing rows, null or bad values...)
         Changed,  // Save: the system has changed since its development
@@ -38,7 +38,7 @@ public:
     SystemFileError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
     Kind kind() const { return kind_; }
 
-private:
+  private:
     Kind kind_;
 };
 

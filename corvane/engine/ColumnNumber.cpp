@@ -21,13 +21,15 @@ Weights weights(const Arr<Byte, 13>& nsegni) {
 
 Long integral_size(const Arr<Byte, 13>& nsegni) {
     Long n = 1;
-    for (int m = 1; m <= 13; ++m) n *= count_of(nsegni, m);
+    for (int m = 1; m <= 13; ++m)
+        n *= count_of(nsegni, m);
     return n;
 }
 
 Long encode(const SignIndexes& k, const Weights& w) {
     Long pos = 1;
-    for (int m = 1; m <= 13; ++m) pos += (k[m] - 1) * w[m];
+    for (int m = 1; m <= 13; ++m)
+        pos += (k[m] - 1) * w[m];
     return pos;
 }
 
@@ -47,7 +49,8 @@ std::optional<Column> decode(Long pos, const Arr<Byte, 13>& nsegni, const Arr2<B
     const auto k = decode_indexes(pos, nsegni);
     if (!k) return std::nullopt;
     Column c{};
-    for (int m = 1; m <= 13; ++m) c[m] = lsegni(m, (*k)[m]);
+    for (int m = 1; m <= 13; ++m)
+        c[m] = lsegni(m, (*k)[m]);
     return c;
 }
 

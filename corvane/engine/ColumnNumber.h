@@ -11,9 +11,9 @@
 
 namespace corvane {
 
-using Weights = Arr<Long, 13>;            // index 1..13, index 0 unused
-using SignIndexes = std::array<int, 14>;  // k(1..13), 1-based, index 0 unused
-using Column = std::array<Byte, 14>;      // sign codes of matches 1..13, index 0 unused
+using Weights = Arr<Long, 13>;           // index 1..13, index 0 unused
+using SignIndexes = std::array<int, 14>; // k(1..13), 1-based, index 0 unused
+using Column = std::array<Byte, 14>;     // sign codes of matches 1..13, index 0 unused
 
 // Weights of the Column number for the given sign counts (a count outside 0..3 counts as 0).
 Weights weights(const Arr<Byte, 13>& nsegni);

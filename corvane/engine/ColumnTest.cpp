@@ -9,11 +9,17 @@ namespace {
 constexpr std::uint32_t kLane = 0x1FFF;
 
 // Folds the three sign lanes into one 13-bit mask.
-inline std::uint32_t fold(std::uint64_t x) { return static_cast<std::uint32_t>((x | x >> 16 | x >> 32) & kLane); }
+inline std::uint32_t fold(std::uint64_t x) {
+    return static_cast<std::uint32_t>((x | x >> 16 | x >> 32) & kLane);
+}
 
-inline int popcount(std::uint64_t x) { return std::popcount(x); }
+inline int popcount(std::uint64_t x) {
+    return std::popcount(x);
+}
 
-inline bool allowed(std::uint32_t bits, int count) { return (bits >> count) & 1u; }
+inline bool allowed(std::uint32_t bits, int count) {
+    return (bits >> count) & 1u;
+}
 
 // Bit i - 1 of the result is bit 13 - i of the input (i = 1..13): match 14 - i onto match i.
 struct Reverse13 {
@@ -33,7 +39,8 @@ const Reverse13 kReverse13{};
 
 ColumnMask column_mask(const Column& col) {
     ColumnMask c = 0;
-    for (int m = 1; m <= 13; ++m) c |= column_bit(m, col[m]);
+    for (int m = 1; m <= 13; ++m)
+        c |= column_bit(m, col[m]);
     return c;
 }
 
@@ -79,7 +86,8 @@ bool vercond(ColumnMask col, int perc, const Prepared& p) {
     // 5. OR filters: the first satisfied one ends the test.
     if (f.qor_on && f.or_n != 0) {
         int o = 0;
-        while (o < f.or_n && !allowed(f.or_pts[o], popcount(col & f.or_mask[o]))) ++o;
+        while (o < f.or_n && !allowed(f.or_pts[o], popcount(col & f.or_mask[o])))
+            ++o;
         if (o == f.or_n) return false;
     }
 
@@ -94,7 +102,8 @@ bool vercond(ColumnMask col, int perc, const Prepared& p) {
         for (int n = 0; n < f.seq_n; ++n) {
             const auto& q = f.seqs[n];
             std::uint32_t hits = q.starts;
-            for (int t = 0; t < q.len && hits != 0; ++t) hits &= lane[q.lane[t]] >> t;
+            for (int t = 0; t < q.len && hits != 0; ++t)
+                hits &= lane[q.lane[t]] >> t;
             int count = 0;
             while (hits != 0) {
                 const int at = std::countr_zero(hits);

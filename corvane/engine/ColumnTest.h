@@ -28,6 +28,8 @@ ColumnMask column_mask(const Column& col);
 
 // True when the column passes every enabled filter. `perc` is the column's percentage sum.
 bool vercond(ColumnMask col, int perc, const Prepared& p);
-inline bool vercond(const Column& col, int perc, const Prepared& p) { return vercond(column_mask(col), perc, p); }
+inline bool vercond(const Column& col, int perc, const Prepared& p) {
+    return vercond(column_mask(col), perc, p);
+}
 
 } // namespace corvane

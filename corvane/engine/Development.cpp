@@ -31,7 +31,7 @@ bool is_one(const Variant& v) noexcept {
 
 // Every 4096 steps: yield when the interval has passed, then poll the stop request.
 class Throttle {
-public:
+  public:
     explicit Throttle(const RunControl& ctl) : ctl_(ctl), last_(Clock::now()) {}
     // True when the run must stop.
     bool check() {
@@ -45,7 +45,7 @@ public:
         return ctl_.stop && ctl_.stop();
     }
 
-private:
+  private:
     const RunControl& ctl_;
     Clock::time_point last_;
 };
@@ -140,9 +140,14 @@ Shape make_shape(const Module1& m) {
     return sh;
 }
 
-bool svil(const Shape& shape, const Prepared& p, std::vector<Row>& rows, const RunControl& ctl, Long* developed) {
+bool svil(const Shape& shape, const Prepared& p, std::vector<Row>& rows, const RunControl& ctl,
+          Long* developed) {
     return develop(
-        shape, p, [&rows](Long pos, Integer perc) { rows.push_back(Row{pos, perc}); }, ctl, developed);
+        shape, p,
+        [&rows](Long pos, Integer perc) {
+            rows.push_back(Row{pos, perc});
+        },
+        ctl, developed);
 }
 
 bool svil(const Shape& shape, const Prepared& p, const std::function<void(Long, Integer)>& sink,
@@ -192,7 +197,8 @@ std::vector<Row> postelab(ListPass pass, Long picc_n, const std::vector<Row>& de
     return kept;
 }
 
-bool write_rows(db::Database& d, const std::string& table, const std::vector<Row>& rows, const RunControl& ctl) {
+bool write_rows(db::Database& d, const std::string& table, const std::vector<Row>& rows,
+                const RunControl& ctl) {
     db::Statement insert = d.prepare("INSERT INTO " + table + " (pos, perc) VALUES (?, ?)");
     Throttle throttle(ctl);
     Long written = 0;

@@ -42,10 +42,10 @@ struct RunControl {
 // percentages (lperc). Throws std::invalid_argument when nsegni and lsegni disagree (a count
 // above 3, or a listed sign outside 1..3), so the loops never build a column of unknown signs.
 struct Shape {
-    int n[14] = {};               // nsegni(1..13)
+    int n[14] = {};                // nsegni(1..13)
     std::uint64_t bit[14][3] = {}; // column mask bit of the k-th sign of match m
     int perc[14][3] = {};          // lperc(m, k)
-    Long total = 0;               // columns of the integral system
+    Long total = 0;                // columns of the integral system
 };
 Shape make_shape(const Module1& m);
 
@@ -71,7 +71,8 @@ std::vector<Row> postelab(ListPass pass, Long picc_n, const std::vector<Row>& de
 
 // Writes rows into table `table` ("finale" or "sviluppo") with one prepared statement. The caller
 // holds the transaction. Returns false when `ctl.stop` stopped it.
-bool write_rows(db::Database& d, const std::string& table, const std::vector<Row>& rows, const RunControl& ctl);
+bool write_rows(db::Database& d, const std::string& table, const std::vector<Row>& rows,
+                const RunControl& ctl);
 
 struct RunOptions {
     std::string folder;        // the program folder, ending with the separator; empty: app_path
@@ -80,12 +81,12 @@ struct RunOptions {
 
 struct RunResult {
     bool aborted = false;
-    Long n_fin0 = 0;        // columns of the result (n_fin(0))
-    Long developed = 0;     // columns accepted by the filter test, before the list options
-    Long n_int = 0;         // columns of the integral system
+    Long n_fin0 = 0;    // columns of the result (n_fin(0))
+    Long developed = 0; // columns accepted by the filter test, before the list options
+    Long n_int = 0;     // columns of the integral system
     std::chrono::system_clock::time_point t_ini{}, t_fin{}; // t_fin only of a completed run
-    double test_seconds = 0;  // the development loops with the filter test
-    double write_seconds = 0; // list options and database writes
+    double test_seconds = 0;                                // the development loops with the filter test
+    double write_seconds = 0;                               // list options and database writes
     // "Prime N" could not be filled: the window shows `warning` (title "Avvertenza").
     bool prime_warning = false;
     std::string warning;

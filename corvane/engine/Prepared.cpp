@@ -3,8 +3,8 @@
 #include "vb/number.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 namespace corvane {
 
@@ -19,11 +19,17 @@ double num(const Variant& v) noexcept {
         return 0.0;
     }
 }
-bool is_one(const Variant& v) noexcept { return num(v) == 1.0; }
-bool not_zero(const Variant& v) noexcept { return num(v) != 0.0; }
+bool is_one(const Variant& v) noexcept {
+    return num(v) == 1.0;
+}
+bool not_zero(const Variant& v) noexcept {
+    return num(v) != 0.0;
+}
 
 // Nearest whole number, a half to the even neighbour, as storing into a whole-number type does.
-long whole(double d) noexcept { return static_cast<long>(std::nearbyint(std::clamp(d, -1e6, 1e6))); }
+long whole(double d) noexcept {
+    return static_cast<long>(std::nearbyint(std::clamp(d, -1e6, 1e6)));
+}
 Integer small(const Variant& v) noexcept {
     return static_cast<Integer>(std::clamp(whole(num(v)), -32768L, 32767L));
 }
@@ -33,7 +39,9 @@ Byte count_byte(const Variant& v) noexcept {
     return w >= 0 && w <= 255 ? static_cast<Byte>(w) : Byte{255};
 }
 // A band end, kept within matches 1..13 (a band "from 0" covers the matches of "from 1").
-int band_end(const Variant& v) noexcept { return static_cast<int>(std::clamp(whole(num(v)), 1L, 13L)); }
+int band_end(const Variant& v) noexcept {
+    return static_cast<int>(std::clamp(whole(num(v)), 1L, 13L));
+}
 
 // A value rounded through a number format and read back, as the settings windows' numbers are.
 double through_format(double v, const char* pattern) noexcept {
@@ -68,7 +76,8 @@ void pack_grid(const Arr3<Variant, 13, 20, 2>& grid, const Arr2<Byte, 20, 15>& p
             pk(cells + 1, row + 1, 1) = static_cast<Integer>(p);
         }
         pk(1, row, 1) = static_cast<Integer>(cells);
-        for (int k = 1; k <= 14; ++k) pti_pk(n, k) = pti(f, k);
+        for (int k = 1; k <= 14; ++k)
+            pti_pk(n, k) = pti(f, k);
     }
 }
 
@@ -85,8 +94,7 @@ std::uint64_t grid_mask(const Arr3<Integer, 14, 40, 2>& pk, int n) {
     return mask;
 }
 
-template <class Allowed>
-bool runs_ok(unsigned mask, int from, int to, Allowed allowed) {
+template <class Allowed> bool runs_ok(unsigned mask, int from, int to, Allowed allowed) {
     bool any = false;
     int len = 0;
     for (int j = from; j <= to; ++j) {
@@ -117,7 +125,8 @@ void copy_settings(const Module1& m, Prepared& p) {
     p.int_max = m.int_max;
 
     p.pres_on = is_one(m.pres_on);
-    for (int s = 1; s <= 3; ++s) p.pres_sign_on[s] = m.pres(s, 15) == 1;
+    for (int s = 1; s <= 3; ++s)
+        p.pres_sign_on[s] = m.pres(s, 15) == 1;
     p.fder_on = is_one(m.fder_on);
 
     p.qand_on = is_one(m.qand_on);
@@ -125,13 +134,15 @@ void copy_settings(const Module1& m, Prepared& p) {
     for (int l = 1; l <= 50; ++l) {
         const int n = std::min<int>(m.qand_lfil(l, 1), 20);
         p.link_fil(l, 1) = static_cast<Byte>(n);
-        for (int k = 2; k <= n + 1; ++k) p.link_fil(l, k) = m.qand_lfil(l, k);
+        for (int k = 2; k <= n + 1; ++k)
+            p.link_fil(l, k) = m.qand_lfil(l, k);
     }
     p.qor_on = is_one(m.qor_on);
 
     p.cons_on = m.cons_on == 1;
     for (int s = 1; s <= 3; ++s) {
-        for (int k = 1; k <= 14; ++k) p.cons_gen(s, k) = not_zero(m.cons_gen(s, k)) ? 1 : 0;
+        for (int k = 1; k <= 14; ++k)
+            p.cons_gen(s, k) = not_zero(m.cons_gen(s, k)) ? 1 : 0;
         p.cons_gen(s, 15) = is_one(m.cons_gen(s, 15)) ? 1 : 0;
     }
     p.seq_on = m.seq_on != 0;
@@ -177,7 +188,8 @@ void build_fast(Prepared& p) {
     const Integer pres_n[3] = {p.pres_n1, p.pres_nx, p.pres_n2};
     for (int s = 1; s <= 3; ++s) {
         f.pres_sign[s - 1] = p.pres_sign_on[s];
-        for (int k = 1; k <= pres_n[s - 1]; ++k) f.pres_allowed[s - 1] |= 1u << p.pres_pk(s, k);
+        for (int k = 1; k <= pres_n[s - 1]; ++k)
+            f.pres_allowed[s - 1] |= 1u << p.pres_pk(s, k);
     }
 
     // 3. Derived formulas.
@@ -223,11 +235,13 @@ void build_fast(Prepared& p) {
         for (int s = 1; s <= 3; ++s) {
             const bool general = p.cons_gen(s, 15) == 1;
             bool any_row = false;
-            for (int o = 1; o <= p.cons_n; ++o) any_row |= p.cons_pk(o, 3) == s;
+            for (int o = 1; o <= p.cons_n; ++o)
+                any_row |= p.cons_pk(o, 3) == s;
             f.cons_sign[s - 1] = general || any_row;
             if (!f.cons_sign[s - 1]) continue;
             for (unsigned mask = 0; mask < 8192; ++mask) {
-                bool ok = !general || runs_ok(mask, 1, 13, [&](int len) { return p.cons_gen(s, len + 1) != 0; });
+                bool ok =
+                    !general || runs_ok(mask, 1, 13, [&](int len) { return p.cons_gen(s, len + 1) != 0; });
                 for (int o = 1; ok && o <= p.cons_n; ++o) {
                     if (p.cons_pk(o, 3) != s) continue;
                     ok = runs_ok(mask, p.cons_pk(o, 1), p.cons_pk(o, 2),
@@ -321,7 +335,8 @@ void pack_fder(const Module1& m, Prepared& p) {
     for (int f = 1; f <= 105; ++f) {
         if (!is_one(m.fder(f, 4))) continue;
         ++p.fder_n;
-        for (int i = 1; i <= 3; ++i) p.fder_pk(p.fder_n, i) = count_byte(m.fder(f, i));
+        for (int i = 1; i <= 3; ++i)
+            p.fder_pk(p.fder_n, i) = count_byte(m.fder(f, i));
     }
 }
 
@@ -339,7 +354,9 @@ void pack_qand(const Module1& m, Prepared& p) {
     }
 }
 
-void pack_qor(const Module1& m, Prepared& p) { pack_grid(m.qor, m.qor_pti, p.qor_pk, p.qor_pti_pk, p.qor_n); }
+void pack_qor(const Module1& m, Prepared& p) {
+    pack_grid(m.qor, m.qor_pti, p.qor_pk, p.qor_pti_pk, p.qor_n);
+}
 
 void pack_cons(const Module1& m, Prepared& p) {
     p.cons_pk.fill(0);
@@ -348,7 +365,8 @@ void pack_cons(const Module1& m, Prepared& p) {
     for (int r = 1; r <= 12; ++r) {
         if (m.cons_pti(r, 15) != 1) continue;
         const int n = ++p.cons_n;
-        for (int k = 1; k <= 14; ++k) p.cons_pti_pk(n, k) = m.cons_pti(r, k);
+        for (int k = 1; k <= 14; ++k)
+            p.cons_pti_pk(n, k) = m.cons_pti(r, k);
         const int band = (r - 1) / 3 + 1;
         p.cons_pk(n, 1) = static_cast<Integer>(band_end(m.cons_fasce(band, 1)));
         p.cons_pk(n, 2) = static_cast<Integer>(band_end(m.cons_fasce(band, 2)));
@@ -369,9 +387,11 @@ void pack_seq(const Module1& m, Prepared& p) {
         // a switched-on sequence with no sign is left out: its scan could never advance
         if (len == 0) continue;
         const int n = ++p.seq_n;
-        for (int t = 1; t <= len; ++t) p.seq_pk(t, n) = signs[t];
+        for (int t = 1; t <= len; ++t)
+            p.seq_pk(t, n) = signs[t];
         p.seq_pk(14, n) = static_cast<Integer>(len);
-        for (int k = 1; k <= 14; ++k) p.seq_pti_pk(n, k) = m.seq_pti(s, k);
+        for (int k = 1; k <= 14; ++k)
+            p.seq_pti_pk(n, k) = m.seq_pti(s, k);
     }
 }
 

@@ -101,25 +101,25 @@ struct FastTest {
 
 struct Prepared {
     // ---- prepared tables (indexes from 1; index 0 unused)
-    Arr2<Integer, 3, 14> pres_pk;           // (s, k): allowed presence counts of sign s, increasing
+    Arr2<Integer, 3, 14> pres_pk; // (s, k): allowed presence counts of sign s, increasing
     Integer pres_n1 = 0, pres_nx = 0, pres_n2 = 0;
-    Arr2<Byte, 105, 3> fder_pk;             // (n, 1..3): counts of 1, X, 2 of the n-th allowed formula
+    Arr2<Byte, 105, 3> fder_pk; // (n, 1..3): counts of 1, X, 2 of the n-th allowed formula
     Byte fder_n = 0;
-    Arr3<Integer, 14, 40, 2> qand_pk;       // (slot, row, plane), two rows per switched-on AND filter
-    Arr2<Byte, 20, 15> qand_pti_pk;         // (n, points + 1): allowed points of the n-th filter
+    Arr3<Integer, 14, 40, 2> qand_pk; // (slot, row, plane), two rows per switched-on AND filter
+    Arr2<Byte, 20, 15> qand_pti_pk;   // (n, points + 1): allowed points of the n-th filter
     Integer qand_n = 0;
-    Arr2<Byte, 50, 22> link_pk;             // (l, v + 1) = 1: v satisfied filters allowed in link l
+    Arr2<Byte, 50, 22> link_pk; // (l, v + 1) = 1: v satisfied filters allowed in link l
     Byte link_n = 0;
     Arr3<Integer, 14, 40, 2> qor_pk;
     Arr2<Byte, 20, 15> qor_pti_pk;
     Integer qor_n = 0;
-    Arr2<Integer, 12, 3> cons_pk;           // (n, 1..3): from match, to match, sign of a band row
-    Arr2<Byte, 12, 14> cons_pti_pk;         // (n, L + 1): allowed run lengths of that row
+    Arr2<Integer, 12, 3> cons_pk;   // (n, 1..3): from match, to match, sign of a band row
+    Arr2<Byte, 12, 14> cons_pti_pk; // (n, L + 1): allowed run lengths of that row
     Byte cons_n = 0;
-    Arr2<Integer, 14, 20> seq_pk;           // (1..len, n): the signs; (14, n): len
-    Arr2<Byte, 20, 15> seq_pti_pk;          // (n, c + 1): allowed occurrence counts
+    Arr2<Integer, 14, 20> seq_pk;  // (1..len, n): the signs; (14, n): len
+    Arr2<Byte, 20, 15> seq_pti_pk; // (n, c + 1): allowed occurrence counts
     Integer seq_n = 0;
-    Arr2<Single, 5, 2> prange_pk;           // (n, 1..2): from and to, three decimals
+    Arr2<Single, 5, 2> prange_pk; // (n, 1..2): from and to, three decimals
     Byte prange_n = 0;
     Single distc_lo = 0, distc_hi = 0;
 
@@ -138,10 +138,10 @@ struct Prepared {
     std::array<bool, 4> pres_sign_on{}; // signs 1..3
     bool fder_on = false;
     bool qand_on = false;
-    Arr2<Byte, 50, 21> link_fil;        // qand_lfil with each link's count kept within 0..20
+    Arr2<Byte, 50, 21> link_fil; // qand_lfil with each link's count kept within 0..20
     bool qor_on = false;
     bool cons_on = false;
-    Arr2<Byte, 3, 15> cons_gen;         // 1 where the setting is not 0; (s, 15): 1 when it is 1
+    Arr2<Byte, 3, 15> cons_gen; // 1 where the setting is not 0; (s, 15): 1 when it is 1
     bool seq_on = false;
     bool par_on = false;
     Arr<Byte, 6> par{};

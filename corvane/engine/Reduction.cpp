@@ -16,7 +16,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+double seconds_since(Clock::time_point t0) {
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
 
 bool truthy(const Variant& v) noexcept {
     try {
@@ -28,7 +30,7 @@ bool truthy(const Variant& v) noexcept {
 
 // Every `every` steps: yield when the interval has passed, then poll the stop requests.
 class Throttle {
-public:
+  public:
     Throttle(const ReductionControl& ctl, const Module1& m, unsigned every)
         : ctl_(ctl), m_(m), every_(every), last_(Clock::now()) {}
     // True when the run must stop; cheap except at every `every`-th call.
@@ -45,7 +47,7 @@ public:
         return (ctl_.stop && ctl_.stop()) || truthy(m_.annulla);
     }
 
-private:
+  private:
     const ReductionControl& ctl_;
     const Module1& m_;
     unsigned every_;
@@ -70,7 +72,8 @@ void check_forecast(const Module1& m) {
     for (int mm = 1; mm <= 13; ++mm) {
         const int n = m.nsegni(mm);
         bool ok = n >= 1 && n <= 3;
-        for (int k = 1; ok && k <= n; ++k) ok = m.lsegni(mm, k) >= 1 && m.lsegni(mm, k) <= 3;
+        for (int k = 1; ok && k <= n; ++k)
+            ok = m.lsegni(mm, k) >= 1 && m.lsegni(mm, k) <= 3;
         if (!ok)
             throw ReductionError("Il pronostico della partita " + std::to_string(mm) +
                                  " non è completo: impossibile ridurre il sistema.");
@@ -137,7 +140,8 @@ Arr<Long, 13> mkgroup(const Arr<Byte, 13>& nsegni) {
             continue;
         }
         Long p = 1;
-        for (int j = m + 1; j <= 13; ++j) p *= nsegni[j];
+        for (int j = m + 1; j <= 13; ++j)
+            p *= nsegni[j];
         g[m] = p;
     }
     return g;
@@ -184,13 +188,15 @@ Long load_prepared(Module1& m, const std::string& sisridsw_path) {
     } catch (const db::Error&) {
         throw ReductionError("Il file dei sistemi ridotti \"sisridsw.mdb\" non si può aprire.");
     }
-    const std::string missing = "Il file \"sisridsw.mdb\" non contiene il sistema ridotto per " + std::to_string(nd) +
-                                " doppie e " + std::to_string(nt) + " triple (tabella " + table + ").";
+    const std::string missing = "Il file \"sisridsw.mdb\" non contiene il sistema ridotto per " +
+                                std::to_string(nd) + " doppie e " + std::to_string(nt) + " triple (tabella " +
+                                table + ").";
     if (!d->hasTable(table)) throw ReductionError(missing);
     std::vector<std::string> rows;
     try {
         db::Statement st = d->prepare("SELECT N1 FROM " + table + " ORDER BY rowid");
-        while (st.step()) rows.push_back(st.columnIsNull(0) ? std::string() : st.columnText(0));
+        while (st.step())
+            rows.push_back(st.columnIsNull(0) ? std::string() : st.columnText(0));
     } catch (const db::Error&) {
         throw ReductionError("La tabella " + table + " di \"sisridsw.mdb\" non si può leggere.");
     }
@@ -257,9 +263,10 @@ LoadOutcome extract2(Module1& m, db::Database& work, const ReductionControl& ctl
         }
         const long long pos = st.columnInt64(0);
         if (pos < 1 || pos > total)
-            throw ReductionError("La colonna numero " + std::to_string(pos) +
-                                 " dello sviluppo non appartiene al pronostico attuale: sviluppare di nuovo il "
-                                 "sistema.");
+            throw ReductionError(
+                "La colonna numero " + std::to_string(pos) +
+                " dello sviluppo non appartiene al pronostico attuale: sviluppare di nuovo il "
+                "sistema.");
         const long long perc = std::clamp<long long>(st.columnInt64(1), -32768, 32767);
         keys.push_back(static_cast<std::uint64_t>(32767 - perc) << 32 | static_cast<std::uint64_t>(pos));
     }
@@ -282,7 +289,8 @@ LoadOutcome extract2(Module1& m, db::Database& work, const ReductionControl& ctl
             p -= k * w[mm];
             col[mm] = m.lsegni(mm, static_cast<std::size_t>(k + 1));
         }
-        if (j == m.col_cap) m.redim_rid(static_cast<std::size_t>(m.col_cap) + static_cast<std::size_t>(c0), true);
+        if (j == m.col_cap)
+            m.redim_rid(static_cast<std::size_t>(m.col_cap) + static_cast<std::size_t>(c0), true);
     }
     out.loaded = j;
     return out;
@@ -351,12 +359,14 @@ ReductionResult auto_red(Module1& m, const ReductionOptions& options, const Redu
                 r.message = kDevelopFirst;
                 return r;
             }
-            db::Database work = db::Database::open(folder + "sist.mdb", db::connectString(options.work_password));
+            db::Database work =
+                db::Database::open(folder + "sist.mdb", db::connectString(options.work_password));
             const long long rows = work.scalar("SELECT COUNT(*) FROM finale").toDouble();
             if (rows != r.listed) {
                 r.status = ReductionStatus::needs_development;
-                r.message = "Le colonne sviluppate non corrispondono al sistema attuale: sviluppare di nuovo il "
-                            "sistema con \"Elabora\".";
+                r.message =
+                    "Le colonne sviluppate non corrispondono al sistema attuale: sviluppare di nuovo il "
+                    "sistema con \"Elabora\".";
                 return r;
             }
             auto t0 = Clock::now();

@@ -47,7 +47,7 @@ namespace corvane {
 
 // A reduction that cannot run: the text is shown to the user as it stands.
 class ReductionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -116,12 +116,12 @@ enum class ReductionStatus { completed, aborted, failed, needs_development, noth
 
 struct ReductionResult {
     ReductionStatus status = ReductionStatus::nothing_to_do;
-    bool prepared = false;      // the prepared-table method ran
-    bool restored = false;      // an earlier reduction was put back
-    Long listed = 0;            // n_fin(0): columns of the list
-    Long loaded = 0;            // rows loaded from finale
-    Long kept = 0;              // columns kept (n_fin(1) when completed)
-    std::string message;        // for failed and needs_development
+    bool prepared = false; // the prepared-table method ran
+    bool restored = false; // an earlier reduction was put back
+    Long listed = 0;       // n_fin(0): columns of the list
+    Long loaded = 0;       // rows loaded from finale
+    Long kept = 0;         // columns kept (n_fin(1) when completed)
+    std::string message;   // for failed and needs_development
     std::chrono::system_clock::time_point start{}, end{};
     double load_seconds = 0;
     double cover_seconds = 0;

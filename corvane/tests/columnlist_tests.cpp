@@ -47,7 +47,9 @@ void smallForecast(Module1& m) {
     m.calc_fdt();
 }
 
-std::string decoded(const Module1& m, Long pos) { return column_text(decode(pos, m.weights(), m.lsegni), m.segni); }
+std::string decoded(const Module1& m, Long pos) {
+    return column_text(decode(pos, m.weights(), m.lsegni), m.segni);
+}
 
 TEST(ColumnDecode, ColumnNumbersGiveTheirSigns) {
     auto m = std::make_unique<Module1>();
@@ -79,7 +81,8 @@ TEST(ColumnDecode, EveryColumnOfAnIntegralOnceInDevelopmentOrder) {
     std::vector<std::size_t> k(14, 1);
     for (Long pos = 1; pos <= n; ++pos) {
         const SignCodes c = decode(pos, w, m->lsegni);
-        for (std::size_t i = 1; i <= 13; ++i) ASSERT_EQ(c[i], m->lsegni(i, k[i])) << pos;
+        for (std::size_t i = 1; i <= 13; ++i)
+            ASSERT_EQ(c[i], m->lsegni(i, k[i])) << pos;
         for (std::size_t i = 13; i >= 1; --i) {
             if (++k[i] <= m->nsegni(i)) break;
             k[i] = 1;
@@ -100,25 +103,26 @@ TEST(ColumnPercent, ThreeDecimalsInTheRegionalFormat) {
 }
 
 class ColumnListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         vb::setRegional({U',', U'.'});
-        dir_ = fs::temp_directory_path() /
-               ("corvane-collist-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("corvane-collist-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         std::ofstream(dir_ / "passwords.conf") << "work=" << kWork << "\n";
         load_passwords(dir_.string() + "/");
         {
             db::Database d = db::Database::create(at("sist.mdb"), db::connectString(kWork));
-            d.executeScript("CREATE TABLE prospetto (prosp TEXT); CREATE TABLE sviluppo (pos INTEGER, perc INTEGER);"
-                            "CREATE TABLE finale (pos INTEGER, perc INTEGER);");
+            d.executeScript(
+                "CREATE TABLE prospetto (prosp TEXT); CREATE TABLE sviluppo (pos INTEGER, perc INTEGER);"
+                "CREATE TABLE finale (pos INTEGER, perc INTEGER);");
         }
         {
             db::Database d = db::Database::create(at("stampa.bak"));
-            d.executeScript("CREATE TABLE colonne (IDcol INTEGER PRIMARY KEY AUTOINCREMENT, posizione INTEGER,"
-                            " colonna TEXT, percentuale TEXT);");
+            d.executeScript(
+                "CREATE TABLE colonne (IDcol INTEGER PRIMARY KEY AUTOINCREMENT, posizione INTEGER,"
+                " colonna TEXT, percentuale TEXT);");
         }
         m_ = std::make_unique<Module1>();
         m_->app_path = dir_.string() + "/";
@@ -138,32 +142,39 @@ protected:
     void setFinale(const std::vector<std::pair<int, int>>& rows) {
         db::Database d = db::Database::open(at("sist.mdb"), db::connectString(kWork));
         d.execute("DELETE FROM finale");
-        for (auto [pos, perc] : rows) d.execute("INSERT INTO finale VALUES (?, ?)", {pos, perc});
+        for (auto [pos, perc] : rows)
+            d.execute("INSERT INTO finale VALUES (?, ?)", {pos, perc});
     }
     std::vector<std::pair<long long, long long>> finale() {
         db::Database d = db::Database::open(at("sist.mdb"), db::connectString(kWork));
         db::Statement st = d.prepare("SELECT pos, perc FROM finale ORDER BY rowid");
         std::vector<std::pair<long long, long long>> out;
-        while (st.step()) out.emplace_back(st.columnInt64(0), st.columnInt64(1));
+        while (st.step())
+            out.emplace_back(st.columnInt64(0), st.columnInt64(1));
         return out;
     }
     using Row = std::tuple<long long, long long, std::string, std::string>;
-    std::vector<Row> colonne(const std::string& sql = "SELECT IDcol, posizione, colonna, percentuale FROM colonne ORDER BY IDcol") {
+    std::vector<Row>
+    colonne(const std::string& sql =
+                "SELECT IDcol, posizione, colonna, percentuale FROM colonne ORDER BY IDcol") {
         db::Database d = db::Database::open(at("stampa.mdb"));
         db::Statement st = d.prepare(sql);
         std::vector<Row> out;
-        while (st.step()) out.emplace_back(st.columnInt64(0), st.columnInt64(1), st.columnText(2), st.columnText(3));
+        while (st.step())
+            out.emplace_back(st.columnInt64(0), st.columnInt64(1), st.columnText(2), st.columnText(3));
         return out;
     }
     // A reduction of three columns held in memory.
     void reduce() {
         m_->redim_rid(5, false);
-        const std::vector<std::tuple<int, int, std::string>> cols = {{6, 390, "2X11111111111"}, {1, 0, "1111111111111"}};
+        const std::vector<std::tuple<int, int, std::string>> cols = {{6, 390, "2X11111111111"},
+                                                                     {1, 0, "1111111111111"}};
         for (std::size_t c = 1; c <= cols.size(); ++c) {
             const auto& [pos, perc, signs] = cols[c - 1];
             m_->rid_pos[c] = pos;
             m_->rid_perc[c] = static_cast<Integer>(perc);
-            for (std::size_t i = 1; i <= 13; ++i) m_->rid_col(i, c) = static_cast<Byte>(signs[i - 1] == '1' ? 1 : signs[i - 1] == 'X' ? 2 : 3);
+            for (std::size_t i = 1; i <= 13; ++i)
+                m_->rid_col(i, c) = static_cast<Byte>(signs[i - 1] == '1' ? 1 : signs[i - 1] == 'X' ? 2 : 3);
         }
         m_->n_fin(0) = 2;
         m_->n_fin(1) = 2;
@@ -184,11 +195,11 @@ TEST_F(ColumnListTest, TextFileBytesWithAndWithoutHeader) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {" ", body},                                           // the stored blank header
+        {" ", body}, // the stored blank header
         {"", body},
         {"   ", body},
-        {"Concorso 12 è", "Concorso 12 \xE8\r\n" + body},      // Windows-1252
-        {"  rientro", "  rientro\r\n" + body},                 // leading blanks kept
+        {"Concorso 12 è", "Concorso 12 \xE8\r\n" + body}, // Windows-1252
+        {"  rientro", "  rientro\r\n" + body},            // leading blanks kept
     };
     for (const Case& c : cases) {
         m_->int_file = c.header;
@@ -234,7 +245,8 @@ TEST_F(ColumnListTest, TextFileRefusedWithoutAValidResultOrAfterAChange) {
         ADD_FAILURE() << "allowed";
     } catch (const ColumnListError& e) {
         EXPECT_EQ(e.kind(), ColumnListError::Kind::Changed);
-        EXPECT_STREQ(e.what(), "Il sistema è stato cambiato. Prima di generare il file .COL è necessaria una nuova elaborazione.");
+        EXPECT_STREQ(e.what(), "Il sistema è stato cambiato. Prima di generare il file .COL è necessaria una "
+                               "nuova elaborazione.");
     }
     EXPECT_THROW(genera_file_colonnare(*m_, at("vecchio.col")), ColumnListError);
     EXPECT_EQ(readBytes(dir_ / "vecchio.col"), "old");
@@ -273,7 +285,8 @@ TEST_F(ColumnListTest, StampaFromTheReduction) {
     setFinale({{4, 500}});
     reduce();
     mk_stampa(*m_);
-    EXPECT_EQ(colonne(), (std::vector<Row>{{1, 6, "2X11111111111", "30,000"}, {2, 1, "1111111111111", "0,000"}}));
+    EXPECT_EQ(colonne(),
+              (std::vector<Row>{{1, 6, "2X11111111111", "30,000"}, {2, 1, "1111111111111", "0,000"}}));
     EXPECT_EQ(m_->prog_cnt, 2);
 }
 
@@ -292,7 +305,8 @@ TEST_F(ColumnListTest, PercentageOrderIsNumericWithTiesByPosition) {
         std::string sql = colonne_query(o);
         sql.replace(sql.find('*'), 1, cols);
         std::vector<long long> pos;
-        for (const Row& r : colonne(sql)) pos.push_back(std::get<1>(r));
+        for (const Row& r : colonne(sql))
+            pos.push_back(std::get<1>(r));
         return pos;
     };
     // 100,000  99,000  38,462 (pos 3, then 5)  9,000  1,000

@@ -11,8 +11,8 @@
 #include "forms/controls.h"
 #include "forms/dialogs.h"
 #include "forms/testapp.h"
-#include "vb/number.h"
 #include "program_folder.h"
+#include "vb/number.h"
 
 #include <QAction>
 #include <QApplication>

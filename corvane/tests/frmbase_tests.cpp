@@ -13,8 +13,8 @@
 #include "forms/events.h"
 #include "forms/testapp.h"
 #include "forms/twips.h"
-#include "vb/number.h"
 #include "program_folder.h"
+#include "vb/number.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -261,29 +261,27 @@ TEST_F(FrmbaseTest, TheMenuBarListsItsEntriesInOrder) {
     };
     using Names = std::vector<std::string>;
     EXPECT_EQ(names(w.menuBar()->actions()),
-              (Names{"mnufile=&File", "mnucond=&Condizioni", "mnuelab=&Elaborazione",
-                           "mnutools=&Strumenti", "mnuhelp=&Help", "mnuinfo=&Info",
-                           "mnutarvelline=&Linea Tarvel"}));
-    EXPECT_EQ(names(w.mnufile->actions()),
-              (Names{"mnufilenuovo=&Nuovo", "mnufileopen=&Apri", "mnufilesave=&Salva",
-                           "mnufileclose=&Esci"}));
+              (Names{"mnufile=&File", "mnucond=&Condizioni", "mnuelab=&Elaborazione", "mnutools=&Strumenti",
+                     "mnuhelp=&Help", "mnuinfo=&Info", "mnutarvelline=&Linea Tarvel"}));
+    EXPECT_EQ(names(w.mnufile->actions()), (Names{"mnufilenuovo=&Nuovo", "mnufileopen=&Apri",
+                                                  "mnufilesave=&Salva", "mnufileclose=&Esci"}));
     EXPECT_EQ(names(w.mnucond->actions()),
               (Names{"mnucons=&Consecutività", "mnudistc=&Distanza colonne", "mnudists=Dis&tanza segni",
-                           "mnucondfilt=&Filtri", "mnucondfder=F&ormule", "mnucondint=&Interruzioni",
-                           "mnucondpar=P&aralleli", "mnucondpicc=&Picchetto", "mnucondpres=P&resenze",
-                           "mnucondseq=&Sequele", "mnucondsim=Si&mmetrie"}));
+                     "mnucondfilt=&Filtri", "mnucondfder=F&ormule", "mnucondint=&Interruzioni",
+                     "mnucondpar=P&aralleli", "mnucondpicc=&Picchetto", "mnucondpres=P&resenze",
+                     "mnucondseq=&Sequele", "mnucondsim=Si&mmetrie"}));
     EXPECT_EQ(names(w.mnucondfilt->actions()), (Names{"mnufiltand=&AND", "mnufiltor=&OR"}));
-    EXPECT_EQ(names(w.mnutools->actions()),
-              (Names{"mnutoolsprn=&Stampa", "mnutoolsfind=S&poglio", "mnutoolsstat=S&tatistiche",
-                           "mnutoolsmkcol=Genera file colonnare", "mnutoolsauto=P&icchetto automatico",
-                           "mnutoolstm=&Archivio squadre", "mnutoolscol=A&rchivio colonne",
-                           "mnutoolsopt=&Opzioni"}));
+    EXPECT_EQ(
+        names(w.mnutools->actions()),
+        (Names{"mnutoolsprn=&Stampa", "mnutoolsfind=S&poglio", "mnutoolsstat=S&tatistiche",
+               "mnutoolsmkcol=Genera file colonnare", "mnutoolsauto=P&icchetto automatico",
+               "mnutoolstm=&Archivio squadre", "mnutoolscol=A&rchivio colonne", "mnutoolsopt=&Opzioni"}));
     EXPECT_EQ(names(w.mnutoolsprn->actions()), (Names{"mnuprnsheet=&Report", "mnuprncard=&Schedine"}));
 
     // As built, before loading: only the four output entries are disabled.
     Frmbase fresh;
-    for (QAction* a : {fresh.mnutoolsprn->menuAction(), fresh.mnutoolsfind, fresh.mnutoolsstat,
-                       fresh.mnutoolsmkcol})
+    for (QAction* a :
+         {fresh.mnutoolsprn->menuAction(), fresh.mnutoolsfind, fresh.mnutoolsstat, fresh.mnutoolsmkcol})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction* a : {fresh.mnufilesave, fresh.mnucond->menuAction(), fresh.mnuelab, fresh.mnutoolsauto})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();

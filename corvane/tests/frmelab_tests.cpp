@@ -11,8 +11,8 @@
 #include "forms/pointer.h"
 #include "forms/testapp.h"
 #include "forms/twips.h"
-#include "vb/number.h"
 #include "program_folder.h"
+#include "vb/number.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -64,7 +64,7 @@ const std::vector<std::string> kSmall = {"1X2", "1X", "1", "1", "1", "1", "1", "
 const std::vector<std::string> kFull(13, "1X2");
 
 class FrmelabTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         forms::setDpiOverride(96);
         folder_ = corvane::testing::freshRun("frmelab");
@@ -104,8 +104,7 @@ protected:
         w_->activate();
     }
 
-    template <class T = QWidget>
-    T* ctl(const char* name) const {
+    template <class T = QWidget> T* ctl(const char* name) const {
         T* c = w_->findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(c, nullptr) << name;
         return c;
@@ -151,25 +150,37 @@ TEST_F(FrmelabTest, ControlsCarryTheirCaptionsAndTooltips) {
     EXPECT_FALSE(ctl<QPushButton>("cmdreduct")->isEnabled());
 
     const Case texts[] = {
-        {"Label5", u"Colonne integrali:", nullptr}, {"Label6", u"Colonne cond.:", nullptr},
-        {"Label15", u"Colonne rid.:", nullptr},     {"Label7", u"Tempo di calcolo:", nullptr},
-        {"Label8", u"FDR:", nullptr},               {"Label12", u"Costo integrale:", nullptr},
-        {"Label10", u"Costo finale:", nullptr},     {"Label13", u"Creazione database delle colonne...", nullptr},
+        {"Label5", u"Colonne integrali:", nullptr},
+        {"Label6", u"Colonne cond.:", nullptr},
+        {"Label15", u"Colonne rid.:", nullptr},
+        {"Label7", u"Tempo di calcolo:", nullptr},
+        {"Label8", u"FDR:", nullptr},
+        {"Label12", u"Costo integrale:", nullptr},
+        {"Label10", u"Costo finale:", nullptr},
+        {"Label13", u"Creazione database delle colonne...", nullptr},
     };
-    for (const Case& c : texts) EXPECT_EQ(text(c.name), QString::fromUtf16(c.caption)) << c.name;
-    const Case frames[] = {{"Frame1", u"Passo 1", nullptr}, {"Frame2", u"Passo 2", nullptr},
-                           {"Frame4", u"Riduzione", nullptr}, {"Frame5", u"Ordina per", nullptr}};
-    for (const Case& c : frames) EXPECT_EQ(ctl<QGroupBox>(c.name)->title(), QString::fromUtf16(c.caption)) << c.name;
-    const Case options[] = {{"Option1", u"Percentuale", nullptr}, {"Option2", u"Posizione", nullptr},
-                            {"Option3", u"N-1", nullptr}, {"Option4", u"N-2", nullptr}};
-    for (const Case& c : options) EXPECT_EQ(ctl<QRadioButton>(c.name)->text(), QString::fromUtf16(c.caption)) << c.name;
+    for (const Case& c : texts)
+        EXPECT_EQ(text(c.name), QString::fromUtf16(c.caption)) << c.name;
+    const Case frames[] = {{"Frame1", u"Passo 1", nullptr},
+                           {"Frame2", u"Passo 2", nullptr},
+                           {"Frame4", u"Riduzione", nullptr},
+                           {"Frame5", u"Ordina per", nullptr}};
+    for (const Case& c : frames)
+        EXPECT_EQ(ctl<QGroupBox>(c.name)->title(), QString::fromUtf16(c.caption)) << c.name;
+    const Case options[] = {{"Option1", u"Percentuale", nullptr},
+                            {"Option2", u"Posizione", nullptr},
+                            {"Option3", u"N-1", nullptr},
+                            {"Option4", u"N-2", nullptr}};
+    for (const Case& c : options)
+        EXPECT_EQ(ctl<QRadioButton>(c.name)->text(), QString::fromUtf16(c.caption)) << c.name;
     EXPECT_TRUE(ctl<QRadioButton>("Option1")->isChecked());
     EXPECT_TRUE(ctl<QRadioButton>("Option3")->isChecked());
     EXPECT_EQ(ctl<QCheckBox>("chkautored")->text(), QStringLiteral("Riduzione automatica"));
     EXPECT_FALSE(ctl<QWidget>("SSPanel1")->isVisible());
 
     auto* grid = ctl<QTableView>("DBGrid1");
-    const QStringList heads = {QStringLiteral("pos. originale"), QStringLiteral("colonna"), QStringLiteral("percentuale")};
+    const QStringList heads = {QStringLiteral("pos. originale"), QStringLiteral("colonna"),
+                               QStringLiteral("percentuale")};
     for (int i = 0; i < heads.size(); ++i)
         EXPECT_EQ(grid->model()->headerData(i, Qt::Horizontal).toString(), heads[i]);
 
@@ -177,7 +188,8 @@ TEST_F(FrmelabTest, ControlsCarryTheirCaptionsAndTooltips) {
     EXPECT_EQ(text("Label1"), QStringLiteral("6"));
     EXPECT_EQ(text("Label11"), QStringLiteral("4800"));
 
-    if (const QByteArray out = qgetenv("FRMELAB_PNG"); !out.isEmpty()) w_->grab().save(QString::fromLocal8Bit(out));
+    if (const QByteArray out = qgetenv("FRMELAB_PNG"); !out.isEmpty())
+        w_->grab().save(QString::fromLocal8Bit(out));
 }
 
 TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
@@ -216,7 +228,8 @@ TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
         EXPECT_EQ(text("Label4"), QString::fromUtf16(c.fdr));
         EXPECT_EQ(text("Label9"), QString::fromUtf16(c.cost));
         // The duration depends on the machine: only its form is fixed.
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(text("Label3")).hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(text("Label3")).hasMatch())
             << text("Label3").toStdString();
         EXPECT_FALSE(m.annulla.toBool());
         EXPECT_EQ(finaleRows(), QString::fromUtf16(c.cond).toLongLong());
@@ -230,8 +243,9 @@ TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
         if (c.warning) {
             EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
             EXPECT_EQ(r.last().icon, forms::vbExclamation);
-            EXPECT_EQ(r.last().text, QString::fromUtf8("Attenzione: per l'impostazione attuale del sistema non è "
-                                                       "possibile estrarre le prime 10 colonne ma solamente le prime 6"));
+            EXPECT_EQ(r.last().text,
+                      QString::fromUtf8("Attenzione: per l'impostazione attuale del sistema non è "
+                                        "possibile estrarre le prime 10 colonne ma solamente le prime 6"));
         }
     }
 }
@@ -262,7 +276,8 @@ TEST_F(FrmelabTest, PreviewListsTheColumnsInTheChosenOrder) {
     ctl<QPushButton>("cmdpreprn")->click();
     EXPECT_EQ(w_->prev_cnt, 2);
     ASSERT_EQ(grid->rowCount(), 6);
-    for (int r = 0; r < 6; ++r) EXPECT_EQ(cell(r, 0), QString::number(r + 1));
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(cell(r, 0), QString::number(r + 1));
     EXPECT_TRUE(noDialogs.shown().empty());
     if (const QByteArray out = qgetenv("FRMELAB_PREVIEW_PNG"); !out.isEmpty())
         w_->grab().save(QString::fromLocal8Bit(out));
@@ -287,7 +302,8 @@ TEST_F(FrmelabTest, AbortLeavesNoResultAndClosesTheWindow) {
         QTimer::singleShot(0, w, [&] {
             pressed = true;
             EXPECT_TRUE(w->elab_run);
-            EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdexit"))->text(), QStringLiteral("&Annulla"));
+            EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdexit"))->text(),
+                      QStringLiteral("&Annulla"));
             if (c.closeBox)
                 w->close();
             else
@@ -390,7 +406,8 @@ TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
         bool n2;
         bool developed; // false: the integral reduced straight from the prepared tables
     };
-    for (const Case c : {Case{"N-1 of the integral", false, false}, Case{"N-2 after the development", true, true}}) {
+    for (const Case c :
+         {Case{"N-1 of the integral", false, false}, Case{"N-2 after the development", true, true}}) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
@@ -476,7 +493,8 @@ TEST_F(FrmelabTest, AutomaticReductionWithGuaranteeAfterTheDevelopment) {
         EXPECT_EQ(text("Label4"), QString::fromUtf16(c.fdr));
         EXPECT_EQ(text("Label9"), QString::fromUtf16(c.cost));
         // The duration depends on the machine: only its form is fixed.
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(text("Label3")).hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(text("Label3")).hasMatch())
             << text("Label3").toStdString();
         EXPECT_FALSE(w_->elab_run);
         EXPECT_TRUE(w_->isLoaded());
@@ -484,7 +502,8 @@ TEST_F(FrmelabTest, AutomaticReductionWithGuaranteeAfterTheDevelopment) {
         // The preview lists the reduced columns.
         ctl<QPushButton>("cmdpreprn")->click();
         EXPECT_EQ(ctl<QTableView>("DBGrid1")->model()->rowCount(), c.kept);
-        EXPECT_EQ(ctl<QTableView>("DBGrid1")->model()->index(0, 1).data().toString(), QStringLiteral("2X11111111111"));
+        EXPECT_EQ(ctl<QTableView>("DBGrid1")->model()->index(0, 1).data().toString(),
+                  QStringLiteral("2X11111111111"));
 
         ctl<QPushButton>("cmdexit")->click();
         EXPECT_EQ(m.n_fin[0], c.kept);
@@ -543,8 +562,8 @@ TEST_F(FrmelabTest, ActivationDisablesPreviewAndReductionButNotAfterAMessageBox)
 
         std::unique_ptr<QWidget> other;
         if (c.messageBox)
-            other = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Avvertenza"), QStringLiteral("x"),
-                                                  QMessageBox::Ok, w_.get());
+            other = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Avvertenza"),
+                                                  QStringLiteral("x"), QMessageBox::Ok, w_.get());
         else
             other = std::make_unique<forms::Form>();
         other->show();

@@ -15,7 +15,7 @@ namespace corvane {
 namespace {
 
 class ModelTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         vb::setRegional(vb::Regional{U',', U'.'}); // Italian
         resetModelForTests();
@@ -23,7 +23,9 @@ protected:
     Module1& m = model();
 };
 
-double num(const Variant& v) { return v.toDouble(); }
+double num(const Variant& v) {
+    return v.toDouble();
+}
 
 // ------------------------------------------------------------------ start and reset
 
@@ -71,7 +73,8 @@ TEST_F(ModelTest, ResetAllForecastDefaultsAndNoChange) {
     EXPECT_EQ((std::vector<std::string>{m.segni_col(1), m.segni_col(2), m.segni_col(3)}),
               (std::vector<std::string>{"1", "2", "4"}));
     std::vector<std::string> serie;
-    for (std::size_t i = 1; i <= 7; ++i) serie.push_back(m.serie(i));
+    for (std::size_t i = 1; i <= 7; ++i)
+        serie.push_back(m.serie(i));
     EXPECT_EQ(serie, (std::vector<std::string>{"A", "B", "C1A", "C1B", "C2A", "C2B", "C2C"}));
 }
 
@@ -169,7 +172,8 @@ TEST_F(ModelTest, CalcFdtCountsMatchesAndIntegralColumns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m.n_int = 99;
-        for (std::size_t i = 1; i <= 13; ++i) m.nsegni(i) = c.nsegni[i - 1];
+        for (std::size_t i = 1; i <= 13; ++i)
+            m.nsegni(i) = c.nsegni[i - 1];
         m.calc_fdt();
         EXPECT_EQ(num(m.n_fissi), c.fissi);
         EXPECT_EQ(num(m.n_doppie), c.doppie);
@@ -180,18 +184,20 @@ TEST_F(ModelTest, CalcFdtCountsMatchesAndIntegralColumns) {
 
 TEST_F(ModelTest, SignAndPercentageListsFollowTheChosenSigns) {
     m.reset_all();
-    for (std::size_t i = 1; i <= 13; ++i) m.pron(i, 1) = 1; // "1" everywhere ...
-    m.pron(4, 1) = 0;                                       // ... but match 4 plays X and 2
+    for (std::size_t i = 1; i <= 13; ++i)
+        m.pron(i, 1) = 1; // "1" everywhere ...
+    m.pron(4, 1) = 0;     // ... but match 4 plays X and 2
     m.pron(4, 2) = 1;
     m.pron(4, 3) = 1;
-    m.picc(4, 1) = "50";  // not chosen: ignored
+    m.picc(4, 1) = "50"; // not chosen: ignored
     m.picc(4, 2) = "33,5";
     m.picc(4, 3) = "34,5";
     m.picc(1, 1) = 100.0; // a number from the automatic percentages
 
     m.mk_lsegni();
     m.mk_lperc();
-    EXPECT_EQ((std::vector<int>{m.lsegni(4, 1), m.lsegni(4, 2), m.lsegni(4, 3)}), (std::vector<int>{2, 3, 0}));
+    EXPECT_EQ((std::vector<int>{m.lsegni(4, 1), m.lsegni(4, 2), m.lsegni(4, 3)}),
+              (std::vector<int>{2, 3, 0}));
     EXPECT_EQ((std::vector<int>{m.lperc(4, 1), m.lperc(4, 2), m.lperc(4, 3)}), (std::vector<int>{34, 34, 0}));
     EXPECT_EQ((std::vector<int>{m.lsegni(1, 1), m.lsegni(1, 2)}), (std::vector<int>{1, 0}));
     EXPECT_EQ(m.lperc(1, 1), 100);
@@ -221,16 +227,20 @@ TEST_F(ModelTest, PercentageThatCannotBeConvertedLeavesListWhole) {
 }
 
 TEST_F(ModelTest, ColumnNumberWeights) {
-    for (std::size_t i = 1; i <= 13; ++i) m.nsegni(i) = 1;
+    for (std::size_t i = 1; i <= 13; ++i)
+        m.nsegni(i) = 1;
     m.nsegni(1) = 3;
     m.nsegni(2) = 2;
     auto w = m.weights();
     EXPECT_EQ(w(1), 2);
-    for (std::size_t i = 2; i <= 13; ++i) EXPECT_EQ(w(i), 1);
+    for (std::size_t i = 2; i <= 13; ++i)
+        EXPECT_EQ(w(i), 1);
 
-    for (std::size_t i = 1; i <= 13; ++i) m.nsegni(i) = 3;
+    for (std::size_t i = 1; i <= 13; ++i)
+        m.nsegni(i) = 3;
     w = m.weights();
-    for (std::size_t i = 1; i <= 13; ++i) EXPECT_EQ(w(i), static_cast<Long>(std::pow(3.0, 13 - i)));
+    for (std::size_t i = 1; i <= 13; ++i)
+        EXPECT_EQ(w(i), static_cast<Long>(std::pow(3.0, 13 - i)));
 }
 
 TEST_F(ModelTest, ReductionArraysGrowWithAndWithoutPreserve) {
@@ -291,13 +301,15 @@ const std::vector<Edit>& comparedEdits() {
         {"qand slot 1", [](Module1& m) { m.qand(1, 1, 1) = 2; }, [](Module1& m) { m.qand(1, 1, 1) = 0; }},
         {"qand slot 2", [](Module1& m) { m.qand(13, 20, 2) = 3; }, [](Module1& m) { m.qand(13, 20, 2) = 0; }},
         {"qand_pti", [](Module1& m) { m.qand_pti(20, 15) = 1; }, [](Module1& m) { m.qand_pti(20, 15) = 0; }},
-        {"qand_ltxt", [](Module1& m) { m.qand_ltxt(50) = "F1 F2"; }, [](Module1& m) { m.qand_ltxt(50) = ""; }},
+        {"qand_ltxt", [](Module1& m) { m.qand_ltxt(50) = "F1 F2"; },
+         [](Module1& m) { m.qand_ltxt(50) = ""; }},
         {"qand_on", [](Module1& m) { m.qand_on = 1; }, [](Module1& m) { m.qand_on = 0; }},
         {"qor", [](Module1& m) { m.qor(13, 20, 2) = 1; }, [](Module1& m) { m.qor(13, 20, 2) = 0; }},
         {"qor_pti", [](Module1& m) { m.qor_pti(20, 15) = 1; }, [](Module1& m) { m.qor_pti(20, 15) = 0; }},
         {"qor_on", [](Module1& m) { m.qor_on = 1; }, [](Module1& m) { m.qor_on = 0; }},
         {"cons_gen", [](Module1& m) { m.cons_gen(3, 15) = 1; }, [](Module1& m) { m.cons_gen(3, 15) = 0; }},
-        {"cons_fasce", [](Module1& m) { m.cons_fasce(4, 2) = 12; }, [](Module1& m) { m.cons_fasce(4, 2) = 13; }},
+        {"cons_fasce", [](Module1& m) { m.cons_fasce(4, 2) = 12; },
+         [](Module1& m) { m.cons_fasce(4, 2) = 13; }},
         {"cons_pti", [](Module1& m) { m.cons_pti(12, 15) = 1; }, [](Module1& m) { m.cons_pti(12, 15) = 0; }},
         {"cons_on", [](Module1& m) { m.cons_on = 1; }, [](Module1& m) { m.cons_on = 0; }},
         {"distc_rif", [](Module1& m) { m.distc_rif(13) = "X"; }, [](Module1& m) { m.distc_rif(13) = ""; }},
@@ -367,9 +379,9 @@ TEST_F(ModelTest, NumbersCompareByValueWhateverTheirKind) {
     m.picc_on = 1;
     m.int_min = 2;
     m.sist_snap();
-    m.pron(1, 1) = 1.0;    // a real against the Byte snapshot
-    m.picc_on = 1.0;       // a real against the Long snapshot
-    m.int_min = 2.0;       // a real against a whole number
+    m.pron(1, 1) = 1.0; // a real against the Byte snapshot
+    m.picc_on = 1.0;    // a real against the Long snapshot
+    m.int_min = 2.0;    // a real against a whole number
     m.sqd(1, 1) = 1.0;
     EXPECT_EQ(m.sist_cmp(), 0);
     m.qand_ltxt(1) = "a";

@@ -19,9 +19,9 @@ namespace corvane::testing {
 // whatever a run of the program left in the build's folder.
 inline std::filesystem::path copyProgramFolder(const std::string& tag) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() /
-                            ("corvane-" + tag + "-" + std::to_string(::getpid()) + "-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path folder =
+        fs::temp_directory_path() / ("corvane-" + tag + "-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::copy(CORVANE_PROGRAM_DIR, folder, fs::copy_options::recursive);
     fs::copy_file(folder / "sist.bak", folder / "sist.mdb", fs::copy_options::overwrite_existing);

@@ -17,11 +17,11 @@ using corvane::Module1;
 namespace {
 
 const std::map<int, std::string> kShipped = {
-    {1, "800"}, {2, "Squadre.mdb"}, {3, "1"}, {4, "1990"}, {5, "2160"}, {6, "1585"}, {7, "247"},
-    {8, "800"}, {9, "1"}, {10, "1"}, {11, "1"}, {12, "1"}, {13, "1936,27"}, {14, " "}};
+    {1, "800"}, {2, "Squadre.mdb"}, {3, "1"},  {4, "1990"}, {5, "2160"}, {6, "1585"},     {7, "247"},
+    {8, "800"}, {9, "1"},           {10, "1"}, {11, "1"},   {12, "1"},   {13, "1936,27"}, {14, " "}};
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("corvane-settings-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -40,7 +40,8 @@ protected:
         fs::remove(path);
         db::Database d = db::Database::create(path, db::connectString(pwd));
         d.execute("CREATE TABLE tab_ini (ID_param INTEGER, param TEXT)");
-        for (const auto& [id, v] : rows) d.execute("INSERT INTO tab_ini VALUES (?, ?)", {vb::Variant(id), v});
+        for (const auto& [id, v] : rows)
+            d.execute("INSERT INTO tab_ini VALUES (?, ?)", {vb::Variant(id), v});
         return path;
     }
     std::vector<std::pair<int, vb::Variant>> shipped(std::map<int, std::string> overrides = {}) {
@@ -81,20 +82,30 @@ TEST_F(SettingsTest, ConversionsOfTheRows) {
         long expected;
     };
     const Case cases[] = {
-        {1, "800.4", 800}, {1, "800.5", 800}, {1, "801.5", 802},   // halves to even
-        {5, "2160 abc", 2160}, {4, "abcd", 0}, {6, " 1 585", 1585}, // reading stops / skips blanks
-        {2, "  Squadre2.mdb  ", 0},                                // trimmed text
+        {1, "800.4", 800},          {1, "800.5", 800}, {1, "801.5", 802},   // halves to even
+        {5, "2160 abc", 2160},      {4, "abcd", 0},    {6, " 1 585", 1585}, // reading stops / skips blanks
+        {2, "  Squadre2.mdb  ", 0},                                         // trimmed text
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row) + " '" + c.text + "'");
         Module1 m;
         corvane::read_settings(m, write(shipped({{c.row, c.text}})), "k");
         switch (c.row) {
-        case 1: EXPECT_EQ(m.prezzo, c.expected); break;
-        case 2: EXPECT_EQ(m.arc_sqd.toString(), "Squadre2.mdb"); break;
-        case 4: EXPECT_EQ(m.stag_in, c.expected); break;
-        case 5: EXPECT_EQ(m.sch_x, c.expected); break;
-        case 6: EXPECT_EQ(m.sch_y, c.expected); break;
+        case 1:
+            EXPECT_EQ(m.prezzo, c.expected);
+            break;
+        case 2:
+            EXPECT_EQ(m.arc_sqd.toString(), "Squadre2.mdb");
+            break;
+        case 4:
+            EXPECT_EQ(m.stag_in, c.expected);
+            break;
+        case 5:
+            EXPECT_EQ(m.sch_x, c.expected);
+            break;
+        case 6:
+            EXPECT_EQ(m.sch_y, c.expected);
+            break;
         }
     }
 }

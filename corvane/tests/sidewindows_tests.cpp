@@ -4,6 +4,7 @@
 // With TARVEL_SCREENSHOT_DIR set, each window is also saved there as a PNG.
 
 #include "core/Module1.h"
+#include "core/settings/Passwords.h"
 #include "core/ui/DBCombo.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
@@ -13,15 +14,14 @@
 #include "core/ui/frminfo.h"
 #include "core/ui/frmopt.h"
 #include "core/ui/frmpromo.h"
-#include "core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "forms/controls.h"
 #include "forms/dialogs.h"
 #include "forms/testapp.h"
 #include "forms/twips.h"
-#include "vb/number.h"
 #include "program_folder.h"
+#include "vb/number.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,8 +38,8 @@
 
 #include <filesystem>
 #include <map>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -48,7 +48,7 @@ namespace {
 using Rows = std::map<int, std::string>;
 
 class SideWindowsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         forms::setDpiOverride(96);
         refreshed_.clear();
@@ -74,7 +74,8 @@ protected:
     }
 
     Rows rows() const {
-        db::Database d = db::Database::open((folder_ / "ttc.ini").string(), corvane::connect(corvane::PasswordKey::Settings));
+        db::Database d = db::Database::open((folder_ / "ttc.ini").string(),
+                                            corvane::connect(corvane::PasswordKey::Settings));
         db::Recordset rs = d.table("tab_ini");
         Rows out;
         for (; !rs.eof(); rs.moveNext())
@@ -92,7 +93,8 @@ protected:
         const QByteArray dir = qgetenv("TARVEL_SCREENSHOT_DIR");
         if (dir.isEmpty()) return;
         QCoreApplication::processEvents();
-        w->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+        w->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name) +
+                       QStringLiteral(".png"));
     }
 
     corvane::frmopt* openSettings() {
@@ -237,15 +239,28 @@ TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
 TEST_F(SideWindowsTest, OkWritesExactlyTheRowsItOwns) {
     struct Case {
         const char* what;
-        bool newDefault;   // tick "Usa come default" after choosing the other archive
-        bool emptyFactor;  // empty Text8
-        Rows changed;      // rows expected to differ from the shipped table
+        bool newDefault;  // tick "Usa come default" after choosing the other archive
+        bool emptyFactor; // empty Text8
+        Rows changed;     // rows expected to differ from the shipped table
     };
     const Case cases[] = {
-        {"new default archive", true, false,
-         {{1, "950"}, {2, "Squadre2001.mdb"}, {3, "1"}, {4, "1995"}, {5, "2000"}, {6, "-300"},
-          {7, "250"}, {8, "790"}, {9, "0"}, {13, "2000,5"}, {14, " "}}},
-        {"archive in use only, factor emptied", false, true,
+        {"new default archive",
+         true,
+         false,
+         {{1, "950"},
+          {2, "Squadre2001.mdb"},
+          {3, "1"},
+          {4, "1995"},
+          {5, "2000"},
+          {6, "-300"},
+          {7, "250"},
+          {8, "790"},
+          {9, "0"},
+          {13, "2000,5"},
+          {14, " "}}},
+        {"archive in use only, factor emptied",
+         false,
+         true,
          {{1, "950"}, {4, "1995"}, {5, "2000"}, {6, "-300"}, {7, "250"}, {8, "790"}, {9, "0"}, {14, " "}}},
     };
     for (const Case& c : cases) {
@@ -258,7 +273,8 @@ TEST_F(SideWindowsTest, OkWritesExactlyTheRowsItOwns) {
         forms::DialogResponder noDialogs;
 
         auto* list = child<QListWidget>(opt, "File1");
-        const QList<QListWidgetItem*> found = list->findItems(QStringLiteral("Squadre2001.mdb"), Qt::MatchExactly);
+        const QList<QListWidgetItem*> found =
+            list->findItems(QStringLiteral("Squadre2001.mdb"), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         list->setCurrentItem(found.front());
         child<QPushButton>(opt, "Command1")->click();
@@ -408,7 +424,8 @@ TEST_F(SideWindowsTest, HelpIndexAndPages) {
         SCOPED_TRACE(p.topic);
         help->Label1_Click(p.topic);
         EXPECT_TRUE(box->isVisible());
-        EXPECT_TRUE(box->toPlainText().startsWith(QString::fromUtf8(p.starts))) << box->toPlainText().left(40).toStdString();
+        EXPECT_TRUE(box->toPlainText().startsWith(QString::fromUtf8(p.starts)))
+            << box->toPlainText().left(40).toStdString();
         EXPECT_EQ(box->width(), forms::twipsToPx(forms::formGeometryTw(help).width() - 200));
         child<QPushButton>(help, "Command1")->click();
         EXPECT_FALSE(box->isVisible());

@@ -7,8 +7,8 @@
 #include "core/ui/frmSplash.h"
 #include "forms/dialogs.h"
 #include "forms/testapp.h"
-#include "vb/number.h"
 #include "program_folder.h"
+#include "vb/number.h"
 
 #include <QApplication>
 #include <QTest>
@@ -22,10 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 class StartupTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = corvane::testing::freshRun("startup");
-    }
+  protected:
+    void SetUp() override { folder_ = corvane::testing::freshRun("startup"); }
     void TearDown() override {
         corvane::shutdown();
         QCoreApplication::processEvents();
@@ -70,8 +68,8 @@ TEST_F(StartupTest, EveryBuiltWindowIsConnectedToItsCommand) {
     forms::DialogResponder noDialogs;
     corvane::Frmbase::clearOpeners(); // only what this start-up registers counts
     ASSERT_TRUE(corvane::Main(folder()));
-    for (const char* key : {"cmdnew", "cmdopen", "cmdsave", "cmdmkcol", "frmelab", "frmauto", "frmopt", "frmhelp",
-                            "frminfo", "frmpromo"}) {
+    for (const char* key : {"cmdnew", "cmdopen", "cmdsave", "cmdmkcol", "frmelab", "frmauto", "frmopt",
+                            "frmhelp", "frminfo", "frmpromo"}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(corvane::Frmbase::hasOpener(QString::fromUtf8(key)));
     }

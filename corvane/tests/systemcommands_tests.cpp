@@ -14,8 +14,8 @@
 #include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/testapp.h"
-#include "vb/number.h"
 #include "program_folder.h"
+#include "vb/number.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,7 +37,9 @@
 
 QT_BEGIN_NAMESPACE
 // Readable failures of comparisons of texts and lists of texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace fs = std::filesystem;
@@ -56,7 +58,7 @@ std::string readBytes(const fs::path& p) {
 }
 
 class SystemCommandsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Frmbase::clearOpeners();
         folder_ = corvane::testing::freshRun("syscmd");
@@ -104,11 +106,14 @@ protected:
     void develop() {
         press(1, 1);
         press(1, 2);
-        for (int s = 1; s <= 3; ++s) press(2, s);
-        for (int m = 3; m <= 13; ++m) press(m, 1);
+        for (int s = 1; s <= 3; ++s)
+            press(2, s);
+        for (int m = 3; m <= 13; ++m)
+            press(m, 1);
         writeBoxes(1, "60", "40", "0");
         writeBoxes(2, "50", "30", "20");
-        for (int m = 3; m <= 13; ++m) writeBoxes(m, "100", "0", "0");
+        for (int m = 3; m <= 13; ++m)
+            writeBoxes(m, "100", "0", "0");
         f().Checkpicc->click(); // every match adds up to 100
         QTest::keyClicks(f().Text4, QStringLiteral("12"));
         QTest::keyClicks(f().Text5, QStringLiteral("21/12/2026"));
@@ -124,8 +129,8 @@ protected:
         m.rid_tipo = 2;
         m.sist_snap();
         m.annulla = false;
-        db::Database work = db::Database::open((folder_ / "sist.mdb").string(),
-                                               corvane::connect(corvane::PasswordKey::Work));
+        db::Database work =
+            db::Database::open((folder_ / "sist.mdb").string(), corvane::connect(corvane::PasswordKey::Work));
         work.execute("DELETE FROM finale");
         for (auto [pos, perc] : std::vector<std::pair<int, int>>{{6, 1000}, {1, 900}})
             work.execute("INSERT INTO finale VALUES (?, ?)", {pos, perc});
@@ -137,17 +142,25 @@ protected:
 
     // Everything the commands rewrite, as text, so that two states compare at once.
     QStringList windowState() {
-        QStringList out{f().windowTitle(), f().panelText(2), label("Label7"), label("Label8"), label("Label9"),
-                        label("Label10"), f().Text4->text(), f().Text5->text(),
+        QStringList out{f().windowTitle(),
+                        f().panelText(2),
+                        label("Label7"),
+                        label("Label8"),
+                        label("Label9"),
+                        label("Label10"),
+                        f().Text4->text(),
+                        f().Text5->text(),
                         f().Checkpicc->isChecked() ? QStringLiteral("picc on") : QStringLiteral("picc off")};
         for (int m = 1; m <= 13; ++m) {
-            for (int side = 1; side <= 2; ++side) out << f().teamPicker(m, side)->currentText();
+            for (int side = 1; side <= 2; ++side)
+                out << f().teamPicker(m, side)->currentText();
             for (int s = 1; s <= 3; ++s)
                 out << forms::backColor(f().signLabel(m, s)).name() << f().percBox(m, s)->text()
                     << QString(QLatin1Char(state(m, s)));
         }
         for (const char* b : {"cmdsave", "cmdelab", "cmdmkcol", "cmdfind"})
-            out << QString::fromLatin1(b) + (button(b)->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+            out << QString::fromLatin1(b) +
+                       (button(b)->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
         return out;
     }
 
@@ -168,7 +181,8 @@ TEST_F(SystemCommandsTest, NewAsksAndOnlyOkResetsTheWindow) {
         DialogResponder r{Answer::ofButton(forms::vbCancel)};
         button("cmdnew")->click();
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_EQ(r.last().text, QStringLiteral("Attenzione: questa operazione inizializzerà il sistema. Continuare ?"));
+        EXPECT_EQ(r.last().text,
+                  QStringLiteral("Attenzione: questa operazione inizializzerà il sistema. Continuare ?"));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
         EXPECT_EQ(r.last().icon, forms::vbQuestion);
         EXPECT_EQ(r.last().buttons, forms::vbOKCancel);
@@ -184,19 +198,22 @@ TEST_F(SystemCommandsTest, NewAsksAndOnlyOkResetsTheWindow) {
     }
     EXPECT_EQ(f().windowTitle(), QStringLiteral("Corvane v2.1:  nuovo.cv2"));
     EXPECT_EQ(f().panelText(2), QStringLiteral("Riduzione: -"));
-    for (const char* n : {"Label7", "Label8", "Label9", "Label10"}) EXPECT_EQ(label(n), QStringLiteral("0")) << n;
+    for (const char* n : {"Label7", "Label8", "Label9", "Label10"})
+        EXPECT_EQ(label(n), QStringLiteral("0")) << n;
     EXPECT_EQ(f().Text4->text(), QString());
     EXPECT_EQ(f().Text5->text(), QString());
     EXPECT_FALSE(f().Checkpicc->isChecked());
     for (int m = 1; m <= 13; ++m) {
-        for (int side = 1; side <= 2; ++side) EXPECT_EQ(f().teamPicker(m, side)->currentText(), QString());
+        for (int side = 1; side <= 2; ++side)
+            EXPECT_EQ(f().teamPicker(m, side)->currentText(), QString());
         for (int s = 1; s <= 3; ++s) {
             EXPECT_EQ(forms::backColor(f().signLabel(m, s)), kNotChosen);
             EXPECT_EQ(f().percBox(m, s)->text(), QStringLiteral("0"));
             EXPECT_EQ(state(m, s), 'd');
         }
     }
-    for (const char* b : {"cmdsave", "cmdelab", "cmdmkcol", "cmdfind"}) EXPECT_FALSE(button(b)->isEnabled()) << b;
+    for (const char* b : {"cmdsave", "cmdelab", "cmdmkcol", "cmdfind"})
+        EXPECT_FALSE(button(b)->isEnabled()) << b;
     EXPECT_TRUE(button("cmdopen")->isEnabled());
     EXPECT_EQ(md().nome_sist.toString(), "nuovo.cv2");
     EXPECT_TRUE(md().annulla.toBool());
@@ -217,7 +234,8 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
         EXPECT_EQ(d.fileName, at("nuovo.cv2"));
         EXPECT_EQ(d.filter, QStringLiteral("File *.cv2|*.cv2"));
         EXPECT_EQ(d.filterIndex, 1);
-        EXPECT_EQ(d.flags, forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist);
+        EXPECT_EQ(d.flags,
+                  forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist);
     }
     ASSERT_TRUE(fs::exists(folder_ / "giornata.cv2"));
     EXPECT_EQ(f().windowTitle(), QStringLiteral("Corvane v2.1: giornata.cv2"));
@@ -312,7 +330,8 @@ TEST_F(SystemCommandsTest, AFileThatIsNotOpenedLeavesWindowAndModelAsTheyWere) {
         EXPECT_EQ(r.pending(), 0u);
         ASSERT_EQ(r.shown().size(), c.message ? 2u : 1u);
         if (c.message) {
-            EXPECT_TRUE(r.last().text.contains(QStringLiteral("\"cattivo.cv2\""))) << r.last().text.toStdString();
+            EXPECT_TRUE(r.last().text.contains(QStringLiteral("\"cattivo.cv2\"")))
+                << r.last().text.toStdString();
             EXPECT_EQ(r.last().title, QStringLiteral("Errore"));
             EXPECT_EQ(r.last().icon, forms::vbExclamation);
         }
@@ -343,7 +362,8 @@ TEST_F(SystemCommandsTest, AChangeAfterTheDevelopmentIsRefusedBySaveAndColumnFil
     };
     const auto files = [this] {
         std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(folder_)) out.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(folder_))
+            out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     };
@@ -352,7 +372,8 @@ TEST_F(SystemCommandsTest, AChangeAfterTheDevelopmentIsRefusedBySaveAndColumnFil
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         DialogResponder r;
-        for (const Answer& a : c.answers) r.then(a);
+        for (const Answer& a : c.answers)
+            r.then(a);
         button(c.button)->click();
         EXPECT_EQ(r.pending(), 0u);
         ASSERT_FALSE(r.shown().empty());
@@ -376,14 +397,16 @@ TEST_F(SystemCommandsTest, TheColumnFileListsTheColumnsOfTheResult) {
         EXPECT_EQ(d.fileName, at("nuovo.col"));
         EXPECT_EQ(d.filter, QStringLiteral("File *.col|*.col"));
         EXPECT_EQ(d.filterIndex, 1);
-        EXPECT_EQ(d.flags, forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist);
+        EXPECT_EQ(d.flags,
+                  forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist);
     }
     const std::string content = readBytes(folder_ / "giornata.col");
     // Column 6: "X" for match 1, "2" for match 2; column 1: the first sign everywhere.
     const std::string columns = "2411111111111\r\n1111111111111\r\n0\r\n20\r\n";
     ASSERT_GE(content.size(), columns.size());
     EXPECT_EQ(content.substr(content.size() - columns.size()), columns);
-    EXPECT_EQ(f().windowTitle(), QStringLiteral("Corvane v2.1:  nuovo.cv2")) << "the system itself is not saved";
+    EXPECT_EQ(f().windowTitle(), QStringLiteral("Corvane v2.1:  nuovo.cv2"))
+        << "the system itself is not saved";
 
     // Cancel writes nothing.
     fs::remove(folder_ / "giornata.col");

@@ -33,12 +33,11 @@ std::string readBytes(const fs::path& p) {
 }
 
 class SystemFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         vb::setRegional({U',', U'.'}); // an Italian machine
-        dir_ = fs::temp_directory_path() /
-               ("corvane-sysfile-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("corvane-sysfile-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         std::ofstream(dir_ / "passwords.conf") << "work=" << kWork << "\nsettings=" << kSettings << "\n";
@@ -67,7 +66,9 @@ protected:
         db::Database d = db::Database::create(at(name), db::connectString(pwd));
         d.executeScript(sql);
     }
-    db::Database openWork(const std::string& name) { return db::Database::open(at(name), db::connectString(kWork)); }
+    db::Database openWork(const std::string& name) {
+        return db::Database::open(at(name), db::connectString(kWork));
+    }
 
     // A model as start-up leaves it, in the test's program folder.
     std::unique_ptr<Module1> fresh() {
@@ -92,7 +93,8 @@ protected:
             m.pron(i, 2) = kind == 0 ? 0 : 1;
             m.pron(i, 3) = kind == 0 ? 0 : 1;
             m.nsegni(i) = static_cast<Byte>(kind == 1 ? 2 : kind == 2 ? 3 : 1);
-            for (std::size_t s = 1; s <= 3; ++s) m.picc(i, s) = static_cast<int>((i * 7 + s * 11) % 60);
+            for (std::size_t s = 1; s <= 3; ++s)
+                m.picc(i, s) = static_cast<int>((i * 7 + s * 11) % 60);
             m.distc_rif(i) = i % 4 == 0 ? "" : i % 4 == 1 ? "1" : i % 4 == 2 ? "X" : "2";
             m.campo_chk(i) = static_cast<Byte>(i % 2);
         }
@@ -144,21 +146,24 @@ protected:
                 m.qor_pti(f, k) = static_cast<Byte>((f + k + 1) % 2);
                 m.seq_pti(f, k) = static_cast<Byte>((f + k) % 2);
             }
-            for (std::size_t i = 1; i <= 13; ++i) m.seq(i, f) = static_cast<int>((i + f) % 4);
+            for (std::size_t i = 1; i <= 13; ++i)
+                m.seq(i, f) = static_cast<int>((i + f) % 4);
         }
         m.qand_on = 1;
         m.qor_on = 1;
         m.seq_on = 1;
         for (std::size_t l = 1; l <= 3; ++l) {
             m.qand_lfil(l, 1) = static_cast<Byte>(l);
-            for (std::size_t k = 2; k <= l + 1; ++k) m.qand_lfil(l, k) = static_cast<Byte>(l + k);
+            for (std::size_t k = 2; k <= l + 1; ++k)
+                m.qand_lfil(l, k) = static_cast<Byte>(l + k);
             m.qand_lpti(l, 1) = 2;
             m.qand_lpti(l, 2) = static_cast<Byte>(l);
             m.qand_lpti(l, 3) = static_cast<Byte>(l + 1);
             m.qand_ltxt(l) = "Link " + std::to_string(l) + " è";
         }
         for (std::size_t r = 1; r <= 12; ++r)
-            for (std::size_t k = 1; k <= 15; ++k) m.cons_pti(r, k) = static_cast<Byte>((r + k) % 2);
+            for (std::size_t k = 1; k <= 15; ++k)
+                m.cons_pti(r, k) = static_cast<Byte>((r + k) % 2);
         m.cons_on = 1;
         for (std::size_t n = 0; n <= 6; ++n) {
             m.par(n) = static_cast<Byte>(n % 2);
@@ -167,7 +172,8 @@ protected:
         m.par_on = 1;
         m.simm_on = 1;
         for (std::size_t s = 1; s <= 3; ++s)
-            for (std::size_t d = 1; d <= 13; ++d) m.dists(s, d) = static_cast<Byte>((s + d) % 2);
+            for (std::size_t d = 1; d <= 13; ++d)
+                m.dists(s, d) = static_cast<Byte>((s + d) % 2);
         m.dists_on = 1;
         m.distc_sum = 777;
         m.distc_d = 2.5f;
@@ -197,13 +203,15 @@ protected:
     void setFinale(const std::vector<std::pair<int, int>>& rows, const std::string& name = "sist.mdb") {
         db::Database d = openWork(name);
         d.execute("DELETE FROM finale");
-        for (auto [pos, perc] : rows) d.execute("INSERT INTO finale VALUES (?, ?)", {pos, perc});
+        for (auto [pos, perc] : rows)
+            d.execute("INSERT INTO finale VALUES (?, ?)", {pos, perc});
     }
     std::vector<std::pair<long long, long long>> finale(const std::string& name) {
         db::Database d = openWork(name);
         db::Statement st = d.prepare("SELECT pos, perc FROM finale ORDER BY rowid");
         std::vector<std::pair<long long, long long>> out;
-        while (st.step()) out.emplace_back(st.columnInt64(0), st.columnInt64(1));
+        while (st.step())
+            out.emplace_back(st.columnInt64(0), st.columnInt64(1));
         return out;
     }
     // Row n (from 1) of prospetto, in stored order.
@@ -219,7 +227,8 @@ protected:
     }
     std::set<std::string> files() const {
         std::set<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir_)) out.insert(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dir_))
+            out.insert(e.path().filename().string());
         return out;
     }
     // A filled system saved as `name`.
@@ -237,16 +246,19 @@ void expectSameSystem(const Module1& a, const Module1& b) {
     auto same2 = [](const auto& x, const auto& y, std::size_t lo1, std::size_t hi1, std::size_t lo2,
                     std::size_t hi2, const char* name) {
         for (std::size_t i = lo1; i <= hi1; ++i)
-            for (std::size_t j = lo2; j <= hi2; ++j) EXPECT_TRUE(x(i, j) == y(i, j)) << name << "(" << i << ", " << j << ")";
+            for (std::size_t j = lo2; j <= hi2; ++j)
+                EXPECT_TRUE(x(i, j) == y(i, j)) << name << "(" << i << ", " << j << ")";
     };
     auto same1 = [](const auto& x, const auto& y, std::size_t lo, std::size_t hi, const char* name) {
-        for (std::size_t i = lo; i <= hi; ++i) EXPECT_TRUE(x(i) == y(i)) << name << "(" << i << ")";
+        for (std::size_t i = lo; i <= hi; ++i)
+            EXPECT_TRUE(x(i) == y(i)) << name << "(" << i << ")";
     };
     auto same3 = [](const auto& x, const auto& y, const char* name) {
         for (std::size_t i = 1; i <= 13; ++i)
             for (std::size_t f = 1; f <= 20; ++f)
                 for (std::size_t s = 1; s <= 2; ++s)
-                    EXPECT_TRUE(x(i, f, s) == y(i, f, s)) << name << "(" << i << ", " << f << ", " << s << ")";
+                    EXPECT_TRUE(x(i, f, s) == y(i, f, s))
+                        << name << "(" << i << ", " << f << ", " << s << ")";
     };
 #define SAME(v) EXPECT_TRUE(a.v == b.v) << #v
     same2(a.sqd, b.sqd, 1, 13, 1, 2, "sqd");
@@ -258,23 +270,40 @@ void expectSameSystem(const Module1& a, const Module1& b) {
     same2(a.picc_el, b.picc_el, 1, 13, 1, 3, "picc_el");
     same2(a.prange, b.prange, 1, 5, 1, 3, "prange");
     same2(a.prange_el, b.prange_el, 1, 5, 1, 3, "prange_el");
-    SAME(picc_on); SAME(picc_on_el); SAME(picc_mfasce); SAME(picc_mfasce_el); SAME(picc_n); SAME(picc_n_el);
-    SAME(picc_mprime); SAME(picc_mprime_el); SAME(picc_escl); SAME(picc_escl_el);
+    SAME(picc_on);
+    SAME(picc_on_el);
+    SAME(picc_mfasce);
+    SAME(picc_mfasce_el);
+    SAME(picc_n);
+    SAME(picc_n_el);
+    SAME(picc_mprime);
+    SAME(picc_mprime_el);
+    SAME(picc_escl);
+    SAME(picc_escl_el);
     same2(a.int_fasce, b.int_fasce, 1, 4, 1, 5, "int_fasce");
     same2(a.int_fasce_el, b.int_fasce_el, 1, 4, 1, 5, "int_fasce_el");
-    SAME(int_min); SAME(int_min_el); SAME(int_max); SAME(int_max_el); SAME(int_gen); SAME(int_gen_el);
-    SAME(int_on); SAME(int_on_el);
+    SAME(int_min);
+    SAME(int_min_el);
+    SAME(int_max);
+    SAME(int_max_el);
+    SAME(int_gen);
+    SAME(int_gen_el);
+    SAME(int_on);
+    SAME(int_on_el);
     same2(a.pres, b.pres, 1, 3, 1, 15, "pres");
     same2(a.pres_el, b.pres_el, 1, 3, 1, 15, "pres_el");
-    SAME(pres_on); SAME(pres_on_el);
+    SAME(pres_on);
+    SAME(pres_on_el);
     same2(a.fder, b.fder, 1, 105, 1, 4, "fder");
     same2(a.fder_el, b.fder_el, 1, 105, 1, 4, "fder_el");
-    SAME(fder_on); SAME(fder_on_el);
+    SAME(fder_on);
+    SAME(fder_on_el);
     same3(a.qand, b.qand, "qand");
     same3(a.qand_el, b.qand_el, "qand_el");
     same2(a.qand_pti, b.qand_pti, 1, 20, 1, 15, "qand_pti");
     same2(a.qand_pti_el, b.qand_pti_el, 1, 20, 1, 15, "qand_pti_el");
-    SAME(qand_on); SAME(qand_on_el);
+    SAME(qand_on);
+    SAME(qand_on_el);
     same2(a.qand_lfil, b.qand_lfil, 1, 50, 1, 21, "qand_lfil");
     same2(a.qand_lfil_el, b.qand_lfil_el, 1, 50, 1, 21, "qand_lfil_el");
     same2(a.qand_lpti, b.qand_lpti, 1, 50, 1, 22, "qand_lpti");
@@ -285,35 +314,61 @@ void expectSameSystem(const Module1& a, const Module1& b) {
     same3(a.qor_el, b.qor_el, "qor_el");
     same2(a.qor_pti, b.qor_pti, 1, 20, 1, 15, "qor_pti");
     same2(a.qor_pti_el, b.qor_pti_el, 1, 20, 1, 15, "qor_pti_el");
-    SAME(qor_on); SAME(qor_on_el);
+    SAME(qor_on);
+    SAME(qor_on_el);
     same2(a.cons_gen, b.cons_gen, 1, 3, 1, 15, "cons_gen");
     same2(a.cons_gen_el, b.cons_gen_el, 1, 3, 1, 15, "cons_gen_el");
     same2(a.cons_fasce, b.cons_fasce, 1, 4, 1, 2, "cons_fasce");
     same2(a.cons_fasce_el, b.cons_fasce_el, 1, 4, 1, 2, "cons_fasce_el");
     same2(a.cons_pti, b.cons_pti, 1, 12, 1, 15, "cons_pti");
     same2(a.cons_pti_el, b.cons_pti_el, 1, 12, 1, 15, "cons_pti_el");
-    SAME(cons_on); SAME(cons_on_el);
+    SAME(cons_on);
+    SAME(cons_on_el);
     same2(a.seq, b.seq, 1, 13, 1, 20, "seq");
     same2(a.seq_el, b.seq_el, 1, 13, 1, 20, "seq_el");
     same2(a.seq_pti, b.seq_pti, 1, 20, 1, 15, "seq_pti");
     same2(a.seq_pti_el, b.seq_pti_el, 1, 20, 1, 15, "seq_pti_el");
-    SAME(seq_on); SAME(seq_on_el);
+    SAME(seq_on);
+    SAME(seq_on_el);
     same1(a.par, b.par, 0, 6, "par");
     same1(a.par_el, b.par_el, 0, 6, "par_el");
     same1(a.simm, b.simm, 0, 6, "simm");
     same1(a.simm_el, b.simm_el, 0, 6, "simm_el");
-    SAME(par_on); SAME(par_on_el); SAME(simm_on); SAME(simm_on_el);
+    SAME(par_on);
+    SAME(par_on_el);
+    SAME(simm_on);
+    SAME(simm_on_el);
     same2(a.dists, b.dists, 1, 3, 1, 13, "dists");
     same2(a.dists_el, b.dists_el, 1, 3, 1, 13, "dists_el");
-    SAME(dists_on); SAME(dists_on_el);
+    SAME(dists_on);
+    SAME(dists_on_el);
     same1(a.distc_rif, b.distc_rif, 1, 13, "distc_rif");
     same1(a.distc_rif_el, b.distc_rif_el, 1, 13, "distc_rif_el");
-    SAME(distc_sum); SAME(distc_d); SAME(distc_d_el); SAME(distc_sx); SAME(distc_sx_el); SAME(distc_dx);
-    SAME(distc_dx_el); SAME(distc_simm); SAME(distc_simm_el); SAME(distc_on); SAME(distc_on_el);
-    SAME(peso_cls); SAME(peso_reti); SAME(peso_vps); SAME(peso_arcsqd); SAME(peso_arccol); SAME(peso_campo);
-    SAME(auto_cls); SAME(auto_reti); SAME(auto_vps); SAME(auto_arc);
+    SAME(distc_sum);
+    SAME(distc_d);
+    SAME(distc_d_el);
+    SAME(distc_sx);
+    SAME(distc_sx_el);
+    SAME(distc_dx);
+    SAME(distc_dx_el);
+    SAME(distc_simm);
+    SAME(distc_simm_el);
+    SAME(distc_on);
+    SAME(distc_on_el);
+    SAME(peso_cls);
+    SAME(peso_reti);
+    SAME(peso_vps);
+    SAME(peso_arcsqd);
+    SAME(peso_arccol);
+    SAME(peso_campo);
+    SAME(auto_cls);
+    SAME(auto_reti);
+    SAME(auto_vps);
+    SAME(auto_arc);
     same1(a.campo_chk, b.campo_chk, 1, 13, "campo_chk");
-    SAME(conc_n); SAME(conc_data); SAME(rid_tipo);
+    SAME(conc_n);
+    SAME(conc_data);
+    SAME(rid_tipo);
     EXPECT_EQ(a.n_fin(0), b.n_fin(0));
 #undef SAME
 }
@@ -329,13 +384,13 @@ TEST_F(SystemFileTest, SaveThenOpenGivesBackEveryValueBothCopiesAndTheColumns) {
 
     // The row layout, spot-checked in the file itself.
     EXPECT_EQ(row("giornata.cv2", 1), "SquadreB.mdb");
-    EXPECT_EQ(row("giornata.cv2", 630), "2"); // qand(1, 1, 1)
-    EXPECT_EQ(row("giornata.cv2", 631), "1"); // qand(1, 1, 2)
-    EXPECT_EQ(row("giornata.cv2", 632), "0"); // qand(2, 1, 1)
+    EXPECT_EQ(row("giornata.cv2", 630), "2");    // qand(1, 1, 1)
+    EXPECT_EQ(row("giornata.cv2", 631), "1");    // qand(1, 1, 2)
+    EXPECT_EQ(row("giornata.cv2", 632), "0");    // qand(2, 1, 1)
     EXPECT_EQ(row("giornata.cv2", 105), "33.5"); // picc(13, 2): "." on an Italian machine too
-    EXPECT_EQ(row("giornata.cv2", 119), "1.5"); // prange(1, 1), a regional row, written with "."
+    EXPECT_EQ(row("giornata.cv2", 119), "1.5");  // prange(1, 1), a regional row, written with "."
     EXPECT_EQ(row("giornata.cv2", 3601), "Link 1 è");
-    EXPECT_EQ(row("giornata.cv2", 3604), ""); // an empty link text: a zero-length text, not Null
+    EXPECT_EQ(row("giornata.cv2", 3604), "");  // an empty link text: a zero-length text, not Null
     EXPECT_EQ(row("giornata.cv2", 5367), "3"); // rid_tipo
     EXPECT_EQ(row("giornata.cv2", 5368), "5"); // n_fin(0)
     EXPECT_EQ(openWork("giornata.cv2").scalar("SELECT COUNT(*) FROM prospetto").toDouble(), kProspettoRows);
@@ -377,8 +432,16 @@ TEST_F(SystemFileTest, EachElementIsStoredOnItsRow) {
         {[](Module1& m) { m.sqd(1, 1) = 7; }, {2}},
         {[](Module1& m) { m.sqd(2, 1) = 7; }, {3}},
         {[](Module1& m) { m.sqd(13, 2) = 7; }, {27}},
-        {[](Module1& m) { m.pron(1, 2) = 1; m.nsegni(1) = 1; }, {41, 67}},
-        {[](Module1& m) { m.pron(13, 3) = 1; m.nsegni(13) = 1; }, {66, 79}},
+        {[](Module1& m) {
+             m.pron(1, 2) = 1;
+             m.nsegni(1) = 1;
+         },
+         {41, 67}},
+        {[](Module1& m) {
+             m.pron(13, 3) = 1;
+             m.nsegni(13) = 1;
+         },
+         {66, 79}},
         {[](Module1& m) { m.picc(1, 1) = 5; }, {80}},
         {[](Module1& m) { m.picc(1, 2) = 5; }, {93}},
         {[](Module1& m) { m.picc(13, 3) = 5; }, {118}},
@@ -464,7 +527,8 @@ TEST_F(SystemFileTest, EachElementIsStoredOnItsRow) {
         db::Database d = openWork(name);
         db::Statement st = d.prepare("SELECT prosp FROM prospetto ORDER BY rowid");
         std::vector<std::string> rows;
-        while (st.step()) rows.push_back(st.columnText(0));
+        while (st.step())
+            rows.push_back(st.columnText(0));
         return rows;
     };
     const std::vector<std::string> base = saved(*fresh(), "base.cv2");
@@ -495,7 +559,8 @@ TEST_F(SystemFileTest, SaveAfterAReductionHoldsTheReducedColumnsInOrder) {
     const std::string before = readBytes(dir_ / "sist.mdb");
     save_system(*a_, at("rid.cv2"));
 
-    EXPECT_EQ(finale("rid.cv2"), (std::vector<std::pair<long long, long long>>{{400, 600}, {2, 500}, {2591, 400}}));
+    EXPECT_EQ(finale("rid.cv2"),
+              (std::vector<std::pair<long long, long long>>{{400, 600}, {2, 500}, {2591, 400}}));
     EXPECT_EQ(row("rid.cv2", 5368), "3");
     EXPECT_EQ(readBytes(dir_ / "sist.mdb"), before); // the working database is left alone
     auto b = fresh();
@@ -517,13 +582,22 @@ TEST_F(SystemFileTest, SaveNamesAndRefusals) {
     };
     const std::vector<Case> cases = {
         {"other extension", [](Module1&) {}, "ttc.ini", SystemFileError::Kind::BadName},
-        {"changed since the development", [](Module1& m) { m.pron(1, 1) = 1; m.nsegni(1) = 3; }, "x.cv2",
-         SystemFileError::Kind::Changed},
+        {"changed since the development",
+         [](Module1& m) {
+             m.pron(1, 1) = 1;
+             m.nsegni(1) = 3;
+         },
+         "x.cv2", SystemFileError::Kind::Changed},
         {"no valid result", [](Module1& m) { m.annulla = true; }, "x.cv2", SystemFileError::Kind::NoResult},
         // A value no file may hold: Open would refuse the file, so Save refuses to write it.
-        {"link with a gap", [](Module1& m) { m.qand_lfil(2, 1) = 0; m.qand_lfil_el(2, 1) = 0; }, "x.cv2",
+        {"link with a gap",
+         [](Module1& m) {
+             m.qand_lfil(2, 1) = 0;
+             m.qand_lfil_el(2, 1) = 0;
+         },
+         "x.cv2", SystemFileError::Kind::Failed},
+        {"value that is no number", [](Module1& m) { m.auto_cls = "abc"; }, "x.cv2",
          SystemFileError::Kind::Failed},
-        {"value that is no number", [](Module1& m) { m.auto_cls = "abc"; }, "x.cv2", SystemFileError::Kind::Failed},
     };
     for (const Case& c : cases) {
         auto m = std::make_unique<Module1>(*a_);
@@ -564,28 +638,31 @@ TEST_F(SystemFileTest, ABadFileIsRefusedWholeAndTheCurrentSystemStays) {
     const std::vector<Case> cases = {
         {"short file", {}, "DELETE FROM prospetto WHERE rowid = (SELECT MAX(rowid) FROM prospetto)"},
         {"null row", {{4000, vb::Variant::null()}}, nullptr},
-        {"out of range byte", {{70, "300"}}, nullptr},           // nsegni(4)
-        {"flag out of range", {{28, "2"}}, nullptr},             // pron(1, 1)
-        {"sign code out of range", {{630, "4"}}, nullptr},       // qand(1, 1, 1)
-        {"fractional count", {{139, "1.5"}}, nullptr},           // int_fasce(1, 1)
-        {"regional row no number", {{5337, "abc"}}, nullptr},    // distc_d
-        {"regional row empty", {{5367, ""}}, nullptr},           // rid_tipo
+        {"out of range byte", {{70, "300"}}, nullptr},        // nsegni(4)
+        {"flag out of range", {{28, "2"}}, nullptr},          // pron(1, 1)
+        {"sign code out of range", {{630, "4"}}, nullptr},    // qand(1, 1, 1)
+        {"fractional count", {{139, "1.5"}}, nullptr},        // int_fasce(1, 1)
+        {"regional row no number", {{5337, "abc"}}, nullptr}, // distc_d
+        {"regional row empty", {{5367, ""}}, nullptr},        // rid_tipo
         {"unknown reduction", {{5367, "1"}}, nullptr},
-        {"distance text", {{5323, "Z"}}, nullptr},               // distc_rif(1)
-        {"counts disagree with signs", {{28, "1"}}, nullptr},    // pron(1, 1) chosen, nsegni(1) still 2
-        {"two percentage modes", {{135, "1"}}, nullptr},         // picc_mfasce with picc_mprime
+        {"distance text", {{5323, "Z"}}, nullptr},            // distc_rif(1)
+        {"counts disagree with signs", {{28, "1"}}, nullptr}, // pron(1, 1) chosen, nsegni(1) still 2
+        {"two percentage modes", {{135, "1"}}, nullptr},      // picc_mfasce with picc_mprime
         {"no percentage mode", {{137, "0"}}, nullptr},
-        {"AND links with a gap", {{1452, "0"}}, nullptr},        // link 2 empty, link 3 used
-        {"link filter missing", {{1501, "0"}}, nullptr},         // qand_lfil(1, 2)
+        {"AND links with a gap", {{1452, "0"}}, nullptr}, // link 2 empty, link 3 used
+        {"link filter missing", {{1501, "0"}}, nullptr},  // qand_lfil(1, 2)
         // seq(1..13, 2); sequence 2 is switched on.
-        {"switched-on sequence empty", {}, "UPDATE prospetto SET prosp = '0' WHERE rowid BETWEEN 4719 AND 4731"},
+        {"switched-on sequence empty",
+         {},
+         "UPDATE prospetto SET prosp = '0' WHERE rowid BETWEEN 4719 AND 4731"},
         {"finale longer than n_fin", {{5368, "4"}}, nullptr},
         {"column outside the integral", {}, "UPDATE finale SET pos = 2593 WHERE pos = 17"},
         {"no prospetto table", {}, "DROP TABLE prospetto"},
     };
     for (const Case& c : cases) {
         fs::copy_file(dir_ / "buono.cv2", dir_ / "cattivo.cv2", fs::copy_options::overwrite_existing);
-        for (const auto& [n, v] : c.rows) setRow("cattivo.cv2", n, v);
+        for (const auto& [n, v] : c.rows)
+            setRow("cattivo.cv2", n, v);
         if (c.sql) openWork("cattivo.cv2").executeScript(c.sql);
 
         auto m = fresh();
@@ -600,7 +677,8 @@ TEST_F(SystemFileTest, ABadFileIsRefusedWholeAndTheCurrentSystemStays) {
             ADD_FAILURE() << c.what << ": opened";
         } catch (const SystemFileError& e) {
             EXPECT_EQ(e.kind(), SystemFileError::Kind::BadFile) << c.what;
-            EXPECT_NE(std::string(e.what()).find("\"cattivo.cv2\""), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("\"cattivo.cv2\""), std::string::npos)
+                << c.what << ": " << e.what();
         }
         expectSameSystem(*before, *m);
         EXPECT_EQ(m->nome_sist, before->nome_sist) << c.what;
@@ -641,7 +719,7 @@ TEST_F(SystemFileTest, RowOneIsUsedOnlyWhenItNamesATeamsArchiveOfTheProgramFolde
     };
     const std::vector<Case> cases = {
         {"SquadreB.mdb", "SquadreB.mdb", false},
-        {"squadreb.MDB", "Squadre.mdb", true},  // matches the pattern, but no such file
+        {"squadreb.MDB", "Squadre.mdb", true}, // matches the pattern, but no such file
         {"sub/Squadre9.mdb", "Squadre.mdb", true},
         {"/etc/passwd", "Squadre.mdb", true},
         {"../SquadreB.mdb", "Squadre.mdb", true},
@@ -657,8 +735,10 @@ TEST_F(SystemFileTest, RowOneIsUsedOnlyWhenItNamesATeamsArchiveOfTheProgramFolde
         EXPECT_EQ(m->arc_sqd.toString(), c.archive) << c.row1;
         EXPECT_EQ(r.archive_replaced, c.replaced) << c.row1;
         EXPECT_EQ(m->arc_def, 0) << c.row1;
-        if (c.replaced) EXPECT_NE(r.notice.find("\"Squadre.mdb\""), std::string::npos) << r.notice;
-        else EXPECT_TRUE(r.notice.empty());
+        if (c.replaced)
+            EXPECT_NE(r.notice.find("\"Squadre.mdb\""), std::string::npos) << r.notice;
+        else
+            EXPECT_TRUE(r.notice.empty());
         EXPECT_EQ(m->conc_n, "12") << c.row1; // the system itself opens
     }
 }

@@ -43,365 +43,389 @@ using namespace covcodes;
 namespace {
 
 struct Options {
-  std::string out;
-  std::string start;
-  int jobs = 8;
-  double effort = 1.0;
-  int maxLength = kMaxLength;
+    std::string out;
+    std::string start;
+    int jobs = 8;
+    double effort = 1.0;
+    int maxLength = kMaxLength;
 };
 
-int shapeId(const Shape& s) { return s.length() * (s.length() + 1) / 2 + s.d; }
+int shapeId(const Shape& s) {
+    return s.length() * (s.length() + 1) / 2 + s.d;
+}
 
 struct Entry {
-  Shape shape;
-  std::vector<uint32_t> code;
-  std::string how;
+    Shape shape;
+    std::vector<uint32_t> code;
+    std::string how;
 };
 
 class Table {
- public:
-  explicit Table(int maxLength) : maxLength_(maxLength) {
-    for (const Shape& s : allShapes(maxLength)) {
-      const int id = shapeId(s);
-      if (static_cast<int>(entries_.size()) <= id) entries_.resize(static_cast<size_t>(id) + 1);
-      entries_[static_cast<size_t>(id)].shape = s;
+  public:
+    explicit Table(int maxLength) : maxLength_(maxLength) {
+        for (const Shape& s : allShapes(maxLength)) {
+            const int id = shapeId(s);
+            if (static_cast<int>(entries_.size()) <= id) entries_.resize(static_cast<size_t>(id) + 1);
+            entries_[static_cast<size_t>(id)].shape = s;
+        }
     }
-  }
 
-  bool has(const Shape& s) const {
-    return s.d >= 0 && s.t >= 0 && s.length() >= 1 && s.length() <= maxLength_;
-  }
-  Entry& at(const Shape& s) { return entries_[static_cast<size_t>(shapeId(s))]; }
-
-  // Takes the code when it is a valid cover smaller than the current one.
-  bool offer(const Shape& s, std::vector<uint32_t> code, const std::string& how) {
-    if (!has(s) || code.empty()) return false;
-    Entry& e = at(s);
-    if (!e.code.empty() && code.size() >= e.code.size()) return false;
-    std::sort(code.begin(), code.end());
-    const CheckResult r = checkIndices(s, code);
-    if (!r.ok) {
-      std::fprintf(stderr, "covgen: internal error, %s from %s: %s\n", s.name().c_str(), how.c_str(), r.message.c_str());
-      return false;
+    bool has(const Shape& s) const {
+        return s.d >= 0 && s.t >= 0 && s.length() >= 1 && s.length() <= maxLength_;
     }
-    e.code = std::move(code);
-    e.how = how;
-    return true;
-  }
+    Entry& at(const Shape& s) { return entries_[static_cast<size_t>(shapeId(s))]; }
 
-  int maxLength() const { return maxLength_; }
+    // Takes the code when it is a valid cover smaller than the current one.
+    bool offer(const Shape& s, std::vector<uint32_t> code, const std::string& how) {
+        if (!has(s) || code.empty()) return false;
+        Entry& e = at(s);
+        if (!e.code.empty() && code.size() >= e.code.size()) return false;
+        std::sort(code.begin(), code.end());
+        const CheckResult r = checkIndices(s, code);
+        if (!r.ok) {
+            std::fprintf(stderr, "covgen: internal error, %s from %s: %s\n", s.name().c_str(), how.c_str(),
+                         r.message.c_str());
+            return false;
+        }
+        e.code = std::move(code);
+        e.how = how;
+        return true;
+    }
 
- private:
-  int maxLength_;
-  std::vector<Entry> entries_;
+    int maxLength() const { return maxLength_; }
+
+  private:
+    int maxLength_;
+    std::vector<Entry> entries_;
 };
 
 // ---------------------------------------------------------------------------
 // Hamming codes as matrix codes with the single syndrome 0.
 
 MatrixCode hammingBinary(int a) {
-  MatrixCode m;
-  m.group = SmallGroup{a, 0};
-  for (uint32_t x = 1; x < (1u << a); ++x) m.columns.push_back(x);
-  m.syndromes = {0};
-  return m;
+    MatrixCode m;
+    m.group = SmallGroup{a, 0};
+    for (uint32_t x = 1; x < (1u << a); ++x)
+        m.columns.push_back(x);
+    m.syndromes = {0};
+    return m;
 }
 
 MatrixCode hammingTernary(int b) {
-  MatrixCode m;
-  m.group = SmallGroup{0, b};
-  uint32_t n = 1;
-  for (int i = 0; i < b; ++i) n *= 3;
-  for (uint32_t x = 1; x < n; ++x) {
-    uint32_t y = x;
-    while (y % 3 == 0) y /= 3;
-    if (y % 3 == 1) m.columns.push_back(x);
-  }
-  m.syndromes = {0};
-  return m;
+    MatrixCode m;
+    m.group = SmallGroup{0, b};
+    uint32_t n = 1;
+    for (int i = 0; i < b; ++i)
+        n *= 3;
+    for (uint32_t x = 1; x < n; ++x) {
+        uint32_t y = x;
+        while (y % 3 == 0)
+            y /= 3;
+        if (y % 3 == 1) m.columns.push_back(x);
+    }
+    m.syndromes = {0};
+    return m;
 }
 
 void seedTable(Table& tab) {
-  // Trivial codes: one word for length 1, then a free coordinate at a time.
-  tab.offer(Shape{1, 0}, {0}, "single word");
-  tab.offer(Shape{0, 1}, {0}, "single word");
-  for (int n = 2; n <= tab.maxLength(); ++n)
-    for (int d = 0; d <= n; ++d) {
-      const Shape s{d, n - d};
-      Shape out;
-      if (d > 0) {
-        const Shape from{d - 1, n - d};
-        auto c = extendCode(from, tab.at(from).code, false, out);
-        tab.offer(s, c, "free binary coordinate");
-      } else {
-        const Shape from{0, n - 1};
-        auto c = extendCode(from, tab.at(from).code, true, out);
-        tab.offer(s, c, "free ternary coordinate");
-      }
-    }
-  struct H {
-    Shape s;
-    MatrixCode m;
-    const char* name;
-  };
-  const H hs[] = {{Shape{3, 0}, hammingBinary(2), "binary Hamming code [3,1]"},
-                  {Shape{7, 0}, hammingBinary(3), "binary Hamming code [7,4]"},
-                  {Shape{0, 4}, hammingTernary(2), "ternary Hamming code [4,2]"},
-                  {Shape{0, 13}, hammingTernary(3), "ternary Hamming code [13,10]"}};
-  for (const H& h : hs)
-    if (tab.has(h.s)) tab.offer(h.s, expandMatrixCode(h.s, h.m), h.name);
+    // Trivial codes: one word for length 1, then a free coordinate at a time.
+    tab.offer(Shape{1, 0}, {0}, "single word");
+    tab.offer(Shape{0, 1}, {0}, "single word");
+    for (int n = 2; n <= tab.maxLength(); ++n)
+        for (int d = 0; d <= n; ++d) {
+            const Shape s{d, n - d};
+            Shape out;
+            if (d > 0) {
+                const Shape from{d - 1, n - d};
+                auto c = extendCode(from, tab.at(from).code, false, out);
+                tab.offer(s, c, "free binary coordinate");
+            } else {
+                const Shape from{0, n - 1};
+                auto c = extendCode(from, tab.at(from).code, true, out);
+                tab.offer(s, c, "free ternary coordinate");
+            }
+        }
+    struct H {
+        Shape s;
+        MatrixCode m;
+        const char* name;
+    };
+    const H hs[] = {{Shape{3, 0}, hammingBinary(2), "binary Hamming code [3,1]"},
+                    {Shape{7, 0}, hammingBinary(3), "binary Hamming code [7,4]"},
+                    {Shape{0, 4}, hammingTernary(2), "ternary Hamming code [4,2]"},
+                    {Shape{0, 13}, hammingTernary(3), "ternary Hamming code [13,10]"}};
+    for (const H& h : hs)
+        if (tab.has(h.s)) tab.offer(h.s, expandMatrixCode(h.s, h.m), h.name);
 }
 
 // ---------------------------------------------------------------------------
 // Derivations between shapes, run until nothing improves.
 
 void derive(Table& tab) {
-  std::set<int> work;
-  std::map<int, Shape> byId;
-  for (const Shape& s : allShapes(tab.maxLength())) {
-    work.insert(shapeId(s));
-    byId[shapeId(s)] = s;
-  }
-  auto offer2 = [&](const Shape& to, const std::vector<uint32_t>& code, const std::string& how) {
-    if (!tab.has(to)) return;
-    bool better = tab.offer(to, dropRedundantWords(to, code), how);
-    std::vector<uint32_t> rev(code.rbegin(), code.rend());
-    better = tab.offer(to, dropRedundantWords(to, rev), how) || better;
-    if (better) work.insert(shapeId(to));
-  };
-  while (!work.empty()) {
-    const int id = *work.begin();
-    work.erase(work.begin());
-    const Shape s = byId[id];
-    const std::vector<uint32_t> code = tab.at(s).code;
-    const std::string src = s.name();
-    Shape out;
-    for (int i = 0; i < s.length(); ++i) {
-      if (s.length() == 1) break;
-      auto c = projectCode(s, code, i, out);
-      offer2(out, c, src + " less coordinate " + std::to_string(i + 1));
+    std::set<int> work;
+    std::map<int, Shape> byId;
+    for (const Shape& s : allShapes(tab.maxLength())) {
+        work.insert(shapeId(s));
+        byId[shapeId(s)] = s;
     }
-    static const int maps[3][3] = {{0, 1, 1}, {0, 0, 1}, {0, 1, 0}};
-    for (int i = s.d; i < s.length(); ++i)
-      for (const auto& mp : maps) {
-        auto c = mergeCode(s, code, i, mp, out);
-        offer2(out, c, src + " with coordinate " + std::to_string(i + 1) + " merged to binary");
-      }
-    static const int pairMaps[2][4] = {{0, 1, 1, 2}, {1, 0, 2, 1}};
-    for (int i = 0; i < s.d; ++i)
-      for (int j = i + 1; j < s.d; ++j)
-        for (const auto& pm : pairMaps) {
-          auto c = pairCode(s, code, i, j, pm, out);
-          offer2(out, c, src + " with coordinates " + std::to_string(i + 1) + "," + std::to_string(j + 1) +
-                             " joined to ternary");
+    auto offer2 = [&](const Shape& to, const std::vector<uint32_t>& code, const std::string& how) {
+        if (!tab.has(to)) return;
+        bool better = tab.offer(to, dropRedundantWords(to, code), how);
+        std::vector<uint32_t> rev(code.rbegin(), code.rend());
+        better = tab.offer(to, dropRedundantWords(to, rev), how) || better;
+        if (better) work.insert(shapeId(to));
+    };
+    while (!work.empty()) {
+        const int id = *work.begin();
+        work.erase(work.begin());
+        const Shape s = byId[id];
+        const std::vector<uint32_t> code = tab.at(s).code;
+        const std::string src = s.name();
+        Shape out;
+        for (int i = 0; i < s.length(); ++i) {
+            if (s.length() == 1) break;
+            auto c = projectCode(s, code, i, out);
+            offer2(out, c, src + " less coordinate " + std::to_string(i + 1));
         }
-    if (s.length() < tab.maxLength()) {
-      offer2(Shape{s.d + 1, s.t}, extendCode(s, code, false, out), src + " plus a free binary coordinate");
-      offer2(Shape{s.d, s.t + 1}, extendCode(s, code, true, out), src + " plus a free ternary coordinate");
+        static const int maps[3][3] = {{0, 1, 1}, {0, 0, 1}, {0, 1, 0}};
+        for (int i = s.d; i < s.length(); ++i)
+            for (const auto& mp : maps) {
+                auto c = mergeCode(s, code, i, mp, out);
+                offer2(out, c, src + " with coordinate " + std::to_string(i + 1) + " merged to binary");
+            }
+        static const int pairMaps[2][4] = {{0, 1, 1, 2}, {1, 0, 2, 1}};
+        for (int i = 0; i < s.d; ++i)
+            for (int j = i + 1; j < s.d; ++j)
+                for (const auto& pm : pairMaps) {
+                    auto c = pairCode(s, code, i, j, pm, out);
+                    offer2(out, c,
+                           src + " with coordinates " + std::to_string(i + 1) + "," + std::to_string(j + 1) +
+                               " joined to ternary");
+                }
+        if (s.length() < tab.maxLength()) {
+            offer2(Shape{s.d + 1, s.t}, extendCode(s, code, false, out),
+                   src + " plus a free binary coordinate");
+            offer2(Shape{s.d, s.t + 1}, extendCode(s, code, true, out),
+                   src + " plus a free ternary coordinate");
+        }
     }
-  }
 }
 
 // ---------------------------------------------------------------------------
 // Search tasks.
 
 struct Task {
-  Shape shape;
-  std::string how;
-  double cost = 0;  // rough, for scheduling only
-  std::function<std::vector<uint32_t>()> run;
+    Shape shape;
+    std::string how;
+    double cost = 0; // rough, for scheduling only
+    std::function<std::vector<uint32_t>()> run;
 };
 
 struct Result {
-  std::vector<uint32_t> code;
+    std::vector<uint32_t> code;
 };
 
 void runTasks(std::vector<Task>& tasks, std::vector<Result>& results, int jobs) {
-  results.assign(tasks.size(), {});
-  std::vector<size_t> order(tasks.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return tasks[x].cost > tasks[y].cost; });
-  std::atomic<size_t> next{0};
-  std::atomic<size_t> done{0};
-  std::mutex logMutex;
-  auto worker = [&] {
-    for (;;) {
-      const size_t k = next.fetch_add(1);
-      if (k >= order.size()) return;
-      const size_t i = order[k];
-      results[i].code = tasks[i].run();
-      const size_t d = ++done;
-      std::lock_guard<std::mutex> lock(logMutex);
-      std::fprintf(stderr, "  [%zu/%zu] %s %s: %zu\n", d, tasks.size(), tasks[i].shape.name().c_str(),
-                   tasks[i].how.c_str(), results[i].code.size());
-    }
-  };
-  std::vector<std::thread> pool;
-  for (int j = 0; j < std::max(1, jobs); ++j) pool.emplace_back(worker);
-  for (auto& t : pool) t.join();
+    results.assign(tasks.size(), {});
+    std::vector<size_t> order(tasks.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t x, size_t y) { return tasks[x].cost > tasks[y].cost; });
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> done{0};
+    std::mutex logMutex;
+    auto worker = [&] {
+        for (;;) {
+            const size_t k = next.fetch_add(1);
+            if (k >= order.size()) return;
+            const size_t i = order[k];
+            results[i].code = tasks[i].run();
+            const size_t d = ++done;
+            std::lock_guard<std::mutex> lock(logMutex);
+            std::fprintf(stderr, "  [%zu/%zu] %s %s: %zu\n", d, tasks.size(), tasks[i].shape.name().c_str(),
+                         tasks[i].how.c_str(), results[i].code.size());
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int j = 0; j < std::max(1, jobs); ++j)
+        pool.emplace_back(worker);
+    for (auto& t : pool)
+        t.join();
 }
 
 uint64_t seedFor(const Shape& s, uint64_t salt) {
-  return 0x9e3779b97f4a7c15ull * static_cast<uint64_t>(shapeId(s) + 1) ^ (salt * 0xbf58476d1ce4e5b9ull);
+    return 0x9e3779b97f4a7c15ull * static_cast<uint64_t>(shapeId(s) + 1) ^ (salt * 0xbf58476d1ce4e5b9ull);
 }
 
 uint64_t clampSteps(double v, double lo, double hi) {
-  return static_cast<uint64_t>(std::max(lo, std::min(hi, v)));
+    return static_cast<uint64_t>(std::max(lo, std::min(hi, v)));
 }
 
 // Direct search in the Hamming space (small shapes).
 void addDirectTasks(const Options& opt, Table& tab, std::vector<Task>& tasks, bool polish) {
-  const uint32_t tenures[] = {3, 10};
-  for (const Shape& s : allShapes(opt.maxLength)) {
-    const uint32_t n = s.size();
-    if (n < 8 || n > (polish ? 60000u : 20000u)) continue;
-    const uint32_t sphere = (n + static_cast<uint32_t>(s.ballSize()) - 1) / static_cast<uint32_t>(s.ballSize());
-    if (tab.at(s).code.size() <= sphere) continue;
-    for (uint32_t ten : tenures) {
-      TabuParams p;
-      p.maxSteps = clampSteps(opt.effort * (polish ? 100.0 : 400.0) * n, 2e5, opt.effort * (polish ? 4e6 : 8e6));
-      p.tenure = ten;
-      p.target = sphere;
-      const std::vector<uint32_t> startCode = polish ? tab.at(s).code : std::vector<uint32_t>{};
-      const uint64_t seed = seedFor(s, (polish ? 100 : 0) + ten);
-      Task t;
-      t.shape = s;
-      t.how = std::string(polish ? "tabu search from the best code" : "tabu search") + ", tenure " + std::to_string(ten);
-      t.cost = static_cast<double>(p.maxSteps);
-      t.run = [s, p, startCode, seed] {
-        Rng rng(seed);
-        const BallGraph g = hammingGraph(s);
-        std::vector<uint32_t> start = startCode;
-        if (start.empty()) start = dropRedundant(g, greedyCover(g, rng));
-        return tabuCover(g, start, p, rng);
-      };
-      tasks.push_back(std::move(t));
+    const uint32_t tenures[] = {3, 10};
+    for (const Shape& s : allShapes(opt.maxLength)) {
+        const uint32_t n = s.size();
+        if (n < 8 || n > (polish ? 60000u : 20000u)) continue;
+        const uint32_t sphere =
+            (n + static_cast<uint32_t>(s.ballSize()) - 1) / static_cast<uint32_t>(s.ballSize());
+        if (tab.at(s).code.size() <= sphere) continue;
+        for (uint32_t ten : tenures) {
+            TabuParams p;
+            p.maxSteps =
+                clampSteps(opt.effort * (polish ? 100.0 : 400.0) * n, 2e5, opt.effort * (polish ? 4e6 : 8e6));
+            p.tenure = ten;
+            p.target = sphere;
+            const std::vector<uint32_t> startCode = polish ? tab.at(s).code : std::vector<uint32_t>{};
+            const uint64_t seed = seedFor(s, (polish ? 100 : 0) + ten);
+            Task t;
+            t.shape = s;
+            t.how = std::string(polish ? "tabu search from the best code" : "tabu search") + ", tenure " +
+                    std::to_string(ten);
+            t.cost = static_cast<double>(p.maxSteps);
+            t.run = [s, p, startCode, seed] {
+                Rng rng(seed);
+                const BallGraph g = hammingGraph(s);
+                std::vector<uint32_t> start = startCode;
+                if (start.empty()) start = dropRedundant(g, greedyCover(g, rng));
+                return tabuCover(g, start, p, rng);
+            };
+            tasks.push_back(std::move(t));
+        }
     }
-  }
 }
 
 // Matrix method over the groups Z_2^a x Z_3^b that fit the shape.
 void addMatrixTasks(const Options& opt, std::vector<Task>& tasks) {
-  for (const Shape& s : allShapes(opt.maxLength)) {
-    if (s.length() < 5) continue;
-    const uint32_t ball = static_cast<uint32_t>(s.ballSize());
-    for (int a = (s.d ? 1 : 0); a <= std::min(s.d, 11); ++a)
-      for (int b = (s.t ? 1 : 0); b <= std::min(s.t, 7); ++b) {
-        const SmallGroup g{a, b};
-        const uint32_t order = g.order();
-        const uint32_t maxOrder = s.length() >= 11 ? 2187 : 729;
-        if (order < 2 * ball || order > maxOrder || order > s.size() / 2) continue;
-        MatrixSearch p;
-        p.a = a;
-        p.b = b;
-        p.trials = std::max(2, static_cast<int>(6 * opt.effort));
-        // The pure shapes of length 9 and more are worth a longer column search.
-        const int boost = (s.d == 0 && s.length() >= 9 && b >= 5) ? 15 : (s.t == 0 && s.length() >= 10) ? 5 : 1;
-        p.climbs = std::max(4, static_cast<int>(40 * opt.effort * boost));
-        p.innerSteps = clampSteps(100.0 * order, 5000, 200000);
-        p.tenure = 8;
-        const uint64_t seed = seedFor(s, 1000 + static_cast<uint64_t>(a * 16 + b));
-        Task t;
-        t.shape = s;
-        t.how = "matrix method over Z2^" + std::to_string(a) + " x Z3^" + std::to_string(b);
-        t.cost = static_cast<double>(p.innerSteps) * (p.trials + p.climbs);
-        t.run = [s, p, seed] {
-          Rng rng(seed);
-          const MatrixCode m = searchMatrixCode(s, p, rng);
-          if (m.syndromes.empty()) return std::vector<uint32_t>{};
-          return expandMatrixCode(s, m);
-        };
-        tasks.push_back(std::move(t));
-      }
-  }
+    for (const Shape& s : allShapes(opt.maxLength)) {
+        if (s.length() < 5) continue;
+        const uint32_t ball = static_cast<uint32_t>(s.ballSize());
+        for (int a = (s.d ? 1 : 0); a <= std::min(s.d, 11); ++a)
+            for (int b = (s.t ? 1 : 0); b <= std::min(s.t, 7); ++b) {
+                const SmallGroup g{a, b};
+                const uint32_t order = g.order();
+                const uint32_t maxOrder = s.length() >= 11 ? 2187 : 729;
+                if (order < 2 * ball || order > maxOrder || order > s.size() / 2) continue;
+                MatrixSearch p;
+                p.a = a;
+                p.b = b;
+                p.trials = std::max(2, static_cast<int>(6 * opt.effort));
+                // The pure shapes of length 9 and more are worth a longer column search.
+                const int boost = (s.d == 0 && s.length() >= 9 && b >= 5) ? 15
+                                  : (s.t == 0 && s.length() >= 10)        ? 5
+                                                                          : 1;
+                p.climbs = std::max(4, static_cast<int>(40 * opt.effort * boost));
+                p.innerSteps = clampSteps(100.0 * order, 5000, 200000);
+                p.tenure = 8;
+                const uint64_t seed = seedFor(s, 1000 + static_cast<uint64_t>(a * 16 + b));
+                Task t;
+                t.shape = s;
+                t.how = "matrix method over Z2^" + std::to_string(a) + " x Z3^" + std::to_string(b);
+                t.cost = static_cast<double>(p.innerSteps) * (p.trials + p.climbs);
+                t.run = [s, p, seed] {
+                    Rng rng(seed);
+                    const MatrixCode m = searchMatrixCode(s, p, rng);
+                    if (m.syndromes.empty()) return std::vector<uint32_t>{};
+                    return expandMatrixCode(s, m);
+                };
+                tasks.push_back(std::move(t));
+            }
+    }
 }
 
 void runPhase(const char* title, const Options& opt, Table& tab, std::vector<Task>& tasks) {
-  const auto t0 = std::chrono::steady_clock::now();
-  std::fprintf(stderr, "covgen: %s, %zu tasks\n", title, tasks.size());
-  std::vector<Result> results;
-  runTasks(tasks, results, opt.jobs);
-  for (size_t i = 0; i < tasks.size(); ++i) tab.offer(tasks[i].shape, results[i].code, tasks[i].how);
-  const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  std::fprintf(stderr, "covgen: %s done in %.0f s\n", title, dt);
+    const auto t0 = std::chrono::steady_clock::now();
+    std::fprintf(stderr, "covgen: %s, %zu tasks\n", title, tasks.size());
+    std::vector<Result> results;
+    runTasks(tasks, results, opt.jobs);
+    for (size_t i = 0; i < tasks.size(); ++i)
+        tab.offer(tasks[i].shape, results[i].code, tasks[i].how);
+    const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::fprintf(stderr, "covgen: %s done in %.0f s\n", title, dt);
 }
 
 void loadStart(const std::string& dir, Table& tab) {
-  for (const Shape& s : allShapes(tab.maxLength())) {
-    std::vector<std::string> rows;
-    std::string why;
-    if (!readRows(shapeFile(dir, s), rows, why)) continue;
-    std::vector<uint32_t> code;
-    for (const auto& r : rows) {
-      uint32_t w = 0;
-      if (!parseRow(s, r, w, why)) {
-        code.clear();
-        break;
-      }
-      code.push_back(w);
+    for (const Shape& s : allShapes(tab.maxLength())) {
+        std::vector<std::string> rows;
+        std::string why;
+        if (!readRows(shapeFile(dir, s), rows, why)) continue;
+        std::vector<uint32_t> code;
+        for (const auto& r : rows) {
+            uint32_t w = 0;
+            if (!parseRow(s, r, w, why)) {
+                code.clear();
+                break;
+            }
+            code.push_back(w);
+        }
+        tab.offer(s, code, "read from " + dir);
     }
-    tab.offer(s, code, "read from " + dir);
-  }
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
-  Options opt;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--jobs" && i + 1 < argc) opt.jobs = std::atoi(argv[++i]);
-    else if (a == "--effort" && i + 1 < argc) opt.effort = std::atof(argv[++i]);
-    else if (a == "--max" && i + 1 < argc) opt.maxLength = std::atoi(argv[++i]);
-    else if (a == "--start" && i + 1 < argc) opt.start = argv[++i];
-    else if (!a.empty() && a[0] != '-' && opt.out.empty()) opt.out = a;
-    else {
-      std::fprintf(stderr, "usage: covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR]\n");
-      return 2;
+    Options opt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--jobs" && i + 1 < argc)
+            opt.jobs = std::atoi(argv[++i]);
+        else if (a == "--effort" && i + 1 < argc)
+            opt.effort = std::atof(argv[++i]);
+        else if (a == "--max" && i + 1 < argc)
+            opt.maxLength = std::atoi(argv[++i]);
+        else if (a == "--start" && i + 1 < argc)
+            opt.start = argv[++i];
+        else if (!a.empty() && a[0] != '-' && opt.out.empty())
+            opt.out = a;
+        else {
+            std::fprintf(stderr, "usage: covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR]\n");
+            return 2;
+        }
     }
-  }
-  if (opt.out.empty() || opt.maxLength < 1 || opt.maxLength > kMaxLength || opt.effort <= 0) {
-    std::fprintf(stderr, "usage: covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR]\n");
-    return 2;
-  }
-  Table tab(opt.maxLength);
-  seedTable(tab);
-  if (!opt.start.empty()) loadStart(opt.start, tab);
-  derive(tab);
-  {
-    std::vector<Task> tasks;
-    addDirectTasks(opt, tab, tasks, false);
-    addMatrixTasks(opt, tasks);
-    runPhase("search", opt, tab, tasks);
-  }
-  derive(tab);
-  {
-    std::vector<Task> tasks;
-    addDirectTasks(opt, tab, tasks, true);
-    runPhase("polish", opt, tab, tasks);
-  }
-  derive(tab);
+    if (opt.out.empty() || opt.maxLength < 1 || opt.maxLength > kMaxLength || opt.effort <= 0) {
+        std::fprintf(stderr, "usage: covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR]\n");
+        return 2;
+    }
+    Table tab(opt.maxLength);
+    seedTable(tab);
+    if (!opt.start.empty()) loadStart(opt.start, tab);
+    derive(tab);
+    {
+        std::vector<Task> tasks;
+        addDirectTasks(opt, tab, tasks, false);
+        addMatrixTasks(opt, tasks);
+        runPhase("search", opt, tab, tasks);
+    }
+    derive(tab);
+    {
+        std::vector<Task> tasks;
+        addDirectTasks(opt, tab, tasks, true);
+        runPhase("polish", opt, tab, tasks);
+    }
+    derive(tab);
 
-  std::error_code ec;
-  std::filesystem::create_directories(opt.out, ec);
-  unsigned long long total = 0;
-  int failures = 0;
-  for (const Shape& s : allShapes(opt.maxLength)) {
-    Entry& e = tab.at(s);
-    std::string why;
-    if (!writeCode(shapeFile(opt.out, s), s, e.code, why)) {
-      std::fprintf(stderr, "covgen: %s\n", why.c_str());
-      ++failures;
-      continue;
+    std::error_code ec;
+    std::filesystem::create_directories(opt.out, ec);
+    unsigned long long total = 0;
+    int failures = 0;
+    for (const Shape& s : allShapes(opt.maxLength)) {
+        Entry& e = tab.at(s);
+        std::string why;
+        if (!writeCode(shapeFile(opt.out, s), s, e.code, why)) {
+            std::fprintf(stderr, "covgen: %s\n", why.c_str());
+            ++failures;
+            continue;
+        }
+        const CheckResult r = checkFile(s, shapeFile(opt.out, s));
+        if (!r.ok) {
+            std::fprintf(stderr, "covgen: %s\n", r.message.c_str());
+            ++failures;
+        }
+        total += e.code.size();
+        std::printf("%-10s %7zu  %s\n", s.name().c_str(), e.code.size(), e.how.c_str());
     }
-    const CheckResult r = checkFile(s, shapeFile(opt.out, s));
-    if (!r.ok) {
-      std::fprintf(stderr, "covgen: %s\n", r.message.c_str());
-      ++failures;
-    }
-    total += e.code.size();
-    std::printf("%-10s %7zu  %s\n", s.name().c_str(), e.code.size(), e.how.c_str());
-  }
-  std::printf("total %llu rows\n", total);
-  return failures ? 1 : 0;
+    std::printf("total %llu rows\n", total);
+    return failures ? 1 : 0;
 }

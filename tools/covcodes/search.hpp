@@ -14,10 +14,10 @@ namespace covcodes {
 // A graph where every vertex has the same closed neighbourhood size: ball(p)
 // lists p itself and its neighbours, without repetition.
 struct BallGraph {
-  uint32_t n = 0;
-  uint32_t ball = 0;
-  std::vector<uint32_t> adj;  // n * ball entries
-  const uint32_t* of(uint32_t p) const { return adj.data() + static_cast<size_t>(p) * ball; }
+    uint32_t n = 0;
+    uint32_t ball = 0;
+    std::vector<uint32_t> adj; // n * ball entries
+    const uint32_t* of(uint32_t p) const { return adj.data() + static_cast<size_t>(p) * ball; }
 };
 
 BallGraph hammingGraph(const Shape& s);
@@ -25,10 +25,10 @@ BallGraph hammingGraph(const Shape& s);
 // Abelian group Z_2^a x Z_3^b. An element is stored as (binary part) * 3^b +
 // (ternary part, mixed radix); add() works digit by digit.
 struct SmallGroup {
-  int a = 0, b = 0;
-  uint32_t order() const;
-  uint32_t add(uint32_t x, uint32_t y) const;
-  uint32_t neg(uint32_t x) const;
+    int a = 0, b = 0;
+    uint32_t order() const;
+    uint32_t add(uint32_t x, uint32_t y) const;
+    uint32_t neg(uint32_t x) const;
 };
 
 // The Cayley graph of G with connection set {0} + moves (moves closed under
@@ -48,11 +48,11 @@ std::vector<uint32_t> dropRedundant(const BallGraph& g, std::vector<uint32_t> co
 bool isCover(const BallGraph& g, const std::vector<uint32_t>& code);
 
 struct TabuParams {
-  uint64_t maxSteps = 1000000;     // total move budget
-  uint64_t levelSteps = 0;          // give up a size after this many moves (0: no limit)
-  uint32_t target = 0;              // stop once a cover of this size is found
-  uint32_t tenure = 3;              // a removed vertex cannot come back for this many moves
-  bool local = true;                // move members by one coordinate (else: any member anywhere)
+    uint64_t maxSteps = 1000000; // total move budget
+    uint64_t levelSteps = 0;     // give up a size after this many moves (0: no limit)
+    uint32_t target = 0;         // stop once a cover of this size is found
+    uint32_t tenure = 3;         // a removed vertex cannot come back for this many moves
+    bool local = true;           // move members by one coordinate (else: any member anywhere)
 };
 
 // Tabu search after Ostergard: starting from a cover (or any set), look for a
@@ -63,7 +63,7 @@ struct TabuParams {
 // up; empty when no cover was ever seen).
 // When deficit is given it receives the fewest uncovered vertices seen with
 // one member less than the result (0 when the target was reached).
-std::vector<uint32_t> tabuCover(const BallGraph& g, std::vector<uint32_t> start, const TabuParams& p, Rng& rng,
-                                uint32_t* deficit = nullptr);
+std::vector<uint32_t> tabuCover(const BallGraph& g, std::vector<uint32_t> start, const TabuParams& p,
+                                Rng& rng, uint32_t* deficit = nullptr);
 
-}  // namespace covcodes
+} // namespace covcodes

@@ -38,12 +38,15 @@ std::string readText(const std::string& path) {
 std::string passwordFor(const std::string& passwordsFile, const std::string& key) {
     const auto values = db::Passwords::parse(readText(passwordsFile));
     const auto it = values.find(key);
-    if (it == values.end()) throw std::runtime_error(passwordsFile + " names no password for the key '" + key + "'");
+    if (it == values.end())
+        throw std::runtime_error(passwordsFile + " names no password for the key '" + key + "'");
     return it->second;
 }
 
 // A fresh temporary name beside the output, so the final step is one rename.
-std::string tempBeside(const std::string& out) { return out + ".mkdb-tmp"; }
+std::string tempBeside(const std::string& out) {
+    return out + ".mkdb-tmp";
+}
 
 void buildDatabase(const std::string& sqlFile, const std::string& out, const std::string& password) {
     const std::string sql = readText(sqlFile);
@@ -73,7 +76,8 @@ void writePasswords(const std::string& passwordsFile, const std::string& out) {
     const auto values = db::Passwords::parse(readText(passwordsFile));
     std::string text = "# Database passwords of this program: key=value, one a line.\n"
                        "# Keep this file readable by its owner only.\n";
-    for (const auto& [k, v] : values) text += k + "=" + v + "\n";
+    for (const auto& [k, v] : values)
+        text += k + "=" + v + "\n";
     const std::string tmp = tempBeside(out);
     ::unlink(tmp.c_str());
     // Created 0600 from the start: the file is never readable by others, not even briefly.

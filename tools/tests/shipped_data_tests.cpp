@@ -29,13 +29,17 @@ std::string readFile(const std::string& p) {
     return s.str();
 }
 
-db::Passwords passwords() { return db::Passwords::load(folder, corvane::defaultPasswords()); }
+db::Passwords passwords() {
+    return db::Passwords::load(folder, corvane::defaultPasswords());
+}
 
 db::Database openShipped(const std::string& file, const std::string& key) {
     return db::Database::open(folder + file, key.empty() ? std::string() : passwords().connect(key));
 }
 
-long long num(const db::Recordset& rs, const char* f) { return static_cast<long long>(rs.field(f).toDouble()); }
+long long num(const db::Recordset& rs, const char* f) {
+    return static_cast<long long>(rs.field(f).toDouble());
+}
 
 TEST(CorvanePasswords, OneSourceForFileDefaultsAndConf) {
     const auto source = db::Passwords::parse(readFile(CORVANE_PASSWORDS_TXT));
@@ -70,7 +74,7 @@ TEST(CorvaneDatabases, SettingsTableRowsInOrder) {
     vb::setRegional({U',', U'.'});
     db::Database d = openShipped("ttc.ini", "settings");
     db::Recordset rs = d.table("tab_ini");
-    const char* want[] = {"800", "Squadre.mdb", "1", "1990", "2160", "1585", "247",
+    const char* want[] = {"800", "Squadre.mdb", "1", "1990", "2160", "1585",    "247",
                           "800", "1",           "1", "1",    "1",    "1936,27", " "};
     long long id = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -102,12 +106,14 @@ TEST(CorvaneDatabases, WorkAndColumnListTemplatesAreEmpty) {
     }
 
     // A fresh copy of the column list template numbers its rows from 1.
-    const std::string work = (fs::temp_directory_path() / ("stampa_" + std::to_string(::getpid()) + ".mdb")).string();
+    const std::string work =
+        (fs::temp_directory_path() / ("stampa_" + std::to_string(::getpid()) + ".mdb")).string();
     db::copyTemplate(folder + "stampa.bak", work);
     {
         db::Database s = db::Database::open(work);
         db::Recordset rs = s.table("colonne");
-        EXPECT_EQ(rs.fieldNames(), (std::vector<std::string>{"IDcol", "posizione", "colonna", "percentuale"}));
+        EXPECT_EQ(rs.fieldNames(),
+                  (std::vector<std::string>{"IDcol", "posizione", "colonna", "percentuale"}));
         EXPECT_EQ(rs.recordCount(), 0);
         for (int i = 0; i < 3; ++i) {
             rs.addNew();
@@ -117,7 +123,8 @@ TEST(CorvaneDatabases, WorkAndColumnListTemplatesAreEmpty) {
             rs.update();
         }
         std::vector<long long> ids;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) ids.push_back(num(rs, "IDcol"));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            ids.push_back(num(rs, "IDcol"));
         EXPECT_EQ(ids, (std::vector<long long>{1, 2, 3}));
         EXPECT_EQ(s.scalar("SELECT percentuale FROM colonne WHERE IDcol = 2"), vb::Variant("38,462"));
     }
@@ -152,7 +159,8 @@ TEST(CorvaneDatabases, TeamsArchiveStandingsAreCoherent) {
             EXPECT_LE(num(rs, f), 255);
         }
         EXPECT_EQ(num(rs, "pti"), 3 * (num(rs, "vc") + num(rs, "vf")) + num(rs, "pc") + num(rs, "pf"));
-        EXPECT_EQ(num(rs, "vc") + num(rs, "pc") + num(rs, "sc"), num(rs, "vf") + num(rs, "pf") + num(rs, "sf"));
+        EXPECT_EQ(num(rs, "vc") + num(rs, "pc") + num(rs, "sc"),
+                  num(rs, "vf") + num(rs, "pf") + num(rs, "sf"));
         Totals& t = series[rs.field("serie").toString()];
         ++t.teams;
         t.vc += num(rs, "vc"), t.pc += num(rs, "pc"), t.sc += num(rs, "sc");
@@ -162,7 +170,8 @@ TEST(CorvaneDatabases, TeamsArchiveStandingsAreCoherent) {
     ASSERT_GE(series["A"].teams, 18);
     ASSERT_GE(series["B"].teams, 20);
     // Every series the automatic percentages know has standings to compute with.
-    for (const char* s : {"C1A", "C1B", "C2A", "C2B", "C2C"}) EXPECT_GE(series[s].teams, 18) << s;
+    for (const char* s : {"C1A", "C1B", "C2A", "C2B", "C2C"})
+        EXPECT_GE(series[s].teams, 18) << s;
     EXPECT_EQ(series.size(), 7u);
     for (const auto& [s, t] : series) {
         SCOPED_TRACE("serie " + s);
@@ -176,8 +185,8 @@ TEST(CorvaneDatabases, TeamsArchiveStandingsAreCoherent) {
     }
     // The staging table of the listing has the thirteen fields, and no rows.
     db::Recordset prn = d.table("tabprn");
-    EXPECT_EQ(prn.fieldNames(), (std::vector<std::string>{"nome", "serie", "pti", "vc", "pc", "sc", "vf", "pf", "sf",
-                                                          "rfc", "rsc", "rff", "rsf"}));
+    EXPECT_EQ(prn.fieldNames(), (std::vector<std::string>{"nome", "serie", "pti", "vc", "pc", "sc", "vf",
+                                                          "pf", "sf", "rfc", "rsc", "rff", "rsf"}));
     EXPECT_EQ(prn.recordCount(), 0);
     // A figure that does not fit is refused by the archive itself.
     EXPECT_THROW(d.execute("UPDATE teams SET pti = 256 WHERE ID_squadra = 2"), db::Error);
@@ -198,9 +207,11 @@ TEST(CorvaneDatabases, WinningColumnsArchive) {
     }
     EXPECT_EQ(seasons.size(), 2u);
     // The archive query of the history computations, from the shipped first season.
-    EXPECT_EQ(d.scalar("select count(*) from col where CAST(Left([data],4) AS INTEGER)>= 1990 and colonna not glob ?",
-                       {db::accessLikeToSql("*-*")}),
-              vb::Variant(rs.recordCount()));
+    EXPECT_EQ(
+        d.scalar(
+            "select count(*) from col where CAST(Left([data],4) AS INTEGER)>= 1990 and colonna not glob ?",
+            {db::accessLikeToSql("*-*")}),
+        vb::Variant(rs.recordCount()));
     EXPECT_EQ(d.table("tabprn").fieldNames(),
               (std::vector<std::string>{"stagione", "concorso", "colonna", "quota 13", "quota 12"}));
 }
@@ -210,15 +221,19 @@ TEST(CorvaneDatabases, PreparedReducedSystemsHoldEveryShape) {
     int tables = 0;
     for (int n = 1; n <= 13; ++n)
         for (int doubles = 0; doubles <= n; ++doubles) {
-            const std::string name = "d" + std::to_string(doubles) + "t" + std::to_string(n - doubles) + "g12";
+            const std::string name =
+                "d" + std::to_string(doubles) + "t" + std::to_string(n - doubles) + "g12";
             SCOPED_TRACE(name);
             ASSERT_TRUE(d.hasTable(name));
             ++tables;
             // Each row names one sign index per double (1, 2) then per triple (1, 2, 4).
-            const std::string first = d.scalar("SELECT N1 FROM " + name + " ORDER BY rowid LIMIT 1").toString();
+            const std::string first =
+                d.scalar("SELECT N1 FROM " + name + " ORDER BY rowid LIMIT 1").toString();
             ASSERT_EQ(first.size(), static_cast<std::size_t>(n));
-            EXPECT_TRUE(std::regex_match(first.substr(0, static_cast<std::size_t>(doubles)), std::regex("[12]*")));
-            EXPECT_TRUE(std::regex_match(first.substr(static_cast<std::size_t>(doubles)), std::regex("[124]*")));
+            EXPECT_TRUE(
+                std::regex_match(first.substr(0, static_cast<std::size_t>(doubles)), std::regex("[12]*")));
+            EXPECT_TRUE(
+                std::regex_match(first.substr(static_cast<std::size_t>(doubles)), std::regex("[124]*")));
         }
     EXPECT_EQ(tables, 104);
     // The perfect ternary codes: 9 rows for 4 triples, 59049 for 13.
@@ -236,7 +251,8 @@ TEST(Mkdb, ReplacesTheOutputAndKeepsItOnFailure) {
     const std::string mkdb = std::string("\"") + MKDB_PATH + "\" database ";
     auto run = [&](const std::string& sql, const std::string& key) {
         const std::string cmd = mkdb + "\"" + (dir / sql).string() + "\" \"" + out + "\"" +
-                                (key.empty() ? "" : " \"" + (dir / "pw.txt").string() + "\" " + key) + " 2>/dev/null";
+                                (key.empty() ? "" : " \"" + (dir / "pw.txt").string() + "\" " + key) +
+                                " 2>/dev/null";
         return std::system(cmd.c_str());
     };
     std::ofstream(out) << "old";

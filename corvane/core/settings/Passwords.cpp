@@ -15,10 +15,14 @@ std::optional<db::Passwords>& store() {
 
 const char* keyName(PasswordKey key) {
     switch (key) {
-    case PasswordKey::Settings: return "settings";
-    case PasswordKey::Work: return "work";
-    case PasswordKey::Teams: return "teams";
-    case PasswordKey::Columns: return "columns";
+    case PasswordKey::Settings:
+        return "settings";
+    case PasswordKey::Work:
+        return "work";
+    case PasswordKey::Teams:
+        return "teams";
+    case PasswordKey::Columns:
+        return "columns";
     }
     return "";
 }
@@ -31,10 +35,16 @@ const db::Passwords& passwords() {
 
 } // namespace
 
-void load_passwords(const std::string& app_path) { store() = db::Passwords::load(app_path, defaultPasswords()); }
+void load_passwords(const std::string& app_path) {
+    store() = db::Passwords::load(app_path, defaultPasswords());
+}
 
-std::string password(PasswordKey key) { return passwords().get(keyName(key)); }
+std::string password(PasswordKey key) {
+    return passwords().get(keyName(key));
+}
 
-std::string connect(PasswordKey key) { return passwords().connect(keyName(key)); }
+std::string connect(PasswordKey key) {
+    return passwords().connect(keyName(key));
+}
 
 } // namespace corvane

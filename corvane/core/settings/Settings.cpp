@@ -34,14 +34,18 @@ void read_settings(Module1& m, const std::string& iniPath, const std::string& pa
             if (!slot) slot = rs.field("param"); // the first row with an ID counts, as a find would
         }
     } catch (const db::Error&) {
-        throw StartupError(fail(iniPath, "il file manca, non è un database valido o la password non è corretta."));
+        throw StartupError(
+            fail(iniPath, "il file manca, non è un database valido o la password non è corretta."));
     }
 
     auto text = [&](int id) -> std::string {
         const auto& v = rows[static_cast<std::size_t>(id)];
-        if (!v) throw StartupError(fail(iniPath, "manca la riga " + std::to_string(id) + " della tabella tab_ini."));
+        if (!v)
+            throw StartupError(
+                fail(iniPath, "manca la riga " + std::to_string(id) + " della tabella tab_ini."));
         if (v->isNull())
-            throw StartupError(fail(iniPath, "la riga " + std::to_string(id) + " della tabella tab_ini è vuota."));
+            throw StartupError(
+                fail(iniPath, "la riga " + std::to_string(id) + " della tabella tab_ini è vuota."));
         return v->toString();
     };
     auto bad = [&](int id) {
@@ -49,13 +53,25 @@ void read_settings(Module1& m, const std::string& iniPath, const std::string& pa
     };
     // "number, then Long/Integer/Byte": the locale-free reading, rounded half to even into the type.
     auto asLong = [&](int id) {
-        try { return vb::toLong(vb::val(text(id))); } catch (const vb::ConversionError&) { throw bad(id); }
+        try {
+            return vb::toLong(vb::val(text(id)));
+        } catch (const vb::ConversionError&) {
+            throw bad(id);
+        }
     };
     auto asInteger = [&](int id) {
-        try { return vb::toInteger(vb::val(text(id))); } catch (const vb::ConversionError&) { throw bad(id); }
+        try {
+            return vb::toInteger(vb::val(text(id)));
+        } catch (const vb::ConversionError&) {
+            throw bad(id);
+        }
     };
     auto asByte = [&](int id) {
-        try { return vb::toByte(vb::val(text(id))); } catch (const vb::ConversionError&) { throw bad(id); }
+        try {
+            return vb::toByte(vb::val(text(id)));
+        } catch (const vb::ConversionError&) {
+            throw bad(id);
+        }
     };
 
     // Convert everything first, then store: a failure leaves the model untouched.

@@ -10,7 +10,7 @@ struct Module1;
 
 // Start-up cannot complete: the message names the file and the problem.
 class StartupError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -4,12 +4,12 @@
 #include "core/settings/Passwords.h"
 #include "core/settings/Settings.h"
 #include "core/ui/Frmbase.h"
+#include "core/ui/Module1_ui.h"
+#include "core/ui/SystemCommands.h"
 #include "core/ui/frmSplash.h"
 #include "core/ui/frmopt.h"
 #include "engine/ui/frmauto.h"
 #include "engine/ui/frmelab.h"
-#include "core/ui/Module1_ui.h"
-#include "core/ui/SystemCommands.h"
 #include "forms/dialogs.h"
 
 #include <QDir>

@@ -31,8 +31,10 @@ namespace {
 const QString kTitle = QStringLiteral("Corvane v2.1");
 const QString kSystemFilter = QStringLiteral("File *.cv2|*.cv2");
 const QString kColumnFilter = QStringLiteral("File *.col|*.col");
-constexpr int kOpenFlags = forms::cdlOFNFileMustExist | forms::cdlOFNPathMustExist | forms::cdlOFNHideReadOnly;
-constexpr int kSaveFlags = forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist;
+constexpr int kOpenFlags =
+    forms::cdlOFNFileMustExist | forms::cdlOFNPathMustExist | forms::cdlOFNHideReadOnly;
+constexpr int kSaveFlags =
+    forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist;
 
 // Each command keeps its dialog for the whole run, as the window kept its common dialogs.
 forms::FileDialog& openDialog() {
@@ -48,7 +50,9 @@ forms::FileDialog& columnDialog() {
     return d;
 }
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // A refusal: the user can put it right.
 void warn(const QString& message) {
@@ -97,11 +101,13 @@ void setCaption(Frmbase& f, const QString& separator) {
 }
 
 void setReductionPanel(Frmbase& f, const QString& caption) {
-    if (auto* panel = f.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel2"))) panel->setText(caption);
+    if (auto* panel = f.StatusBar1->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel2")))
+        panel->setText(caption);
 }
 
 QString reductionText(const Module1& m) {
-    return m.rid_tipo != 0 ? QStringLiteral("Riduzione: N - %1").arg(m.rid_tipo - 1) : QStringLiteral("Riduzione: -");
+    return m.rid_tipo != 0 ? QStringLiteral("Riduzione: N - %1").arg(m.rid_tipo - 1)
+                           : QStringLiteral("Riduzione: -");
 }
 
 void emptyPicker(DBCombo* picker) {
@@ -113,7 +119,8 @@ void emptyPicker(DBCombo* picker) {
 // number the archive does not hold, leaves it empty.
 void showTeam(Frmbase& f, DBCombo* picker, const Variant& id) {
     dbgrid::RecordsetModel* rows = f.Data1->model();
-    const int row = id.isNumeric() && id.toDouble() != 0 ? rows->findRow(QStringLiteral("ID_squadra"), id) : -1;
+    const int row =
+        id.isNumeric() && id.toDouble() != 0 ? rows->findRow(QStringLiteral("ID_squadra"), id) : -1;
     if (row < 0) {
         emptyPicker(picker);
         return;
@@ -128,10 +135,12 @@ void showOpenedSystem(Frmbase& f) {
     f.bind_teams();
     for (int i = 1; i <= 13; ++i)
         for (int side = 1; side <= 2; ++side)
-            showTeam(f, f.teamPicker(i, side), m.sqd(static_cast<std::size_t>(i), static_cast<std::size_t>(side)));
+            showTeam(f, f.teamPicker(i, side),
+                     m.sqd(static_cast<std::size_t>(i), static_cast<std::size_t>(side)));
     f.base_disp();
     f.picc_disp();
-    for (int i = 1; i <= 13; ++i) f.box_rule(i);
+    for (int i = 1; i <= 13; ++i)
+        f.box_rule(i);
     f.Checkpicc->setChecked(m.picc_on == Variant(1));
     f.Text4->setText(text(m.conc_n));
     f.Text5->setText(text(m.conc_data));
@@ -151,16 +160,19 @@ void showNewSystem(Frmbase& f) {
     f.Data1->DatabaseName = text(m.app_path.toString() + m.arc_sqd.toString());
     f.Data1_Refresh();
     for (int i = 1; i <= 13; ++i)
-        for (int side = 1; side <= 2; ++side) emptyPicker(f.teamPicker(i, side));
+        for (int side = 1; side <= 2; ++side)
+            emptyPicker(f.teamPicker(i, side));
     f.base_disp();
     f.disp_fdtcol();
     f.Text4->setText(QString());
     f.Text5->setText(QString());
     f.picc_azzera = true;
     for (int i = 1; i <= 13; ++i)
-        for (int s = 1; s <= 3; ++s) f.percBox(i, s)->setText(QStringLiteral("0"));
+        for (int s = 1; s <= 3; ++s)
+            f.percBox(i, s)->setText(QStringLiteral("0"));
     for (int i = 1; i <= 13; ++i)
-        for (int s = 1; s <= 3; ++s) f.percBox(i, s)->setEnabled(false);
+        for (int s = 1; s <= 3; ++s)
+            f.percBox(i, s)->setEnabled(false);
     f.Checkpicc->setChecked(false);
     setReductionPanel(f, QStringLiteral("Riduzione: -"));
     setCaption(f, QStringLiteral(":  "));

@@ -12,16 +12,16 @@ namespace corvane {
 
 class frmSplash : public forms::Form {
     Q_OBJECT
-public:
+  public:
     // `onUnload` runs once, when the window unloads (start-up passes "show the main window").
     frmSplash(const QString& picturePath, std::function<void()> onUnload);
 
-protected:
+  protected:
     void Form_Unload(bool& cancel) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     QLabel* imgLogo = nullptr;
     std::function<void()> onUnload_;
 };

@@ -50,7 +50,9 @@ void frmbar::Form_Load() {
     if (main_) forms::placeAtOffset(this, main_, 2800, 2400);
 }
 
-void frmbar::Timer1_Timer() { ProgressBar3->setValue(static_cast<int>(model().prog_cnt) + 1); }
+void frmbar::Timer1_Timer() {
+    ProgressBar3->setValue(static_cast<int>(model().prog_cnt) + 1);
+}
 
 void frmbar::Form_Activate() {
     if (running_) return;

@@ -16,17 +16,17 @@ namespace corvane {
 
 class frmbar : public forms::Form {
     Q_OBJECT
-public:
+  public:
     explicit frmbar(QWidget* mainWindow);
 
     QProgressBar* bar() const { return ProgressBar3; }
 
-protected:
+  protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
 
-private:
+  private:
     void Timer1_Timer();
 
     QPointer<QWidget> main_; // not the parent: a disabled main window would disable its children

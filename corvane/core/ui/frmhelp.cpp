@@ -166,12 +166,17 @@ void frmhelp::Label1_Click(int index) {
     RichTextBox1->setFocus(Qt::OtherFocusReason);
 }
 
-void frmhelp::Command1_Click() { RichTextBox1->hide(); }
+void frmhelp::Command1_Click() {
+    RichTextBox1->hide();
+}
 
-void frmhelp::Label1_MouseMove(int index) { forms::setForeColor(Label1[index], forms::vbColor(kHoverColour)); }
+void frmhelp::Label1_MouseMove(int index) {
+    forms::setForeColor(Label1[index], forms::vbColor(kHoverColour));
+}
 
 void frmhelp::resetLabelColours() {
-    Label1.forEach([](int, forms::ClickLabel* lab) { forms::setForeColor(lab, forms::vbColor(kLinkColour)); });
+    Label1.forEach(
+        [](int, forms::ClickLabel* lab) { forms::setForeColor(lab, forms::vbColor(kLinkColour)); });
 }
 
 void frmhelp::mouseMoveEvent(QMouseEvent* e) {

@@ -19,7 +19,7 @@ namespace corvane {
 
 class frmhelp : public forms::Form {
     Q_OBJECT
-public:
+  public:
     explicit frmhelp(QWidget* mainWindow);
 
     static constexpr int kTopics = 23;
@@ -31,11 +31,11 @@ public:
     // Clicking topic `index`: its page covers the index.
     void Label1_Click(int index);
 
-protected:
+  protected:
     void Form_Load() override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
-private:
+  private:
     void Command1_Click();
     void Label1_MouseMove(int index);
     void resetLabelColours();

@@ -10,13 +10,13 @@ namespace corvane {
 
 class frminfo : public forms::Form {
     Q_OBJECT
-public:
+  public:
     explicit frminfo(QWidget* mainWindow);
 
-protected:
+  protected:
     void Form_Load() override;
 
-private:
+  private:
     QPointer<QWidget> main_; // not the parent: a disabled main window would disable its children
 };
 

@@ -72,7 +72,9 @@ std::optional<double> regionalNumber(const QString& text) {
     return v;
 }
 
-QString number(long long v) { return QString::number(v); }
+QString number(long long v) {
+    return QString::number(v);
+}
 
 struct SlipBox {
     int box;
@@ -154,8 +156,9 @@ frmopt::frmopt(QWidget* mainWindow, std::function<void(const QString&)> refreshT
 
     // ---- Tab 1: winning-columns archive.
     auto* f3 = frame(page[1], QStringLiteral("Frame3"), {}, 90, 30, 4620, 2460);
-    auto* seasonCaption = label(f3, QStringLiteral("Stagione iniziale per i calcoli basati su archivio colonne:"),
-                                120, 420, 4380, 480);
+    auto* seasonCaption =
+        label(f3, QStringLiteral("Stagione iniziale per i calcoli basati su archivio colonne:"), 120, 420,
+              4380, 480);
     seasonCaption->setWordWrap(true);
     Text[2] = textBox(f3, 2, 4, 1350, 1020, 735, 300);
     auto* sep = label(f3, QStringLiteral("_"), 2160, 1020, 225, 300);
@@ -224,7 +227,9 @@ frmopt::frmopt(QWidget* mainWindow, std::function<void(const QString&)> refreshT
     setTab(0);
 }
 
-int frmopt::tab() const { return pages_->currentIndex(); }
+int frmopt::tab() const {
+    return pages_->currentIndex();
+}
 
 void frmopt::setTab(int index) {
     if (index < 0 || index > 4) return;
@@ -438,7 +443,9 @@ void frmopt::Command2_Click() {
     unload();
 }
 
-void frmopt::Command3_Click() { unload(); }
+void frmopt::Command3_Click() {
+    unload();
+}
 
 void frmopt::Form_Unload(bool&) {
     if (main_ && disabledMain_) main_->setEnabled(true);
@@ -521,10 +528,18 @@ void show_frmpromo() {
     showOrRaise(s.promo.data());
 }
 
-frmopt* settings_window() { return side().opt; }
-frmhelp* help_window() { return side().help; }
-frminfo* info_window() { return side().info; }
-frmpromo* promo_window() { return side().promo; }
+frmopt* settings_window() {
+    return side().opt;
+}
+frmhelp* help_window() {
+    return side().help;
+}
+frminfo* info_window() {
+    return side().info;
+}
+frmpromo* promo_window() {
+    return side().promo;
+}
 
 void close_side_windows() {
     Side& s = side();

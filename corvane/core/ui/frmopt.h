@@ -36,7 +36,7 @@ class frmpromo;
 
 class frmopt : public forms::Form {
     Q_OBJECT
-public:
+  public:
     // `mainWindow` is disabled while the window is open and gives its placement; `refreshTeams`
     // points the main window's data control at the archive file and refreshes it (may be empty).
     explicit frmopt(QWidget* mainWindow, std::function<void(const QString& archivePath)> refreshTeams = {});
@@ -45,12 +45,12 @@ public:
     int tab() const;
     void setTab(int index);
 
-protected:
+  protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
 
-private:
+  private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -67,7 +67,7 @@ private:
 
     QPointer<QWidget> main_; // not the parent: a disabled main window would disable its children
     std::function<void(const QString&)> refreshTeams_;
-    bool disabledMain_ = false;      // closing enables again only what opening disabled
+    bool disabledMain_ = false; // closing enables again only what opening disabled
 
     QButtonGroup* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;

@@ -14,7 +14,7 @@ namespace corvane {
 
 class frmpromo : public forms::Form {
     Q_OBJECT
-public:
+  public:
     frmpromo();
 
     // Top of the picture in twips (-150 when the window opens).
@@ -23,11 +23,11 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-protected:
+  protected:
     void Form_Load() override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     void moveImage(int topTw);
 
     QLabel* Image1 = nullptr;

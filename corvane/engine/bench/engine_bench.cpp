@@ -46,7 +46,8 @@ void mixed_filters(Module1& m) {
     m.pres_on = 1;
     for (int s = 1; s <= 3; ++s) {
         m.pres(s, 15) = 1;
-        for (int c = 3; c <= 6; ++c) m.pres(s, c + 1) = 1;
+        for (int c = 3; c <= 6; ++c)
+            m.pres(s, c + 1) = 1;
     }
 
     m.qand_on = 1;
@@ -55,7 +56,8 @@ void mixed_filters(Module1& m) {
             m.qand(mm, f, 1) = 1;
             m.qand(mm, f, 2) = f == 2 ? 2 : 0;
         }
-        for (int p = 1; p <= 3; ++p) m.qand_pti(f, p + 1) = 1;
+        for (int p = 1; p <= 3; ++p)
+            m.qand_pti(f, p + 1) = 1;
         m.qand_pti(f, 15) = 1;
     }
     m.qand_lfil(1, 1) = 2;
@@ -71,7 +73,8 @@ void mixed_filters(Module1& m) {
 
     m.qor_on = 1;
     for (int f = 1; f <= 4; ++f) {
-        for (int mm = f; mm <= 13; mm += 4) m.qor(mm, f, 1) = 3;
+        for (int mm = f; mm <= 13; mm += 4)
+            m.qor(mm, f, 1) = 3;
         m.qor_pti(f, 2) = 1;
         m.qor_pti(f, 3) = 1;
         m.qor_pti(f, 15) = 1;
@@ -80,7 +83,8 @@ void mixed_filters(Module1& m) {
     m.cons_on = 1;
     for (int s = 1; s <= 3; ++s) {
         m.cons_gen(s, 15) = 1;
-        for (int len = 0; len <= 3; ++len) m.cons_gen(s, len + 1) = 1;
+        for (int len = 0; len <= 3; ++len)
+            m.cons_gen(s, len + 1) = 1;
     }
 
     m.distc_on = 1;
@@ -106,8 +110,12 @@ void develop(benchmark::State& state, bool filters) {
     state.counters["accepted"] = static_cast<double>(rows.size());
 }
 
-void BM_DevelopNoFilter(benchmark::State& state) { develop(state, false); }
-void BM_DevelopMixedFilters(benchmark::State& state) { develop(state, true); }
+void BM_DevelopNoFilter(benchmark::State& state) {
+    develop(state, false);
+}
+void BM_DevelopMixedFilters(benchmark::State& state) {
+    develop(state, true);
+}
 BENCHMARK(BM_DevelopNoFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DevelopMixedFilters)->Unit(benchmark::kMillisecond);
 
@@ -120,7 +128,8 @@ void BM_FilterTestOnly(benchmark::State& state) {
     Long accepted = 0;
     for (auto _ : state) {
         accepted = 0;
-        svil(shape, p, [&](Long, Integer) { ++accepted; }, RunControl{});
+        svil(
+            shape, p, [&](Long, Integer) { ++accepted; }, RunControl{});
         benchmark::DoNotOptimize(accepted);
     }
     state.counters["columns/s"] =
@@ -137,7 +146,8 @@ void BM_WriteRows(benchmark::State& state) {
         return;
     }
     std::vector<Row> rows(static_cast<std::size_t>(state.range(0)));
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = Row{static_cast<Long>(i + 1), static_cast<Integer>(i % 1301)};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = Row{static_cast<Long>(i + 1), static_cast<Integer>(i % 1301)};
     for (auto _ : state) {
         state.PauseTiming();
         db::copyTemplate(dir + "sist.bak", dir + "sist.mdb");

@@ -28,7 +28,8 @@ std::unique_ptr<Module1> full_integral() {
         m->picc(mm, 2) = 27 + mm % 5;
         m->picc(mm, 3) = 20 + (mm * 7) % 9;
         m->picc(mm, 1) = 100 - m->picc(mm, 2).toDouble() - m->picc(mm, 3).toDouble();
-        for (int s = 1; s <= 3; ++s) m->pron(mm, s) = 1;
+        for (int s = 1; s <= 3; ++s)
+            m->pron(mm, s) = 1;
         m->nsegni(mm) = 3;
     }
     m->calc_fdt();
@@ -96,7 +97,12 @@ void reduce(benchmark::State& state) {
     state.counters["cover_ms"] = benchmark::Counter(cover * 1000, benchmark::Counter::kAvgIterations);
     state.counters["kept"] = static_cast<double>(kept);
 }
-BENCHMARK(reduce)->Name("BM_ReduceIntegral")->Arg(2)->Arg(3)->ArgName("rid_sel")->Unit(benchmark::kMillisecond);
+BENCHMARK(reduce)
+    ->Name("BM_ReduceIntegral")
+    ->Arg(2)
+    ->Arg(3)
+    ->ArgName("rid_sel")
+    ->Unit(benchmark::kMillisecond);
 
 void cover_only(benchmark::State& state) {
     static Cleanup cleanup;
@@ -125,7 +131,12 @@ void cover_only(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(d.rows), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["kept"] = static_cast<double>(kept);
 }
-BENCHMARK(cover_only)->Name("BM_GreedyCover")->Arg(2)->Arg(3)->ArgName("threshold")->Unit(benchmark::kMillisecond);
+BENCHMARK(cover_only)
+    ->Name("BM_GreedyCover")
+    ->Arg(2)
+    ->Arg(3)
+    ->ArgName("threshold")
+    ->Unit(benchmark::kMillisecond);
 
 // The pairwise greedy on the first columns of the same list, for scale: its cost grows with the
 // columns times the kept ones, so the full list would take hours.
@@ -152,7 +163,8 @@ void pairwise_prefix(benchmark::State& state) {
             bool covered = false;
             for (std::size_t s = kept.size(); s-- > 0 && !covered;) {
                 int diff = 0;
-                for (int mm = 1; mm <= 13 && diff < t; ++mm) diff += c[mm] != kept[s][mm];
+                for (int mm = 1; mm <= 13 && diff < t; ++mm)
+                    diff += c[mm] != kept[s][mm];
                 covered = diff < t;
             }
             if (!covered) kept.push_back(c);

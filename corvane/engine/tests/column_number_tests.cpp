@@ -61,16 +61,17 @@ TEST_P(ColumnNumberShapes, DecodeFollowsDevelopmentOrderAndEncodeInvertsIt) {
     std::vector<Row> rows;
     ASSERT_TRUE(svil(make_shape(*m), prepare(*m), rows, RunControl{}));
     ASSERT_EQ(static_cast<Long>(rows.size()), n);
-    for (Long i = 0; i < n; ++i) ASSERT_EQ(rows[i].pos, i + 1);
+    for (Long i = 0; i < n; ++i)
+        ASSERT_EQ(rows[i].pos, i + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SmallShapes, ColumnNumberShapes,
-    ::testing::Values(
-        Shape13{"AllFixed", {"1", "X", "2", "1", "1", "X", "2", "2", "1", "X", "1", "2", "X"}},
-        Shape13{"FourTriples", {"1X2", "1", "1", "1X2", "X", "2", "1", "1X2", "1", "1", "X", "1", "1X2"}},
-        Shape13{"MixedDoubles",
-                {"X2", "1X2", "12", "1", "1X", "2", "1X2", "X2", "1", "1", "12", "X", "1X2"}}),
+    ::testing::Values(Shape13{"AllFixed", {"1", "X", "2", "1", "1", "X", "2", "2", "1", "X", "1", "2", "X"}},
+                      Shape13{"FourTriples",
+                              {"1X2", "1", "1", "1X2", "X", "2", "1", "1X2", "1", "1", "X", "1", "1X2"}},
+                      Shape13{"MixedDoubles",
+                              {"X2", "1X2", "12", "1", "1X", "2", "1X2", "X2", "1", "1", "12", "X", "1X2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColumnNumber, MatchWithoutSignsHasNoColumns) {

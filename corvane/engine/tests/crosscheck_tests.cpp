@@ -18,16 +18,19 @@ namespace {
 
 using testing::fresh_model;
 
-double N(const Variant& v) { return v.toDouble(); }
-int band_end(const Variant& v) { return std::clamp(static_cast<int>(std::lround(N(v))), 1, 13); }
+double N(const Variant& v) {
+    return v.toDouble();
+}
+int band_end(const Variant& v) {
+    return std::clamp(static_cast<int>(std::lround(N(v))), 1, 13);
+}
 float read_single(double v, const char* pattern) {
     return static_cast<float>(vb::cdblRegional(vb::format(v, pattern)));
 }
 
 // Every run of `sign` within matches from..to must have an allowed length; an absent sign needs
 // the length 0 allowed.
-template <class Allowed>
-bool runs_allowed(const Column& col, int sign, int from, int to, Allowed allowed) {
+template <class Allowed> bool runs_allowed(const Column& col, int sign, int from, int to, Allowed allowed) {
     bool seen = false;
     int len = 0;
     for (int j = from; j <= to + 1; ++j) {
@@ -43,8 +46,7 @@ bool runs_allowed(const Column& col, int sign, int from, int to, Allowed allowed
 }
 
 // Points of AND/OR filter f: its matches whose column sign is the cell's first or second sign.
-template <class Grid>
-int points(const Grid& grid, int f, const Column& col) {
+template <class Grid> int points(const Grid& grid, int f, const Column& col) {
     int pts = 0;
     for (int p = 1; p <= 13; ++p) {
         if (N(grid(p, f, 1)) == 0) continue;
@@ -104,7 +106,8 @@ bool plain_vercond(const Module1& m, const Column& col, int perc) {
                 if (m.qand_pti(f, points(m.qand, f, col) + 1) != 0) ++satisfied;
             }
             bool allowed = false;
-            for (int k = 2; k <= m.qand_lpti(l, 1) + 1; ++k) allowed |= m.qand_lpti(l, k) == satisfied;
+            for (int k = 2; k <= m.qand_lpti(l, 1) + 1; ++k)
+                allowed |= m.qand_lpti(l, k) == satisfied;
             if (!allowed) return false;
         }
     }
@@ -144,7 +147,8 @@ bool plain_vercond(const Module1& m, const Column& col, int perc) {
             int count = 0, p = 1;
             while (p <= 14 - len) {
                 bool hit = true;
-                for (int t = 1; t <= len && hit; ++t) hit = col[p + t - 1] == signs[t - 1];
+                for (int t = 1; t <= len && hit; ++t)
+                    hit = col[p + t - 1] == signs[t - 1];
                 if (hit) {
                     ++count;
                     p += len;
@@ -158,12 +162,14 @@ bool plain_vercond(const Module1& m, const Column& col, int perc) {
     // 8. Parallels, 9. Symmetries
     if (m.par_on == 1) {
         int count = 0;
-        for (int i = 1; i <= 6; ++i) count += col[i] == col[i + 7];
+        for (int i = 1; i <= 6; ++i)
+            count += col[i] == col[i + 7];
         if (m.par[count] == 0) return false;
     }
     if (m.simm_on == 1) {
         int count = 0;
-        for (int i = 1; i <= 6; ++i) count += col[i] == col[14 - i];
+        for (int i = 1; i <= 6; ++i)
+            count += col[i] == col[14 - i];
         if (m.simm[count] == 0) return false;
     }
     // 10. Sign distances
@@ -199,7 +205,7 @@ bool plain_vercond(const Module1& m, const Column& col, int perc) {
 // Random settings for every filter; each filter is enabled with probability `on`, every allowed
 // flag is set with probability `allow`.
 class RandomSettings {
-public:
+  public:
     explicit RandomSettings(unsigned seed) : rng_(seed) {}
 
     bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
@@ -222,7 +228,8 @@ public:
 
         m.pres_on = flag(on);
         for (int s = 1; s <= 3; ++s) {
-            for (int k = 1; k <= 14; ++k) m.pres(s, k) = flag(allow);
+            for (int k = 1; k <= 14; ++k)
+                m.pres(s, k) = flag(allow);
             m.pres(s, 15) = flag(0.5);
         }
         m.fder_on = flag(on);
@@ -240,7 +247,8 @@ public:
                     cells(p, f, 1) = sign_or_empty(0.3);
                     cells(p, f, 2) = sign_or_empty(0.2);
                 }
-                for (int k = 1; k <= 14; ++k) pti(f, k) = flag(allow * 0.6);
+                for (int k = 1; k <= 14; ++k)
+                    pti(f, k) = flag(allow * 0.6);
                 pti(f, 15) = flag(0.3);
             }
         };
@@ -252,17 +260,20 @@ public:
         for (int l = 1; l <= links; ++l) {
             const int n = pick(1, 4);
             m.qand_lfil(l, 1) = static_cast<Byte>(n);
-            for (int k = 2; k <= n + 1; ++k) m.qand_lfil(l, k) = static_cast<Byte>(pick(0, 8));
+            for (int k = 2; k <= n + 1; ++k)
+                m.qand_lfil(l, k) = static_cast<Byte>(pick(0, 8));
             const int v = pick(0, 4);
             m.qand_lpti(l, 1) = static_cast<Byte>(v);
-            for (int k = 2; k <= v + 1; ++k) m.qand_lpti(l, k) = static_cast<Byte>(pick(0, n));
+            for (int k = 2; k <= v + 1; ++k)
+                m.qand_lpti(l, k) = static_cast<Byte>(pick(0, n));
         }
         m.qor_on = flag(on);
         grid(m.qor, m.qor_pti);
 
         m.cons_on = flag(on);
         for (int s = 1; s <= 3; ++s) {
-            for (int k = 1; k <= 14; ++k) m.cons_gen(s, k) = flag(allow);
+            for (int k = 1; k <= 14; ++k)
+                m.cons_gen(s, k) = flag(allow);
             m.cons_gen(s, 15) = flag(0.4);
         }
         for (int b = 1; b <= 4; ++b) {
@@ -270,14 +281,17 @@ public:
             m.cons_fasce(b, 2) = pick(0, 14);
         }
         for (int r = 1; r <= 12; ++r) {
-            for (int k = 1; k <= 14; ++k) m.cons_pti(r, k) = flag(allow);
+            for (int k = 1; k <= 14; ++k)
+                m.cons_pti(r, k) = flag(allow);
             m.cons_pti(r, 15) = flag(0.2);
         }
 
         m.seq_on = flag(on);
         for (int q = 1; q <= 20; ++q) {
-            for (int p = 1; p <= 13; ++p) m.seq(p, q) = sign_or_empty(0.15);
-            for (int k = 1; k <= 14; ++k) m.seq_pti(q, k) = flag(allow);
+            for (int p = 1; p <= 13; ++p)
+                m.seq(p, q) = sign_or_empty(0.15);
+            for (int k = 1; k <= 14; ++k)
+                m.seq_pti(q, k) = flag(allow);
             m.seq_pti(q, 15) = flag(0.2);
         }
         m.par_on = flag(on);
@@ -288,7 +302,8 @@ public:
         }
         m.dists_on = flag(on);
         for (int s = 1; s <= 3; ++s) {
-            for (int d = 1; d <= 12; ++d) m.dists(s, d) = flag(allow);
+            for (int d = 1; d <= 12; ++d)
+                m.dists(s, d) = flag(allow);
             m.dists(s, 13) = flag(0.4);
         }
 
@@ -311,16 +326,17 @@ public:
 
     Column column() {
         Column c{};
-        for (int mm = 1; mm <= 13; ++mm) c[mm] = static_cast<Byte>(pick(1, 3));
+        for (int mm = 1; mm <= 13; ++mm)
+            c[mm] = static_cast<Byte>(pick(1, 3));
         return c;
     }
 
-private:
+  private:
     std::mt19937 rng_;
 };
 
 class CrossCheck : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { vb::setRegional(vb::Regional{U',', U'.'}); }
 };
 

@@ -27,7 +27,9 @@ struct PassCase {
     std::vector<Row> kept;
 };
 
-void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PassCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ListPasses : public ::testing::TestWithParam<PassCase> {};
 
@@ -47,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PassCase{"BMoreThanSums", ListPass::B, 10, {{4, 70}, {2, 60}, {1, 50}, {6, 40}}},
                       PassCase{"CCutsInsideTies", ListPass::C, 3, {{4, 70}, {2, 60}, {5, 60}}},
                       PassCase{"CZero", ListPass::C, 0, {}},
-                      PassCase{"CMoreThanRows", ListPass::C, 99,
+                      PassCase{"CMoreThanRows",
+                               ListPass::C,
+                               99,
                                {{4, 70}, {2, 60}, {5, 60}, {7, 60}, {1, 50}, {3, 50}, {6, 40}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -72,7 +76,7 @@ TEST(ListPass, FollowsThePercentageOptions) {
 constexpr const char* kPassword = "work-secret";
 
 class DevelopmentRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         vb::setRegional(vb::Regional{U',', U'.'});
         char tmpl[] = "/tmp/corvane_engine_XXXXXX";
@@ -155,7 +159,8 @@ TEST_F(DevelopmentRun, NoFilterWritesTheWholeIntegralIntoFinale) {
         ASSERT_EQ(finale[i].pos, i + 1);
         const auto k = *decode_indexes(finale[i].pos, m->nsegni);
         int sum = 0;
-        for (int mm = 1; mm <= 13; ++mm) sum += m->lperc(mm, k[mm]);
+        for (int mm = 1; mm <= 13; ++mm)
+            sum += m->lperc(mm, k[mm]);
         ASSERT_EQ(finale[i].perc, sum);
     }
     EXPECT_EQ(count("sviluppo"), 0);
@@ -167,7 +172,8 @@ TEST_F(DevelopmentRun, PercentagesOffAndSymmetricDistanceOffGiveZeroSums) {
     m->distc_simm = 0;
     const RunResult r = run();
     EXPECT_EQ(r.n_fin0, 8748);
-    for (const Row& row : read("finale")) ASSERT_EQ(row.perc, 0);
+    for (const Row& row : read("finale"))
+        ASSERT_EQ(row.perc, 0);
 }
 
 TEST_F(DevelopmentRun, StopDuringTheLoopsLeavesAnEmptyCopyOfTheTemplate) {
@@ -232,9 +238,10 @@ TEST_F(DevelopmentRun, PrimeNThatCannotBeFilledWarns) {
     EXPECT_LT(finale.size(), 5000u);
     EXPECT_EQ(r.n_fin0, static_cast<Long>(finale.size()));
     EXPECT_TRUE(r.prime_warning);
-    EXPECT_EQ(r.warning, "Attenzione: per l'impostazione attuale del sistema non è possibile estrarre le prime "
-                         "5000 colonne ma solamente le prime " +
-                             std::to_string(finale.size()));
+    EXPECT_EQ(r.warning,
+              "Attenzione: per l'impostazione attuale del sistema non è possibile estrarre le prime "
+              "5000 colonne ma solamente le prime " +
+                  std::to_string(finale.size()));
 }
 
 TEST_F(DevelopmentRun, FilteredColumnsOnlyAreWritten) {

@@ -22,9 +22,12 @@ inline std::unique_ptr<Module1> fresh_model() {
 
 inline int sign_code(char c) {
     switch (c) {
-    case '1': return 1;
-    case 'X': return 2;
-    case '2': return 3;
+    case '1':
+        return 1;
+    case 'X':
+        return 2;
+    case '2':
+        return 3;
     }
     throw std::invalid_argument(std::string("no sign: ") + c);
 }
@@ -33,13 +36,15 @@ inline int sign_code(char c) {
 inline Column column_of(const std::string& text) {
     if (text.size() != 13) throw std::invalid_argument("a column has 13 signs: " + text);
     Column c{};
-    for (int m = 1; m <= 13; ++m) c[m] = static_cast<Byte>(sign_code(text[m - 1]));
+    for (int m = 1; m <= 13; ++m)
+        c[m] = static_cast<Byte>(sign_code(text[m - 1]));
     return c;
 }
 
 // The chosen signs of each match, e.g. {"1X2", "X2", "1", ...}, with the same percentage for
 // every chosen sign of a match given in `perc` (or 0).
-inline void set_forecast(Module1& m, const std::vector<std::string>& signs, const std::vector<int>& perc = {}) {
+inline void set_forecast(Module1& m, const std::vector<std::string>& signs,
+                         const std::vector<int>& perc = {}) {
     for (int mm = 1; mm <= 13; ++mm) {
         int n = 0;
         for (int s = 1; s <= 3; ++s) {

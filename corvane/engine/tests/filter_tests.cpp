@@ -23,10 +23,12 @@ struct FilterCase {
     bool passes;
 };
 
-void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FilterCases : public ::testing::TestWithParam<FilterCase> {
-protected:
+  protected:
     void SetUp() override { vb::setRegional(vb::Regional{U',', U'.'}); }
 };
 
@@ -38,7 +40,9 @@ TEST_P(FilterCases, Vercond) {
     EXPECT_EQ(vercond(column_of(c.column), c.perc, p), c.passes) << c.column << " perc " << c.perc;
 }
 
-std::string case_name(const ::testing::TestParamInfo<FilterCase>& info) { return info.param.name; }
+std::string case_name(const ::testing::TestParamInfo<FilterCase>& info) {
+    return info.param.name;
+}
 
 void no_setup(Module1&) {}
 
@@ -87,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"Band10To13MaxTwoRejectsThree", int_band4_max2, "1111111111X1X", 0, false},
                       FilterCase{"PairAcrossBandEdgeNotCounted", int_band1_none, "111X111111111", 0, true},
                       FilterCase{"PairInsideBandCounted", int_band1_none, "11X1111111111", 0, false},
-                      FilterCase{"BandFromZeroCountsNoPairBeforeMatch1", int_band1_from0, "1111111111111", 0, true},
+                      FilterCase{"BandFromZeroCountsNoPairBeforeMatch1", int_band1_from0, "1111111111111", 0,
+                                 true},
                       FilterCase{"BandFromZeroCountsPair1To2", int_band1_from0, "X111111111111", 0, false},
                       FilterCase{"BandToFourteenEndsAt13", int_band4_to14, "1111111111112", 0, false},
                       FilterCase{"BandToFourteenPassesEqual", int_band4_to14, "1111111111111", 0, true},
@@ -101,7 +106,8 @@ void pres_x_none(Module1& m) {
 }
 void pres_x_257(Module1& m) {
     pres_x_none(m);
-    for (int c : {2, 5, 7}) m.pres(2, c + 1) = 1;
+    for (int c : {2, 5, 7})
+        m.pres(2, c + 1) = 1;
 }
 void pres_x_disabled(Module1& m) {
     pres_x_none(m);
@@ -122,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
     case_name);
 
 // ---- 3. Derived formulas
-void fder_none(Module1& m) { m.fder_on = 1; }
+void fder_none(Module1& m) {
+    m.fder_on = 1;
+}
 void fder_544(Module1& m) {
     fder_none(m);
     m.fder(7, 1) = 5;
@@ -147,10 +155,12 @@ void and_one_sign(Module1& m, int f, int match, int sign, int points) {
 void and_link(Module1& m, int l, std::initializer_list<int> filters, std::initializer_list<int> counts) {
     m.qand_lfil(l, 1) = static_cast<Byte>(filters.size());
     int k = 2;
-    for (int f : filters) m.qand_lfil(l, k++) = static_cast<Byte>(f);
+    for (int f : filters)
+        m.qand_lfil(l, k++) = static_cast<Byte>(f);
     m.qand_lpti(l, 1) = static_cast<Byte>(counts.size());
     k = 2;
-    for (int c : counts) m.qand_lpti(l, k++) = static_cast<Byte>(c);
+    for (int c : counts)
+        m.qand_lpti(l, k++) = static_cast<Byte>(c);
 }
 // Filters 1 ("1" at match 1), 2 ("X" at match 2), 3 ("2" at match 3), each needing 1 point;
 // a user link over 1 and 2 allowing exactly one satisfied, then the link of filter 3.
@@ -197,17 +207,19 @@ void and_disabled(Module1& m) {
 
 INSTANTIATE_TEST_SUITE_P(
     AndFilters, FilterCases,
-    ::testing::Values(FilterCase{"ExactlyOneOfUserLinkPasses", and_links, "1121111111111", 0, true},
-                      FilterCase{"BothOfUserLinkFail", and_links, "1X21111111111", 0, false},
-                      FilterCase{"NeitherOfUserLinkFails", and_links, "2121111111111", 0, false},
-                      FilterCase{"FilterOutsideUserLinksMustHold", and_links, "11X1111111111", 0, false},
-                      FilterCase{"TwoSignCellFirstSignIsOnePoint", and_two_signs, "1X21111111111", 0, false},
-                      FilterCase{"TwoSignCellSecondSign", and_two_signs, "X211111111111", 0, true},
-                      FilterCase{"NoSignsScoreZeroPoints", and_no_signs_zero_points, "1X21X21X21X21", 0, true},
-                      FilterCase{"NoSignsNeverScoreAPoint", and_no_signs_one_point, "1X21X21X21X21", 0, false},
-                      FilterCase{"OrdinalPastFiltersNeverSatisfied", and_bad_ordinal_zero_allowed, "1111111111111", 0, true},
-                      FilterCase{"OrdinalPastFiltersCannotMakeTwo", and_bad_ordinal_both_needed, "1111111111111", 0, false},
-                      FilterCase{"DisabledFilter", and_disabled, "1X21111111111", 0, true}),
+    ::testing::Values(
+        FilterCase{"ExactlyOneOfUserLinkPasses", and_links, "1121111111111", 0, true},
+        FilterCase{"BothOfUserLinkFail", and_links, "1X21111111111", 0, false},
+        FilterCase{"NeitherOfUserLinkFails", and_links, "2121111111111", 0, false},
+        FilterCase{"FilterOutsideUserLinksMustHold", and_links, "11X1111111111", 0, false},
+        FilterCase{"TwoSignCellFirstSignIsOnePoint", and_two_signs, "1X21111111111", 0, false},
+        FilterCase{"TwoSignCellSecondSign", and_two_signs, "X211111111111", 0, true},
+        FilterCase{"NoSignsScoreZeroPoints", and_no_signs_zero_points, "1X21X21X21X21", 0, true},
+        FilterCase{"NoSignsNeverScoreAPoint", and_no_signs_one_point, "1X21X21X21X21", 0, false},
+        FilterCase{"OrdinalPastFiltersNeverSatisfied", and_bad_ordinal_zero_allowed, "1111111111111", 0,
+                   true},
+        FilterCase{"OrdinalPastFiltersCannotMakeTwo", and_bad_ordinal_both_needed, "1111111111111", 0, false},
+        FilterCase{"DisabledFilter", and_disabled, "1X21111111111", 0, true}),
     case_name);
 
 // ---- 5. OR filters
@@ -222,7 +234,9 @@ void or_three(Module1& m) {
     or_one_sign(m, 2, 2, 2);
     or_one_sign(m, 5, 13, 3);
 }
-void or_none_on(Module1& m) { m.qor_on = 1; }
+void or_none_on(Module1& m) {
+    m.qor_on = 1;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     OrFilters, FilterCases,
@@ -280,8 +294,12 @@ void seq_11(Module1& m, int allowed) {
     m.seq_pti(1, allowed + 1) = 1;
     m.seq_pti(1, 15) = 1;
 }
-void seq_11_two(Module1& m) { seq_11(m, 2); }
-void seq_11_three(Module1& m) { seq_11(m, 3); }
+void seq_11_two(Module1& m) {
+    seq_11(m, 2);
+}
+void seq_11_three(Module1& m) {
+    seq_11(m, 3);
+}
 void seq_empty(Module1& m) {
     m.seq_on = 1;
     m.seq_pti(3, 15) = 1;
@@ -318,16 +336,16 @@ void simm_five(Module1& m) {
     m.simm[5] = 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ParallelsSymmetries, FilterCases,
-    ::testing::Values(FilterCase{"SixParallels", par_six, "1X21X2X1X21X2", 0, true},
-                      FilterCase{"Match7TakesNoPart", par_six, "1X21X221X21X2", 0, true},
-                      FilterCase{"FiveParallelsFail", par_six, "1X21X2X1X21XX", 0, false},
-                      FilterCase{"NoParallel", par_zero, "1111111XXXXXX", 0, true},
-                      FilterCase{"SixSymmetries", simm_six, "1X2X1X2X1X2X1", 0, true},
-                      FilterCase{"FiveSymmetries", simm_five, "1X2X1X2X1X2XX", 0, true},
-                      FilterCase{"SixIsNotFive", simm_five, "1X2X1X2X1X2X1", 0, false}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(ParallelsSymmetries, FilterCases,
+                         ::testing::Values(FilterCase{"SixParallels", par_six, "1X21X2X1X21X2", 0, true},
+                                           FilterCase{"Match7TakesNoPart", par_six, "1X21X221X21X2", 0, true},
+                                           FilterCase{"FiveParallelsFail", par_six, "1X21X2X1X21XX", 0,
+                                                      false},
+                                           FilterCase{"NoParallel", par_zero, "1111111XXXXXX", 0, true},
+                                           FilterCase{"SixSymmetries", simm_six, "1X2X1X2X1X2X1", 0, true},
+                                           FilterCase{"FiveSymmetries", simm_five, "1X2X1X2X1X2XX", 0, true},
+                                           FilterCase{"SixIsNotFive", simm_five, "1X2X1X2X1X2X1", 0, false}),
+                         case_name);
 
 // ---- 10. Sign distances
 void dists_x_none(Module1& m) {
@@ -385,7 +403,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"DistanceZeroRejectsAbove", distc_zero, "1111111111111", 801, false},
                       FilterCase{"DistanceZeroRejectsBelow", distc_zero, "1111111111111", 799, false},
                       FilterCase{"EveryRangeOffRejects", ranges_off, "1111111111111", 650, false},
-                      FilterCase{"DefaultRangePasses", [](Module1& m) { m.picc_on = 1; }, "1111111111111", 650, true},
+                      FilterCase{"DefaultRangePasses", [](Module1& m) { m.picc_on = 1; }, "1111111111111",
+                                 650, true},
                       FilterCase{"RangeUpperBoundInclusive", range_40_45, "1111111111111", 585, true},
                       FilterCase{"RangeAboveFails", range_40_45, "1111111111111", 586, false},
                       FilterCase{"RangeLowerBoundInclusive", range_40_45, "1111111111111", 520, true},

@@ -12,7 +12,7 @@ namespace {
 using testing::fresh_model;
 
 class PrepareTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { vb::setRegional(vb::Regional{U',', U'.'}); }
     std::unique_ptr<Module1> m = fresh_model();
 };
@@ -38,7 +38,8 @@ TEST_F(PrepareTest, FreshSystemPreparesNothingAndIsIntegral) {
 }
 
 TEST_F(PrepareTest, PresenceCountsAreListedInIncreasingOrder) {
-    for (int c : {7, 2, 5}) m->pres(2, c + 1) = 1;
+    for (int c : {7, 2, 5})
+        m->pres(2, c + 1) = 1;
     m->pres(2, 15) = 1;
     const Prepared p = prepare(*m);
     EXPECT_EQ(p.pres_nx, 3);
@@ -86,7 +87,8 @@ TEST_F(PrepareTest, LinkTablesAreCutToTheirBounds) {
     EXPECT_EQ(p.link_pk(1, 3), 1);
     EXPECT_EQ(p.link_pk(1, 1), 1);
     int allowed = 0;
-    for (int k = 1; k <= 22; ++k) allowed += p.link_pk(1, k);
+    for (int k = 1; k <= 22; ++k)
+        allowed += p.link_pk(1, k);
     EXPECT_EQ(allowed, 2);
 }
 
@@ -176,18 +178,42 @@ TEST_F(PrepareTest, AveragePercentageHasThreeDecimals) {
 TEST_F(PrepareTest, SysIntCountsEveryEnableFlag) {
     auto flag = [&](int i, int v) {
         switch (i) {
-        case 0: m->int_on = static_cast<Byte>(v); break;
-        case 1: m->fder_on = v; break;
-        case 2: m->picc_on = v; break;
-        case 3: m->pres_on = v; break;
-        case 4: m->qand_on = v; break;
-        case 5: m->qor_on = v; break;
-        case 6: m->cons_on = static_cast<Byte>(v); break;
-        case 7: m->seq_on = static_cast<Byte>(v); break;
-        case 8: m->par_on = static_cast<Byte>(v); break;
-        case 9: m->simm_on = static_cast<Byte>(v); break;
-        case 10: m->dists_on = static_cast<Byte>(v); break;
-        case 11: m->distc_on = static_cast<Byte>(v); break;
+        case 0:
+            m->int_on = static_cast<Byte>(v);
+            break;
+        case 1:
+            m->fder_on = v;
+            break;
+        case 2:
+            m->picc_on = v;
+            break;
+        case 3:
+            m->pres_on = v;
+            break;
+        case 4:
+            m->qand_on = v;
+            break;
+        case 5:
+            m->qor_on = v;
+            break;
+        case 6:
+            m->cons_on = static_cast<Byte>(v);
+            break;
+        case 7:
+            m->seq_on = static_cast<Byte>(v);
+            break;
+        case 8:
+            m->par_on = static_cast<Byte>(v);
+            break;
+        case 9:
+            m->simm_on = static_cast<Byte>(v);
+            break;
+        case 10:
+            m->dists_on = static_cast<Byte>(v);
+            break;
+        case 11:
+            m->distc_on = static_cast<Byte>(v);
+            break;
         }
     };
     for (int i = 0; i < 12; ++i) {

@@ -45,7 +45,8 @@ std::vector<Listed> literal_greedy(const std::vector<Listed>& list, int t) {
         bool covered = false;
         for (std::size_t s = kept.size(); s-- > 0 && !covered;) {
             int diff = 0;
-            for (int m = 1; m <= 13 && diff < t; ++m) diff += c.col[m] != kept[s].col[m];
+            for (int m = 1; m <= 13 && diff < t; ++m)
+                diff += c.col[m] != kept[s].col[m];
             covered = diff < t;
         }
         if (!covered) kept.push_back(c);
@@ -56,7 +57,8 @@ std::vector<Listed> literal_greedy(const std::vector<Listed>& list, int t) {
 void load_arrays(Module1& m, const std::vector<Listed>& list) {
     m.redim_rid(std::max<std::size_t>(list.size(), 1), false);
     for (std::size_t j = 1; j <= list.size(); ++j) {
-        for (int mm = 1; mm <= 13; ++mm) m.rid_col(mm, j) = list[j - 1].col[mm];
+        for (int mm = 1; mm <= 13; ++mm)
+            m.rid_col(mm, j) = list[j - 1].col[mm];
         m.rid_pos[j] = list[j - 1].pos;
         m.rid_perc[j] = list[j - 1].perc;
     }
@@ -68,7 +70,8 @@ std::vector<Listed> arrays(const Module1& m, Long n) {
         Listed l;
         l.pos = m.rid_pos[j];
         l.perc = m.rid_perc[j];
-        for (int mm = 1; mm <= 13; ++mm) l.col[mm] = m.rid_col(mm, j);
+        for (int mm = 1; mm <= 13; ++mm)
+            l.col[mm] = m.rid_col(mm, j);
         out.push_back(l);
     }
     return out;
@@ -161,7 +164,8 @@ TEST(GreedyCover, ShowsEveryHundredKeptColumnsAndStops) {
     auto m = fresh_model();
     set_forecast(*m, {"1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1", "1", "1", "1", "1"});
     std::vector<Listed> list;
-    for (Long p = 1; p <= 6561; ++p) list.push_back({p, 0, *decode(p, m->nsegni, m->lsegni)});
+    for (Long p = 1; p <= 6561; ++p)
+        list.push_back({p, 0, *decode(p, m->nsegni, m->lsegni)});
     load_arrays(*m, list);
     std::vector<Long> shown;
     ReductionControl ctl;
@@ -170,7 +174,8 @@ TEST(GreedyCover, ShowsEveryHundredKeptColumnsAndStops) {
     ASSERT_FALSE(r.aborted);
     ASSERT_GE(r.kept, 300);
     std::vector<Long> want;
-    for (Long k = 100; k <= r.kept; k += 100) want.push_back(k);
+    for (Long k = 100; k <= r.kept; k += 100)
+        want.push_back(k);
     EXPECT_EQ(shown, want);
 
     load_arrays(*m, list);
@@ -180,17 +185,18 @@ TEST(GreedyCover, ShowsEveryHundredKeptColumnsAndStops) {
 
 // A folder of its own for the databases of one test.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         static int counter = 0;
-        path_ = fs::temp_directory_path() / ("tarvel_red_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+        path_ = fs::temp_directory_path() /
+                ("tarvel_red_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
     ~TempFolder() { fs::remove_all(path_); }
     std::string folder() const { return path_.string() + "/"; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -207,11 +213,13 @@ void write_finale(const std::string& folder, const std::vector<std::pair<Long, I
     d.commit();
 }
 
-void write_prepared(const std::string& folder, const std::string& table, const std::vector<std::string>& rows) {
+void write_prepared(const std::string& folder, const std::string& table,
+                    const std::vector<std::string>& rows) {
     const std::string path = folder + "sisridsw.mdb";
     db::Database d = fs::exists(path) ? db::Database::open(path) : db::Database::create(path);
     d.executeScript("CREATE TABLE " + table + " (N1 TEXT);");
-    for (const auto& r : rows) d.execute("INSERT INTO " + table + " (N1) VALUES (?)", {Variant(r)});
+    for (const auto& r : rows)
+        d.execute("INSERT INTO " + table + " (N1) VALUES (?)", {Variant(r)});
 }
 
 const std::vector<std::string> kEightTriples = {"1X2", "1X2", "1X2", "1X2", "1X2", "1X2", "1X2",
@@ -221,7 +229,8 @@ TEST(Extract2, GrowsByTheStartingCapacityAndKeepsTheOrder) {
     for (const int n : {2999, 3000, 3001, 6000}) {
         TempFolder tmp;
         std::vector<std::pair<Long, Integer>> rows;
-        for (Long p = 1; p <= n; ++p) rows.emplace_back(1 + (p * 37) % 6561, static_cast<Integer>((p * 7) % 13));
+        for (Long p = 1; p <= n; ++p)
+            rows.emplace_back(1 + (p * 37) % 6561, static_cast<Integer>((p * 7) % 13));
         write_finale(tmp.folder(), rows);
         auto m = fresh_model();
         set_forecast(*m, kEightTriples);
@@ -239,7 +248,8 @@ TEST(Extract2, GrowsByTheStartingCapacityAndKeepsTheOrder) {
             ASSERT_EQ(m->rid_pos[j], rows[j - 1].first) << j;
             ASSERT_EQ(m->rid_perc[j], rows[j - 1].second);
             const Column c = *decode(m->rid_pos[j], m->nsegni, m->lsegni);
-            for (int mm = 1; mm <= 13; ++mm) ASSERT_EQ(m->rid_col(mm, j), c[mm]);
+            for (int mm = 1; mm <= 13; ++mm)
+                ASSERT_EQ(m->rid_col(mm, j), c[mm]);
         }
         // A later load starts from the grown capacity.
         if (n == 3000) {
@@ -274,7 +284,8 @@ TEST(PreparedTable, EveryKeptColumnDecodesToItsSigns) {
         EXPECT_EQ(m->rid_perc[j], 0);
         const auto c = decode(m->rid_pos[j], m->nsegni, m->lsegni);
         ASSERT_TRUE(c) << j;
-        for (int mm = 1; mm <= 13; ++mm) EXPECT_EQ(m->rid_col(mm, j), (*c)[mm]) << j << " " << mm;
+        for (int mm = 1; mm <= 13; ++mm)
+            EXPECT_EQ(m->rid_col(mm, j), (*c)[mm]) << j << " " << mm;
     }
     // "2124": match 2 its second sign (X), match 9 its first (X), match 5 "2" = X, match 13 "4" = 2.
     EXPECT_EQ(m->rid_col(2, 2), 2);
@@ -298,11 +309,11 @@ TEST(PreparedTable, RefusesBadFilesTablesAndRows) {
     };
     const Case cases[] = {
         {nullptr, {}, false},
-        {"d1t1g12", {"11"}, false},      // only another shape
-        {"d2t1g12", {}, false},          // empty
+        {"d1t1g12", {"11"}, false},       // only another shape
+        {"d2t1g12", {}, false},           // empty
         {"d2t1g12", {"31", "11"}, false}, // a double's digit is 1 or 2; too short
         {"d2t1g12", {"311"}, false},
-        {"d2t1g12", {"1124"}, false},    // too long
+        {"d2t1g12", {"1124"}, false}, // too long
         {"d2t1g12", {"125"}, false},
         {"d2t1g12", {"113", "224"}, true}, // a triple's "3" is the sign code itself
     };
@@ -426,7 +437,8 @@ TEST(AutoRed, AnAbortPutsTheEarlierReductionBack) {
         Fixture f;
         set_forecast(*f.m, kEightTriples);
         std::vector<std::pair<Long, Integer>> rows;
-        for (Long p = 1; p <= 6561; ++p) rows.emplace_back(p, static_cast<Integer>(p % 17));
+        for (Long p = 1; p <= 6561; ++p)
+            rows.emplace_back(p, static_cast<Integer>(p % 17));
         write_finale(f.tmp.folder(), rows);
         f.m->n_fin[0] = 6561;
         f.m->annulla = Variant(false);

@@ -41,7 +41,7 @@ namespace corvane {
 // The preview's rows: what the grid shows of table colonne, read once per binding so that
 // painting never touches the database.
 class ColonneModel : public QAbstractTableModel {
-public:
+  public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setRows(std::vector<std::array<QString, 3>> rows) {
@@ -57,7 +57,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount()) return {};
-        if (role == Qt::DisplayRole) return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+        if (role == Qt::DisplayRole)
+            return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
         if (role == Qt::TextAlignmentRole && index.column() != 1)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
         return {};
@@ -66,14 +67,18 @@ public:
         if (role != Qt::DisplayRole) return {};
         if (orientation == Qt::Vertical) return {};
         switch (section) {
-        case 0: return QStringLiteral("pos. originale");
-        case 1: return QStringLiteral("colonna");
-        case 2: return QStringLiteral("percentuale");
-        default: return {};
+        case 0:
+            return QStringLiteral("pos. originale");
+        case 1:
+            return QStringLiteral("colonna");
+        case 2:
+            return QStringLiteral("percentuale");
+        default:
+            return {};
         }
     }
 
-private:
+  private:
     std::vector<std::array<QString, 3>> rows_;
 };
 
@@ -112,7 +117,9 @@ double number(const Variant& v) {
     }
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
     auto* f = new QGroupBox(caption, parent);
@@ -145,8 +152,8 @@ QLabel* value(QWidget* parent, const QString& name, int l, int t, int w, int h) 
     return lbl;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QString& tip, int l, int t,
-                    int w, int h) {
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QString& tip, int l,
+                    int t, int w, int h) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setToolTip(tip);
@@ -163,9 +170,15 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& text, 
 
 } // namespace
 
-void frmelab::setReducer(Reducer r) { reducer() = std::move(r); }
-void frmelab::setHelp(std::function<void()> help) { helpHook() = std::move(help); }
-void frmelab::setPercentageReader(std::function<void()> getPerc) { getPercHook() = std::move(getPerc); }
+void frmelab::setReducer(Reducer r) {
+    reducer() = std::move(r);
+}
+void frmelab::setHelp(std::function<void()> help) {
+    helpHook() = std::move(help);
+}
+void frmelab::setPercentageReader(std::function<void()> getPerc) {
+    getPercHook() = std::move(getPerc);
+}
 
 frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     setObjectName(QStringLiteral("frmelab"));
@@ -209,7 +222,8 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     };
     int top = 180;
     for (const Row& r : rows) {
-        *r.cap = caption(Frame3, QString::fromUtf16(r.capName), QString::fromUtf16(r.text), 120, top + 30, 1455, 255);
+        *r.cap = caption(Frame3, QString::fromUtf16(r.capName), QString::fromUtf16(r.text), 120, top + 30,
+                         1455, 255);
         *r.val = value(Frame3, QString::fromUtf16(r.valName), 1620, top, 1515, 300);
         top += 345;
     }
@@ -221,8 +235,8 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     chkautored = new QCheckBox(QStringLiteral("Riduzione automatica"), Frame4);
     chkautored->setObjectName(QStringLiteral("chkautored"));
     forms::placeTw(chkautored, 120, 990, 2295, 255);
-    cmdreduct = button(Frame4, QStringLiteral("cmdreduct"), QStringLiteral("&Riduci"), QStringLiteral("Riduci il sistema"),
-                       1980, 300, 1155, 495);
+    cmdreduct = button(Frame4, QStringLiteral("cmdreduct"), QStringLiteral("&Riduci"),
+                       QStringLiteral("Riduci il sistema"), 1980, 300, 1155, 495);
     cmdreduct->setEnabled(false);
 
     // Right column: the preview and its order, the buttons at the bottom.
@@ -260,16 +274,16 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     ProgressBar3 = progressBar(SSPanel1, QStringLiteral("ProgressBar3"), 120, 540, 2775, 255);
     SSPanel1->hide();
 
-    Command7 = button(SSPanel2, QStringLiteral("Command7"), QStringLiteral("?"), QStringLiteral("Guida in linea"), 3480,
-                      4830, 495, 495);
+    Command7 = button(SSPanel2, QStringLiteral("Command7"), QStringLiteral("?"),
+                      QStringLiteral("Guida in linea"), 3480, 4830, 495, 495);
     Command7->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    cmdelab = button(SSPanel2, QStringLiteral("cmdelab"), QStringLiteral("&Elabora"), QStringLiteral("Sviluppa il sistema"),
-                     4065, 4830, 910, 495);
+    cmdelab = button(SSPanel2, QStringLiteral("cmdelab"), QStringLiteral("&Elabora"),
+                     QStringLiteral("Sviluppa il sistema"), 4065, 4830, 910, 495);
     cmdpreprn = button(SSPanel2, QStringLiteral("cmdpreprn"), QStringLiteral("&Anteprima"),
                        QStringLiteral("Mostra colonne su video"), 5065, 4830, 910, 495);
     cmdpreprn->setEnabled(false);
-    cmdexit = button(SSPanel2, QStringLiteral("cmdexit"), QStringLiteral("&Chiudi"), QStringLiteral("Esci"), 6065, 4830,
-                     910, 495);
+    cmdexit = button(SSPanel2, QStringLiteral("cmdexit"), QStringLiteral("&Chiudi"), QStringLiteral("Esci"),
+                     6065, 4830, 910, 495);
     // Over the abort button the pointer is the arrow while a run shows the hourglass; the
     // hourglass is a pointer over the whole program, so it is lifted while the pointer is on
     // the button and put back when it leaves.
@@ -298,7 +312,9 @@ QWidget* frmelab::opener() const {
     return windows().frmbase;
 }
 
-bool frmelab::n1Selected() const { return Option3->isChecked(); }
+bool frmelab::n1Selected() const {
+    return Option3->isChecked();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Formats
@@ -312,7 +328,9 @@ QString frmelab::formatFdr(double n_int, double n_fin) {
     return qs(vb::format(n_int / n_fin, "###0.00"));
 }
 
-QString frmelab::formatInteger(double v) { return qs(vb::format(v, "0")); }
+QString frmelab::formatInteger(double v) {
+    return qs(vb::format(v, "0"));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Life cycle
@@ -472,7 +490,9 @@ void frmelab::svil() {
     RunControl ctl;
     ctl.yield = [] { forms::doEvents(); };
     ctl.stop = [] { return truthy(model().annulla); };
-    ctl.progress = [this](int pass, double v, double max) { setBar(pass == 1 ? ProgressBar1 : ProgressBar2, v, max); };
+    ctl.progress = [this](int pass, double v, double max) {
+        setBar(pass == 1 ? ProgressBar1 : ProgressBar2, v, max);
+    };
 
     RunResult r;
     elab_run = true;
@@ -483,7 +503,8 @@ void frmelab::svil() {
         failed_ = true;
         setBar(ProgressBar1, 0, 1);
         forms::setBusyPointer(false);
-        forms::msgBox(QStringLiteral("Errore durante l'elaborazione del sistema: ") + QString::fromUtf8(e.what()),
+        forms::msgBox(QStringLiteral("Errore durante l'elaborazione del sistema: ") +
+                          QString::fromUtf8(e.what()),
                       forms::vbCritical, QStringLiteral("Errore"));
         return;
     }
@@ -522,7 +543,8 @@ void frmelab::cmdreduct_Click() {
     } catch (const std::exception& e) {
         elab_run = false;
         reduceFailed_ = true;
-        forms::msgBox(QStringLiteral("Errore durante la riduzione del sistema: ") + QString::fromUtf8(e.what()),
+        forms::msgBox(QStringLiteral("Errore durante la riduzione del sistema: ") +
+                          QString::fromUtf8(e.what()),
                       forms::vbCritical, QStringLiteral("Errore"));
     }
     Option1->setEnabled(true);
@@ -544,9 +566,10 @@ void frmelab::cmdpreprn_Click() {
     const bool byPosition = Option2->isChecked();
     if (prev_cnt <= 0) {
         if (m.n_fin[0] > 40000) {
-            const int answer = forms::msgBox(
-                QStringLiteral("Il numero di colonne è elevato; l'anteprima potrebbe richiedere qualche minuto. Continuare ?"),
-                forms::vbOKCancel | forms::vbQuestion, QStringLiteral("Avvertenza"));
+            const int answer =
+                forms::msgBox(QStringLiteral("Il numero di colonne è elevato; l'anteprima potrebbe "
+                                             "richiedere qualche minuto. Continuare ?"),
+                              forms::vbOKCancel | forms::vbQuestion, QStringLiteral("Avvertenza"));
             if (answer == forms::vbCancel) {
                 forms::setBusyPointer(false);
                 return;
@@ -578,7 +601,8 @@ void frmelab::cmdpreprn_Click() {
         SSPanel1->hide();
         setEnabled(true);
         forms::setBusyPointer(false);
-        forms::msgBox(QStringLiteral("Impossibile leggere il database delle colonne: ") + QString::fromUtf8(e.what()),
+        forms::msgBox(QStringLiteral("Impossibile leggere il database delle colonne: ") +
+                          QString::fromUtf8(e.what()),
                       forms::vbCritical, QStringLiteral("Errore"));
         return;
     }
@@ -590,7 +614,9 @@ void frmelab::cmdpreprn_Click() {
     forms::setBusyPointer(false);
 }
 
-void frmelab::Timer1_Timer() { ProgressBar3->setValue(static_cast<int>(model().prog_cnt)); }
+void frmelab::Timer1_Timer() {
+    ProgressBar3->setValue(static_cast<int>(model().prog_cnt));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Grid and labels
@@ -598,7 +624,8 @@ void frmelab::Timer1_Timer() { ProgressBar3->setValue(static_cast<int>(model().p
 void frmelab::bindGrid(bool byPosition) {
     const std::string path = model().app_path.toString() + "stampa.mdb";
     db::Database d = db::Database::open(path);
-    db::Recordset rs = d.query(colonne_query(byPosition ? ColonneOrder::Posizione : ColonneOrder::Percentuale));
+    db::Recordset rs =
+        d.query(colonne_query(byPosition ? ColonneOrder::Posizione : ColonneOrder::Percentuale));
     std::vector<std::array<QString, 3>> rows;
     rows.reserve(static_cast<std::size_t>(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {
@@ -617,7 +644,8 @@ void frmelab::unbindGrid() {
 }
 
 void frmelab::clearResultLabels() {
-    for (QLabel* l : {Label2, Label3, Label4, Label9, Label14}) l->clear();
+    for (QLabel* l : {Label2, Label3, Label4, Label9, Label14})
+        l->clear();
 }
 
 void frmelab::setBar(QProgressBar* bar, double v, double max) {
@@ -636,7 +664,9 @@ frmelab* show_frmelab(QWidget* opener) {
     return w;
 }
 
-frmelab* frmelab_window() { return theWindow(); }
+frmelab* frmelab_window() {
+    return theWindow();
+}
 
 void shutdown_frmelab() {
     QPointer<frmelab>& w = theWindow();

@@ -29,7 +29,7 @@ class ColonneModel;
 
 class frmelab : public forms::Form {
     Q_OBJECT
-public:
+  public:
     using Clock = std::chrono::system_clock;
     // The reduction itself (auto_red): it reads the window's choice, sets elab_run, the labels,
     // prev_cnt and the model's reduction arrays. The reduce command around it handles the
@@ -83,7 +83,7 @@ public:
     void cmdpreprn_Click();
     void cmdreduct_Click();
 
-protected:
+  protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
@@ -92,7 +92,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void svil();
     void Form_Resize();
     void Timer1_Timer();

@@ -21,7 +21,8 @@ std::uint32_t CoverSet::index(const std::uint8_t* codes) const {
     std::uint32_t x = 0;
     for (int p = 0; p < length_; ++p) {
         const unsigned c = codes[p];
-        if (c < 1 || c > static_cast<unsigned>(q_)) throw std::invalid_argument("covering: code outside 1..q");
+        if (c < 1 || c > static_cast<unsigned>(q_))
+            throw std::invalid_argument("covering: code outside 1..q");
         x += (c - 1) * pow_[p];
     }
     return x;

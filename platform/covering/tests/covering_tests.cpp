@@ -41,7 +41,8 @@ TEST(CoverSet, MatchesPairwiseGreedyOnRandomLists) {
         for (int round = 0; round < 40; ++round) {
             const int n = 1 + static_cast<int>(rng() % 120);
             std::vector<std::uint8_t> words(static_cast<std::size_t>(n * c.length));
-            for (auto& w : words) w = static_cast<std::uint8_t>(1 + rng() % c.q);
+            for (auto& w : words)
+                w = static_cast<std::uint8_t>(1 + rng() % c.q);
             const auto fast = covering::greedy(c.length, c.q, c.threshold, words.data(), c.length, n);
             ASSERT_FALSE(fast.stopped);
             ASSERT_EQ(fast.kept, pairwise(c.length, c.threshold, words))
@@ -83,10 +84,13 @@ TEST(CoverSet, StopLeavesTheWordsKeptSoFar) {
         words.push_back(static_cast<std::uint8_t>(1 + i % 2));
     }
     std::size_t asked = 0;
-    const auto r = covering::greedy(4, 2, 1, words.data(), 4, 100, [&](std::size_t done) {
-        asked = done;
-        return done >= 20;
-    }, 10);
+    const auto r = covering::greedy(
+        4, 2, 1, words.data(), 4, 100,
+        [&](std::size_t done) {
+            asked = done;
+            return done >= 20;
+        },
+        10);
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(asked, 20u);
     EXPECT_EQ(r.kept, (std::vector<std::size_t>{0, 1}));

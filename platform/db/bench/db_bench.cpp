@@ -12,7 +12,8 @@
 namespace {
 
 std::string benchPath() {
-    return (std::filesystem::temp_directory_path() / ("db_bench_" + std::to_string(::getpid()) + ".db")).string();
+    return (std::filesystem::temp_directory_path() / ("db_bench_" + std::to_string(::getpid()) + ".db"))
+        .string();
 }
 
 void BM_BulkInsert(benchmark::State& state) {
@@ -58,7 +59,8 @@ void BM_ReadInStoredOrder(benchmark::State& state) {
     for (auto _ : state) {
         db::Statement rd = d.prepare("SELECT pos, perc FROM finale ORDER BY rowid");
         long long sum = 0;
-        while (rd.step()) sum += rd.columnInt64(0) + rd.columnInt64(1);
+        while (rd.step())
+            sum += rd.columnInt64(0) + rd.columnInt64(1);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * rows);

@@ -18,7 +18,9 @@ namespace db {
 
 namespace detail {
 
-Connection::~Connection() { close(); }
+Connection::~Connection() {
+    close();
+}
 
 sqlite3* Connection::get() const {
     if (!h) throw Error("Il database è chiuso.");
@@ -57,7 +59,8 @@ bool iequals(const std::string& a, const std::string& b) {
 
 Affinity affinityOf(const std::string& declType) {
     std::string t;
-    for (char c : declType) t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : declType)
+        t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (t.empty()) return Affinity::None;
     if (t.find("INT") != std::string::npos) return Affinity::Integer;
     if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos ||
@@ -74,9 +77,7 @@ vb::Variant coerceForField(const vb::Variant& v, const std::string& declType, co
     using K = vb::Variant::Kind;
     if (v.isEmpty() || v.isNull()) return vb::Variant::null();
     const Affinity a = affinityOf(declType);
-    auto refuse = [&] {
-        return Error("Valore non convertibile nel tipo del campo \"" + field + "\".");
-    };
+    auto refuse = [&] { return Error("Valore non convertibile nel tipo del campo \"" + field + "\"."); };
     try {
         switch (a) {
         case Affinity::None:
@@ -161,11 +162,13 @@ bool fileExists(const std::string& path, off_t* size = nullptr) {
 }
 
 // Opens a connection, keys it and proves the key by reading the schema.
-std::shared_ptr<detail::Connection> connect(const std::string& path, const std::string& connectStr, int flags) {
+std::shared_ptr<detail::Connection> connect(const std::string& path, const std::string& connectStr,
+                                            int flags) {
     auto c = std::make_shared<detail::Connection>();
     const int rc = sqlite3_open_v2(path.c_str(), &c->h, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const std::string msg = detail::sqliteMessage(c->h, "Impossibile aprire il database \"" + path + "\"");
+        const std::string msg =
+            detail::sqliteMessage(c->h, "Impossibile aprire il database \"" + path + "\"");
         c->close();
         throw Error(msg);
     }
@@ -194,7 +197,8 @@ Database::~Database() = default;
 
 Database Database::open(const std::string& path, const std::string& connect) {
     off_t size = 0;
-    if (!fileExists(path, &size)) throw Error("Impossibile aprire il database \"" + path + "\": il file non esiste.");
+    if (!fileExists(path, &size))
+        throw Error("Impossibile aprire il database \"" + path + "\": il file non esiste.");
     // An empty file would take any password; no database is ever empty.
     if (size == 0) throw Error("Impossibile aprire il database \"" + path + "\": non è un database.");
     return Database(db::connect(path, connect, SQLITE_OPEN_READWRITE));
@@ -202,7 +206,8 @@ Database Database::open(const std::string& path, const std::string& connect) {
 
 Database Database::create(const std::string& path, const std::string& connect) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0) throw Error("Impossibile creare il database \"" + path + "\": il file esiste già.");
+    if (::lstat(path.c_str(), &st) == 0)
+        throw Error("Impossibile creare il database \"" + path + "\": il file esiste già.");
     Database d(db::connect(path, connect, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
     // Write the first page now, so the file carries its key from the start.
     d.executeScript("CREATE TABLE tarvel_init_(x); DROP TABLE tarvel_init_;");
@@ -211,7 +216,8 @@ Database Database::create(const std::string& path, const std::string& connect) {
 
 long long Database::execute(const std::string& sql, const std::vector<vb::Variant>& params) {
     Statement st = prepare(sql);
-    for (std::size_t i = 0; i < params.size(); ++i) st.bind(static_cast<int>(i + 1), params[i]);
+    for (std::size_t i = 0; i < params.size(); ++i)
+        st.bind(static_cast<int>(i + 1), params[i]);
     while (st.step()) {
     }
     return sqlite3_changes(conn_->get());
@@ -229,12 +235,15 @@ void Database::executeScript(const std::string& sql) {
 
 vb::Variant Database::scalar(const std::string& sql, const std::vector<vb::Variant>& params) {
     Statement st = prepare(sql);
-    for (std::size_t i = 0; i < params.size(); ++i) st.bind(static_cast<int>(i + 1), params[i]);
+    for (std::size_t i = 0; i < params.size(); ++i)
+        st.bind(static_cast<int>(i + 1), params[i]);
     if (!st.step() || st.columnCount() == 0) return {};
     return st.column(0);
 }
 
-Statement Database::prepare(const std::string& sql) { return Statement::make(conn_, sql); }
+Statement Database::prepare(const std::string& sql) {
+    return Statement::make(conn_, sql);
+}
 
 Recordset Database::table(const std::string& name) {
     if (!isPlainIdentifier(name)) throw Error("Nome di tabella non valido: \"" + name + "\".");
@@ -283,12 +292,17 @@ std::string updatableForm(const std::string& sql, std::string& table) {
             ++i;
         }
     }
-    while (!toks.empty() && toks.back().sym == ';') toks.pop_back();
-    if (toks.size() < 4 || toks[0].word != "select" || toks[1].sym != '*' || toks[2].word != "from") return {};
+    while (!toks.empty() && toks.back().sym == ';')
+        toks.pop_back();
+    if (toks.size() < 4 || toks[0].word != "select" || toks[1].sym != '*' || toks[2].word != "from")
+        return {};
     const Tok& name = toks[3];
-    if (name.sym == '[') table = name.word;
-    else if (name.sym == 0) table = sql.substr(name.at, name.word.size());
-    else return {};
+    if (name.sym == '[')
+        table = name.word;
+    else if (name.sym == 0)
+        table = sql.substr(name.at, name.word.size());
+    else
+        return {};
     if (!isPlainIdentifier(table)) return {};
     std::size_t tailAt = sql.size();
     if (toks.size() > 4) {
@@ -306,14 +320,17 @@ std::string updatableForm(const std::string& sql, std::string& table) {
         if (t.sym == ')') --depth;
         if (depth != 0 || t.sym != 0) continue;
         if (t.word == "group" || t.word == "having" || t.word == "union" || t.word == "intersect" ||
-            t.word == "except" || t.word == "join" || t.word == "limit" || t.word == "offset" || t.word == "from")
+            t.word == "except" || t.word == "join" || t.word == "limit" || t.word == "offset" ||
+            t.word == "from")
             return {};
         if (t.word == "order" && k + 1 < toks.size() && toks[k + 1].word == "by") ordered = true;
     }
     std::string tail = sql.substr(tailAt);
-    while (!tail.empty() && (std::isspace(static_cast<unsigned char>(tail.back())) || tail.back() == ';')) tail.pop_back();
+    while (!tail.empty() && (std::isspace(static_cast<unsigned char>(tail.back())) || tail.back() == ';'))
+        tail.pop_back();
     tail += ordered ? ", rowid" : " ORDER BY rowid";
-    return "SELECT rowid, * FROM " + detail::quoteIdent(table) + (tail.empty() || tail[0] == ' ' ? "" : " ") + tail;
+    return "SELECT rowid, * FROM " + detail::quoteIdent(table) + (tail.empty() || tail[0] == ' ' ? "" : " ") +
+           tail;
 }
 
 } // namespace
@@ -334,26 +351,41 @@ Recordset Database::query(const std::string& sql, const std::vector<vb::Variant>
     return rs;
 }
 
-void Database::beginTransaction() { executeScript("BEGIN"); }
-void Database::commit() { executeScript("COMMIT"); }
-void Database::rollback() { executeScript("ROLLBACK"); }
-bool Database::inTransaction() const { return sqlite3_get_autocommit(conn_->get()) == 0; }
+void Database::beginTransaction() {
+    executeScript("BEGIN");
+}
+void Database::commit() {
+    executeScript("COMMIT");
+}
+void Database::rollback() {
+    executeScript("ROLLBACK");
+}
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(conn_->get()) == 0;
+}
 
 bool Database::hasTable(const std::string& name) {
-    const vb::Variant v = scalar("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE",
-                                 {vb::Variant(name)});
+    const vb::Variant v =
+        scalar("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE",
+               {vb::Variant(name)});
     return !v.isEmpty();
 }
 
-long long Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(conn_->get()); }
+long long Database::lastInsertRowid() const {
+    return sqlite3_last_insert_rowid(conn_->get());
+}
 
 void Database::close() {
     if (conn_) conn_->close();
 }
 
-bool Database::isOpen() const { return conn_ && conn_->h; }
+bool Database::isOpen() const {
+    return conn_ && conn_->h;
+}
 
-sqlite3* Database::handle() const { return conn_ ? conn_->h : nullptr; }
+sqlite3* Database::handle() const {
+    return conn_ ? conn_->h : nullptr;
+}
 
 std::string connectString(const std::string& password) {
     return password.empty() ? std::string() : ";pwd=" + password;
@@ -427,7 +459,8 @@ void copyTemplate(const std::string& templatePath, const std::string& workPath) 
         throw fail(std::strerror(e));
     }
     // A journal left by the old file would be played back into the new one on its next open.
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) ::unlink((workPath + suffix).c_str());
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        ::unlink((workPath + suffix).c_str());
 }
 
 std::string accessLikeToSql(const std::string& pattern) {
@@ -445,7 +478,8 @@ std::string accessLikeToSql(const std::string& pattern) {
             out += "[0-9]";
         } else if (c == '[') {
             const std::size_t close = pattern.find(']', i + 1);
-            if (close == std::string::npos) throw Error("Criterio Like non valido: parentesi quadra non chiusa.");
+            if (close == std::string::npos)
+                throw Error("Criterio Like non valido: parentesi quadra non chiusa.");
             std::string items = pattern.substr(i + 1, close - i - 1);
             i = close;
             if (items.empty()) continue; // "[]" matches the empty string in Access
@@ -462,7 +496,8 @@ std::string accessLikeToSql(const std::string& pattern) {
                     const char b = items[k + 2];
                     list += {a, '-', b};
                     const auto ua = static_cast<unsigned char>(a), ub = static_cast<unsigned char>(b);
-                    if (std::isalpha(ua) && std::isalpha(ub) && (std::islower(ua) != 0) == (std::islower(ub) != 0)) {
+                    if (std::isalpha(ua) && std::isalpha(ub) &&
+                        (std::islower(ua) != 0) == (std::islower(ub) != 0)) {
                         const auto flip = [](unsigned char x) {
                             return static_cast<char>(std::islower(x) ? std::toupper(x) : std::tolower(x));
                         };

@@ -42,7 +42,8 @@ Passwords Passwords::load(const std::string& programFolder, std::map<std::string
     if (f) {
         std::ostringstream text;
         text << f.rdbuf();
-        for (auto& [k, v] : parse(text.str())) p.values_[k] = v;
+        for (auto& [k, v] : parse(text.str()))
+            p.values_[k] = v;
     }
     return p;
 }
@@ -53,8 +54,12 @@ std::string Passwords::get(const std::string& key) const {
     return it->second;
 }
 
-std::string Passwords::connect(const std::string& key) const { return connectString(get(key)); }
+std::string Passwords::connect(const std::string& key) const {
+    return connectString(get(key));
+}
 
-bool Passwords::has(const std::string& key) const { return values_.count(key) != 0; }
+bool Passwords::has(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 } // namespace db

@@ -12,13 +12,16 @@ namespace db {
 
 namespace {
 
-Error noCurrent() { return Error("Nessun record corrente."); }
+Error noCurrent() {
+    return Error("Nessun record corrente.");
+}
 
 } // namespace
 
 void Recordset::load() {
     Statement st = Statement::make(conn_, sql_);
-    for (std::size_t i = 0; i < params_.size(); ++i) st.bind(static_cast<int>(i + 1), params_[i]);
+    for (std::size_t i = 0; i < params_.size(); ++i)
+        st.bind(static_cast<int>(i + 1), params_[i]);
     const int first = updatable() ? 1 : 0;
     const int n = st.columnCount();
     names_.clear();
@@ -32,7 +35,8 @@ void Recordset::load() {
     rowids_.clear();
     while (st.step()) {
         if (updatable()) rowids_.push_back(st.columnInt64(0));
-        for (int c = first; c < n; ++c) values_.push_back(st.column(c));
+        for (int c = first; c < n; ++c)
+            values_.push_back(st.column(c));
     }
     if (!updatable()) rowids_.assign(values_.size() / (names_.empty() ? 1 : names_.size()), 0);
     pos_ = 0;
@@ -41,9 +45,13 @@ void Recordset::load() {
     dirty_.clear();
 }
 
-void Recordset::requery() { load(); }
+void Recordset::requery() {
+    load();
+}
 
-long long Recordset::recordCount() const { return static_cast<long long>(rowids_.size()); }
+long long Recordset::recordCount() const {
+    return static_cast<long long>(rowids_.size());
+}
 
 bool Recordset::eof() const {
     if (onDeleted_) return false;
@@ -134,9 +142,13 @@ std::size_t Recordset::fieldOrThrow(const std::string& name) const {
     return static_cast<std::size_t>(i);
 }
 
-std::vector<std::string> Recordset::fieldNames() const { return names_; }
+std::vector<std::string> Recordset::fieldNames() const {
+    return names_;
+}
 
-vb::Variant Recordset::field(const std::string& name) const { return field(static_cast<int>(fieldOrThrow(name))); }
+vb::Variant Recordset::field(const std::string& name) const {
+    return field(static_cast<int>(fieldOrThrow(name)));
+}
 
 vb::Variant Recordset::field(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= names_.size())
@@ -151,7 +163,8 @@ void Recordset::edit() {
     if (!updatable()) throw Error("Il recordset non è aggiornabile.");
     ensureCurrent();
     leaveEdit();
-    const auto begin = values_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(pos_) * names_.size());
+    const auto begin =
+        values_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(pos_) * names_.size());
     buffer_.assign(begin, begin + static_cast<std::ptrdiff_t>(names_.size()));
     dirty_.assign(names_.size(), false);
     editing_ = true;
@@ -172,7 +185,9 @@ void Recordset::setField(const std::string& name, const vb::Variant& value) {
     dirty_[i] = true;
 }
 
-void Recordset::cancelUpdate() { leaveEdit(); }
+void Recordset::cancelUpdate() {
+    leaveEdit();
+}
 
 void Recordset::reloadRow(long long index) {
     Statement st = Statement::make(conn_, "SELECT * FROM " + detail::quoteIdent(table_) + " WHERE rowid = ?");
@@ -194,10 +209,13 @@ void Recordset::update() {
         ensureCurrent();
         const long long rowid = rowids_[static_cast<std::size_t>(pos_)];
         if (!set.empty()) {
-            for (std::size_t k = 0; k < set.size(); ++k) cols += (k ? ", " : "") + detail::quoteIdent(names_[set[k]]) + " = ?";
-            Statement st = Statement::make(conn_, "UPDATE " + detail::quoteIdent(table_) + " SET " + cols + " WHERE rowid = ?");
+            for (std::size_t k = 0; k < set.size(); ++k)
+                cols += (k ? ", " : "") + detail::quoteIdent(names_[set[k]]) + " = ?";
+            Statement st = Statement::make(conn_, "UPDATE " + detail::quoteIdent(table_) + " SET " + cols +
+                                                      " WHERE rowid = ?");
             int p = 1;
-            for (std::size_t i : set) st.bind(p++, buffer_[i]);
+            for (std::size_t i : set)
+                st.bind(p++, buffer_[i]);
             st.bindInt64(p, rowid);
             st.run();
             reloadRow(pos_);
@@ -216,7 +234,8 @@ void Recordset::update() {
         }
         Statement st = Statement::make(conn_, sql);
         int p = 1;
-        for (std::size_t i : set) st.bind(p++, buffer_[i]);
+        for (std::size_t i : set)
+            st.bind(p++, buffer_[i]);
         st.run();
         const long long rowid = sqlite3_last_insert_rowid(conn_->get());
         // The new row joins the end of the record set; the current row stays current
@@ -259,7 +278,8 @@ std::vector<Term> parseCriterion(const std::string& c) {
     std::vector<Term> terms;
     std::size_t i = 0;
     auto skip = [&] {
-        while (i < c.size() && std::isspace(static_cast<unsigned char>(c[i]))) ++i;
+        while (i < c.size() && std::isspace(static_cast<unsigned char>(c[i])))
+            ++i;
     };
     for (;;) {
         Term t;
@@ -271,7 +291,8 @@ std::vector<Term> parseCriterion(const std::string& c) {
             i = e + 1;
         } else {
             const std::size_t s = i;
-            while (i < c.size() && (std::isalnum(static_cast<unsigned char>(c[i])) || c[i] == '_')) ++i;
+            while (i < c.size() && (std::isalnum(static_cast<unsigned char>(c[i])) || c[i] == '_'))
+                ++i;
             t.field = c.substr(s, i - s);
         }
         if (t.field.empty()) throw bad();
@@ -308,8 +329,9 @@ std::vector<Term> parseCriterion(const std::string& c) {
         } else {
             const std::size_t s = i;
             if (c[i] == '-' || c[i] == '+') ++i;
-            while (i < c.size() && (std::isdigit(static_cast<unsigned char>(c[i])) || c[i] == '.' || c[i] == 'e' ||
-                                    c[i] == 'E' || ((c[i] == '-' || c[i] == '+') && (c[i - 1] == 'e' || c[i - 1] == 'E'))))
+            while (i < c.size() &&
+                   (std::isdigit(static_cast<unsigned char>(c[i])) || c[i] == '.' || c[i] == 'e' ||
+                    c[i] == 'E' || ((c[i] == '-' || c[i] == '+') && (c[i - 1] == 'e' || c[i - 1] == 'E'))))
                 ++i;
             std::string num = c.substr(s, i - s);
             if (!num.empty() && num[0] == '+') num.erase(0, 1);
@@ -329,7 +351,8 @@ std::vector<Term> parseCriterion(const std::string& c) {
         terms.push_back(std::move(t));
         skip();
         if (i == c.size()) break;
-        if (c.size() - i > 3 && detail::iequals(c.substr(i, 3), "and") && std::isspace(static_cast<unsigned char>(c[i + 3]))) {
+        if (c.size() - i > 3 && detail::iequals(c.substr(i, 3), "and") &&
+            std::isspace(static_cast<unsigned char>(c[i + 3]))) {
             i += 3;
             continue;
         }
@@ -345,8 +368,10 @@ bool compare(const vb::Variant& a, const std::string& op, const vb::Variant& b) 
     int cmp = 0;
     if (a.isText() && b.isText()) {
         std::string x = a.toString(), y = b.toString();
-        for (auto& ch : x) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        for (auto& ch : y) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        for (auto& ch : x)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        for (auto& ch : y)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         cmp = x.compare(y);
     } else {
         if (!a.isNumeric() || !b.isNumeric()) return false;
@@ -366,7 +391,8 @@ bool compare(const vb::Variant& a, const std::string& op, const vb::Variant& b) 
 bool Recordset::findFirst(const std::string& criterion) {
     std::vector<Term> terms = parseCriterion(criterion);
     std::vector<std::size_t> idx;
-    for (auto& t : terms) idx.push_back(fieldOrThrow(t.field));
+    for (auto& t : terms)
+        idx.push_back(fieldOrThrow(t.field));
     long long found = -1;
     if (updatable()) {
         // The values go to SQLite as bound parameters; only the record set's own field names
@@ -376,10 +402,13 @@ bool Recordset::findFirst(const std::string& criterion) {
             where += (k ? " AND " : "") + detail::quoteIdent(names_[idx[k]]) + " " + terms[k].op + " ?";
             if (terms[k].value.isText()) where += " COLLATE NOCASE";
         }
-        Statement st = Statement::make(conn_, "SELECT rowid FROM " + detail::quoteIdent(table_) + " WHERE " + where);
-        for (std::size_t k = 0; k < terms.size(); ++k) st.bind(static_cast<int>(k + 1), terms[k].value);
+        Statement st =
+            Statement::make(conn_, "SELECT rowid FROM " + detail::quoteIdent(table_) + " WHERE " + where);
+        for (std::size_t k = 0; k < terms.size(); ++k)
+            st.bind(static_cast<int>(k + 1), terms[k].value);
         std::unordered_set<long long> match;
-        while (st.step()) match.insert(st.columnInt64(0));
+        while (st.step())
+            match.insert(st.columnInt64(0));
         for (long long r = 0; r < recordCount() && !match.empty(); ++r)
             if (match.count(rowids_[static_cast<std::size_t>(r)])) {
                 found = r;
@@ -389,7 +418,8 @@ bool Recordset::findFirst(const std::string& criterion) {
         for (long long r = 0; r < recordCount() && found < 0; ++r) {
             bool all = true;
             for (std::size_t k = 0; k < terms.size() && all; ++k)
-                all = compare(values_[static_cast<std::size_t>(r) * names_.size() + idx[k]], terms[k].op, terms[k].value);
+                all = compare(values_[static_cast<std::size_t>(r) * names_.size() + idx[k]], terms[k].op,
+                              terms[k].value);
             if (all) found = r;
         }
     }

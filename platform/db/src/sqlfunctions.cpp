@@ -18,7 +18,8 @@ std::size_t offsetOf(std::string_view s, long long n) {
     std::size_t i = 0;
     for (long long k = 0; k < n && i < s.size(); ++k) {
         ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+            ++i;
     }
     return i;
 }
@@ -56,7 +57,9 @@ void result(sqlite3_context* ctx, std::string_view s) {
     sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
 
-void invalidCall(sqlite3_context* ctx) { sqlite3_result_error(ctx, "Chiamata di routine o argomento non validi.", -1); }
+void invalidCall(sqlite3_context* ctx) {
+    sqlite3_result_error(ctx, "Chiamata di routine o argomento non validi.", -1);
+}
 
 void leftFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
@@ -125,14 +128,19 @@ std::string accessSql(const std::string& sql) {
             continue;
         }
         std::size_t e = i;
-        while (e < sql.size() && isWord(sql[e])) ++e;
+        while (e < sql.size() && isWord(sql[e]))
+            ++e;
         const std::string word = sql.substr(i, e - i);
         std::size_t k = e;
-        while (k < sql.size() && std::isspace(static_cast<unsigned char>(sql[k]))) ++k;
+        while (k < sql.size() && std::isspace(static_cast<unsigned char>(sql[k])))
+            ++k;
         const bool call = k < sql.size() && sql[k] == '(';
-        if (call && iequals(word, "left")) out += "access_left";
-        else if (call && iequals(word, "right")) out += "access_right";
-        else out += word;
+        if (call && iequals(word, "left"))
+            out += "access_left";
+        else if (call && iequals(word, "right"))
+            out += "access_right";
+        else
+            out += word;
         i = e;
     }
     return out;

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class DbTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "db_tests_XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
@@ -43,7 +43,8 @@ protected:
 
     static std::vector<long long> ids(db::Recordset& rs, const std::string& field) {
         std::vector<long long> out;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(static_cast<long long>(rs.field(field).toDouble()));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out.push_back(static_cast<long long>(rs.field(field).toDouble()));
         return out;
     }
 
@@ -60,8 +61,10 @@ protected:
 TEST_F(DbTest, TableOrderIsInsertionOrderAfterInsertsAndDeletes) {
     db::Database d = db::Database::create(path("order.db"));
     // An index on the key tempts SQLite into key order for an unsorted SELECT.
-    d.executeScript("CREATE TABLE tab_ini (ID_param INTEGER, param TEXT); CREATE INDEX k ON tab_ini(ID_param);");
-    for (int id : {5, 3, 9, 1, 7}) d.execute("INSERT INTO tab_ini VALUES (?, 'x')", {id});
+    d.executeScript(
+        "CREATE TABLE tab_ini (ID_param INTEGER, param TEXT); CREATE INDEX k ON tab_ini(ID_param);");
+    for (int id : {5, 3, 9, 1, 7})
+        d.execute("INSERT INTO tab_ini VALUES (?, 'x')", {id});
     d.execute("DELETE FROM tab_ini WHERE ID_param IN (3, 7)"); // 7 was the last row
     d.execute("INSERT INTO tab_ini VALUES (2, 'y')");
     d.execute("INSERT INTO tab_ini VALUES (0, 'z')");
@@ -137,7 +140,8 @@ TEST_F(DbTest, EditAddNewAndRemoveReachTheTable) {
 TEST_F(DbTest, RemovingEveryRowInALoop) {
     db::Database d = teams();
     db::Recordset rs = d.table("teams");
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) rs.remove();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        rs.remove();
     EXPECT_EQ(rs.recordCount(), 0);
     EXPECT_EQ(d.scalar("SELECT count(*) FROM teams"), vb::Variant(0));
 }
@@ -147,8 +151,8 @@ TEST_F(DbTest, StoredValuesTakeTheFieldType) {
     d.executeScript("CREATE TABLE t (n INTEGER, r REAL, s TEXT); INSERT INTO t VALUES (1, 1, '1');");
     db::Recordset rs = d.table("t");
     rs.edit();
-    rs.setField("s", 1936.27);  // a number into text: regional text, as the engine stores it
-    rs.setField("n", "12,5");   // a regional text into a whole number: half to even
+    rs.setField("s", 1936.27); // a number into text: regional text, as the engine stores it
+    rs.setField("n", "12,5");  // a regional text into a whole number: half to even
     rs.setField("r", "61,538");
     rs.update();
     EXPECT_EQ(d.scalar("SELECT s FROM t"), vb::Variant("1936,27"));
@@ -197,7 +201,8 @@ TEST_F(DbTest, FindFirstWithNumberAndTextCriteria) {
     }
     EXPECT_TRUE(d.hasTable("TEAMS"));
     EXPECT_EQ(d.scalar("SELECT count(*) FROM teams"), vb::Variant(5));
-    for (const char* bad : {"ID_squadra", "ID_squadra = ", "nome = 'open", "colore = 3", "pti = 3 OR 1=1", "= 4"}) {
+    for (const char* bad :
+         {"ID_squadra", "ID_squadra = ", "nome = 'open", "colore = 3", "pti = 3 OR 1=1", "= 4"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(rs.findFirst(bad), db::Error);
     }
@@ -217,8 +222,9 @@ TEST_F(DbTest, SimpleQueriesAreUpdatableAndKeepStoredOrderAmongTies) {
     db::Recordset byParam = d.query("SELECT * FROM teams WHERE serie = ?", {"A"});
     EXPECT_EQ(ids(byParam, "ID_squadra"), (std::vector<long long>{1, 12, 4})); // stored order
 
-    db::Recordset sub = d.query("SELECT * FROM teams WHERE pti IN (SELECT pti FROM teams GROUP BY pti HAVING count(*) > 1 "
-                                "ORDER BY pti)");
+    db::Recordset sub =
+        d.query("SELECT * FROM teams WHERE pti IN (SELECT pti FROM teams GROUP BY pti HAVING count(*) > 1 "
+                "ORDER BY pti)");
     ASSERT_TRUE(sub.updatable());
     EXPECT_EQ(ids(sub, "ID_squadra"), (std::vector<long long>{12, 30, 7}));
 
@@ -239,7 +245,8 @@ TEST_F(DbTest, KeyedDatabaseNeedsItsPassword) {
         db::Database::open(p, ";pwd=s3gr3t");
         FAIL() << "a prefix of the password opened the file";
     } catch (const db::Error& e) {
-        EXPECT_EQ(std::string(e.what()).find("s3gr3t"), std::string::npos) << "the message shows the password";
+        EXPECT_EQ(std::string(e.what()).find("s3gr3t"), std::string::npos)
+            << "the message shows the password";
     }
     db::Database d = db::Database::open(p, ";PWD=s3gr3t;x");
     EXPECT_EQ(d.scalar("SELECT nome FROM teams WHERE ID_squadra = 4"), vb::Variant("Bergamo"));
@@ -307,9 +314,11 @@ TEST_F(DbTest, AccessStringFunctions) {
                     "INSERT INTO col VALUES ('1995-96', 2, '1X21X2-X21X21');"
                     "INSERT INTO col VALUES ('1996-97', 1, '2222222222222');");
     // Left gives a text: compared as a number after a CAST, or with a bound text year.
-    EXPECT_EQ(d.scalar("select count(*) from col where CAST(Left([data],4) AS INTEGER)>= 1995 and colonna not glob ?",
-                       {db::accessLikeToSql("*-*")}),
-              vb::Variant(2));
+    EXPECT_EQ(
+        d.scalar(
+            "select count(*) from col where CAST(Left([data],4) AS INTEGER)>= 1995 and colonna not glob ?",
+            {db::accessLikeToSql("*-*")}),
+        vb::Variant(2));
     EXPECT_EQ(d.scalar("select count(*) from col where Left([data],4) >= ?", {"1996"}), vb::Variant(1));
 }
 
@@ -321,16 +330,15 @@ TEST_F(DbTest, AccessLikePatternsAsGlob) {
         bool match;
     };
     const Case cases[] = {
-        {"*-*", "1X2-", true},       {"*-*", "1X21", false},     {"a?c", "ABC", true},
-        {"a?c", "abbc", false},      {"#*", "5x", true},         {"#*", "x5", false},
-        {"[!a-c]*", "d", true},      {"[!a-c]*", "B", false},    {"[a-c]x", "Bx", true},
-        {"[*]*", "*z", true},        {"[*]*", "z", false},       {"[^x]", "^", true},
-        {"[^x]", "a", false},        {"100%", "100%", true},     {"a_b", "axb", false},
-        {"C1?", "c1a", true},
+        {"*-*", "1X2-", true},  {"*-*", "1X21", false}, {"a?c", "ABC", true},   {"a?c", "abbc", false},
+        {"#*", "5x", true},     {"#*", "x5", false},    {"[!a-c]*", "d", true}, {"[!a-c]*", "B", false},
+        {"[a-c]x", "Bx", true}, {"[*]*", "*z", true},   {"[*]*", "z", false},   {"[^x]", "^", true},
+        {"[^x]", "a", false},   {"100%", "100%", true}, {"a_b", "axb", false},  {"C1?", "c1a", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " ~ " + c.text);
-        EXPECT_EQ(d.scalar("SELECT ? GLOB ?", {c.text, db::accessLikeToSql(c.pattern)}), vb::Variant(c.match ? 1 : 0));
+        EXPECT_EQ(d.scalar("SELECT ? GLOB ?", {c.text, db::accessLikeToSql(c.pattern)}),
+                  vb::Variant(c.match ? 1 : 0));
     }
     EXPECT_THROW(db::accessLikeToSql("[abc"), db::Error);
 }
@@ -361,7 +369,8 @@ TEST_F(DbTest, CopyTemplateReplacesTheWorkFile) {
     EXPECT_THROW(db::copyTemplate(path("sist.bak"), path("nessuna/cartella.mdb")), db::Error);
     EXPECT_EQ(readFile(path("sist.mdb")), before);
     int files = 0;
-    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++files;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir))
+        ++files;
     EXPECT_EQ(files, 2);
 }
 
@@ -389,7 +398,8 @@ TEST_F(DbTest, StatementBulkInsertInOneTransaction) {
     EXPECT_FALSE(sum.step());
 
     // Reading back in stored order, reusing the statement with new bindings.
-    db::Statement rd = d.prepare("SELECT pos, perc, 'x' || pos, NULL FROM finale WHERE pos > ? ORDER BY rowid LIMIT 2");
+    db::Statement rd =
+        d.prepare("SELECT pos, perc, 'x' || pos, NULL FROM finale WHERE pos > ? ORDER BY rowid LIMIT 2");
     for (long long from : {0LL, n - 1}) {
         rd.reset();
         rd.bindInt64(1, from);
@@ -413,7 +423,8 @@ TEST_F(DbTest, StatementBulkInsertInOneTransaction) {
 }
 
 TEST_F(DbTest, PasswordsFromTheFileOrTheirDefaults) {
-    const std::map<std::string, std::string> defaults{{"settings", "def-s"}, {"work", "def-w"}, {"teams", "def-t"}};
+    const std::map<std::string, std::string> defaults{
+        {"settings", "def-s"}, {"work", "def-w"}, {"teams", "def-t"}};
     db::Passwords none = db::Passwords::load(dir.string(), defaults);
     EXPECT_EQ(none.get("work"), "def-w");
     EXPECT_EQ(none.connect("teams"), ";pwd=def-t");

@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QTest>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 

@@ -15,10 +15,10 @@ namespace richtext {
 
 QChar cp1252(unsigned char byte) {
     // 0x80..0x9F differ from Latin-1; 0x81, 0x8D, 0x8F, 0x90 and 0x9D are unassigned.
-    static const char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     if (byte >= 0x80 && byte <= 0x9F) return QChar(high[byte - 0x80]);
     return QChar(static_cast<char16_t>(byte));
 }
@@ -43,7 +43,7 @@ struct State {
 };
 
 class Reader {
-public:
+  public:
     Reader(const QByteArray& src, QTextDocument& doc) : s_(src), doc_(doc), cur_(&doc) {}
 
     void run() {
@@ -82,7 +82,7 @@ public:
         flush();
     }
 
-private:
+  private:
     State& st() { return stack_.back(); }
 
     void controlWord() {
@@ -177,9 +177,12 @@ private:
             if (s.dest == State::Dest::ColourTable) {
                 if (!colourPending_.isValid()) colourPending_ = QColor(0, 0, 0);
                 const int v = qBound(0, p, 255);
-                if (w == "red") colourPending_.setRed(v);
-                else if (w == "green") colourPending_.setGreen(v);
-                else colourPending_.setBlue(v);
+                if (w == "red")
+                    colourPending_.setRed(v);
+                else if (w == "green")
+                    colourPending_.setGreen(v);
+                else
+                    colourPending_.setBlue(v);
                 colourSeen_ = true;
             }
         } else if (w == "f") {
@@ -370,8 +373,8 @@ private:
 
 bool readRtf(const QByteArray& rtf, QTextDocument& doc) {
     qsizetype start = 0;
-    while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\r' || rtf[start] == '\n' ||
-                                  rtf[start] == '\t'))
+    while (start < rtf.size() &&
+           (rtf[start] == ' ' || rtf[start] == '\r' || rtf[start] == '\n' || rtf[start] == '\t'))
         ++start;
     if (!rtf.mid(start, 5).startsWith("{\\rtf")) return false;
     Reader(rtf, doc).run();
@@ -382,9 +385,8 @@ bool loadRtfFile(const QString& path, QTextDocument& doc, QString* error) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error) {
-            *error = QFileInfo::exists(path)
-                         ? QStringLiteral("Impossibile leggere il file \"%1\".").arg(path)
-                         : QStringLiteral("Il file \"%1\" non esiste.").arg(path);
+            *error = QFileInfo::exists(path) ? QStringLiteral("Impossibile leggere il file \"%1\".").arg(path)
+                                             : QStringLiteral("Il file \"%1\" non esiste.").arg(path);
         }
         return false;
     }

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 QGuiApplication& app() {
@@ -45,21 +44,20 @@ QString text(const QTextDocument& doc) {
 }
 
 class RtfReaderTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { app(); }
 };
 
-const char kSample[] =
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0"
-    "{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
-    "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}"
-    "{\\*\\generator Nobody 1.0;}"
-    "{\\info{\\title Prova}}"
-    "\\pard\\qc\\sb120\\f0\\fs32\\b Titolo\\b0\\par\n"
-    "\\pard\\fs20 Testo \\i corsivo\\i0 , \\ul sottolineato\\ulnone , \\cf1 rosso\\cf0 , "
-    "{\\cf2\\b verde}\\line "
-    "citt\\'e0 perch\\'e9 \\'80 \\u8364? \\{x\\}\\\\\\par\n"
-    "}";
+const char kSample[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0"
+                       "{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
+                       "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}"
+                       "{\\*\\generator Nobody 1.0;}"
+                       "{\\info{\\title Prova}}"
+                       "\\pard\\qc\\sb120\\f0\\fs32\\b Titolo\\b0\\par\n"
+                       "\\pard\\fs20 Testo \\i corsivo\\i0 , \\ul sottolineato\\ulnone , \\cf1 rosso\\cf0 , "
+                       "{\\cf2\\b verde}\\line "
+                       "citt\\'e0 perch\\'e9 \\'80 \\u8364? \\{x\\}\\\\\\par\n"
+                       "}";
 
 TEST_F(RtfReaderTest, FormatsColoursAndParagraphs) {
     QTextDocument doc;

@@ -38,7 +38,8 @@ template <typename T> Digits toDigits(T a, int sig) {
     int exp = 0;
     std::from_chars(ex.data(), ex.data() + ex.size(), exp);
     g.point = (neg ? -exp : exp) + 1;
-    while (g.digits.size() > 1 && g.digits.back() == '0') g.digits.pop_back();
+    while (g.digits.size() > 1 && g.digits.back() == '0')
+        g.digits.pop_back();
     return g;
 }
 
@@ -164,10 +165,18 @@ std::vector<Tok> tokenize(std::string_view sec) {
     for (std::size_t i = 0; i < sec.size(); ++i) {
         const char c = sec[i];
         switch (c) {
-        case '0': toks.push_back({Tok::Zero, {}}); break;
-        case '#': toks.push_back({Tok::Hash, {}}); break;
-        case ',': toks.push_back({Tok::Comma, {}}); break;
-        case '%': toks.push_back({Tok::Percent, "%"}); break;
+        case '0':
+            toks.push_back({Tok::Zero, {}});
+            break;
+        case '#':
+            toks.push_back({Tok::Hash, {}});
+            break;
+        case ',':
+            toks.push_back({Tok::Comma, {}});
+            break;
+        case '%':
+            toks.push_back({Tok::Percent, "%"});
+            break;
         case '.':
             toks.push_back(seenPoint ? Tok{Tok::Lit, "."} : Tok{Tok::Point, {}});
             seenPoint = true;
@@ -187,7 +196,9 @@ std::vector<Tok> tokenize(std::string_view sec) {
             i = stop;
             break;
         }
-        default: toks.push_back({Tok::Lit, std::string(1, c)}); break;
+        default:
+            toks.push_back({Tok::Lit, std::string(1, c)});
+            break;
         }
     }
     return toks;
@@ -197,13 +208,15 @@ std::string formatSection(double a, bool negative, std::string_view section, int
     std::vector<Tok> toks = tokenize(section);
     auto pointAt = [&] {
         std::size_t p = 0;
-        while (p < toks.size() && toks[p].k != Tok::Point) ++p;
+        while (p < toks.size() && toks[p].k != Tok::Point)
+            ++p;
         return p;
     };
     std::size_t point = pointAt();
     auto countDigits = [&](std::size_t from, std::size_t to) {
         int n = 0;
-        for (std::size_t t = from; t < to; ++t) n += toks[t].isDigit();
+        for (std::size_t t = from; t < to; ++t)
+            n += toks[t].isDigit();
         return n;
     };
     // ".00": the whole part still shows its digits, right before the separator.
@@ -225,12 +238,17 @@ std::string formatSection(double a, bool negative, std::string_view section, int
         if (t > point) continue; // ignored among decimals
         const bool before = countDigits(0, t) > 0;
         const bool after = countDigits(t + 1, point) > 0;
-        if (before && after) group = true;
-        else if (before) ++thousands;
-        else toks[t] = Tok{Tok::Lit, ","};
+        if (before && after)
+            group = true;
+        else if (before)
+            ++thousands;
+        else
+            toks[t] = Tok{Tok::Lit, ","};
     }
-    for (int k = 0; k < percents; ++k) a *= 100;
-    for (int k = 0; k < thousands; ++k) a /= 1000;
+    for (int k = 0; k < percents; ++k)
+        a *= 100;
+    for (int k = 0; k < thousands; ++k)
+        a /= 1000;
     checkFinite(a);
 
     Fixed f = toFixed(toDigits(a, sig));
@@ -265,7 +283,8 @@ std::string formatSection(double a, bool negative, std::string_view section, int
         const Tok& tok = toks[t];
         if (tok.isDigit()) {
             if (++seen == intPh) {
-                for (; j >= 0; --j) emitDigit(j);
+                for (; j >= 0; --j)
+                    emitDigit(j);
             } else if (j >= 0) {
                 emitDigit(j--);
             }
@@ -274,14 +293,16 @@ std::string formatSection(double a, bool negative, std::string_view section, int
         }
     }
     std::string out;
-    for (auto it = rev.rbegin(); it != rev.rend(); ++it) out += *it;
+    for (auto it = rev.rbegin(); it != rev.rend(); ++it)
+        out += *it;
 
     // Decimals: optional places that come out as trailing zeros are dropped.
     std::vector<const Tok*> fracPlaces;
     for (std::size_t t = point; t < toks.size(); ++t)
         if (toks[t].isDigit()) fracPlaces.push_back(&toks[t]);
     std::size_t keep = fracPlaces.size();
-    while (keep > 0 && fracPlaces[keep - 1]->k == Tok::Hash && f.fp[keep - 1] == '0') --keep;
+    while (keep > 0 && fracPlaces[keep - 1]->k == Tok::Hash && f.fp[keep - 1] == '0')
+        --keep;
     for (std::size_t t = point, k = 0; t < toks.size(); ++t) {
         const Tok& tok = toks[t];
         if (tok.k == Tok::Point) {
@@ -294,8 +315,8 @@ std::string formatSection(double a, bool negative, std::string_view section, int
         }
     }
 
-    const bool nonZero = f.ip.find_first_not_of('0') != std::string::npos ||
-                         f.fp.find_first_not_of('0') != std::string::npos;
+    const bool nonZero =
+        f.ip.find_first_not_of('0') != std::string::npos || f.fp.find_first_not_of('0') != std::string::npos;
     return negative && nonZero ? "-" + out : out;
 }
 
@@ -313,9 +334,12 @@ std::string strDouble(double v);
 std::string formatWith(double v, std::string_view pattern, int sig) {
     checkFinite(v);
     if (pattern.empty() || sameName(pattern, "General Number")) return strDouble(v);
-    if (sameName(pattern, "Fixed")) pattern = "0.00";
-    else if (sameName(pattern, "Standard")) pattern = "#,##0.00";
-    else if (sameName(pattern, "Percent")) pattern = "0.00%";
+    if (sameName(pattern, "Fixed"))
+        pattern = "0.00";
+    else if (sameName(pattern, "Standard"))
+        pattern = "#,##0.00";
+    else if (sameName(pattern, "Percent"))
+        pattern = "0.00%";
     const auto secs = splitSections(pattern);
     if (v == 0 && secs.size() >= 3 && !secs[2].empty()) return formatSection(0, false, secs[2], sig);
     if (v < 0 && secs.size() >= 2 && !secs[1].empty()) return formatSection(-v, false, secs[1], sig);
@@ -329,7 +353,9 @@ std::string strDouble(double v) {
 
 } // namespace
 
-std::string str(double v) { return strDouble(v); }
+std::string str(double v) {
+    return strDouble(v);
+}
 
 std::string strSingle(float v) {
     checkFinite(v);
@@ -375,7 +401,8 @@ std::string formatTime(double seconds, std::string_view pattern) {
             continue;
         }
         std::size_t run = 1;
-        while (i + run < pattern.size() && lower(pattern[i + run]) == c) ++run;
+        while (i + run < pattern.size() && lower(pattern[i + run]) == c)
+            ++run;
         const std::string n = std::to_string(*unit);
         if (run >= 2 && n.size() < 2) out += '0';
         out += n;

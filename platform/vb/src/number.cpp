@@ -35,19 +35,30 @@ Regional& current() {
     return r;
 }
 
-bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n'; }
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool isExponent(char32_t c) { return c == U'e' || c == U'E' || c == U'd' || c == U'D'; }
+bool isBlank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n';
+}
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool isExponent(char32_t c) {
+    return c == U'e' || c == U'E' || c == U'd' || c == U'D';
+}
 
 int hexValue(char32_t c, int radix) {
     int d = -1;
-    if (c >= U'0' && c <= U'9') d = static_cast<int>(c - U'0');
-    else if (c >= U'a' && c <= U'f') d = static_cast<int>(c - U'a') + 10;
-    else if (c >= U'A' && c <= U'F') d = static_cast<int>(c - U'A') + 10;
+    if (c >= U'0' && c <= U'9')
+        d = static_cast<int>(c - U'0');
+    else if (c >= U'a' && c <= U'f')
+        d = static_cast<int>(c - U'a') + 10;
+    else if (c >= U'A' && c <= U'F')
+        d = static_cast<int>(c - U'A') + 10;
     return d < radix ? d : -1;
 }
 
-[[noreturn]] void overflow() { throw ConversionError("Overflow"); }
+[[noreturn]] void overflow() {
+    throw ConversionError("Overflow");
+}
 
 // Parses a plain ASCII number ("-012.5e+3") without regard to the C locale in force.
 // Returns false on overflow; underflow gives 0.
@@ -76,9 +87,13 @@ bool hexToNumber(std::uint64_t v, bool any, double& out) {
 
 } // namespace
 
-const Regional& regional() { return current(); }
+const Regional& regional() {
+    return current();
+}
 
-void setRegional(const Regional& r) { current() = r; }
+void setRegional(const Regional& r) {
+    current() = r;
+}
 
 std::string regionalDecimal() {
     std::string out;
@@ -88,16 +103,17 @@ std::string regionalDecimal() {
 
 void setRegionalFromLocale(const std::string& localeName) {
     std::string name = localeName.substr(0, localeName.find_first_of(".@"));
-    current() = fromLocale(name.empty() || name == "C" || name == "POSIX"
-                               ? QLocale::c()
-                               : QLocale(QString::fromStdString(name)));
+    current() =
+        fromLocale(name.empty() || name == "C" || name == "POSIX" ? QLocale::c()
+                                                                  : QLocale(QString::fromStdString(name)));
 }
 
 double val(std::string_view text) {
     const std::u32string s = utf8::decode(text);
     std::size_t i = 0;
     auto peek = [&]() -> char32_t {
-        while (i < s.size() && isBlank(s[i])) ++i;
+        while (i < s.size() && isBlank(s[i]))
+            ++i;
         return i < s.size() ? s[i] : 0;
     };
 
@@ -129,11 +145,13 @@ double val(std::string_view text) {
     }
     num += '0';
     bool digits = false;
-    for (; isDigit(peek()); ++i) num += static_cast<char>(s[i]), digits = true;
+    for (; isDigit(peek()); ++i)
+        num += static_cast<char>(s[i]), digits = true;
     if (peek() == U'.') {
         ++i;
         num += '.';
-        for (; isDigit(peek()); ++i) num += static_cast<char>(s[i]), digits = true;
+        for (; isDigit(peek()); ++i)
+            num += static_cast<char>(s[i]), digits = true;
     }
     if (!digits) return 0;
     if (isExponent(peek())) {
@@ -142,9 +160,12 @@ double val(std::string_view text) {
         ++i;
         if (const char32_t c = peek(); c == U'-' || c == U'+') e += static_cast<char>(c), ++i;
         bool expDigits = false;
-        for (; isDigit(peek()); ++i) e += static_cast<char>(s[i]), expDigits = true;
-        if (expDigits) num += e;
-        else i = save;
+        for (; isDigit(peek()); ++i)
+            e += static_cast<char>(s[i]), expDigits = true;
+        if (expDigits)
+            num += e;
+        else
+            i = save;
     }
     double out = 0;
     if (!parseAscii(num, out)) overflow();
@@ -155,8 +176,10 @@ bool tryRegional(std::string_view text, double& out) {
     const Regional& r = current();
     const std::u32string s = utf8::decode(text);
     std::size_t b = 0, e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
     if (b == e) return false;
     std::size_t i = b;
 
@@ -170,8 +193,10 @@ bool tryRegional(std::string_view text, double& out) {
     if (s[i] == U'&') {
         int radix = 8;
         ++i;
-        if (i < e && (s[i] == U'h' || s[i] == U'H')) radix = 16, ++i;
-        else if (i < e && (s[i] == U'o' || s[i] == U'O')) ++i;
+        if (i < e && (s[i] == U'h' || s[i] == U'H'))
+            radix = 16, ++i;
+        else if (i < e && (s[i] == U'o' || s[i] == U'O'))
+            ++i;
         std::uint64_t v = 0;
         bool any = false;
         for (int d; i < e && (d = hexValue(s[i], radix)) >= 0; ++i) {
@@ -186,7 +211,8 @@ bool tryRegional(std::string_view text, double& out) {
     if (s[i] == U'-' || s[i] == U'+') {
         if (s[i] == U'-') num += '-';
         ++i;
-        while (i < e && isBlank(s[i])) ++i;
+        while (i < e && isBlank(s[i]))
+            ++i;
     }
     num += '0';
     // Whole part: digits, with group separators only between groups of three.
@@ -209,7 +235,8 @@ bool tryRegional(std::string_view text, double& out) {
     if (i < e && s[i] == r.decimal) {
         ++i;
         num += '.';
-        for (; i < e && isDigit(s[i]); ++i) num += static_cast<char>(s[i]), ++fracDigits;
+        for (; i < e && isDigit(s[i]); ++i)
+            num += static_cast<char>(s[i]), ++fracDigits;
     }
     if (intDigits + fracDigits == 0) return false;
     if (i < e && isExponent(s[i])) {
@@ -217,7 +244,8 @@ bool tryRegional(std::string_view text, double& out) {
         num += 'e';
         if (i < e && (s[i] == U'-' || s[i] == U'+')) num += static_cast<char>(s[i]), ++i;
         int expDigits = 0;
-        for (; i < e && isDigit(s[i]); ++i) num += static_cast<char>(s[i]), ++expDigits;
+        for (; i < e && isDigit(s[i]); ++i)
+            num += static_cast<char>(s[i]), ++expDigits;
         if (expDigits == 0) return false;
     }
     if (i != e) return false;

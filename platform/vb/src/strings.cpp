@@ -11,7 +11,9 @@
 namespace vb {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string mapCase(std::string_view s, bool toUpper) {
     std::string out;
@@ -86,38 +88,50 @@ bool inSet(const LikeTok& t, char32_t c, bool noCase) {
 
 bool matchOne(const LikeTok& t, char32_t c, bool noCase) {
     switch (t.k) {
-    case LikeTok::Any: return true;
-    case LikeTok::Digit: return c >= U'0' && c <= U'9';
-    case LikeTok::Set: return inSet(t, c, noCase);
-    case LikeTok::Char: return c == t.c || (noCase && QChar::toCaseFolded(c) == QChar::toCaseFolded(t.c));
-    case LikeTok::Star: break;
+    case LikeTok::Any:
+        return true;
+    case LikeTok::Digit:
+        return c >= U'0' && c <= U'9';
+    case LikeTok::Set:
+        return inSet(t, c, noCase);
+    case LikeTok::Char:
+        return c == t.c || (noCase && QChar::toCaseFolded(c) == QChar::toCaseFolded(t.c));
+    case LikeTok::Star:
+        break;
     }
     return false;
 }
 
 } // namespace
 
-std::string trim(std::string_view s) { return ltrim(rtrim(s)); }
+std::string trim(std::string_view s) {
+    return ltrim(rtrim(s));
+}
 
 std::string ltrim(std::string_view s) {
     std::size_t b = 0;
-    while (b < s.size() && isBlank(s[b])) ++b;
+    while (b < s.size() && isBlank(s[b]))
+        ++b;
     return std::string(s.substr(b));
 }
 
 std::string rtrim(std::string_view s) {
     std::size_t e = s.size();
-    while (e > 0 && isBlank(s[e - 1])) --e;
+    while (e > 0 && isBlank(s[e - 1]))
+        --e;
     return std::string(s.substr(0, e));
 }
 
 std::size_t len(std::string_view s) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); ++n) utf8::next(s, i);
+    for (std::size_t i = 0; i < s.size(); ++n)
+        utf8::next(s, i);
     return n;
 }
 
-std::string left(std::string_view s, std::size_t n) { return std::string(s.substr(0, utf8::offsetOf(s, n))); }
+std::string left(std::string_view s, std::size_t n) {
+    return std::string(s.substr(0, utf8::offsetOf(s, n)));
+}
 
 std::string right(std::string_view s, std::size_t n) {
     const std::size_t l = len(s);
@@ -143,8 +157,12 @@ std::size_t instr(std::string_view s, std::string_view find, std::size_t start) 
     return len(s.substr(0, at)) + 1;
 }
 
-std::string upper(std::string_view s) { return mapCase(s, true); }
-std::string lower(std::string_view s) { return mapCase(s, false); }
+std::string upper(std::string_view s) {
+    return mapCase(s, true);
+}
+std::string lower(std::string_view s) {
+    return mapCase(s, false);
+}
 
 bool likeMatch(std::string_view text, std::string_view pattern, Compare compare) {
     const std::u32string t = utf8::decode(text);
@@ -167,7 +185,8 @@ bool likeMatch(std::string_view text, std::string_view pattern, Compare compare)
             return false;
         }
     }
-    while (pi < p.size() && p[pi].k == LikeTok::Star) ++pi;
+    while (pi < p.size() && p[pi].k == LikeTok::Star)
+        ++pi;
     return pi == p.size();
 }
 

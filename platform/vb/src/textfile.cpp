@@ -4,20 +4,20 @@
 
 #include <array>
 #include <atomic>
-#include <filesystem>
-#include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <unistd.h>
 
 namespace vb {
 namespace {
 
 // Characters of the bytes 0x80..0x9F; the unassigned bytes map to the control character of the
 // same number.
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char toCp1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
@@ -30,14 +30,17 @@ std::string encodeFor(std::string_view text, Encoding e) {
     return e == Encoding::Windows1252 ? utf8ToCp1252(text) : std::string(text);
 }
 
-std::string reason() { return std::strerror(errno); }
+std::string reason() {
+    return std::strerror(errno);
+}
 
 } // namespace
 
 std::string utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) out += toCp1252(utf8::next(utf8, i));
+    for (std::size_t i = 0; i < utf8.size();)
+        out += toCp1252(utf8::next(utf8, i));
     return out;
 }
 
@@ -67,9 +70,13 @@ void TextFileWriter::put(const std::string& bytes) {
         throw FileError("Impossibile scrivere il file \"" + path_ + "\": " + reason());
 }
 
-void TextFileWriter::write(std::string_view text) { put(encodeFor(text, encoding_)); }
+void TextFileWriter::write(std::string_view text) {
+    put(encodeFor(text, encoding_));
+}
 
-void TextFileWriter::writeLine(std::string_view text) { put(encodeFor(text, encoding_) + "\r\n"); }
+void TextFileWriter::writeLine(std::string_view text) {
+    put(encodeFor(text, encoding_) + "\r\n");
+}
 
 void TextFileWriter::close() {
     if (!f_) return;
@@ -82,7 +89,8 @@ void TextFileWriter::close() {
 
 void writeTextFile(const std::string& path, const std::vector<std::string>& lines, Encoding encoding) {
     TextFileWriter w(path, TextFileWriter::Mode::Output, encoding);
-    for (const auto& l : lines) w.writeLine(l);
+    for (const auto& l : lines)
+        w.writeLine(l);
     w.close();
 }
 
@@ -92,7 +100,8 @@ std::vector<std::string> readTextLines(const std::string& path, Encoding encodin
     std::string data;
     char buf[65536];
     std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        data.append(buf, n);
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) throw FileError("Impossibile leggere il file \"" + path + "\"");

@@ -63,14 +63,16 @@ void append(std::string& out, char32_t c) {
 std::u32string decode(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) out += next(s, i);
+    for (std::size_t i = 0; i < s.size();)
+        out += next(s, i);
     return out;
 }
 
 std::string encode(std::u32string_view s) {
     std::string out;
     out.reserve(s.size());
-    for (char32_t c : s) append(out, c);
+    for (char32_t c : s)
+        append(out, c);
     return out;
 }
 

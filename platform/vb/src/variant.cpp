@@ -9,7 +9,9 @@
 namespace vb {
 namespace {
 
-[[noreturn]] void nullUse() { throw ConversionError("Uso non valido di Null"); }
+[[noreturn]] void nullUse() {
+    throw ConversionError("Uso non valido di Null");
+}
 
 template <typename T> Variant fromUnsigned(T v) {
     if (v <= static_cast<T>(std::numeric_limits<std::int64_t>::max()))
@@ -24,7 +26,9 @@ std::string lowerAscii(std::string s) {
 }
 
 // -1, 0, 1 for a < b, a == b, a > b.
-template <typename T> int cmp(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+template <typename T> int cmp(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
 
 } // namespace
 
@@ -49,27 +53,37 @@ Variant Variant::null() {
     return v;
 }
 
-Variant::Kind Variant::kind() const { return static_cast<Kind>(v_.index()); }
+Variant::Kind Variant::kind() const {
+    return static_cast<Kind>(v_.index());
+}
 
 bool Variant::isNumeric() const {
     switch (kind()) {
-    case Kind::Null: return false;
+    case Kind::Null:
+        return false;
     case Kind::Text: {
         double d = 0;
         return tryRegional(std::get<std::string>(v_), d);
     }
-    default: return true;
+    default:
+        return true;
     }
 }
 
 double Variant::toDouble() const {
     switch (kind()) {
-    case Kind::Empty: return 0;
-    case Kind::Null: nullUse();
-    case Kind::Integer: return static_cast<double>(std::get<std::int64_t>(v_));
-    case Kind::Real: return std::get<double>(v_);
-    case Kind::Boolean: return std::get<bool>(v_) ? -1 : 0;
-    case Kind::Text: return cdblRegional(std::get<std::string>(v_));
+    case Kind::Empty:
+        return 0;
+    case Kind::Null:
+        nullUse();
+    case Kind::Integer:
+        return static_cast<double>(std::get<std::int64_t>(v_));
+    case Kind::Real:
+        return std::get<double>(v_);
+    case Kind::Boolean:
+        return std::get<bool>(v_) ? -1 : 0;
+    case Kind::Text:
+        return cdblRegional(std::get<std::string>(v_));
     }
     return 0;
 }
@@ -101,7 +115,9 @@ std::int32_t Variant::toLong() const {
     return vb::toLong(toDouble());
 }
 
-float Variant::toSingle() const { return vb::toSingle(toDouble()); }
+float Variant::toSingle() const {
+    return vb::toSingle(toDouble());
+}
 
 bool Variant::toBool() const {
     if (kind() == Kind::Text) {
@@ -118,12 +134,18 @@ bool Variant::toBool() const {
 
 std::string Variant::toString() const {
     switch (kind()) {
-    case Kind::Empty: return {};
-    case Kind::Null: nullUse();
-    case Kind::Integer: return std::to_string(std::get<std::int64_t>(v_));
-    case Kind::Real: return str(std::get<double>(v_));
-    case Kind::Boolean: return std::get<bool>(v_) ? "Vero" : "Falso";
-    case Kind::Text: return std::get<std::string>(v_);
+    case Kind::Empty:
+        return {};
+    case Kind::Null:
+        nullUse();
+    case Kind::Integer:
+        return std::to_string(std::get<std::int64_t>(v_));
+    case Kind::Real:
+        return str(std::get<double>(v_));
+    case Kind::Boolean:
+        return std::get<bool>(v_) ? "Vero" : "Falso";
+    case Kind::Text:
+        return std::get<std::string>(v_);
     }
     return {};
 }
@@ -132,7 +154,9 @@ namespace {
 
 using K = Variant::Kind;
 
-bool isNumberKind(K k) { return k == K::Empty || k == K::Integer || k == K::Real || k == K::Boolean; }
+bool isNumberKind(K k) {
+    return k == K::Empty || k == K::Integer || k == K::Real || k == K::Boolean;
+}
 
 } // namespace
 

@@ -112,7 +112,8 @@ TEST_F(vbFormatItalian, StrIsTheShortestText) {
         {0.0001, "0,0001"},
         {1234567.5, "1234567,5"},
     };
-    for (const auto& [v, s] : cases) EXPECT_EQ(vb::str(v), s) << v;
+    for (const auto& [v, s] : cases)
+        EXPECT_EQ(vb::str(v), s) << v;
     EXPECT_EQ(vb::strSingle(1.0f / 3), "0,3333333");
     EXPECT_EQ(vb::strSingle(0.1f), "0,1");
     EXPECT_EQ(vb::strSingle(1e7f), "1E+07");
@@ -120,12 +121,13 @@ TEST_F(vbFormatItalian, StrIsTheShortestText) {
 
 TEST(vbFormatTime, PatternsOfElapsedSeconds) {
     const std::tuple<double, const char*, const char*> cases[] = {
-        {65, "hh:mm:ss", "00:01:05"},   {3725, "hh:mm:ss", "01:02:05"}, {90000, "hh:mm:ss", "25:00:00"},
-        {0, "hh:mm:ss", "00:00:00"},    {65.6, "hh:mm:ss", "00:01:06"}, {65, "nn:ss", "01:05"},
-        {65, "mm:ss", "01:05"},         {3700, "nn:ss", "61:40"},       {5, "h:n:s", "0:0:5"},
+        {65, "hh:mm:ss", "00:01:05"}, {3725, "hh:mm:ss", "01:02:05"}, {90000, "hh:mm:ss", "25:00:00"},
+        {0, "hh:mm:ss", "00:00:00"},  {65.6, "hh:mm:ss", "00:01:06"}, {65, "nn:ss", "01:05"},
+        {65, "mm:ss", "01:05"},       {3700, "nn:ss", "61:40"},       {5, "h:n:s", "0:0:5"},
         {125, "ss", "125"},
     };
-    for (const auto& [s, p, e] : cases) EXPECT_EQ(vb::formatTime(s, p), e) << s << " with " << p;
+    for (const auto& [s, p, e] : cases)
+        EXPECT_EQ(vb::formatTime(s, p), e) << s << " with " << p;
     EXPECT_THROW(vb::formatTime(-1, "hh:mm:ss"), vb::ConversionError);
 }
 

@@ -19,13 +19,14 @@ struct ValCase {
 
 TEST_F(vbValItalian, ReadsLocaleFreeAndStopsAtTheFirstForeignCharacter) {
     const ValCase cases[] = {
-        {"800.4", 800.4}, {"800.5", 800.5}, {"2160 abc", 2160}, {"abc", 0},    {"", 0},
-        {"1 2", 12},      {" -3.5", -3.5},  {"- 5", -5},        {"+7", 7},     {".5", 0.5},
-        {"1.2.3", 1.2},   {"1,5", 1},       {"1e3", 1000},      {"1D2", 100},  {"2.5E-1", 0.25},
-        {"1e", 1},        {"3e+x", 3},      {"\t4\r\n", 4},     {"&HFF", 255}, {"&HFFFF", -1},
-        {"&H8000", -32768}, {"&H10000", 65536}, {"&O17", 15},  {"&Hzz", 0},   {"--5", 0},
+        {"800.4", 800.4},   {"800.5", 800.5},   {"2160 abc", 2160}, {"abc", 0},    {"", 0},
+        {"1 2", 12},        {" -3.5", -3.5},    {"- 5", -5},        {"+7", 7},     {".5", 0.5},
+        {"1.2.3", 1.2},     {"1,5", 1},         {"1e3", 1000},      {"1D2", 100},  {"2.5E-1", 0.25},
+        {"1e", 1},          {"3e+x", 3},        {"\t4\r\n", 4},     {"&HFF", 255}, {"&HFFFF", -1},
+        {"&H8000", -32768}, {"&H10000", 65536}, {"&O17", 15},       {"&Hzz", 0},   {"--5", 0},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::val(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(vb::val(c.text), c.expected) << '"' << c.text << '"';
     EXPECT_THROW(vb::val("1e400"), vb::ConversionError);
     EXPECT_THROW(vb::val("&H100000000"), vb::ConversionError);
     EXPECT_EQ(vb::val("1e-400"), 0.0);
@@ -33,10 +34,15 @@ TEST_F(vbValItalian, ReadsLocaleFreeAndStopsAtTheFirstForeignCharacter) {
 
 TEST(vbStoring, RoundsHalfToEven) {
     const std::pair<double, std::int64_t> cases[] = {
-        {33.5, 34}, {34.5, 34},  {800.4, 800}, {800.5, 800}, {801.5, 802},  {-0.5, 0},
-        {-1.5, -2}, {-2.5, -2},  {2.5000001, 3}, {0.49999999999999994, 0}, {-7.6, -8}, {1e15 + 0.5, 1000000000000000},
+        {33.5, 34},     {34.5, 34},
+        {800.4, 800},   {800.5, 800},
+        {801.5, 802},   {-0.5, 0},
+        {-1.5, -2},     {-2.5, -2},
+        {2.5000001, 3}, {0.49999999999999994, 0},
+        {-7.6, -8},     {1e15 + 0.5, 1000000000000000},
     };
-    for (const auto& [v, r] : cases) EXPECT_EQ(vb::roundHalfEven(v), r) << v;
+    for (const auto& [v, r] : cases)
+        EXPECT_EQ(vb::roundHalfEven(v), r) << v;
 }
 
 TEST(vbStoring, SettingsRowsReadThenStored) {
@@ -69,12 +75,18 @@ TEST(vbStoring, RangeOfEachTypeAfterRounding) {
         {nan, {}, {}, {}},
     };
     for (const auto& c : cases) {
-        if (c.byte) EXPECT_EQ(vb::toByte(c.v), *c.byte) << c.v;
-        else EXPECT_THROW(vb::toByte(c.v), vb::ConversionError) << c.v;
-        if (c.integer) EXPECT_EQ(vb::toInteger(c.v), *c.integer) << c.v;
-        else EXPECT_THROW(vb::toInteger(c.v), vb::ConversionError) << c.v;
-        if (c.lng) EXPECT_EQ(vb::toLong(c.v), *c.lng) << c.v;
-        else EXPECT_THROW(vb::toLong(c.v), vb::ConversionError) << c.v;
+        if (c.byte)
+            EXPECT_EQ(vb::toByte(c.v), *c.byte) << c.v;
+        else
+            EXPECT_THROW(vb::toByte(c.v), vb::ConversionError) << c.v;
+        if (c.integer)
+            EXPECT_EQ(vb::toInteger(c.v), *c.integer) << c.v;
+        else
+            EXPECT_THROW(vb::toInteger(c.v), vb::ConversionError) << c.v;
+        if (c.lng)
+            EXPECT_EQ(vb::toLong(c.v), *c.lng) << c.v;
+        else
+            EXPECT_THROW(vb::toLong(c.v), vb::ConversionError) << c.v;
     }
     EXPECT_FLOAT_EQ(vb::toSingle(3.4e38), 3.4e38f);
     EXPECT_FLOAT_EQ(vb::toSingle(-0.1), -0.1f);
@@ -116,17 +128,26 @@ void checkRegional(const RegionalCase& c) {
 
 TEST_F(vbRegionalItalian, TakesTheDecimalCommaAndRefusesTheRest) {
     const RegionalCase cases[] = {
-        {"0,5", 0.5},       {" 1.936,27 ", 1936.27}, {"1.000", 1000}, {"1.000.000,5", 1000000.5},
-        {"-3", -3},         {"+2", 2},               {"- 2", -2},     {",5", 0.5},
-        {"5,", 5},          {"1,5E3", 1500},         {"2d-1", 0.2},   {"\t7\r\n", 7},
-        {"&H10", 16},       {"0,5", 0.5},
-        {"", {}},           {"   ", {}},             {"0.5", {}},     {"1936.27", {}},
-        {"abc", {}},        {"12a", {}},             {"1,2,3", {}},   {"1.00", {}},
-        {"1..000", {}},     {".100", {}},            {"1.000.", {}},  {"1234.567", {}},
-        {",", {}},          {"-", {}},               {"1e", {}},      {"1 2", {}},
-        {"1,000.5", {}},    {"5-", {}},              {"1e400", {}},   {"&H", {}},
+        {"0,5", 0.5},    {" 1.936,27 ", 1936.27},
+        {"1.000", 1000}, {"1.000.000,5", 1000000.5},
+        {"-3", -3},      {"+2", 2},
+        {"- 2", -2},     {",5", 0.5},
+        {"5,", 5},       {"1,5E3", 1500},
+        {"2d-1", 0.2},   {"\t7\r\n", 7},
+        {"&H10", 16},    {"0,5", 0.5},
+        {"", {}},        {"   ", {}},
+        {"0.5", {}},     {"1936.27", {}},
+        {"abc", {}},     {"12a", {}},
+        {"1,2,3", {}},   {"1.00", {}},
+        {"1..000", {}},  {".100", {}},
+        {"1.000.", {}},  {"1234.567", {}},
+        {",", {}},       {"-", {}},
+        {"1e", {}},      {"1 2", {}},
+        {"1,000.5", {}}, {"5-", {}},
+        {"1e400", {}},   {"&H", {}},
     };
-    for (const auto& c : cases) checkRegional(c);
+    for (const auto& c : cases)
+        checkRegional(c);
 }
 
 TEST_F(vbRegionalC, RefusesTheDecimalComma) {
@@ -134,7 +155,8 @@ TEST_F(vbRegionalC, RefusesTheDecimalComma) {
         {"0.5", 0.5}, {"1,000.5", 1000.5}, {"1e3", 1000}, {"-12", -12},
         {"0,5", {}},  {"1,5", {}},         {"1.2.3", {}}, {"12,34.5", {}},
     };
-    for (const auto& c : cases) checkRegional(c);
+    for (const auto& c : cases)
+        checkRegional(c);
 }
 
 } // namespace

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 class ItalianTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { vb::setRegionalFromLocale("it_IT"); }
     void TearDown() override { vb::setRegionalFromLocale("C"); }
 };
 
 class CLocaleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { vb::setRegionalFromLocale("C"); }
 };

@@ -27,15 +27,18 @@ TEST(vbCp1252, ItalianLettersAndTheEuroRoundTrip) {
 
 TEST(vbCp1252, EveryByteRoundTripsAndForeignCharactersBecomeQuestionMarks) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
     EXPECT_EQ(vb::utf8ToCp1252(vb::cp1252ToUtf8(all)), all);
     EXPECT_EQ(vb::cp1252ToUtf8("\x93\x9F"), "\u201C\u0178");
     EXPECT_EQ(vb::utf8ToCp1252("ā中"), "??");
-    EXPECT_EQ(vb::utf8ToCp1252("a\xFF" "b"), "a?b"); // malformed UTF-8
+    EXPECT_EQ(vb::utf8ToCp1252("a\xFF"
+                               "b"),
+              "a?b"); // malformed UTF-8
 }
 
 class vbTextFiles : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     std::string path(const char* name) const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
 };

@@ -32,18 +32,18 @@ struct EqCase {
 
 TEST_F(vbVariant, EqualityAsTheLanguageCompares) {
     const EqCase cases[] = {
-        {"33", 33, true},           // a percentage box text and its whole-number snapshot
-        {"33,5", 34, false},        // a fractional box text never equals its rounded snapshot
+        {"33", 33, true},    // a percentage box text and its whole-number snapshot
+        {"33,5", 34, false}, // a fractional box text never equals its rounded snapshot
         {"33,5", 33.5, true},
         {" 33 ", 33, true},
-        {"33.5", 33.5, false},      // not a number under Italian: never equal, and no throw
+        {"33.5", 33.5, false}, // not a number under Italian: never equal, and no throw
         {"abc", 0, false},
-        {Variant(), 0, true},       // Empty is 0 ...
-        {Variant(), "", true},      // ... and ""
-        {Variant(), "0", false},    // against a text it is "", not 0
+        {Variant(), 0, true},    // Empty is 0 ...
+        {Variant(), "", true},   // ... and ""
+        {Variant(), "0", false}, // against a text it is "", not 0
         {Variant(), Variant(), true},
         {Variant(), 0.0, true},
-        {"10", "10,0", false},      // two texts compare as texts
+        {"10", "10,0", false}, // two texts compare as texts
         {"abc", "abc", true},
         {"abc", "ABC", false},
         {true, -1, true},
@@ -64,16 +64,16 @@ TEST_F(vbVariant, EqualityAsTheLanguageCompares) {
 }
 
 TEST_F(vbVariant, Ordering) {
-    EXPECT_TRUE(Variant("10") < Variant("9"));       // texts
-    EXPECT_TRUE(Variant(9) < Variant("10"));         // a number and a numeric text
+    EXPECT_TRUE(Variant("10") < Variant("9")); // texts
+    EXPECT_TRUE(Variant(9) < Variant("10"));   // a number and a numeric text
     EXPECT_TRUE(Variant("9") < Variant(10));
-    EXPECT_TRUE(Variant(5) < Variant("abc"));        // a non-numeric text after every number
+    EXPECT_TRUE(Variant(5) < Variant("abc")); // a non-numeric text after every number
     EXPECT_FALSE(Variant("abc") < Variant(5));
     EXPECT_TRUE(Variant() < Variant(1));
     EXPECT_TRUE(Variant(-1) < Variant());
     EXPECT_TRUE(Variant() < Variant("a"));
     EXPECT_TRUE(Variant(2.5) < Variant(3));
-    EXPECT_TRUE(Variant(true) < Variant(false));     // -1 < 0
+    EXPECT_TRUE(Variant(true) < Variant(false));                            // -1 < 0
     EXPECT_TRUE(Variant(9007199254740993LL) > Variant(9007199254740992LL)); // beyond a double's digits
     EXPECT_TRUE(Variant(3) <= Variant("3"));
     EXPECT_TRUE(Variant(3) >= Variant(3.0));

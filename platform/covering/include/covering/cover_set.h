@@ -18,7 +18,7 @@
 namespace covering {
 
 class CoverSet {
-public:
+  public:
     // Throws std::invalid_argument when length < 1, q < 1, threshold < 1, or the space holds
     // more than 2^32 words.
     CoverSet(int length, int q, int threshold);
@@ -46,7 +46,7 @@ public:
     // Forgets every taken word.
     void clear();
 
-private:
+  private:
     bool test(std::uint32_t x) const { return (bits_[x >> 6] >> (x & 63)) & 1u; }
     void set(std::uint32_t x) { bits_[x >> 6] |= std::uint64_t{1} << (x & 63); }
     void mark(std::uint32_t x);

@@ -26,7 +26,7 @@ namespace db {
 // Any failure of the engine: a file that cannot be opened, a wrong password, a bad statement.
 // Messages never carry a password or a connect string.
 class Error : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -45,7 +45,7 @@ struct Connection {
 } // namespace detail
 
 class Database {
-public:
+  public:
     // Opens an existing database file. `connect` is the connect string (";pwd=secret" or "").
     // Throws db::Error when the file is missing, is not a database or the password is wrong.
     static Database open(const std::string& path, const std::string& connect = {});
@@ -88,7 +88,7 @@ public:
 
     sqlite3* handle() const;
 
-private:
+  private:
     explicit Database(std::shared_ptr<detail::Connection> c);
     std::shared_ptr<detail::Connection> conn_;
 };

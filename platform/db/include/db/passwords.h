@@ -10,7 +10,7 @@
 namespace db {
 
 class Passwords {
-public:
+  public:
     static constexpr const char* kFileName = "passwords.conf";
 
     // Reads `programFolder` + "passwords.conf" when it is there and readable; otherwise only
@@ -26,7 +26,7 @@ public:
     std::string connect(const std::string& key) const;
     bool has(const std::string& key) const;
 
-private:
+  private:
     std::map<std::string, std::string> values_;
 };
 

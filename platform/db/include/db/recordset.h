@@ -22,7 +22,7 @@ struct Connection;
 }
 
 class Recordset {
-public:
+  public:
     bool eof() const;
     bool bof() const;
     long long recordCount() const;
@@ -73,7 +73,7 @@ public:
     // Reloads the rows from the database (position: first row).
     void requery();
 
-private:
+  private:
     friend class Database;
     void load();
     void ensureCurrent() const;
@@ -82,15 +82,15 @@ private:
     std::size_t fieldOrThrow(const std::string& name) const;
 
     std::shared_ptr<detail::Connection> conn_;
-    std::string table_;  // empty for a read-only query
-    std::string sql_;    // the statement that loads the rows (row id first when updatable)
+    std::string table_; // empty for a read-only query
+    std::string sql_;   // the statement that loads the rows (row id first when updatable)
     std::vector<vb::Variant> params_;
     std::vector<std::string> names_;
-    std::vector<std::string> types_; // declared types of the fields (empty when unknown)
+    std::vector<std::string> types_;  // declared types of the fields (empty when unknown)
     std::vector<vb::Variant> values_; // row-major, names_.size() values per row
     std::vector<long long> rowids_;
-    long long pos_ = -1;          // -1: BOF; rows: EOF
-    bool onDeleted_ = false;      // the current position is a row just removed
+    long long pos_ = -1;     // -1: BOF; rows: EOF
+    bool onDeleted_ = false; // the current position is a row just removed
     bool editing_ = false, adding_ = false, noMatch_ = false;
     std::vector<vb::Variant> buffer_;
     std::vector<bool> dirty_;

@@ -20,7 +20,7 @@ struct Connection;
 }
 
 class Statement {
-public:
+  public:
     Statement(Statement&&) noexcept;
     Statement& operator=(Statement&&) noexcept;
     Statement(const Statement&) = delete;
@@ -54,7 +54,7 @@ public:
 
     sqlite3_stmt* handle() const { return stmt_; }
 
-private:
+  private:
     friend class Database;
     friend class Recordset;
     Statement(std::shared_ptr<detail::Connection> c, sqlite3_stmt* s) : conn_(std::move(c)), stmt_(s) {}

@@ -10,7 +10,7 @@ namespace vb {
 
 // A value that cannot be stored or converted (out of range, not a number, Null).
 class ConversionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -12,7 +12,7 @@ namespace vb {
 
 // A file that cannot be opened, written or read.
 class FileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -27,7 +27,7 @@ std::string cp1252ToUtf8(std::string_view bytes);
 
 // Writes a text file line by line, as the language's "Print #" does: every line ends with CR LF.
 class TextFileWriter {
-public:
+  public:
     enum class Mode { Output, Append }; // Output replaces the file, Append adds to its end
     explicit TextFileWriter(const std::string& path, Mode mode = Mode::Output,
                             Encoding encoding = Encoding::Windows1252);
@@ -42,7 +42,7 @@ public:
     // Flushes and closes; throws FileError when the data could not be written.
     void close();
 
-private:
+  private:
     void put(const std::string& bytes);
 
     std::FILE* f_ = nullptr;

@@ -11,7 +11,7 @@
 namespace vb {
 
 class Variant {
-public:
+  public:
     enum class Kind { Empty, Null, Integer, Real, Boolean, Text };
 
     Variant() = default;
@@ -69,7 +69,7 @@ public:
     friend bool operator<=(const Variant& a, const Variant& b) { return !(b < a); }
     friend bool operator>=(const Variant& a, const Variant& b) { return !(a < b); }
 
-private:
+  private:
     // Orders two values that are not Null; see operator== for `comparable`.
     static int compare(const Variant& a, const Variant& b, bool& comparable);
 
