@@ -9,7 +9,6 @@
 #include "vb/strings.h"
 #include "vb/textfile.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -218,31 +217,6 @@ struct Value {
     std::string text;
 };
 
-// A plain number with "." as decimal separator: optional sign, digits, optional fraction.
-bool isDotNumber(std::string_view t) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t digits = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-        ++digits;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-            ++digits;
-    }
-    return digits > 0 && i == t.size();
-}
-
-// The rows read under the regional settings: written with ".", so a file moves between machines,
-// and read in either form. A "." is never a thousands separator here, since none is written.
-double readLocal(std::string_view text) {
-    const std::string t = vb::trim(text);
-    if (isDotNumber(t)) return vb::val(t);
-    double v = 0;
-    if (!vb::tryRegional(t, v)) throw vb::ConversionError("not a number");
-    return v;
-}
-
 Value readValue(Rule r, const std::string& text) {
     switch (r) {
     case Rule::Number:
@@ -252,11 +226,11 @@ Value readValue(Rule r, const std::string& text) {
     case Rule::Long:
         return {static_cast<double>(vb::toLong(vb::val(text))), {}};
     case Rule::LocalSingle:
-        return {static_cast<double>(vb::toSingle(readLocal(text))), {}};
+        return {static_cast<double>(vb::toSingle(vb::readStored(text))), {}};
     case Rule::LocalByte:
-        return {static_cast<double>(vb::toByte(readLocal(text))), {}};
+        return {static_cast<double>(vb::toByte(vb::readStored(text))), {}};
     case Rule::LocalInteger:
-        return {static_cast<double>(vb::toInteger(readLocal(text))), {}};
+        return {static_cast<double>(vb::toInteger(vb::readStored(text))), {}};
     case Rule::Text:
         return {0, text};
     }
@@ -325,16 +299,6 @@ void copyCell(Cell dst, Cell src) {
     std::visit([&](auto* d) { *d = *std::get<decltype(d)>(src); }, dst);
 }
 
-// A number as the file writes it: "." decimal, no thousands separator, no exponent, whole
-// values without a decimal part; the shortest digits that read back the same value.
-template <class F> std::string plainNumber(F v) {
-    if (!std::isfinite(v)) throw vb::ConversionError("not a finite number");
-    if (v == 0) return "0";
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    return std::string(buf, r.ptr);
-}
-
 std::string writeValue(Cell cell, Rule r) {
     return std::visit(
         [&](auto* p) -> std::string {
@@ -342,11 +306,11 @@ std::string writeValue(Cell cell, Rule r) {
             if constexpr (std::is_same_v<T, Variant>) {
                 if (p->isEmpty()) return r == Rule::Text ? std::string() : std::string("0");
                 if (r == Rule::Text) return p->isNull() ? std::string() : p->toString();
-                return plainNumber(p->toDouble()); // a box text reads under the regional settings
+                return vb::storedNumber(p->toDouble()); // a box text reads under the regional settings
             } else if constexpr (std::is_same_v<T, String>) {
                 return *p;
             } else if constexpr (std::is_same_v<T, Single>) {
-                return plainNumber(*p);
+                return vb::storedSingle(*p);
             } else {
                 return std::to_string(static_cast<long long>(*p));
             }

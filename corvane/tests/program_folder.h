@@ -29,8 +29,8 @@ inline std::filesystem::path copyProgramFolder(const std::string& tag) {
     return folder;
 }
 
-// The start of every window test: the application, Italian regional settings (the shipped
-// settings are written for them), a model as before start-up and a fresh program folder.
+// The start of every window test: the application, Italian regional settings (what the tests
+// type and expect is written for them), a model as before start-up and a fresh program folder.
 inline std::filesystem::path freshRun(const std::string& tag) {
     forms::testing::ensureApp();
     vb::setRegional({U',', U'.'});

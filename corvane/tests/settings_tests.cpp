@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -18,7 +19,7 @@ namespace {
 
 const std::map<int, std::string> kShipped = {
     {1, "800"}, {2, "Squadre.mdb"}, {3, "1"},  {4, "1990"}, {5, "2160"}, {6, "1585"},     {7, "247"},
-    {8, "800"}, {9, "1"},           {10, "1"}, {11, "1"},   {12, "1"},   {13, "1936,27"}, {14, " "}};
+    {8, "800"}, {9, "1"},           {10, "1"}, {11, "1"},   {12, "1"},   {13, "1936.27"}, {14, " "}};
 
 class SettingsTest : public ::testing::Test {
   protected:
@@ -106,6 +107,34 @@ TEST_F(SettingsTest, ConversionsOfTheRows) {
         case 6:
             EXPECT_EQ(m.sch_y, c.expected);
             break;
+        }
+    }
+}
+
+// The factor is stored with "." and read under any regional settings; the regional form of an
+// older file reads under the settings it was written with.
+TEST_F(SettingsTest, FactorReadsInEitherForm) {
+    const vb::Regional italian{U',', U'.'}, english{U'.', U','}, french{U',', U'\u202F'};
+    struct Case {
+        vb::Regional regional;
+        const char* text;
+        std::optional<float> expected; // none: start-up refuses the row
+    };
+    const Case cases[] = {
+        {italian, "1936.27", 1936.27f},  {english, "1936.27", 1936.27f},  {french, "1936.27", 1936.27f},
+        {italian, "1.936", 1.936f},      {english, "1.936", 1.936f},      {italian, "1936,27", 1936.27f},
+        {italian, "1.936,27", 1936.27f}, {english, "1,936.27", 1936.27f}, {english, "1936,27", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        vb::setRegional(c.regional);
+        const std::string path = write(shipped({{13, c.text}}));
+        Module1 m;
+        if (c.expected) {
+            corvane::read_settings(m, path, "k");
+            EXPECT_FLOAT_EQ(m.fatt_euro, *c.expected);
+        } else {
+            EXPECT_THROW(corvane::read_settings(m, path, "k"), corvane::StartupError);
         }
     }
 }

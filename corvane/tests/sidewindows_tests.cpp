@@ -256,7 +256,7 @@ TEST_F(SideWindowsTest, OkWritesExactlyTheRowsItOwns) {
           {7, "250"},
           {8, "790"},
           {9, "0"},
-          {13, "2000,5"},
+          {13, "2000.5"}, // typed "2000,5": stored with "."
           {14, " "}}},
         {"archive in use only, factor emptied",
          false,

@@ -64,6 +64,21 @@ TEST_F(StartupTest, SplashThenMainWindow) {
     EXPECT_TRUE(noDialogs.shown().empty());
 }
 
+// The shipped settings start the program under any regional settings.
+TEST_F(StartupTest, ShippedSettingsLoadUnderAnyRegionalSettings) {
+    for (const vb::Regional r :
+         {vb::Regional{U'.', U','}, vb::Regional{U',', U'\u202F'}, vb::Regional{U',', U'.'}}) {
+        SCOPED_TRACE(static_cast<int>(r.group));
+        TearDown();
+        SetUp();
+        vb::setRegional(r);
+        forms::DialogResponder noDialogs;
+        ASSERT_TRUE(corvane::Main(folder()));
+        EXPECT_FLOAT_EQ(corvane::model().fatt_euro, 1936.27f);
+        EXPECT_TRUE(noDialogs.shown().empty());
+    }
+}
+
 TEST_F(StartupTest, EveryBuiltWindowIsConnectedToItsCommand) {
     forms::DialogResponder noDialogs;
     corvane::Frmbase::clearOpeners(); // only what this start-up registers counts

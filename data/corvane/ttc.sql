@@ -17,6 +17,5 @@ INSERT INTO tab_ini (ID_param, param) VALUES (9, '1');            -- bet slips: 
 INSERT INTO tab_ini (ID_param, param) VALUES (10, '1');           -- show the winning-columns archive warning
 INSERT INTO tab_ini (ID_param, param) VALUES (11, '1');           -- show the teams archive warning
 INSERT INTO tab_ini (ID_param, param) VALUES (12, '1');           -- bet slips: marker picture 1
--- Lire to euro. Read under the user's regional settings: written here as an Italian machine does.
-INSERT INTO tab_ini (ID_param, param) VALUES (13, '1936,27');
+INSERT INTO tab_ini (ID_param, param) VALUES (13, '1936.27');     -- lire to euro, "." on every machine
 INSERT INTO tab_ini (ID_param, param) VALUES (14, ' ');           -- column text file header: a blank, none

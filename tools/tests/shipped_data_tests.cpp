@@ -75,7 +75,7 @@ TEST(CorvaneDatabases, SettingsTableRowsInOrder) {
     db::Database d = openShipped("ttc.ini", "settings");
     db::Recordset rs = d.table("tab_ini");
     const char* want[] = {"800", "Squadre.mdb", "1", "1990", "2160", "1585",    "247",
-                          "800", "1",           "1", "1",    "1",    "1936,27", " "};
+                          "800", "1",           "1", "1",    "1",    "1936.27", " "};
     long long id = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ++id;
@@ -90,8 +90,12 @@ TEST(CorvaneDatabases, SettingsTableRowsInOrder) {
     const std::string archive = rs.field("param").toString();
     EXPECT_TRUE(std::regex_match(archive, std::regex("Squad.*\\.mdb"))) << archive;
     EXPECT_TRUE(fs::exists(folder + archive)); // the default archive is shipped
+    // The factor is written with "." and reads the same under any regional settings.
     ASSERT_TRUE(rs.findFirst("ID_param = 13"));
-    EXPECT_FLOAT_EQ(static_cast<float>(vb::cdblRegional(rs.field("param").toString())), 1936.27f);
+    for (const vb::Regional r : {vb::Regional{U',', U'.'}, vb::Regional{U'.', U','}}) {
+        vb::setRegional(r);
+        EXPECT_FLOAT_EQ(static_cast<float>(vb::readStored(rs.field("param").toString())), 1936.27f);
+    }
 }
 
 TEST(CorvaneDatabases, WorkAndColumnListTemplatesAreEmpty) {

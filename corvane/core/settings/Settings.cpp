@@ -87,9 +87,10 @@ void read_settings(Module1& m, const std::string& iniPath, const std::string& pa
     const auto msg1_show = asByte(10);
     const auto msg2_show = asByte(11);
     const auto sch_marc = asInteger(12);
+    // The factor is written with "." on every machine; older files hold the regional form.
     float fatt_euro = 0;
     try {
-        fatt_euro = vb::toSingle(vb::cdblRegional(text(13)));
+        fatt_euro = vb::toSingle(vb::readStored(text(13)));
     } catch (const vb::ConversionError&) {
         throw bad(13);
     }

@@ -391,8 +391,10 @@ void frmopt::Command2_Click() {
             m.prezzo = vb::toLong(static_cast<double>(whole));
         }
         if (const std::optional<double> factor = regionalNumber(Text[8]->text())) {
-            write(13, Text[8]->text().toStdString());
-            m.fatt_euro = vb::toSingle(*factor);
+            // Stored with "." whatever the regional settings, so it reads back on any machine.
+            const float single = vb::toSingle(*factor);
+            write(13, vb::storedSingle(single));
+            m.fatt_euro = single;
         }
         const std::string archive = Label4->text().toStdString();
         if (chkteamsdef->isChecked()) {

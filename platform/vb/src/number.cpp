@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -258,6 +259,64 @@ bool tryRegional(std::string_view text, double& out) {
 double cdblRegional(std::string_view text) {
     double d = 0;
     if (!tryRegional(text, d))
+        throw ConversionError("Tipo non corrispondente: \"" + std::string(text) + "\" non è un numero");
+    return d;
+}
+
+namespace {
+
+template <class F> std::string plainNumber(F v) {
+    if (!std::isfinite(v)) throw ConversionError("Il valore non è un numero finito");
+    if (v == 0) return "0"; // no negative zero
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
+
+// An optional sign, digits, and "." with digits: the form storedNumber writes.
+bool isStoredForm(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+        ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+            ++digits;
+    }
+    return digits > 0 && i == t.size();
+}
+
+} // namespace
+
+std::string storedNumber(double v) {
+    return plainNumber(v);
+}
+
+std::string storedSingle(float v) {
+    return plainNumber(v);
+}
+
+bool tryStored(std::string_view text, double& out) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && isBlank(static_cast<unsigned char>(text[b])))
+        ++b;
+    while (e > b && isBlank(static_cast<unsigned char>(text[e - 1])))
+        --e;
+    const std::string_view t = text.substr(b, e - b);
+    if (isStoredForm(t)) {
+        double d = 0;
+        if (!parseAscii(std::string(t), d)) return false;
+        out = d == 0 ? 0.0 : d;
+        return true;
+    }
+    return tryRegional(text, out);
+}
+
+double readStored(std::string_view text) {
+    double d = 0;
+    if (!tryStored(text, d))
         throw ConversionError("Tipo non corrispondente: \"" + std::string(text) + "\" non è un numero");
     return d;
 }

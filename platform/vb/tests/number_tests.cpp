@@ -160,3 +160,38 @@ TEST_F(vbRegionalC, RefusesTheDecimalComma) {
 }
 
 } // namespace
+
+namespace {
+
+// Numbers kept in the programs' own files: one written form, read back under any regional settings.
+TEST(vbStored, WritesOneFormAndReadsItUnderEveryRegionalSetting) {
+    EXPECT_EQ(vb::storedNumber(1936.27), "1936.27");
+    EXPECT_EQ(vb::storedSingle(1936.27f), "1936.27");
+    EXPECT_EQ(vb::storedNumber(-12), "-12");
+    EXPECT_EQ(vb::storedNumber(-0.0), "0");
+    EXPECT_EQ(vb::storedNumber(1e20), "100000000000000000000"); // never an exponent
+    EXPECT_EQ(vb::storedNumber(0.001), "0.001");
+    EXPECT_THROW(vb::storedNumber(std::nan("")), vb::ConversionError);
+
+    const vb::Regional italian{U',', U'.'}, english{U'.', U','}, french{U',', U'\u202F'};
+    for (const vb::Regional& r : {italian, english, french}) {
+        vb::setRegional(r);
+        for (double v : {1936.27, -0.5, 12.0, 1.936, 0.0, 123456789.125})
+            EXPECT_EQ(vb::readStored(vb::storedNumber(v)), v) << vb::storedNumber(v);
+        EXPECT_EQ(vb::readStored(" 1.936 "), 1.936); // never a thousands separator
+        EXPECT_EQ(vb::readStored("+7"), 7);
+        double d = 0;
+        for (const char* bad : {"", "  ", "abc", "1.2.3", "12a"})
+            EXPECT_FALSE(vb::tryStored(bad, d)) << '"' << bad << '"';
+        EXPECT_THROW(vb::readStored("abc"), vb::ConversionError);
+    }
+    vb::setRegionalFromLocale("C");
+}
+
+// Files written the older way hold the regional form, which reads under the same settings.
+TEST_F(vbRegionalItalian, StoredNumbersAlsoReadTheRegionalForm) {
+    EXPECT_FLOAT_EQ(static_cast<float>(vb::readStored("1936,27")), 1936.27f);
+    EXPECT_EQ(vb::readStored("1.936,27"), 1936.27);
+}
+
+} // namespace

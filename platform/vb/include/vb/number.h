@@ -49,6 +49,22 @@ double cdblRegional(std::string_view text);
 // The same, returning false instead of throwing.
 bool tryRegional(std::string_view text, double& out);
 
+// Numbers the programs keep in their own files (settings rows, system files) are written in one
+// form on every machine, so a file moves between regional settings: "." as the decimal separator,
+// no grouping, no exponent, whole values without a decimal part, the shortest digits that read back
+// the same value ("1936.27", "-12", "0"). Throws ConversionError for NaN and infinities.
+std::string storedNumber(double v);
+// The same for a single-precision value (1936.27f gives "1936.27").
+std::string storedSingle(float v);
+// Reads such a number back: a text of that form (an optional sign, digits, "." and digits;
+// surrounding blanks allowed) is read as written, since no stored number carries a group separator;
+// any other text is converted under the regional settings, as files written the older way hold it
+// (under Italian "1936,27" and "1.936,27"). So "1.936" is 1.936 on every machine, never 1936.
+// Throws ConversionError when the text is neither, also for an empty text.
+double readStored(std::string_view text);
+// The same, returning false instead of throwing.
+bool tryStored(std::string_view text, double& out);
+
 // Storing into whole-number types: nearest whole number, an exact half to the even neighbour;
 // throws ConversionError when the result is outside the type's range (or the value is NaN).
 std::int64_t roundHalfEven(double v);
