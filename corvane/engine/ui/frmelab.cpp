@@ -121,51 +121,17 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    forms::placeTw(f, l, t, w, h);
-    return f;
-}
-
 QProgressBar* progressBar(QWidget* parent, const QString& name, int l, int t, int w, int h) {
-    auto* p = new QProgressBar(parent);
-    p->setObjectName(name);
-    p->setTextVisible(false);
+    QProgressBar* p = forms::progressBar(parent, name, l, t, w, h);
     p->setRange(0, 1);
-    p->setValue(0);
-    forms::placeTw(p, l, t, w, h);
     return p;
 }
 
-QLabel* caption(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h) {
-    auto* lbl = new QLabel(text, parent);
-    lbl->setObjectName(name);
-    forms::placeTw(lbl, l, t, w, h);
-    return lbl;
-}
-
+// The result values: bordered, on light grey.
 QLabel* value(QWidget* parent, const QString& name, int l, int t, int w, int h) {
     QLabel* lbl = forms::borderedLabel(parent, name, {}, l, t, w, h);
-    lbl->setAutoFillBackground(true);
     forms::setBackColor(lbl, forms::vbColor(0x00E0E0E0));
     return lbl;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QString& tip, int l,
-                    int t, int w, int h) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    forms::placeTw(b, l, t, w, h);
-    return b;
-}
-
-QRadioButton* option(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h) {
-    auto* o = new QRadioButton(text, parent);
-    o->setObjectName(name);
-    forms::placeTw(o, l, t, w, h);
-    return o;
 }
 
 } // namespace
@@ -198,12 +164,12 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     SSPanel2->setGeometry(0, 0, width(), height());
 
     // Left column: the two passes, the results, the reduction.
-    Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Passo 1"), 120, 60, 3255, 615);
+    Frame1 = forms::frame(this, QStringLiteral("Frame1"), QStringLiteral("Passo 1"), 120, 60, 3255, 615);
     ProgressBar1 = progressBar(Frame1, QStringLiteral("ProgressBar1"), 120, 270, 3015, 255);
-    Frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("Passo 2"), 120, 720, 3255, 615);
+    Frame2 = forms::frame(this, QStringLiteral("Frame2"), QStringLiteral("Passo 2"), 120, 720, 3255, 615);
     ProgressBar2 = progressBar(Frame2, QStringLiteral("ProgressBar2"), 120, 270, 3015, 255);
 
-    Frame3 = frame(this, QStringLiteral("Frame3"), {}, 120, 1380, 3255, 2655);
+    Frame3 = forms::frame(this, QStringLiteral("Frame3"), {}, 120, 1380, 3255, 2655);
     struct Row {
         QLabel** cap;
         const char16_t* capName;
@@ -222,21 +188,22 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     };
     int top = 180;
     for (const Row& r : rows) {
-        *r.cap = caption(Frame3, QString::fromUtf16(r.capName), QString::fromUtf16(r.text), 120, top + 30,
-                         1455, 255);
+        *r.cap = forms::label(Frame3, QString::fromUtf16(r.capName), QString::fromUtf16(r.text), 120,
+                              top + 30, 1455, 255);
         *r.val = value(Frame3, QString::fromUtf16(r.valName), 1620, top, 1515, 300);
         top += 345;
     }
 
-    Frame4 = frame(this, QStringLiteral("Frame4"), QStringLiteral("Riduzione"), 120, 4110, 3255, 1395);
-    Option3 = option(Frame4, QStringLiteral("Option3"), QStringLiteral("N-1"), 120, 300, 975, 255);
-    Option4 = option(Frame4, QStringLiteral("Option4"), QStringLiteral("N-2"), 120, 630, 975, 255);
+    Frame4 = forms::frame(this, QStringLiteral("Frame4"), QStringLiteral("Riduzione"), 120, 4110, 3255, 1395);
+    Option3 =
+        forms::optionButton(Frame4, QStringLiteral("Option3"), QStringLiteral("N-1"), 120, 300, 975, 255);
+    Option4 =
+        forms::optionButton(Frame4, QStringLiteral("Option4"), QStringLiteral("N-2"), 120, 630, 975, 255);
     Option3->setChecked(true);
-    chkautored = new QCheckBox(QStringLiteral("Riduzione automatica"), Frame4);
-    chkautored->setObjectName(QStringLiteral("chkautored"));
-    forms::placeTw(chkautored, 120, 990, 2295, 255);
-    cmdreduct = button(Frame4, QStringLiteral("cmdreduct"), QStringLiteral("&Riduci"),
-                       QStringLiteral("Riduci il sistema"), 1980, 300, 1155, 495);
+    chkautored = forms::checkBox(Frame4, QStringLiteral("chkautored"), QStringLiteral("Riduzione automatica"),
+                                 120, 990, 2295, 255);
+    cmdreduct = forms::commandButton(Frame4, QStringLiteral("cmdreduct"), QStringLiteral("&Riduci"),
+                                     QStringLiteral("Riduci il sistema"), 1980, 300, 1155, 495);
     cmdreduct->setEnabled(false);
 
     // Right column: the preview and its order, the buttons at the bottom.
@@ -257,9 +224,12 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     DBGrid1->setColumnWidth(1, forms::twipsToPx(1380));
     DBGrid1->setColumnWidth(2, forms::twipsToPx(975));
 
-    Frame5 = frame(this, QStringLiteral("Frame5"), QStringLiteral("Ordina per"), 3480, 3960, 3495, 615);
-    Option1 = option(Frame5, QStringLiteral("Option1"), QStringLiteral("Percentuale"), 120, 270, 1575, 255);
-    Option2 = option(Frame5, QStringLiteral("Option2"), QStringLiteral("Posizione"), 1860, 270, 1455, 255);
+    Frame5 =
+        forms::frame(this, QStringLiteral("Frame5"), QStringLiteral("Ordina per"), 3480, 3960, 3495, 615);
+    Option1 = forms::optionButton(Frame5, QStringLiteral("Option1"), QStringLiteral("Percentuale"), 120, 270,
+                                  1575, 255);
+    Option2 = forms::optionButton(Frame5, QStringLiteral("Option2"), QStringLiteral("Posizione"), 1860, 270,
+                                  1455, 255);
     Option1->setChecked(true);
 
     SSPanel1 = new QFrame(this);
@@ -267,23 +237,22 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     static_cast<QFrame*>(SSPanel1)->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel1->setAutoFillBackground(true);
     forms::placeTw(SSPanel1, 3720, 1500, 3015, 975);
-    Label13 = new QLabel(QStringLiteral("Creazione database delle colonne..."), SSPanel1);
-    Label13->setObjectName(QStringLiteral("Label13"));
-    Label13->setAlignment(Qt::AlignCenter);
-    forms::placeTw(Label13, 120, 150, 2775, 255);
+    Label13 = forms::label(SSPanel1, QStringLiteral("Label13"),
+                           QStringLiteral("Creazione database delle colonne..."), 120, 150, 2775, 255,
+                           Qt::AlignCenter);
     ProgressBar3 = progressBar(SSPanel1, QStringLiteral("ProgressBar3"), 120, 540, 2775, 255);
     SSPanel1->hide();
 
-    Command7 = button(SSPanel2, QStringLiteral("Command7"), QStringLiteral("?"),
-                      QStringLiteral("Guida in linea"), 3480, 4830, 495, 495);
-    Command7->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    cmdelab = button(SSPanel2, QStringLiteral("cmdelab"), QStringLiteral("&Elabora"),
-                     QStringLiteral("Sviluppa il sistema"), 4065, 4830, 910, 495);
-    cmdpreprn = button(SSPanel2, QStringLiteral("cmdpreprn"), QStringLiteral("&Anteprima"),
-                       QStringLiteral("Mostra colonne su video"), 5065, 4830, 910, 495);
+    Command7 = forms::commandButton(SSPanel2, QStringLiteral("Command7"), QStringLiteral("?"),
+                                    QStringLiteral("Guida in linea"), 3480, 4830, 495, 495);
+    Command7->setFont(forms::boldFont());
+    cmdelab = forms::commandButton(SSPanel2, QStringLiteral("cmdelab"), QStringLiteral("&Elabora"),
+                                   QStringLiteral("Sviluppa il sistema"), 4065, 4830, 910, 495);
+    cmdpreprn = forms::commandButton(SSPanel2, QStringLiteral("cmdpreprn"), QStringLiteral("&Anteprima"),
+                                     QStringLiteral("Mostra colonne su video"), 5065, 4830, 910, 495);
     cmdpreprn->setEnabled(false);
-    cmdexit = button(SSPanel2, QStringLiteral("cmdexit"), QStringLiteral("&Chiudi"), QStringLiteral("Esci"),
-                     6065, 4830, 910, 495);
+    cmdexit = forms::commandButton(SSPanel2, QStringLiteral("cmdexit"), QStringLiteral("&Chiudi"),
+                                   QStringLiteral("Esci"), 6065, 4830, 910, 495);
     // Over the abort button the pointer is the arrow while a run shows the hourglass; the
     // hourglass is a pointer over the whole program, so it is lifted while the pointer is on
     // the button and put back when it leaves.

@@ -1,12 +1,17 @@
 #include "forms/controls.h"
 
+#include "forms/fonts.h"
 #include "forms/twips.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -86,29 +91,6 @@ void setBorder(QLabel* label, bool on) {
     }
 }
 
-QLabel* borderedLabel(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
-                      int widthTw, int heightTw) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    setBorder(label, true);
-    placeTw(label, leftTw, topTw, widthTw, heightTw);
-    return label;
-}
-
-QPushButton* pictureButton(QWidget* parent, const QString& name, const QIcon& picture, const QString& tooltip,
-                           int leftTw, int topTw, int widthTw, int heightTw) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setIcon(picture);
-    button->setToolTip(tooltip);
-    placeTw(button, leftTw, topTw, widthTw, heightTw);
-    // The picture fills the button inside a margin for the 3D edge.
-    const int margin = 6;
-    button->setIconSize(QSize(std::max(1, button->width() - margin), std::max(1, button->height() - margin)));
-    return button;
-}
-
 // ---------------------------------------------------------------------------------------------
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
@@ -171,6 +153,95 @@ void TextBox::focusInEvent(QFocusEvent* e) {
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     if (betweenControls(e)) emit lostFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Factories.
+
+namespace {
+
+template <class W> W* made(W* w, const QString& name, int leftTw, int topTw, int widthTw, int heightTw) {
+    if (!name.isEmpty()) w->setObjectName(name);
+    w->setFont(defaultFont());
+    placeTw(w, leftTw, topTw, widthTw, heightTw);
+    return w;
+}
+
+} // namespace
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
+              int widthTw, int heightTw, Qt::Alignment align) {
+    auto* l = made(new QLabel(caption, parent), name, leftTw, topTw, widthTw, heightTw);
+    l->setAlignment(align);
+    return l;
+}
+
+QLabel* borderedLabel(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
+                      int widthTw, int heightTw) {
+    QLabel* l = label(parent, name, caption, leftTw, topTw, widthTw, heightTw, Qt::AlignCenter);
+    setBorder(l, true);
+    return l;
+}
+
+ClickLabel* clickLabel(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
+                       int widthTw, int heightTw, Qt::Alignment align) {
+    auto* l = made(new ClickLabel(caption, parent), name, leftTw, topTw, widthTw, heightTw);
+    l->setAlignment(align);
+    return l;
+}
+
+TextBox* textBox(QWidget* parent, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
+                 int maxLength) {
+    auto* box = made(new TextBox(parent), name, leftTw, topTw, widthTw, heightTw);
+    box->setMaxLengthVb(maxLength);
+    return box;
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
+                    int widthTw, int heightTw) {
+    return made(new QCheckBox(caption, parent), name, leftTw, topTw, widthTw, heightTw);
+}
+
+QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption, int leftTw,
+                           int topTw, int widthTw, int heightTw) {
+    return made(new QRadioButton(caption, parent), name, leftTw, topTw, widthTw, heightTw);
+}
+
+QPushButton* commandButton(QWidget* parent, const QString& name, const QString& caption,
+                           const QString& tooltip, int leftTw, int topTw, int widthTw, int heightTw) {
+    auto* b = made(new QPushButton(caption, parent), name, leftTw, topTw, widthTw, heightTw);
+    b->setToolTip(tooltip);
+    return b;
+}
+
+QPushButton* pictureButton(QWidget* parent, const QString& name, const QIcon& picture, const QString& tooltip,
+                           int leftTw, int topTw, int widthTw, int heightTw) {
+    QPushButton* b = commandButton(parent, name, QString(), tooltip, leftTw, topTw, widthTw, heightTw);
+    b->setIcon(picture);
+    // The picture fills the button inside a margin for the 3D edge.
+    const int margin = 6;
+    b->setIconSize(QSize(std::max(1, b->width() - margin), std::max(1, b->height() - margin)));
+    return b;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
+                 int widthTw, int heightTw) {
+    return made(new QGroupBox(caption, parent), name, leftTw, topTw, widthTw, heightTw);
+}
+
+QFrame* line(QWidget* parent, const QString& name, int leftTw, int topTw, int widthTw, int heightTw) {
+    auto* l = made(new QFrame(parent), name, leftTw, topTw, widthTw, heightTw);
+    l->setFrameStyle((widthTw >= heightTw ? QFrame::HLine : QFrame::VLine) | QFrame::Plain);
+    return l;
+}
+
+QProgressBar* progressBar(QWidget* parent, const QString& name, int leftTw, int topTw, int widthTw,
+                          int heightTw) {
+    auto* p = made(new QProgressBar(parent), name, leftTw, topTw, widthTw, heightTw);
+    p->setRange(0, 100);
+    p->setValue(0);
+    p->setTextVisible(false);
+    return p;
 }
 
 } // namespace forms

@@ -32,4 +32,8 @@ QFont defaultFont() {
     return font(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
+QFont boldFont() {
+    return font(QStringLiteral("MS Sans Serif"), 8.25, true);
+}
+
 } // namespace forms

@@ -4,13 +4,17 @@
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/testapp.h"
+#include "forms/twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -171,6 +175,48 @@ TEST_F(FormsTest, ClassicColoursAreBlueGreenRed) {
     EXPECT_EQ(forms::backColor(label), QColor(255, 255, 0));
     EXPECT_EQ(label->alignment(), Qt::AlignCenter);
     EXPECT_NE(label->frameShape(), QFrame::NoFrame);
+}
+
+TEST_F(FormsTest, FactoriesNamePlaceAndKeepTheControlFontInsideABoldFrame) {
+    forms::setDpiOverride(96);
+    QWidget w;
+    w.setFont(forms::font(QStringLiteral("Arial"), 14)); // the window's font reaches no control
+    QGroupBox* f =
+        forms::frame(&w, QStringLiteral("Frame1"), QStringLiteral("Picchetto %"), 150, 300, 3000, 1500);
+    f->setFont(forms::boldFont());
+    const std::vector<QWidget*> made = {
+        forms::label(f, QStringLiteral("Label1"), QStringLiteral("Colonne"), 15, 30, 450, 225,
+                     Qt::AlignRight),
+        forms::borderedLabel(f, QStringLiteral("Label2"), QStringLiteral("0"), 15, 30, 450, 225),
+        forms::clickLabel(f, QStringLiteral("Label3"), QStringLiteral("1"), 15, 30, 450, 225),
+        forms::textBox(f, QStringLiteral("Text1"), 15, 30, 450, 225, 3),
+        forms::checkBox(f, QStringLiteral("Check1"), QStringLiteral("Abilita"), 15, 30, 450, 225),
+        forms::optionButton(f, QStringLiteral("Option1"), QStringLiteral("N-1"), 15, 30, 450, 225),
+        forms::commandButton(f, QStringLiteral("Command1"), QStringLiteral("&Ok"), QStringLiteral("Salva"),
+                             15, 30, 450, 225),
+        forms::pictureButton(f, QStringLiteral("cmdnew"), QIcon(), QStringLiteral("Nuovo"), 15, 30, 450, 225),
+        forms::line(f, QStringLiteral("Line1"), 15, 30, 450, 225),
+        forms::progressBar(f, QStringLiteral("ProgressBar1"), 15, 30, 450, 225),
+    };
+    for (QWidget* c : made) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_EQ(c->parentWidget(), f);
+        EXPECT_EQ(c->geometry(), QRect(1, 2, 30, 15));
+        EXPECT_FALSE(c->font().bold()) << "a bold frame caption stays on the frame";
+        EXPECT_DOUBLE_EQ(c->font().pointSizeF(), 8.25);
+    }
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->alignment(), Qt::AlignRight);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label2"))->alignment(), Qt::AlignCenter);
+    EXPECT_NE(w.findChild<QLabel*>(QStringLiteral("Label2"))->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(w.findChild<forms::TextBox*>(QStringLiteral("Text1"))->maxLength(), 3);
+    EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("Command1"))->toolTip(), QStringLiteral("Salva"));
+    EXPECT_EQ(w.findChild<QFrame*>(QStringLiteral("Line1"))->frameShape(), QFrame::HLine);
+    EXPECT_EQ(forms::line(f, {}, 0, 0, 15, 600)->frameShape(), QFrame::VLine);
+    auto* bar = w.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_FALSE(bar->isTextVisible());
+    EXPECT_TRUE(forms::label(f, {}, QStringLiteral("x"), 0, 0, 15, 15)->objectName().isEmpty());
+    forms::setDpiOverride(0);
 }
 
 TEST_F(FormsTest, FontsMapToInstalledFamiliesOfCloseMetrics) {

@@ -8,7 +8,12 @@
 
 #include <cstdint>
 
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QProgressBar;
 class QPushButton;
+class QRadioButton;
 
 namespace forms {
 
@@ -25,15 +30,6 @@ QColor foreColor(const QWidget* w);
 
 // A label's single-line border (BorderStyle 1) on or off.
 void setBorder(QLabel* label, bool on);
-
-// A label placed at twips with its caption centred and a border: the read-only counts and the
-// sign labels of the programs.
-QLabel* borderedLabel(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
-                      int widthTw, int heightTw);
-
-// A command button placed at twips that shows a picture and a tooltip in place of a caption.
-QPushButton* pictureButton(QWidget* parent, const QString& name, const QIcon& picture, const QString& tooltip,
-                           int leftTw, int topTw, int widthTw, int heightTw);
 
 // A label that reports the mouse as the classic label did: MouseDown on press (the handlers react
 // to the press, not to the click), MouseUp, MouseMove (tracked without a button too), Click
@@ -83,5 +79,41 @@ class TextBox : public QLineEdit {
   private:
     bool selectAllOnFocus_ = false;
 };
+
+// ---------------------------------------------------------------------------------------------
+// Factories of the classic controls. Each makes its control in `parent`, names it `name` (its
+// objectName; an empty name leaves it unnamed, as a control array names its members itself),
+// places it at left, top, width and height in twips and gives it the classic control font of
+// its own, so that neither a bold frame caption nor the window's font reaches it. Anything else
+// a window needs (a bold font, a colour, a tooltip) it sets on the returned control.
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
+              int widthTw, int heightTw, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// A label with its caption centred and a border: the read-only values and the sign labels.
+QLabel* borderedLabel(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
+                      int widthTw, int heightTw);
+ClickLabel* clickLabel(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
+                       int widthTw, int heightTw, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// A text box holding at most `maxLength` characters (0: no limit).
+TextBox* textBox(QWidget* parent, const QString& name, int leftTw, int topTw, int widthTw, int heightTw,
+                 int maxLength = 0);
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
+                    int widthTw, int heightTw);
+QRadioButton* optionButton(QWidget* parent, const QString& name, const QString& caption, int leftTw,
+                           int topTw, int widthTw, int heightTw);
+QPushButton* commandButton(QWidget* parent, const QString& name, const QString& caption,
+                           const QString& tooltip, int leftTw, int topTw, int widthTw, int heightTw);
+// A command button that shows a picture and a tooltip in place of a caption.
+QPushButton* pictureButton(QWidget* parent, const QString& name, const QIcon& picture, const QString& tooltip,
+                           int leftTw, int topTw, int widthTw, int heightTw);
+// A frame with a caption (an empty one draws none).
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
+                 int widthTw, int heightTw);
+// A line as the classic line control draws it (plain, one pixel): horizontal when wider than
+// high, else vertical.
+QFrame* line(QWidget* parent, const QString& name, int leftTw, int topTw, int widthTw, int heightTw);
+// A progress bar from 0 to 100 at 0, without a percentage text.
+QProgressBar* progressBar(QWidget* parent, const QString& name, int leftTw, int topTw, int widthTw,
+                          int heightTw);
 
 } // namespace forms

@@ -18,5 +18,7 @@ QFont font(const QString& name, double points, bool bold = false, bool italic = 
 
 // The default font of the classic controls: MS Sans Serif, 8.25 points.
 QFont defaultFont();
+// The same in bold: frame captions, column heads, emphasised labels.
+QFont boldFont();
 
 } // namespace forms
