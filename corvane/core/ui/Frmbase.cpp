@@ -40,33 +40,19 @@ const QColor kCount(224, 224, 224);
 constexpr int kFirstRowTw = 1500;
 constexpr int kRowTw = 270;
 
-QFont boldFont() {
-    return forms::font(QStringLiteral("MS Sans Serif"), 8.25, true);
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h,
-              bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* lbl = new QLabel(caption, parent);
-    lbl->setObjectName(name);
-    lbl->setFont(bold ? boldFont() : forms::defaultFont());
-    lbl->setAlignment(align);
-    forms::placeTw(lbl, l, t, w, h);
-    return lbl;
-}
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 // A frame with a bold caption; its controls keep the ordinary font.
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    f->setFont(boldFont());
-    forms::placeTw(f, l, t, w, h);
+QGroupBox* boldFrame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w,
+                     int h) {
+    QGroupBox* f = forms::frame(parent, name, caption, l, t, w, h);
+    f->setFont(forms::boldFont());
     return f;
 }
 
 // The count labels: centred, bordered, light grey, blank until first set.
 QLabel* countLabel(QWidget* parent, const QString& name, int l, int t, int w, int h) {
     QLabel* lbl = forms::borderedLabel(parent, name, QString(), l, t, w, h);
-    lbl->setFont(forms::defaultFont());
     forms::setBackColor(lbl, kCount);
     return lbl;
 }
@@ -137,36 +123,23 @@ void Frmbase::createForecastArea(QWidget* client) {
     using forms::placeTw;
 
     // Frame "Integrale": the size of the integral system and the matches by number of signs.
-    Frame1 = frame(client, QStringLiteral("Frame1"), QStringLiteral("Integrale"), 495, 90, 3810, 720);
-    label(Frame1, QStringLiteral("lblcolonne"), QStringLiteral("Colonne"), 105, 330, 705, 255, false,
-          Qt::AlignRight | Qt::AlignVCenter);
+    Frame1 = boldFrame(client, QStringLiteral("Frame1"), QStringLiteral("Integrale"), 495, 90, 3810, 720);
+    forms::label(Frame1, QStringLiteral("lblcolonne"), QStringLiteral("Colonne"), 105, 330, 705, 255, kRight);
     Label7 = countLabel(Frame1, QStringLiteral("Label7"), 870, 330, 975, 255);
-    label(Frame1, QStringLiteral("lblf"), QStringLiteral("F"), 1950, 330, 195, 255, false,
-          Qt::AlignRight | Qt::AlignVCenter);
+    forms::label(Frame1, QStringLiteral("lblf"), QStringLiteral("F"), 1950, 330, 195, 255, kRight);
     Label10 = countLabel(Frame1, QStringLiteral("Label10"), 2175, 330, 255, 255);
-    label(Frame1, QStringLiteral("lbld"), QStringLiteral("D"), 2535, 330, 195, 255, false,
-          Qt::AlignRight | Qt::AlignVCenter);
+    forms::label(Frame1, QStringLiteral("lbld"), QStringLiteral("D"), 2535, 330, 195, 255, kRight);
     Label8 = countLabel(Frame1, QStringLiteral("Label8"), 2760, 330, 255, 255);
-    label(Frame1, QStringLiteral("lblt"), QStringLiteral("T"), 3120, 330, 195, 255, false,
-          Qt::AlignRight | Qt::AlignVCenter);
+    forms::label(Frame1, QStringLiteral("lblt"), QStringLiteral("T"), 3120, 330, 195, 255, kRight);
     Label9 = countLabel(Frame1, QStringLiteral("Label9"), 3345, 330, 255, 255);
 
     // The contest number and date, in a frame without caption.
-    QGroupBox* conc = frame(client, QStringLiteral("Frame4"), QString(), 5445, 105, 3540, 720);
-    label(conc, QStringLiteral("lblconc"), QStringLiteral("Conc. N."), 120, 270, 720, 255, false,
-          Qt::AlignRight | Qt::AlignVCenter);
-    Text4 = new forms::TextBox(conc);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setMaxLengthVb(2);
-    placeTw(Text4, 900, 240, 555, 300);
-    label(conc, QStringLiteral("lbldel"), QStringLiteral("del"), 1590, 270, 345, 255, false,
-          Qt::AlignRight | Qt::AlignVCenter);
-    Text5 = new forms::TextBox(conc);
-    Text5->setObjectName(QStringLiteral("Text5"));
-    Text5->setMaxLengthVb(10);
-    placeTw(Text5, 2010, 240, 990, 300);
+    QGroupBox* conc = boldFrame(client, QStringLiteral("Frame4"), QString(), 5445, 105, 3540, 720);
+    forms::label(conc, QStringLiteral("lblconc"), QStringLiteral("Conc. N."), 120, 270, 720, 255, kRight);
+    Text4 = forms::textBox(conc, QStringLiteral("Text4"), 900, 240, 555, 300, 2);
+    forms::label(conc, QStringLiteral("lbldel"), QStringLiteral("del"), 1590, 270, 345, 255, kRight);
+    Text5 = forms::textBox(conc, QStringLiteral("Text5"), 2010, 240, 990, 300, 10);
     for (forms::TextBox* t : {Text4, Text5}) {
-        t->setFont(forms::defaultFont());
         t->setAlignment(Qt::AlignCenter);
         t->setSelectAllOnFocus(true);
     }
@@ -180,8 +153,10 @@ void Frmbase::createForecastArea(QWidget* client) {
     });
 
     // The teams of the 13 matches.
-    label(client, QStringLiteral("lblcasa"), QStringLiteral("In casa"), 975, 945, 1200, 255, true);
-    label(client, QStringLiteral("lblospite"), QStringLiteral("Ospite"), 2550, 945, 1200, 255, true);
+    forms::label(client, QStringLiteral("lblcasa"), QStringLiteral("In casa"), 975, 945, 1200, 255)
+        ->setFont(forms::boldFont());
+    forms::label(client, QStringLiteral("lblospite"), QStringLiteral("Ospite"), 2550, 945, 1200, 255)
+        ->setFont(forms::boldFont());
     const QFont pickerFont = forms::font(QStringLiteral("Small Fonts"), 6.75, true);
     for (int i = 0; i <= 12; ++i) {
         const int top = kFirstRowTw + i * kRowTw;
@@ -194,32 +169,30 @@ void Frmbase::createForecastArea(QWidget* client) {
             connect(picker, &DBCombo::listClick, this,
                     [this, i, side](int row) { team_Click(i + 1, side, row); });
         }
-        Label17.add(i, label(client, QString(), QString::number(i + 1), 3915, top + 15, 345, 255, true,
-                             Qt::AlignCenter));
+        QLabel* number = forms::label(client, QString(), QString::number(i + 1), 3915, top + 15, 345, 255,
+                                      Qt::AlignCenter);
+        number->setFont(forms::boldFont());
+        Label17.add(i, number);
     }
     // Short lines group the matches 1-3, 4-6, 7-9 and 10-13.
-    for (int k = 1; k <= 3; ++k) {
-        auto* line = new QFrame(client);
-        line->setObjectName(QStringLiteral("Line%1").arg(k));
-        line->setFrameStyle(QFrame::HLine | QFrame::Plain);
-        placeTw(line, 3930, kFirstRowTw + 3 * k * kRowTw - 15, 315, 15);
-    }
+    for (int k = 1; k <= 3; ++k)
+        forms::line(client, QStringLiteral("Line%1").arg(k), 3930, kFirstRowTw + 3 * k * kRowTw - 15, 315,
+                    15);
     Command2 = forms::pictureButton(client, QStringLiteral("Command2"), QIcon(),
                                     QStringLiteral("Cancella squadre"), 3465, 5160, 435, 435);
     forms::onClick(Command2, [this] { Command2_Click(); });
 
     // Frame "Pronostico": the sign labels of the 13 matches.
-    Frame2 = frame(client, QStringLiteral("Frame2"), QStringLiteral("Pronostico"), 4320, 960, 1140, 4755);
+    Frame2 = boldFrame(client, QStringLiteral("Frame2"), QStringLiteral("Pronostico"), 4320, 960, 1140, 4755);
     const std::array<forms::ControlArray<forms::ClickLabel>*, 3> signs{&Label1, &Label2, &Label3};
     const std::array<QString, 3> signText{QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2")};
     for (int i = 0; i <= 12; ++i) {
         for (int s = 1; s <= 3; ++s) {
-            auto* lbl = signs[s - 1]->add(i, new forms::ClickLabel(signText[s - 1], Frame2));
-            lbl->setFont(forms::defaultFont());
-            lbl->setAlignment(Qt::AlignCenter);
+            auto* lbl = signs[s - 1]->add(
+                i, forms::clickLabel(Frame2, QString(), signText[s - 1], 135 + (s - 1) * 300,
+                                     kFirstRowTw - 960 + i * kRowTw, 255, 285, Qt::AlignCenter));
             forms::setBorder(lbl, true);
             forms::setBackColor(lbl, kNotChosen);
-            placeTw(lbl, 135 + (s - 1) * 300, kFirstRowTw - 960 + i * kRowTw, 255, 285);
             connect(lbl, &forms::ClickLabel::mouseDown, this, [this, i, s] { sign_MouseDown(i + 1, s); });
         }
     }
@@ -231,29 +204,28 @@ void Frmbase::createForecastArea(QWidget* client) {
     forms::onClick(Command4, [this] { Command4_Click(); });
 
     // Frame "Picchetto %": the percentage boxes, disabled until their sign is chosen.
-    Frame3 = frame(client, QStringLiteral("Frame3"), QStringLiteral("Picchetto %"), 5460, 960, 1755, 4755);
+    Frame3 =
+        boldFrame(client, QStringLiteral("Frame3"), QStringLiteral("Picchetto %"), 5460, 960, 1755, 4755);
     const std::array<forms::ControlArray<forms::TextBox>*, 3> boxes{&Text1, &Text2, &Text3};
     for (int s = 1; s <= 3; ++s) {
-        label(Frame3, QStringLiteral("lblperc%1").arg(s), signText[s - 1], 165 + (s - 1) * 480, 270, 495, 240,
-              true, Qt::AlignCenter);
+        forms::label(Frame3, QStringLiteral("lblperc%1").arg(s), signText[s - 1], 165 + (s - 1) * 480, 270,
+                     495, 240, Qt::AlignCenter)
+            ->setFont(forms::boldFont());
     }
     for (int i = 0; i <= 12; ++i) {
         for (int s = 1; s <= 3; ++s) {
-            auto* box = boxes[s - 1]->add(i, new forms::TextBox(Frame3));
-            box->setFont(forms::defaultFont());
+            auto* box = boxes[s - 1]->add(i, forms::textBox(Frame3, QString(), 165 + (s - 1) * 480,
+                                                            kFirstRowTw - 960 + i * kRowTw, 495, 288));
             box->setAlignment(Qt::AlignCenter);
             box->setSelectAllOnFocus(true);
             box->setEnabled(false);
-            placeTw(box, 165 + (s - 1) * 480, kFirstRowTw - 960 + i * kRowTw, 495, 288);
             forms::onChange(box, [this, i, s] { box_Change(i + 1, s); });
             connect(box, &forms::TextBox::gotFocus, this, [this, i, s] { box_GotFocus(i + 1, s); });
             connect(box, &forms::TextBox::lostFocus, this, [this, i, s] { box_LostFocus(i + 1, s); });
         }
     }
-    Checkpicc = new QCheckBox(QStringLiteral("Abilita"), Frame3);
-    Checkpicc->setObjectName(QStringLiteral("Checkpicc"));
-    Checkpicc->setFont(forms::defaultFont());
-    placeTw(Checkpicc, 165, 4155, 930, 255);
+    Checkpicc =
+        forms::checkBox(Frame3, QStringLiteral("Checkpicc"), QStringLiteral("Abilita"), 165, 4155, 930, 255);
     forms::onClick(Checkpicc, [this] { Checkpicc_Click(); });
     Command5 = forms::pictureButton(Frame3, QStringLiteral("Command5"), QIcon(),
                                     QStringLiteral("Cancella picchetto"), 1170, 4200, 435, 435);

@@ -103,9 +103,7 @@ void Frmbase::open(const QString& key) {
 
 void Frmbase::createCommands(QWidget* client) {
     // Row 1, the system file, stands apart in a frame of its own.
-    auto* fileFrame = new QGroupBox(client);
-    fileFrame->setObjectName(QStringLiteral("Frame5"));
-    forms::placeTw(fileFrame, 7275, 1050, 1650, 720);
+    forms::frame(client, QStringLiteral("Frame5"), QString(), 7275, 1050, 1650, 720);
 
     struct Button {
         QPushButton** slot;
@@ -152,13 +150,11 @@ void Frmbase::createCommands(QWidget* client) {
     cmdmkcol->setText(QStringLiteral("NTP"));
     cmdmkcol->setFont(forms::font(QStringLiteral("Small Fonts"), 6, true));
 
-    lblexit = new forms::ClickLabel(QStringLiteral("Esci"), client);
-    lblexit->setObjectName(QStringLiteral("lblexit"));
+    lblexit = forms::clickLabel(client, QStringLiteral("lblexit"), QStringLiteral("Esci"), 8400, 5790, 600,
+                                300, Qt::AlignLeft | Qt::AlignTop);
     lblexit->setToolTip(QStringLiteral("Chiudi programma"));
     lblexit->setFont(forms::font(QStringLiteral("Arial"), 11.25, true, false, true));
-    lblexit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     forms::setForeColor(lblexit, forms::vbColor(0x80000012u));
-    forms::placeTw(lblexit, 8400, 5790, 600, 300);
     forms::onClick(lblexit, [this] { exitQuestion(); });
     connect(lblexit, &forms::ClickLabel::mouseMove, this,
             [this] { forms::setForeColor(lblexit, kExitHover); });

@@ -44,26 +44,11 @@ constexpr int kTabWidthTw = 4830;
 constexpr int kTabHeightTw = 3210;
 constexpr int kTabRowTw = 330;
 
-QLabel* label(QWidget* parent, const QString& caption, int l, int t, int w, int h) {
-    auto* lab = new QLabel(caption, parent);
-    forms::placeTw(lab, l, t, w, h);
-    return lab;
-}
-
+// Every box of the window selects its whole text when it receives the focus.
 forms::TextBox* textBox(QWidget* parent, int number, int maxLength, int l, int t, int w, int h) {
-    auto* box = new forms::TextBox(parent);
-    box->setObjectName(QStringLiteral("Text%1").arg(number));
-    box->setMaxLengthVb(maxLength);
+    forms::TextBox* box = forms::textBox(parent, QStringLiteral("Text%1").arg(number), l, t, w, h, maxLength);
     box->setSelectAllOnFocus(true);
-    forms::placeTw(box, l, t, w, h);
     return box;
-}
-
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    forms::placeTw(f, l, t, w, h);
-    return f;
 }
 
 std::optional<double> regionalNumber(const QString& text) {
@@ -133,79 +118,72 @@ frmopt::frmopt(QWidget* mainWindow, std::function<void(const QString&)> refreshT
     }
 
     // ---- Tab 0: teams archive.
-    auto* f1 = frame(page[0], QStringLiteral("Frame1"), {}, 90, 30, 4620, 2460);
-    label(f1, QStringLiteral("Disponibili"), 120, 120, 1815, 225);
+    auto* f1 = forms::frame(page[0], QStringLiteral("Frame1"), {}, 90, 30, 4620, 2460);
+    forms::label(f1, QString(), QStringLiteral("Disponibili"), 120, 120, 1815, 225);
     File1 = new QListWidget(f1);
     File1->setObjectName(QStringLiteral("File1"));
     forms::placeTw(File1, 120, 360, 1815, 1200);
-    Command1 = new QPushButton(QStringLiteral(">"), f1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    forms::placeTw(Command1, 2040, 750, 405, 345);
-    label(f1, QStringLiteral("Corrente"), 2550, 120, 1935, 225);
+    Command1 = forms::commandButton(f1, QStringLiteral("Command1"), QStringLiteral(">"), QString(), 2040, 750,
+                                    405, 345);
+    forms::label(f1, QString(), QStringLiteral("Corrente"), 2550, 120, 1935, 225);
     Label4 = forms::borderedLabel(f1, QStringLiteral("Label4"), {}, 2550, 360, 1935, 300);
-    chkteamsdef = new QCheckBox(QStringLiteral("Usa come default"), f1);
-    chkteamsdef->setObjectName(QStringLiteral("chkteamsdef"));
-    forms::placeTw(chkteamsdef, 2550, 780, 1935, 255);
-    auto* hint = label(f1,
-                       QStringLiteral("Per cambiare l'archivio squadre attualmente in uso nel programma, "
-                                      "selezionarlo nell'elenco \"Disponibili\" e poi premere il pulsante "
-                                      "freccia."),
-                       120, 1650, 4380, 720);
+    chkteamsdef = forms::checkBox(f1, QStringLiteral("chkteamsdef"), QStringLiteral("Usa come default"), 2550,
+                                  780, 1935, 255);
+    auto* hint =
+        forms::label(f1, QString(),
+                     QStringLiteral("Per cambiare l'archivio squadre attualmente in uso nel programma, "
+                                    "selezionarlo nell'elenco \"Disponibili\" e poi premere il pulsante "
+                                    "freccia."),
+                     120, 1650, 4380, 720);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // ---- Tab 1: winning-columns archive.
-    auto* f3 = frame(page[1], QStringLiteral("Frame3"), {}, 90, 30, 4620, 2460);
-    auto* seasonCaption =
-        label(f3, QStringLiteral("Stagione iniziale per i calcoli basati su archivio colonne:"), 120, 420,
-              4380, 480);
+    auto* f3 = forms::frame(page[1], QStringLiteral("Frame3"), {}, 90, 30, 4620, 2460);
+    auto* seasonCaption = forms::label(
+        f3, QString(), QStringLiteral("Stagione iniziale per i calcoli basati su archivio colonne:"), 120,
+        420, 4380, 480);
     seasonCaption->setWordWrap(true);
     Text[2] = textBox(f3, 2, 4, 1350, 1020, 735, 300);
-    auto* sep = label(f3, QStringLiteral("_"), 2160, 1020, 225, 300);
-    sep->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    auto* sep = forms::label(f3, QString(), QStringLiteral("_"), 2160, 1020, 225, 300);
+    sep->setFont(forms::boldFont());
     sep->setAlignment(Qt::AlignCenter);
     Label8 = forms::borderedLabel(f3, QStringLiteral("Label8"), {}, 2460, 1020, 735, 300);
 
     // ---- Tab 2: price of a column.
-    auto* f2 = frame(page[2], QStringLiteral("Frame2"), QStringLiteral("Prezzo attuale"), 90, 30, 4620, 1140);
-    label(f2, QStringLiteral("£"), 240, 510, 195, 225);
+    auto* f2 =
+        forms::frame(page[2], QStringLiteral("Frame2"), QStringLiteral("Prezzo attuale"), 90, 30, 4620, 1140);
+    forms::label(f2, QString(), QStringLiteral("£"), 240, 510, 195, 225);
     Text[1] = textBox(f2, 1, 8, 450, 465, 1335, 300);
-    label(f2, QStringLiteral("Euro"), 2220, 510, 450, 225);
+    forms::label(f2, QString(), QStringLiteral("Euro"), 2220, 510, 450, 225);
     Label15 = forms::borderedLabel(f2, QStringLiteral("Label15"), {}, 2700, 465, 1335, 300);
-    label(page[2], QStringLiteral("Fattore conversione £/EURO:"), 330, 1560, 2400, 225);
+    forms::label(page[2], QString(), QStringLiteral("Fattore conversione £/EURO:"), 330, 1560, 2400, 225);
     Text[8] = textBox(page[2], 8, 7, 2760, 1515, 1095, 300);
 
     // ---- Tab 3: bet-slip printing.
-    auto* f4 = frame(page[3], QStringLiteral("Frame4"), QStringLiteral("Origine"), 90, 30, 4620, 1080);
-    label(f4, QStringLiteral("Coordinata X primo '1':"), 240, 330, 2100, 225);
+    auto* f4 = forms::frame(page[3], QStringLiteral("Frame4"), QStringLiteral("Origine"), 90, 30, 4620, 1080);
+    forms::label(f4, QString(), QStringLiteral("Coordinata X primo '1':"), 240, 330, 2100, 225);
     Text[3] = textBox(f4, 3, 5, 2400, 285, 855, 300);
-    label(f4, QStringLiteral("Coordinata Y primo '1':"), 240, 690, 2100, 225);
+    forms::label(f4, QString(), QStringLiteral("Coordinata Y primo '1':"), 240, 690, 2100, 225);
     Text[4] = textBox(f4, 4, 5, 2400, 645, 855, 300);
-    label(page[3], QStringLiteral("Distanza segni (H e V):"), 330, 1260, 2100, 225);
+    forms::label(page[3], QString(), QStringLiteral("Distanza segni (H e V):"), 330, 1260, 2100, 225);
     Text[5] = textBox(page[3], 5, 3, 2490, 1215, 855, 300);
-    label(page[3], QStringLiteral("Distanza orizz. segni '1':"), 330, 1650, 2100, 225);
+    forms::label(page[3], QString(), QStringLiteral("Distanza orizz. segni '1':"), 330, 1650, 2100, 225);
     Text[6] = textBox(page[3], 6, 4, 2490, 1605, 855, 300);
-    Check1 = new QCheckBox(QStringLiteral("Stampa concorso e data"), page[3]);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    forms::placeTw(Check1, 330, 2040, 2400, 255);
-    Command4 = new QPushButton(QStringLiteral("&Default"), page[3]);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setToolTip(QStringLiteral("Impostazioni predefinite"));
-    forms::placeTw(Command4, 3495, 1935, 1095, 375);
+    Check1 = forms::checkBox(page[3], QStringLiteral("Check1"), QStringLiteral("Stampa concorso e data"), 330,
+                             2040, 2400, 255);
+    Command4 = forms::commandButton(page[3], QStringLiteral("Command4"), QStringLiteral("&Default"),
+                                    QStringLiteral("Impostazioni predefinite"), 3495, 1935, 1095, 375);
 
     // ---- Tab 4: column text files.
-    label(page[4], QStringLiteral("Intestazione file:"), 240, 480, 1455, 225);
+    forms::label(page[4], QString(), QStringLiteral("Intestazione file:"), 240, 480, 1455, 225);
     Text[7] = textBox(page[4], 7, 20, 1710, 435, 2850, 300);
 
     // ---- Buttons below the tabs.
-    Command3 = new QPushButton(QStringLiteral("&Annulla"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setToolTip(QStringLiteral("Non salvare le modifiche"));
-    forms::placeTw(Command3, 2460, 3420, 1215, 375);
-    Command2 = new QPushButton(QStringLiteral("&Ok"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setToolTip(QStringLiteral("Salva le modifiche"));
-    forms::placeTw(Command2, 3735, 3420, 1215, 375);
+    Command3 = forms::commandButton(this, QStringLiteral("Command3"), QStringLiteral("&Annulla"),
+                                    QStringLiteral("Non salvare le modifiche"), 2460, 3420, 1215, 375);
+    Command2 = forms::commandButton(this, QStringLiteral("Command2"), QStringLiteral("&Ok"),
+                                    QStringLiteral("Salva le modifiche"), 3735, 3420, 1215, 375);
 
     // ---- Handlers.
     forms::onClick(Command1, [this] { Command1_Click(); });

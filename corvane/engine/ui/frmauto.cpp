@@ -41,31 +41,6 @@ int rowTop(int k) {
     return 555 + 270 * k;
 }
 
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h) {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFont(forms::defaultFont());
-    forms::placeTw(f, l, t, w, h);
-    return f;
-}
-
-QLabel* label(QWidget* parent, const QString& caption, int l, int t, int w, int h, bool bold = false) {
-    auto* lbl = new QLabel(caption, parent);
-    lbl->setFont(bold ? forms::font(QStringLiteral("MS Sans Serif"), 8.25, true) : forms::defaultFont());
-    forms::placeTw(lbl, l, t, w, h);
-    return lbl;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip, int l,
-                    int t, int w, int h) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(forms::defaultFont());
-    b->setToolTip(tip);
-    forms::placeTw(b, l, t, w, h);
-    return b;
-}
-
 // The picture over the heavy-pitch marks: a rain cloud with a flash of lightning.
 QPixmap rainCloud() {
     QPixmap pm(47, 49);
@@ -123,71 +98,57 @@ void frmauto::createControls() {
     QWidget* panel = SSPanel1;
 
     // "Calcola in base a": the three team bases with their weights, a line, the columns base.
-    Frame1 = frame(panel, "Frame1", QStringLiteral("Calcola in base a"), 225, 225, 4455, 1695);
+    Frame1 = forms::frame(panel, QStringLiteral("Frame1"), QStringLiteral("Calcola in base a"), 225, 225,
+                          4455, 1695);
     const QString baseCaptions[4] = {QStringLiteral("Classifica"), QStringLiteral("Reti Fatte/Subite"),
                                      QStringLiteral("Vittorie/Pareggi/Sconfitte"),
                                      QStringLiteral("Archivio colonne")};
     forms::TextBox** weightBoxes[3] = {&Text4, &Text5, &Text6};
     const char* weightNames[3] = {"Text4", "Text5", "Text6"};
     for (int k = 0; k < 4; ++k) {
-        QCheckBox* c = chkbase.create(k, Frame1);
-        c->setText(baseCaptions[k]);
-        c->setFont(forms::defaultFont());
-        placeTw(c, 240, k < 3 ? 285 + 330 * k : 1305, 2745, 285);
+        chkbase.add(k, forms::checkBox(Frame1, QString(), baseCaptions[k], 240, k < 3 ? 285 + 330 * k : 1305,
+                                       2745, 285));
         if (k == 3) break;
-        label(Frame1, QStringLiteral("Peso"), 3045, 315 + 330 * k, 435, 225);
-        auto* box = new forms::TextBox(Frame1);
-        box->setObjectName(QString::fromLatin1(weightNames[k]));
-        box->setMaxLengthVb(3);
-        box->setAlignment(Qt::AlignRight);
-        placeTw(box, 3495, 270 + 330 * k, 480, 285);
-        *weightBoxes[k] = box;
-        label(Frame1, QStringLiteral("%"), 4020, 315 + 330 * k, 240, 225);
+        forms::label(Frame1, QString(), QStringLiteral("Peso"), 3045, 315 + 330 * k, 435, 225);
+        *weightBoxes[k] =
+            forms::textBox(Frame1, QString::fromLatin1(weightNames[k]), 3495, 270 + 330 * k, 480, 285, 3);
+        forms::label(Frame1, QString(), QStringLiteral("%"), 4020, 315 + 330 * k, 240, 225);
     }
-    Line1 = new QFrame(Frame1);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    placeTw(Line1, 120, 1245, 4215, 30);
+    Line1 = forms::line(Frame1, QStringLiteral("Line1"), 120, 1245, 4215, 30);
+    Line1->setFrameShadow(QFrame::Sunken);
 
     // The mean of the two archives.
-    Frame6 = frame(panel, "Frame6", QString(), 4680, 225, 2895, 1695);
-    QLabel* mean =
-        label(Frame6,
-              QStringLiteral("Media le probabilità derivanti da archivio squadre e archivio colonne con i "
-                             "seguenti pesi:"),
-              150, 180, 2610, 675);
+    Frame6 = forms::frame(panel, QStringLiteral("Frame6"), QString(), 4680, 225, 2895, 1695);
+    QLabel* mean = forms::label(
+        Frame6, QString(),
+        QStringLiteral("Media le probabilità derivanti da archivio squadre e archivio colonne con i "
+                       "seguenti pesi:"),
+        150, 180, 2610, 675);
     mean->setWordWrap(true);
-    label(Frame6, QStringLiteral("Arc. squadre:"), 150, 975, 1215, 225);
-    Text2 = new forms::TextBox(Frame6);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    placeTw(Text2, 150, 1245, 480, 285);
-    label(Frame6, QStringLiteral("%"), 675, 1275, 240, 225);
-    label(Frame6, QStringLiteral("Arc. colonne:"), 1530, 975, 1215, 225);
-    Text3 = new forms::TextBox(Frame6);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    placeTw(Text3, 1530, 1245, 480, 285);
-    label(Frame6, QStringLiteral("%"), 2055, 1275, 240, 225);
+    forms::label(Frame6, QString(), QStringLiteral("Arc. squadre:"), 150, 975, 1215, 225);
+    Text2 = forms::textBox(Frame6, QStringLiteral("Text2"), 150, 1245, 480, 285, 3);
+    forms::label(Frame6, QString(), QStringLiteral("%"), 675, 1275, 240, 225);
+    forms::label(Frame6, QString(), QStringLiteral("Arc. colonne:"), 1530, 975, 1215, 225);
+    Text3 = forms::textBox(Frame6, QStringLiteral("Text3"), 1530, 1245, 480, 285, 3);
+    forms::label(Frame6, QString(), QStringLiteral("%"), 2055, 1275, 240, 225);
 
     // The heavy pitch.
-    Frame9 = frame(panel, "Frame9", QString(), 7575, 225, 1650, 1695);
+    Frame9 = forms::frame(panel, QStringLiteral("Frame9"), QString(), 7575, 225, 1650, 1695);
     QLabel* campo =
-        label(Frame9, QStringLiteral("Percentuale di influenza del campo pesante:"), 120, 180, 1410, 855);
+        forms::label(Frame9, QString(), QStringLiteral("Percentuale di influenza del campo pesante:"), 120,
+                     180, 1410, 855);
     campo->setWordWrap(true);
     campo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Text1 = new forms::TextBox(Frame9);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    placeTw(Text1, 480, 1185, 480, 285);
-    label(Frame9, QStringLiteral("%"), 1005, 1215, 240, 225);
-    for (forms::TextBox* b : {Text2, Text3, Text1}) {
-        b->setMaxLengthVb(3);
-        b->setAlignment(Qt::AlignRight);
-    }
+    Text1 = forms::textBox(Frame9, QStringLiteral("Text1"), 480, 1185, 480, 285, 3);
+    forms::label(Frame9, QString(), QStringLiteral("%"), 1005, 1215, 240, 225);
     // A weight box selects its whole text when it receives the focus, by mouse too.
-    for (forms::TextBox* b : {Text4, Text5, Text6, Text2, Text3, Text1})
+    for (forms::TextBox* b : {Text4, Text5, Text6, Text2, Text3, Text1}) {
+        b->setAlignment(Qt::AlignRight);
         b->setSelectAllOnFocus(true);
+    }
 
     // The heavy-pitch marks of the 13 matches, under their picture.
-    Frame5 = frame(panel, "Frame5", QString(), 225, 1980, 885, 4335);
+    Frame5 = forms::frame(panel, QStringLiteral("Frame5"), QString(), 225, 1980, 885, 4335);
     Image1 = new QLabel(Frame5);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(rainCloud());
@@ -199,20 +160,20 @@ void frmauto::createControls() {
     }
 
     // The teams of the 13 matches, as the main window shows them.
-    Frame7 = frame(panel, "Frame7", QStringLiteral("Squadre"), 1110, 1980, 3570, 4335);
+    Frame7 = forms::frame(panel, QStringLiteral("Frame7"), QStringLiteral("Squadre"), 1110, 1980, 3570, 4335);
     for (int k = 0; k < 13; ++k) {
         for (int side = 0; side < 2; ++side) {
-            auto* lbl = new QLabel(Frame7);
+            QLabel* lbl =
+                forms::label(Frame7, QString(), QString(), side == 0 ? 120 : 1830, rowTop(k), 1620, 255);
             (side == 0 ? Label4 : Label5).add(k, lbl);
-            lbl->setFont(forms::defaultFont());
             lbl->setIndent(3);
             forms::setBorder(lbl, true);
-            placeTw(lbl, side == 0 ? 120 : 1830, rowTop(k), 1620, 255);
         }
     }
 
     // The proposed signs.
-    frame3 = frame(panel, "frame3", QStringLiteral("Pronostico"), 4680, 1980, 1140, 4335);
+    frame3 =
+        forms::frame(panel, QStringLiteral("frame3"), QStringLiteral("Pronostico"), 4680, 1980, 1140, 4335);
     forms::ControlArray<QLabel>* signs[3] = {&label1, &Label2, &Label3};
     const QString signText[3] = {QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2")};
     for (int k = 0; k < 13; ++k)
@@ -220,53 +181,50 @@ void frmauto::createControls() {
             QLabel* lbl =
                 forms::borderedLabel(frame3, QString(), signText[s], 135 + 315 * s, rowTop(k), 255, 255);
             signs[s]->add(k, lbl);
-            lbl->setFont(forms::defaultFont());
             forms::setBackColor(lbl, kNotProposed);
         }
 
     // The proposed percentages.
-    Frame2 = frame(panel, "Frame2", QStringLiteral("Picchetto %"), 5820, 1980, 1755, 4335);
+    Frame2 =
+        forms::frame(panel, QStringLiteral("Frame2"), QStringLiteral("Picchetto %"), 5820, 1980, 1755, 4335);
     forms::ControlArray<QLabel>* percs[3] = {&Label6, &Label7, &Label8};
     for (int s = 0; s < 3; ++s) {
-        QLabel* head = label(Frame2, signText[s], 150 + 510 * s, 270, 435, 225, true);
-        head->setAlignment(Qt::AlignHCenter);
+        QLabel* head =
+            forms::label(Frame2, QString(), signText[s], 150 + 510 * s, 270, 435, 225, Qt::AlignHCenter);
+        head->setFont(forms::boldFont());
         for (int k = 0; k < 13; ++k) {
             QLabel* lbl = forms::borderedLabel(Frame2, QString(), QStringLiteral("0"), 150 + 510 * s,
                                                rowTop(k), 435, 255);
             percs[s]->add(k, lbl);
-            lbl->setFont(forms::defaultFont());
         }
     }
 
     // The buttons.
-    Frame8 = frame(panel, "Frame8", QString(), 7575, 1980, 1650, 4335);
-    Command8 = button(Frame8, "Command8", QStringLiteral("?"), QStringLiteral("Guida in linea"), 120, 225,
-                      1410, 375);
-    Command8->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    Command1 = button(Frame8, "Command1", QStringLiteral("C&alcola"), QStringLiteral("Inizia calcolo"), 120,
-                      735, 1410, 375);
-    Command2 = button(Frame8, "Command2", QStringLiteral("Ca&ncella"),
-                      QStringLiteral("Ripristina impostazioni iniziali"), 120, 1170, 1410, 375);
-    Command3 = button(Frame8, "Command3", QStringLiteral("Acc&etta"),
-                      QStringLiteral("Copia nella schermata principale"), 120, 1605, 1410, 375);
-    Command4 =
-        button(Frame8, "Command4", QStringLiteral("&Chiudi"), QStringLiteral("Esci"), 120, 3825, 1410, 375);
+    Frame8 = forms::frame(panel, QStringLiteral("Frame8"), QString(), 7575, 1980, 1650, 4335);
+    Command8 = forms::commandButton(Frame8, QStringLiteral("Command8"), QStringLiteral("?"),
+                                    QStringLiteral("Guida in linea"), 120, 225, 1410, 375);
+    Command8->setFont(forms::boldFont());
+    Command1 = forms::commandButton(Frame8, QStringLiteral("Command1"), QStringLiteral("C&alcola"),
+                                    QStringLiteral("Inizia calcolo"), 120, 735, 1410, 375);
+    Command2 = forms::commandButton(Frame8, QStringLiteral("Command2"), QStringLiteral("Ca&ncella"),
+                                    QStringLiteral("Ripristina impostazioni iniziali"), 120, 1170, 1410, 375);
+    Command3 = forms::commandButton(Frame8, QStringLiteral("Command3"), QStringLiteral("Acc&etta"),
+                                    QStringLiteral("Copia nella schermata principale"), 120, 1605, 1410, 375);
+    Command4 = forms::commandButton(Frame8, QStringLiteral("Command4"), QStringLiteral("&Chiudi"),
+                                    QStringLiteral("Esci"), 120, 3825, 1410, 375);
     Command3->setEnabled(false);
 
     // "Restituisci": the choice of what is returned, kept but never shown.
-    Frame4 = frame(this, "Frame4", QStringLiteral("Restituisci"), 120, -1500, 2535, 1215);
+    Frame4 =
+        forms::frame(this, QStringLiteral("Frame4"), QStringLiteral("Restituisci"), 120, -1500, 2535, 1215);
     Frame4->setVisible(false);
-    Option1 = new QRadioButton(Frame4);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    placeTw(Option1, 120, 240, 255, 255);
-    label(Frame4, QStringLiteral("Picchetto"), 390, 255, 900, 225);
-    label(Frame4, QStringLiteral("+ segni"), 1290, 255, 900, 225);
-    Option2 = new QRadioButton(QStringLiteral("Solo segni"), Frame4);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    placeTw(Option2, 120, 540, 2200, 255);
-    Option3 = new QRadioButton(QStringLiteral("Solo picchetto"), Frame4);
-    Option3->setObjectName(QStringLiteral("Option3"));
-    placeTw(Option3, 120, 840, 2200, 255);
+    Option1 = forms::optionButton(Frame4, QStringLiteral("Option1"), QString(), 120, 240, 255, 255);
+    forms::label(Frame4, QString(), QStringLiteral("Picchetto"), 390, 255, 900, 225);
+    forms::label(Frame4, QString(), QStringLiteral("+ segni"), 1290, 255, 900, 225);
+    Option2 = forms::optionButton(Frame4, QStringLiteral("Option2"), QStringLiteral("Solo segni"), 120, 540,
+                                  2200, 255);
+    Option3 = forms::optionButton(Frame4, QStringLiteral("Option3"), QStringLiteral("Solo picchetto"), 120,
+                                  840, 2200, 255);
     QRadioButton* options[3] = {Option1, Option2, Option3};
     for (int k = 0; k < 3; ++k) {
         // Each option clears the other two itself, as the flags do; code may clear all three.
