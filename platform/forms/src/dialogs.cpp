@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -309,6 +311,33 @@ bool FileDialog::show(bool save) {
     return true;
 }
 
+bool printerDialog(QPrinter& printer, const QString& title) {
+    ShownDialog d;
+    d.kind = DialogKind::Printer;
+    d.title = !title.isEmpty() ? title : QStringLiteral("Stampa");
+    if (printer.outputFormat() == QPrinter::PdfFormat) d.fileName = printer.outputFileName();
+
+    if (const std::optional<Answer> a = scriptedAnswer(d)) {
+        if (a->kind == Answer::Kind::Button && a->button == vbOK) return true;
+        if (a->kind == Answer::Kind::File) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(a->value);
+            return true;
+        }
+        if (a->kind == Answer::Kind::Cancel || (a->kind == Answer::Kind::Button && a->button == vbCancel))
+            return false;
+        fail(QStringLiteral("Scripted answer does not fit the ") + describe(d));
+    }
+
+    QPrintDialog dlg(&printer, dialogParent());
+    dlg.setWindowTitle(d.title);
+    // What is printed is decided by the window that prints, not by a page range.
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dlg.exec() == QDialog::Accepted;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void setTestMode(bool on) {
@@ -374,6 +403,9 @@ QString describe(const ShownDialog& d) {
         break;
     case DialogKind::SaveFile:
         kind = QStringLiteral("save dialog");
+        break;
+    case DialogKind::Printer:
+        kind = QStringLiteral("printer dialog");
         break;
     }
     QString s = kind;

@@ -1,6 +1,8 @@
 #include "forms/dialogs.h"
 #include "forms/testapp.h"
 
+#include <QPrinter>
+
 namespace {
 
 using forms::Answer;
@@ -181,6 +183,29 @@ TEST_F(FormsTest, FileDialogReturnsPathAndTitleAndReportsCancel) {
     EXPECT_EQ(r.last().kind, DialogKind::SaveFile);
     EXPECT_EQ(r.last().title, QStringLiteral("Salva con nome"));
     EXPECT_EQ(r.last().fileName, QStringLiteral("/home/u/sistemi/prova.cv2"));
+}
+
+TEST_F(FormsTest, PrinterDialogKeepsThePrinterChoosesAPdfFileOrCancels) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/tmp/prima.pdf"));
+
+    DialogResponder r{Answer::ofButton(forms::vbOK), Answer::ofFile(QStringLiteral("/tmp/schedine.pdf")),
+                      Answer::cancel()};
+    EXPECT_TRUE(forms::printerDialog(printer, QStringLiteral("Stampa schedine")));
+    EXPECT_EQ(printer.outputFileName(), QStringLiteral("/tmp/prima.pdf"));
+    EXPECT_EQ(r.last().kind, DialogKind::Printer);
+    EXPECT_EQ(r.last().title, QStringLiteral("Stampa schedine"));
+    EXPECT_EQ(r.last().fileName, QStringLiteral("/tmp/prima.pdf"));
+
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    EXPECT_TRUE(forms::printerDialog(printer));
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), QStringLiteral("/tmp/schedine.pdf"));
+    EXPECT_EQ(r.last().title, QStringLiteral("Stampa"));
+
+    EXPECT_FALSE(forms::printerDialog(printer));
+    EXPECT_EQ(printer.outputFileName(), QStringLiteral("/tmp/schedine.pdf"));
 }
 
 } // namespace

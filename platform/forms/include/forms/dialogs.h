@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <vector>
 
+class QPrinter;
+
 namespace forms {
 
 // Buttons of a message box (the low three bits of its style).
@@ -114,10 +116,16 @@ class FileDialog {
     bool cancelled_ = false;
 };
 
+// Shows the system's printer dialog for `printer`, which keeps the user's choices (printer,
+// copies, printing into a PDF file) for its next use. Returns false when cancelled. In tests the
+// responder answers: button(vbOK) keeps the printer as it is, file(path) chooses printing into
+// the PDF file `path`, cancel() cancels.
+bool printerDialog(QPrinter& printer, const QString& title = {});
+
 // ---------------------------------------------------------------------------------------------
 // Test support.
 
-enum class DialogKind { MessageBox, InputBox, OpenFile, SaveFile };
+enum class DialogKind { MessageBox, InputBox, OpenFile, SaveFile, Printer };
 
 // What one dialog showed.
 struct ShownDialog {
@@ -139,7 +147,8 @@ struct ShownDialog {
 
 // A scripted answer. For a message box, button() must be one of the buttons it offers; cancel()
 // stands for Esc (the Cancel button, or OK on an OK-only box). Input boxes take text(),
-// button(vbOK) (keep the default text) or cancel(); file dialogs take file() or cancel().
+// button(vbOK) (keep the default text) or cancel(); file dialogs take file() or cancel(); the
+// printer dialog takes button(vbOK), file() or cancel().
 struct Answer {
     enum class Kind { Button, Text, File, Cancel };
     Kind kind = Kind::Cancel;
