@@ -57,6 +57,15 @@ Long storedLong(const db::Statement& st, int col) {
     return static_cast<Long>(st.columnInt64(col));
 }
 
+// The signs of a stored column number of the current forecast; a number that does not belong
+// to it (or a forecast whose sign lists are incomplete) is refused.
+const Column& signsOf(const ColumnDecoder& dec, Long pos, Column& c) {
+    if (!dec.decode(pos, c.data()))
+        throw ColumnListError(K::BadData, "La colonna numero " + std::to_string(pos) +
+                                              " non appartiene al sistema corrente.");
+    return c;
+}
+
 // Replaces finale of the open working database with the n_fin(0) reduced columns.
 void rewriteFinale(db::Database& d, const Module1& m) {
     const Long n = m.n_fin(0);
@@ -118,29 +127,7 @@ class TextOut {
 
 } // namespace
 
-SignCodes decode(Long pos, const Arr<Long, 13>& w, const Arr2<Byte, 13, 3>& lsegni) {
-    SignCodes c{};
-    long long p = pos;
-    bool ok = p >= 1;
-    for (std::size_t i = 1; ok && i <= 13; ++i) {
-        const long long wi = w(i);
-        if (wi < 1) {
-            ok = false;
-            break;
-        }
-        const long long d = (p - 1) / wi + 1;
-        const Byte s = d <= 3 ? lsegni(i, static_cast<std::size_t>(d)) : Byte{0};
-        ok = s >= 1 && s <= 3;
-        c[i] = s;
-        p = (p - 1) % wi + 1;
-    }
-    if (!ok)
-        throw ColumnListError(K::BadData, "La colonna numero " + std::to_string(pos) +
-                                              " non appartiene al sistema corrente.");
-    return c;
-}
-
-std::string column_text(const SignCodes& codes, const Arr<String, 3>& table) {
+std::string column_text(const Column& codes, const Arr<String, 3>& table) {
     std::string s;
     s.reserve(13);
     for (std::size_t i = 1; i <= 13; ++i)
@@ -187,7 +174,7 @@ void mk_stampa(Module1& m, const YieldFn& yield) {
             if (t.empty()) t = percentuale(perc);
             return t;
         };
-        auto add = [&](Long pos, const SignCodes& codes, long perc) {
+        auto add = [&](Long pos, const Column& codes, long perc) {
             pace.tick();
             ++m.prog_cnt;
             ins.bindInt64(1, pos);
@@ -199,7 +186,7 @@ void mk_stampa(Module1& m, const YieldFn& yield) {
             const Long n = m.n_fin(1);
             checkReduction(m, n);
             for (std::size_t c = 1; c <= static_cast<std::size_t>(n); ++c) {
-                SignCodes codes{};
+                Column codes{};
                 for (std::size_t i = 1; i <= 13; ++i) {
                     codes[i] = m.rid_col(i, c);
                     if (codes[i] < 1 || codes[i] > 3)
@@ -208,12 +195,13 @@ void mk_stampa(Module1& m, const YieldFn& yield) {
                 add(m.rid_pos[c], codes, m.rid_perc[c]);
             }
         } else {
-            const Arr<Long, 13> w = m.weights();
+            const ColumnDecoder dec(m.nsegni, m.lsegni);
+            Column codes{};
             db::Database sist = db::Database::open(app + "sist.mdb", connect(PasswordKey::Work));
             db::Statement rd = sist.prepare("SELECT pos, perc FROM finale ORDER BY rowid");
             while (rd.step()) {
                 const Long pos = storedLong(rd, 0);
-                add(pos, decode(pos, w, m.lsegni), storedLong(rd, 1));
+                add(pos, signsOf(dec, pos, codes), storedLong(rd, 1));
             }
         }
         out.commit();
@@ -233,7 +221,8 @@ void mk_colfile(Module1& m, const std::string& path, const YieldFn& yield) {
     try {
         db::Database sist = db::Database::open(app + "sist.mdb", connect(PasswordKey::Work));
         if (m.rid_fatta == -1) rewriteFinale(sist, m);
-        const Arr<Long, 13> w = m.weights();
+        const ColumnDecoder dec(m.nsegni, m.lsegni);
+        Column codes{};
         m.prog_cnt = 0;
         TextOut out(path);
         if (!blank(m.int_file)) out.line(m.int_file);
@@ -241,7 +230,7 @@ void mk_colfile(Module1& m, const std::string& path, const YieldFn& yield) {
         while (rd.step()) {
             pace.tick();
             ++m.prog_cnt;
-            out.line(column_text(decode(storedLong(rd, 0), w, m.lsegni), m.segni_col));
+            out.line(column_text(signsOf(dec, storedLong(rd, 0), codes), m.segni_col));
         }
         out.line("0");
         out.line("20");

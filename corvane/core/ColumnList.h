@@ -9,9 +9,9 @@
 // signs with the weights of nsegni and the chosen signs lsegni, which must describe the
 // forecast that produced them (callers run mk_lsegni first).
 
+#include "core/ColumnNumber.h"
 #include "core/Module1.h"
 
-#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -38,17 +38,9 @@ class ColumnListError : public std::runtime_error {
     Kind kind_;
 };
 
-// Sign codes (1 = "1", 2 = "X", 3 = "2") of a column for matches 1..13; index 0 unused.
-using SignCodes = std::array<Byte, 14>;
-
-// Decodes a column number: for match i the digit d = (p - 1) div w(i) + 1 picks lsegni(i, d),
-// then p = (p - 1) mod w(i) + 1. `w` are the weights of Module1::weights(). Throws
-// ColumnListError (BadData) when `pos` lies outside the integral that w and lsegni describe.
-SignCodes decode(Long pos, const Arr<Long, 13>& w, const Arr2<Byte, 13, 3>& lsegni);
-
 // The 13 signs as text through a sign table: segni ("1", "X", "2") for the database,
 // segni_col ("1", "2", "4") for the text file.
-std::string column_text(const SignCodes& codes, const Arr<String, 3>& table);
+std::string column_text(const Column& codes, const Arr<String, 3>& table);
 
 // Field percentuale of a column: its average percentage perc / 13 formatted "###0.000" under
 // the regional settings (500 gives "38,462" on an Italian machine).

@@ -326,14 +326,6 @@ void Module1::mk_lperc() {
             lperc(m, i) = built(m, i);
 }
 
-Arr<Long, 13> Module1::weights() const {
-    Arr<Long, 13> w{};
-    w(13) = 1;
-    for (std::size_t m = 12; m >= 1; --m)
-        w(m) = w(m + 1) * nsegni(m + 1);
-    return w;
-}
-
 void Module1::redim_rid(std::size_t cap, bool preserve) {
     if (cap > static_cast<std::size_t>(std::numeric_limits<Long>::max()))
         throw std::length_error("reduction arrays too large");

@@ -370,10 +370,6 @@ struct Module1 {
     // 0..255; lperc then keeps its previous content.
     void mk_lperc();
 
-    // Column-number weights: w(m) = product of nsegni(j) for j = m+1..13, w(13) = 1
-    // (index 0 unused). A column's number is 1 + sum of (k_m - 1) * w(m).
-    Arr<Long, 13> weights() const;
-
     // Sizes rid_col, rid_pos and rid_perc to columns 0..cap and sets col_cap = cap. With
     // preserve the columns that still fit keep their content; new entries are 0.
     void redim_rid(std::size_t cap, bool preserve);

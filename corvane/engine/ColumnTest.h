@@ -9,7 +9,7 @@
 // pairs and sequence hits are then a few bit operations; run lengths and sign distances are
 // looked up in tables that prepare() built over every 13-bit mask.
 
-#include "engine/ColumnNumber.h"
+#include "core/ColumnNumber.h"
 #include "engine/Prepared.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "engine/Development.h"
 
+#include "core/ColumnNumber.h"
 #include "db/statement.h"
-#include "engine/ColumnNumber.h"
 #include "engine/ColumnTest.h"
 
 #include <algorithm>

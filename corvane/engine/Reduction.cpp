@@ -1,8 +1,8 @@
 #include "engine/Reduction.h"
 
+#include "core/ColumnNumber.h"
 #include "covering/cover_set.h"
 #include "db/statement.h"
-#include "engine/ColumnNumber.h"
 #include "engine/Prepared.h"
 
 #include <algorithm>
@@ -68,16 +68,10 @@ void size_arrays(Module1& m, std::size_t cap, bool preserve) {
 }
 
 // Checks that every match has 1..3 chosen signs listed in lsegni with codes 1..3.
-void check_forecast(const Module1& m) {
-    for (int mm = 1; mm <= 13; ++mm) {
-        const int n = m.nsegni(mm);
-        bool ok = n >= 1 && n <= 3;
-        for (int k = 1; ok && k <= n; ++k)
-            ok = m.lsegni(mm, k) >= 1 && m.lsegni(mm, k) <= 3;
-        if (!ok)
-            throw ReductionError("Il pronostico della partita " + std::to_string(mm) +
-                                 " non è completo: impossibile ridurre il sistema.");
-    }
+void check_forecast(const ColumnDecoder& dec) {
+    if (const int mm = dec.incomplete_match(); mm != 0)
+        throw ReductionError("Il pronostico della partita " + std::to_string(mm) +
+                             " non è completo: impossibile ridurre il sistema.");
 }
 
 // A copy of the reduction in force, columns 1..n.
@@ -132,18 +126,10 @@ const char* const kDevelopFirst =
 } // namespace
 
 Arr<Long, 13> mkgroup(const Arr<Byte, 13>& nsegni) {
-    Arr<Long, 13> g{};
-    g[13] = 1;
-    for (int m = 12; m >= 1; --m) {
-        if (nsegni[m] < 2) {
-            g[m] = 0;
-            continue;
-        }
-        Long p = 1;
-        for (int j = m + 1; j <= 13; ++j)
-            p *= nsegni[j];
-        g[m] = p;
-    }
+    // The weights of the Column number, 0 for the matches 1..12 that have a single sign.
+    Arr<Long, 13> g = weights(nsegni);
+    for (int m = 1; m <= 12; ++m)
+        if (nsegni[m] < 2) g[m] = 0;
     return g;
 }
 
@@ -156,26 +142,30 @@ std::string prepared_table_name(int doubles, int triples) {
     return name;
 }
 
-Long load_prepared(Module1& m, const std::string& sisridsw_path) {
-    m.rid_sel = 2;
-    check_forecast(m);
-    const Arr<Long, 13> grp = mkgroup(m.nsegni);
+PreparedReduction read_prepared(const Module1& m, const std::string& sisridsw_path) {
+    PreparedReduction out;
+    const ColumnDecoder dec(m.nsegni, m.lsegni);
+    check_forecast(dec);
     int dbl[14] = {}, trp[14] = {};
     int nd = 0, nt = 0;
     for (int mm = 1; mm <= 13; ++mm) {
         if (m.nsegni(mm) == 2) dbl[++nd] = mm;
         if (m.nsegni(mm) == 3) trp[++nt] = mm;
     }
-    auto fill_singles = [&](std::size_t j) {
+    // Every sign index starts at 1: a match with one sign keeps its only sign.
+    SignIndexes base{};
+    base.fill(1);
+    auto add = [&](const SignIndexes& k) {
+        Column c{};
         for (int mm = 1; mm <= 13; ++mm)
-            if (m.nsegni(mm) == 1) m.rid_col(mm, j) = m.lsegni(mm, 1);
+            c[mm] = m.lsegni(mm, static_cast<std::size_t>(k[mm]));
+        out.cols.push_back(c);
+        out.pos.push_back(encode(k, dec.weights()));
     };
     if (nd + nt == 0) {
         // Every match has one sign: the integral is one column, its own reduction.
-        size_arrays(m, 1, false);
-        m.rid_pos[1] = 1;
-        fill_singles(1);
-        return 1;
+        add(base);
+        return out;
     }
 
     const std::string table = prepared_table_name(nd, nt);
@@ -203,36 +193,46 @@ Long load_prepared(Module1& m, const std::string& sisridsw_path) {
     d->close();
     if (rows.empty()) throw ReductionError(missing);
 
-    const std::size_t r = rows.size();
-    size_arrays(m, r, false);
-    for (std::size_t j = 1; j <= r; ++j) {
+    out.cols.reserve(rows.size());
+    out.pos.reserve(rows.size());
+    for (std::size_t j = 1; j <= rows.size(); ++j) {
         const std::string& s = rows[j - 1];
         bool ok = s.size() == static_cast<std::size_t>(nd + nt);
-        Long pos = 1;
+        SignIndexes k = base;
+        // A double's digit is the index of its sign among the chosen ones; a triple's is the sign
+        // code, "4" standing for the sign 2.
         for (int i = 1; ok && i <= nd; ++i) {
             const char c = s[i - 1];
             ok = c == '1' || c == '2';
-            if (!ok) break;
-            const int k = c - '0';
-            pos += (k - 1) * grp[dbl[i]];
-            m.rid_col(dbl[i], j) = m.lsegni(dbl[i], k);
+            k[dbl[i]] = c - '0';
         }
         for (int i = 1; ok && i <= nt; ++i) {
             const char c = s[nd + i - 1];
             ok = c >= '1' && c <= '4';
-            if (!ok) break;
-            const int k = c == '4' ? 3 : c - '0';
-            pos += (k - 1) * grp[trp[i]];
-            m.rid_col(trp[i], j) = static_cast<Byte>(k);
+            k[trp[i]] = c == '4' ? 3 : c - '0';
         }
         if (!ok)
             throw ReductionError("La riga " + std::to_string(j) + " della tabella " + table +
                                  " di \"sisridsw.mdb\" non è valida.");
-        m.rid_pos[j] = pos;
+        add(k);
+    }
+    return out;
+}
+
+Long install_prepared(Module1& m, const PreparedReduction& p) {
+    m.rid_sel = 2;
+    const std::size_t r = p.pos.size();
+    size_arrays(m, r, false);
+    for (std::size_t j = 1; j <= r; ++j) {
+        std::memcpy(m.rid_col.column(j), p.cols[j - 1].data(), RidCols::rows);
+        m.rid_pos[j] = p.pos[j - 1];
         m.rid_perc[j] = 0;
-        fill_singles(j);
     }
     return static_cast<Long>(r);
+}
+
+Long load_prepared(Module1& m, const std::string& sisridsw_path) {
+    return install_prepared(m, read_prepared(m, sisridsw_path));
 }
 
 LoadOutcome extract2(Module1& m, db::Database& work, const ReductionControl& ctl) {
@@ -241,9 +241,9 @@ LoadOutcome extract2(Module1& m, db::Database& work, const ReductionControl& ctl
     if (m.col_cap < 1) m.col_cap = 3000;
     const Long c0 = m.col_cap;
     m.redim_rid(static_cast<std::size_t>(m.col_cap), false);
-    check_forecast(m);
-    const Weights w = weights(m.nsegni);
-    const Long total = integral_size(m.nsegni);
+    const ColumnDecoder dec(m.nsegni, m.lsegni);
+    check_forecast(dec);
+    const Long total = dec.size();
 
     // The rows are read in stored order and put in order here: by descending perc, equal sums by
     // ascending pos, the order "order by perc desc, pos asc" gives, at a fraction of the cost of
@@ -282,13 +282,7 @@ LoadOutcome extract2(Module1& m, db::Database& work, const ReductionControl& ctl
         ++j;
         m.rid_pos[j] = pos;
         m.rid_perc[j] = static_cast<Integer>(32767 - static_cast<long long>(key >> 32));
-        Byte* col = m.rid_col.column(static_cast<std::size_t>(j));
-        Long p = pos - 1;
-        for (int mm = 1; mm <= 13; ++mm) {
-            const Long k = p / w[mm];
-            p -= k * w[mm];
-            col[mm] = m.lsegni(mm, static_cast<std::size_t>(k + 1));
-        }
+        dec.decode(pos, m.rid_col.column(static_cast<std::size_t>(j)));
         if (j == m.col_cap)
             m.redim_rid(static_cast<std::size_t>(m.col_cap) + static_cast<std::size_t>(c0), true);
     }
@@ -349,8 +343,11 @@ ReductionResult auto_red(Module1& m, const ReductionOptions& options, const Redu
         if (sys_int(m) && kind == 2) {
             r.prepared = true;
             const auto t0 = Clock::now();
+            std::optional<PreparedReduction> own;
+            const PreparedReduction* table = options.prepared;
+            if (!table) table = &own.emplace(read_prepared(m, folder + "sisridsw.mdb"));
             touched = true;
-            r.kept = load_prepared(m, folder + "sisridsw.mdb");
+            r.kept = install_prepared(m, *table);
             r.loaded = r.kept;
             r.load_seconds = seconds_since(t0);
         } else {

@@ -35,6 +35,7 @@
 // - An integral whose matches all have one sign (no table can name its shape) is its own
 //   reduction: one column, pos 1, without reading "sisridsw.mdb".
 
+#include "core/ColumnNumber.h"
 #include "core/Module1.h"
 #include "db/database.h"
 
@@ -42,6 +43,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -69,11 +71,22 @@ Arr<Long, 13> mkgroup(const Arr<Byte, 13>& nsegni);
 // of three: "d5t2g12".
 std::string prepared_table_name(int doubles, int triples);
 
-// The prepared-table method: rid_sel := 2; reads table d<D>t<T>g12 of the database at
-// `sisridsw_path` (no password) in table order into columns 1..R of the arrays (sized 0..R,
-// col_cap unchanged): rid_pos the Column number, rid_perc 0, rid_col the signs. Returns R.
-// Throws ReductionError for a missing file or table, an empty table or a bad row; the arrays may
-// then have been resized.
+// A reduced system read from a prepared table, not yet in the model: the sign codes (index
+// 1..13) and the Column number of each row, in table order.
+struct PreparedReduction {
+    std::vector<Column> cols;
+    std::vector<Long> pos;
+};
+
+// Reads the prepared table d<D>t<T>g12 for the current forecast from the database at
+// `sisridsw_path` (no password), touching nothing of the model. Throws ReductionError for an
+// incomplete forecast, a missing file or table, an empty table or a bad row.
+PreparedReduction read_prepared(const Module1& m, const std::string& sisridsw_path);
+// rid_sel := 2; the rows into columns 1..R of the arrays (sized 0..R, col_cap unchanged):
+// rid_pos the Column number, rid_perc 0, rid_col the signs. Returns R.
+Long install_prepared(Module1& m, const PreparedReduction& p);
+// The prepared-table method: read_prepared, then install_prepared. On a refusal the model is as
+// it was.
 Long load_prepared(Module1& m, const std::string& sisridsw_path);
 
 struct LoadOutcome {
@@ -110,6 +123,9 @@ struct ReductionOptions {
     std::string work_password; // password of "sist.mdb"
     Byte kind = 2;             // the option chosen: 2 "N-1", 3 "N-2"
     ListSource source = ListSource::developed;
+    // The prepared table already read for the current forecast (the start command reads it
+    // before it changes anything); null: the reduction reads it.
+    const PreparedReduction* prepared = nullptr;
 };
 
 enum class ReductionStatus { completed, aborted, failed, needs_development, nothing_to_do };

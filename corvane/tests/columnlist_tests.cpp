@@ -48,7 +48,7 @@ void smallForecast(Module1& m) {
 }
 
 std::string decoded(const Module1& m, Long pos) {
-    return column_text(decode(pos, m.weights(), m.lsegni), m.segni);
+    return column_text(*decode(pos, m.nsegni, m.lsegni), m.segni);
 }
 
 TEST(ColumnDecode, ColumnNumbersGiveTheirSigns) {
@@ -59,9 +59,9 @@ TEST(ColumnDecode, ColumnNumbersGiveTheirSigns) {
     EXPECT_EQ(decoded(*m, 2), "1X11111111111");
     EXPECT_EQ(decoded(*m, 4), "XX11111111111");
     EXPECT_EQ(decoded(*m, 6), "2X11111111111");
-    EXPECT_EQ(column_text(decode(4, m->weights(), m->lsegni), m->segni_col), "2211111111111");
+    EXPECT_EQ(column_text(*decode(4, m->nsegni, m->lsegni), m->segni_col), "2211111111111");
     for (Long bad : {0, -1, 7, 1000000})
-        EXPECT_THROW(decode(bad, m->weights(), m->lsegni), ColumnListError) << bad;
+        EXPECT_FALSE(decode(bad, m->nsegni, m->lsegni).has_value()) << bad;
 }
 
 TEST(ColumnDecode, EveryColumnOfAnIntegralOnceInDevelopmentOrder) {
@@ -75,12 +75,12 @@ TEST(ColumnDecode, EveryColumnOfAnIntegralOnceInDevelopmentOrder) {
     }
     m->mk_lsegni();
     m->calc_fdt();
-    const auto w = m->weights();
+    const ColumnDecoder dec(m->nsegni, m->lsegni);
     const Long n = static_cast<Long>(m->n_int.toDouble());
     // The development's nested loops, match 13 innermost, give the numbers 1, 2, 3 ...
     std::vector<std::size_t> k(14, 1);
     for (Long pos = 1; pos <= n; ++pos) {
-        const SignCodes c = decode(pos, w, m->lsegni);
+        const Column c = *dec(pos);
         for (std::size_t i = 1; i <= 13; ++i)
             ASSERT_EQ(c[i], m->lsegni(i, k[i])) << pos;
         for (std::size_t i = 13; i >= 1; --i) {
@@ -88,7 +88,8 @@ TEST(ColumnDecode, EveryColumnOfAnIntegralOnceInDevelopmentOrder) {
             k[i] = 1;
         }
     }
-    EXPECT_THROW(decode(n + 1, w, m->lsegni), ColumnListError);
+    EXPECT_EQ(dec.size(), n);
+    EXPECT_FALSE(dec(n + 1).has_value());
 }
 
 TEST(ColumnPercent, ThreeDecimalsInTheRegionalFormat) {

@@ -1,5 +1,6 @@
 // Corvane system model: defaults, shared procedures and the elaborated snapshot.
 
+#include "core/ColumnNumber.h"
 #include "core/Module1.h"
 
 #include "vb/number.h"
@@ -231,14 +232,14 @@ TEST_F(ModelTest, ColumnNumberWeights) {
         m.nsegni(i) = 1;
     m.nsegni(1) = 3;
     m.nsegni(2) = 2;
-    auto w = m.weights();
+    auto w = weights(m.nsegni);
     EXPECT_EQ(w(1), 2);
     for (std::size_t i = 2; i <= 13; ++i)
         EXPECT_EQ(w(i), 1);
 
     for (std::size_t i = 1; i <= 13; ++i)
         m.nsegni(i) = 3;
-    w = m.weights();
+    w = weights(m.nsegni);
     for (std::size_t i = 1; i <= 13; ++i)
         EXPECT_EQ(w(i), static_cast<Long>(std::pow(3.0, 13 - i)));
 }

@@ -1,5 +1,5 @@
 // Column number: weights, encoding and decoding against the development order.
-#include "engine/ColumnNumber.h"
+#include "core/ColumnNumber.h"
 #include "engine/Development.h"
 #include "engine/Prepared.h"
 #include "engine_test_util.h"

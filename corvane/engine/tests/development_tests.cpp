@@ -1,5 +1,5 @@
 // The development run: the list passes, the writing into "sist.mdb", the abort, the progress.
-#include "engine/ColumnNumber.h"
+#include "core/ColumnNumber.h"
 #include "engine/Development.h"
 #include "engine_test_util.h"
 

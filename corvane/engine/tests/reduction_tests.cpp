@@ -2,8 +2,8 @@
 // of the developed columns, the prepared tables and the states the reduction leaves.
 #include "engine/Reduction.h"
 
+#include "core/ColumnNumber.h"
 #include "db/statement.h"
-#include "engine/ColumnNumber.h"
 #include "engine_test_util.h"
 
 #include <gtest/gtest.h>
@@ -381,7 +381,8 @@ TEST(AutoRed, AFailedDirectReductionLeavesNoResult) {
     EXPECT_EQ(f.m->n_fin[0], 0);
     EXPECT_TRUE(f.m->annulla.toBool());
 
-    // After a development the same failure puts the earlier reduction back.
+    // After a development the same failure leaves the earlier reduction in force: the table is
+    // read before the arrays are touched.
     Fixture g;
     set_forecast(*g.m, {"1", "1", "1X", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
     write_finale(g.tmp.folder(), {{1, 5}, {2, 9}});
@@ -392,7 +393,7 @@ TEST(AutoRed, AFailedDirectReductionLeavesNoResult) {
     g.opt.kind = 2; // the prepared table, which is missing
     const ReductionResult again = auto_red(*g.m, g.opt, {});
     EXPECT_EQ(again.status, ReductionStatus::failed);
-    EXPECT_TRUE(again.restored);
+    EXPECT_FALSE(again.restored);
     EXPECT_EQ(g.m->rid_fatta, -1);
     EXPECT_EQ(g.m->n_fin[1], 1);
     EXPECT_FALSE(g.m->annulla.toBool());

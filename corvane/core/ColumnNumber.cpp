@@ -1,4 +1,4 @@
-#include "engine/ColumnNumber.h"
+#include "core/ColumnNumber.h"
 
 namespace corvane {
 
@@ -45,13 +45,19 @@ std::optional<SignIndexes> decode_indexes(Long pos, const Arr<Byte, 13>& nsegni)
     return k;
 }
 
+ColumnDecoder::ColumnDecoder(const Arr<Byte, 13>& nsegni, const Arr2<Byte, 13, 3>& lsegni)
+    : w_(corvane::weights(nsegni)), size_(integral_size(nsegni)), lsegni_(lsegni) {
+    for (int m = 1; m <= 13 && incomplete_ == 0; ++m) {
+        const int n = nsegni[m];
+        bool ok = n >= 1 && n <= 3;
+        for (int k = 1; ok && k <= n; ++k)
+            ok = lsegni(m, k) >= 1 && lsegni(m, k) <= 3;
+        if (!ok) incomplete_ = m;
+    }
+}
+
 std::optional<Column> decode(Long pos, const Arr<Byte, 13>& nsegni, const Arr2<Byte, 13, 3>& lsegni) {
-    const auto k = decode_indexes(pos, nsegni);
-    if (!k) return std::nullopt;
-    Column c{};
-    for (int m = 1; m <= 13; ++m)
-        c[m] = lsegni(m, (*k)[m]);
-    return c;
+    return ColumnDecoder(nsegni, lsegni)(pos);
 }
 
 } // namespace corvane
