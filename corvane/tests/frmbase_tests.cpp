@@ -312,6 +312,29 @@ TEST_F(FrmbaseTest, TheTwoGroupsShareOnlyTheColumnFileButton) {
     EXPECT_FALSE(enabled(QStringLiteral("cmdelab")));
 }
 
+// A tool window disables the main window while it is open; closing it enables the window again
+// with every command as it was, the menus included.
+TEST_F(FrmbaseTest, AToolWindowGivesBackTheCommandsAsItFoundThem) {
+    Frmbase& w = start();
+    forms::Form tool;
+    // The column file button belongs to both groups: the activation on the return switches the
+    // outputs last.
+    QStringList filterGroup = kFilterGroup;
+    filterGroup.removeOne(QStringLiteral("cmdmkcol"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "fresh start" : "every match with a sign");
+        const bool filters = round == 1;
+        forms::openToolWindow(&tool, &w, 1830, 1270);
+        EXPECT_FALSE(w.isEnabled());
+        ASSERT_TRUE(tool.unload());
+        EXPECT_TRUE(w.isEnabled());
+        expectGroup(filterGroup, filters, "filter group");
+        expectGroup(kOutputGroup, false, "output group");
+        expectGroup(kAlwaysOn, true, "always on");
+        oneSignEverywhere();
+    }
+}
+
 TEST_F(FrmbaseTest, SelectAllKeepsThePercentagesAndTheirSwitch) {
     Frmbase& w = start();
     oneSignEverywhere();

@@ -279,7 +279,8 @@ void Frmbase::createMenus() {
     mnutoolsopt =
         entry(mnutools, "mnutoolsopt", QStringLiteral("&Opzioni"), [] { open(QStringLiteral("frmopt")); });
     // The outputs start disabled; the output group enables them after a development.
-    for (QAction* a : {mnutoolsprn->menuAction(), mnutoolsfind, mnutoolsstat, mnutoolsmkcol})
+    mnutoolsprn->setEnabled(false);
+    for (QAction* a : {mnutoolsfind, mnutoolsstat, mnutoolsmkcol})
         a->setEnabled(false);
 
     mnuhelp = entry(bar, "mnuhelp", QStringLiteral("&Help"), [] { open(QStringLiteral("frmhelp")); });

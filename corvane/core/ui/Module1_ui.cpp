@@ -20,7 +20,9 @@ void switchFilterGroup(Frmbase& f, bool on) {
         f.mnufilesave->setEnabled(false);
         f.cmdsave->setEnabled(false);
     }
-    f.mnucond->menuAction()->setEnabled(on);
+    // The menu itself, not only its entry in the menu bar: a menu enabled by its window coming
+    // back to life would enable its entry again.
+    f.mnucond->setEnabled(on);
     f.mnuelab->setEnabled(on);
     for (QPushButton* b : {f.cmdcons, f.cmdand, f.cmdor, f.cmdform, f.cmdint, f.cmdpicc, f.cmdpres, f.cmdseq,
                            f.cmdelab, f.cmddistc, f.cmddists, f.cmdpar, f.cmdsimm, f.cmdmkcol})
@@ -28,8 +30,8 @@ void switchFilterGroup(Frmbase& f, bool on) {
 }
 
 void switchOutputGroup(Frmbase& f, bool on) {
-    for (QAction* a :
-         {f.mnufilesave, f.mnutoolsprn->menuAction(), f.mnutoolsfind, f.mnutoolsstat, f.mnutoolsmkcol})
+    f.mnutoolsprn->setEnabled(on);
+    for (QAction* a : {f.mnufilesave, f.mnutoolsfind, f.mnutoolsstat, f.mnutoolsmkcol})
         a->setEnabled(on);
     for (QPushButton* b : {f.cmdsave, f.cmdprna4, f.cmdprnsc, f.cmdfind, f.cmdstat, f.cmdmkcol})
         b->setEnabled(on);

@@ -48,9 +48,20 @@ bool FormLifecycle::unload() {
     return true;
 }
 
+namespace {
+// The window of the program that was active last, whatever became active since outside the
+// program. Modal dialogs and disabled windows never count: they only borrow the activation.
+QPointer<QWidget>& lastActive() {
+    static QPointer<QWidget> w;
+    return w;
+}
+} // namespace
+
 void FormLifecycle::activate() {
     if (!loaded_) load();
     bringToFront(self_);
+    if (lastActive() != self_) activeNotified_ = false;
+    lastActive() = self_;
     if (activeNotified_ && self_->isActiveWindow()) return;
     activeNotified_ = true;
     Form_Activate();
@@ -72,12 +83,21 @@ bool FormLifecycle::handleClose() {
 }
 
 void FormLifecycle::handleActivationChange() {
+    // An activation is new only when another window of the program was active in between:
+    // coming back from another program, or from a modal dialog (a message box, an input box, a
+    // file dialog) that only borrowed the activation, is none. A disabled window (clicked while
+    // a tool window keeps it disabled) is not activated at all.
     if (!self_->isActiveWindow()) {
-        // A modal dialog (a message box, an input box, a file dialog) takes the activation only
-        // while it stands: the activation it gives back when it closes is no new activation.
-        if (QApplication::activeModalWidget() == nullptr) activeNotified_ = false;
+        // What took the activation from this window, when it is another ordinary window of the
+        // program (a Form records itself).
+        QWidget* now = QApplication::activeWindow();
+        if (now && now != self_ && now->isEnabled() && !now->isModal() && !QApplication::activeModalWidget())
+            lastActive() = now;
         return;
     }
+    if (!self_->isEnabled()) return;
+    if (lastActive() != self_) activeNotified_ = false;
+    lastActive() = self_;
     if (loaded_ && !activeNotified_) {
         activeNotified_ = true;
         Form_Activate();

@@ -2,6 +2,7 @@
 #include "forms/testapp.h"
 #include "forms/twips.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
@@ -80,7 +81,7 @@ TEST_F(FormsTest, FormLoadsOnceBeforeShowingAndUnloadsOnRequest) {
     EXPECT_EQ(f.unloads, 2);
 }
 
-TEST_F(FormsTest, AModalDialogClosingIsNoNewActivation) {
+TEST_F(FormsTest, ActivationIsNewOnlyAfterAnotherWindowOfTheProgram) {
     CountingForm f;
     f.show();
     f.activate();
@@ -97,7 +98,14 @@ TEST_F(FormsTest, AModalDialogClosingIsNoNewActivation) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     EXPECT_EQ(f.activations, 1);
 
-    // Another window of the program taking the activation makes the next one new.
+    // Another program taking the activation and giving it back.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_FALSE(f.isActiveWindow());
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(f.isActiveWindow());
+    EXPECT_EQ(f.activations, 1);
+
+    // Another window of the program taking the activation makes the next one new, a Form or not.
     CountingForm other;
     other.show();
     other.activateWindow();
@@ -105,6 +113,22 @@ TEST_F(FormsTest, AModalDialogClosingIsNoNewActivation) {
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     EXPECT_EQ(f.activations, 2);
+    QWidget plain;
+    plain.show();
+    QApplication::setActiveWindow(&plain);
+    QApplication::setActiveWindow(nullptr); // and then another program, before coming back
+    QApplication::setActiveWindow(&f);
+    EXPECT_EQ(f.activations, 3);
+    EXPECT_EQ(other.activations, 1);
+
+    // A disabled window that the system activates (a click on it while a tool window keeps it
+    // disabled) runs nothing, and the window it took the activation from stays active.
+    f.setEnabled(false);
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(&f);
+    QApplication::setActiveWindow(&other);
+    EXPECT_EQ(f.activations, 3);
+    EXPECT_EQ(other.activations, 2);
 }
 
 struct DpiPin {

@@ -7,10 +7,14 @@
 //   Form_Load       runs on load(): explicitly ("Load without showing") or before the first show
 //                   after an unload. It sets the state of every control it relies on, because a
 //                   window that is unloaded and loaded again keeps its controls as they were.
-//   Form_Activate   runs when the window becomes the active window. Off-screen the system's
-//                   activation may never arrive (or arrive late), so code that shows a window
-//                   calls activate() after show(); an activation the system reports for a window
-//                   already activated that way is not repeated. Keep Form_Activate idempotent.
+//   Form_Activate   runs when the window becomes the active window of the program: when it is
+//                   first shown and each time it comes back after another window of the program
+//                   was active. Coming back from another program, or from a modal dialog that
+//                   borrowed the activation, is no new activation; a disabled window is not
+//                   activated. Off-screen the system's activation may never arrive (or arrive
+//                   late), so code that shows a window calls activate() after show(); an
+//                   activation the system reports for a window already activated that way is not
+//                   repeated. Keep Form_Activate idempotent.
 //   Form_QueryUnload(cancel, mode), then Form_Unload(cancel): run on unload() (mode
 //                   vbFormCode) or on the close box (mode vbFormControlMenu); cancel = true keeps
 //                   the window loaded. After an unload the window is hidden and isLoaded() is
