@@ -18,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -433,6 +434,32 @@ TEST_F(FrmbaseTest, TypingIntoBoxOneOfADoubleFillsTheRemainderAndRefusesTooMuch)
     EXPECT_EQ(box(1, 1), QStringLiteral("0")) << "the value at focus time comes back";
     EXPECT_EQ(box(1, 2), QStringLiteral("100")) << "and its complement";
     EXPECT_EQ(f().percBox(1, 1)->selectedText(), QStringLiteral("0"));
+}
+
+// A click into a box of the window while another program is active reaches the box before the
+// window's activation: the box still takes its own value at focus time.
+TEST_F(FrmbaseTest, ABoxClickedWhileTheWindowWasNotActiveRestoresItsOwnValue) {
+    Frmbase& w = start();
+    for (int m = 1; m <= 2; ++m) {
+        press(m, 1);
+        press(m, 2);
+    }
+    writeBoxes(1, QStringLiteral("30"), QStringLiteral("70"), QStringLiteral("0"));
+    writeBoxes(2, QStringLiteral("40"), QStringLiteral("60"), QStringLiteral("0"));
+    focus(1, 1);
+    QApplication::setActiveWindow(nullptr);
+    f().percBox(2, 1)->setFocus(Qt::MouseFocusReason);
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(f().percBox(2, 1)->hasFocus());
+    EXPECT_EQ(f().percBox(2, 1)->selectedText(), QStringLiteral("40"));
+
+    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    f().percBox(2, 1)->setText(QStringLiteral("150"));
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+    EXPECT_EQ(box(2, 1), QStringLiteral("40")) << "its own value, not the one of the box left";
+    EXPECT_EQ(box(2, 2), QStringLiteral("60"));
+    EXPECT_EQ(box(1, 1), QStringLiteral("30"));
 }
 
 TEST_F(FrmbaseTest, TheOtherSignCountsOfAMatch) {

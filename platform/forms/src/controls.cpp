@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -124,35 +125,71 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------------------------------------
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    // A focus that lands on any other control of a window settles the boxes that held the
+    // window's focus while it was away (connected once for the program).
+    static const bool hooked = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+            if (now) settleAway(now->window(), now);
+        });
+        return true;
+    }();
+    (void)hooked;
+}
 
 void TextBox::setMaxLengthVb(int chars) {
     setMaxLength(chars > 0 ? chars : 32767);
 }
 
 namespace {
-// The focus moving between windows (a message box opening or closing, another program) or to a
-// menu is no GotFocus or LostFocus: otherwise a LostFocus that shows a message would fire again.
-bool betweenControls(const QFocusEvent* e) {
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+// The focus leaving or coming back with the window: another window or a message box taking the
+// activation, another program, a menu opening or closing.
+bool withTheWindow(const QFocusEvent* e) {
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
 }
 } // namespace
 
+void TextBox::settleAway(QWidget* window, const QWidget* now) {
+    for (TextBox* box : window->findChildren<TextBox*>()) {
+        if (box == now || !box->away_ || box->hasFocus()) continue;
+        box->away_ = false;
+        emit box->lostFocus();
+    }
+}
+
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    if (!betweenControls(e)) return;
+    if (withTheWindow(e) && away_) {
+        away_ = false; // the focus came back with the window
+        return;
+    }
+    away_ = false;
+    settleAway(window(), this);
     if (selectAllOnFocus_) {
         selectAll();
         // A mouse press that gave the focus places the cursor after this event: select again
         // once it has been handled.
-        if (e->reason() == Qt::MouseFocusReason) QTimer::singleShot(0, this, &QLineEdit::selectAll);
+        if (e->reason() == Qt::MouseFocusReason || e->reason() == Qt::ActiveWindowFocusReason)
+            QTimer::singleShot(0, this, &QLineEdit::selectAll);
     }
     emit gotFocus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (betweenControls(e)) emit lostFocus();
+    if (withTheWindow(e)) {
+        away_ = true;
+        return;
+    }
+    away_ = false;
+    emit lostFocus();
+}
+
+void TextBox::showEvent(QShowEvent* e) {
+    QLineEdit::showEvent(e);
+    // A window shown again starts afresh: its first focus is a GotFocus. (A restore from the
+    // task bar is no new showing.)
+    if (!e->spontaneous()) away_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------

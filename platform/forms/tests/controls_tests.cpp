@@ -138,6 +138,60 @@ TEST_F(FormsTest, TextBoxReportsFocusMovesBetweenControlsOnly) {
     EXPECT_EQ(box.maxLength(), 32767);
 }
 
+// The focus given to a control while its window is not active (a click into an inactive
+// window reaches the window before its activation) arrives with the activation: it is an
+// entry like any other, and the box that held the focus is left.
+TEST_F(FormsTest, ABoxEnteredWhileItsWindowWasAwayGetsTheFocusEvents) {
+    QWidget w;
+    auto* a = new forms::TextBox(&w);
+    auto* b = new forms::TextBox(&w);
+    auto* button = new QPushButton(&w);
+    b->move(0, 40);
+    button->move(0, 80);
+    std::vector<std::string> events;
+    for (auto [box, name] : {std::pair{a, "a"}, std::pair{b, "b"}}) {
+        box->setSelectAllOnFocus(true);
+        box->setText(QStringLiteral("50"));
+        QObject::connect(box, &forms::TextBox::gotFocus,
+                         [&events, n = name] { events.push_back(std::string("got ") + n); });
+        QObject::connect(box, &forms::TextBox::lostFocus,
+                         [&events, n = name] { events.push_back(std::string("lost ") + n); });
+    }
+    w.show();
+    QApplication::setActiveWindow(&w);
+    a->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(events, (std::vector<std::string>{"got a"}));
+
+    // Another program and back: nothing.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&w);
+    EXPECT_EQ(events.size(), 1u);
+
+    // b clicked while the window is away.
+    QApplication::setActiveWindow(nullptr);
+    b->setFocus(Qt::MouseFocusReason);
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(b->hasFocus());
+    EXPECT_EQ(events, (std::vector<std::string>{"got a", "lost a", "got b"}));
+    EXPECT_EQ(b->selectedText(), QStringLiteral("50"));
+
+    // A button clicked while the window is away: b is left.
+    QApplication::setActiveWindow(nullptr);
+    button->setFocus(Qt::MouseFocusReason);
+    QApplication::setActiveWindow(&w);
+    EXPECT_EQ(events.back(), "lost b");
+    EXPECT_EQ(events.size(), 4u);
+
+    // A window shown again: its first focus is an entry.
+    a->setFocus(Qt::TabFocusReason);
+    events.clear();
+    w.hide();
+    QApplication::setActiveWindow(nullptr);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_EQ(events, (std::vector<std::string>{"got a"}));
+}
+
 TEST_F(FormsTest, ClickLabelReportsThePress) {
     forms::ClickLabel label;
     label.resize(20, 20);

@@ -56,6 +56,12 @@ class ClickLabel : public QLabel {
 
 // A text box: QLineEdit with GotFocus and LostFocus, Locked (read-only, still focusable and
 // selectable) and MaxLength (0 = no limit). Change is textChanged (see events.h).
+//
+// GotFocus and LostFocus report the focus moving between the controls of a window. The focus
+// leaving with the window (another window, a message box, another program, a menu) and coming
+// back with it is neither; but a box that receives the window's focus while the window was away
+// (clicked while its window was not active) gets a GotFocus, after the LostFocus of the box
+// that held the focus before.
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:
@@ -75,9 +81,15 @@ class TextBox : public QLineEdit {
   protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
+    // Sends the LostFocus of every box of `window` that held its focus while it was away, now
+    // that the focus is on `now` instead.
+    static void settleAway(QWidget* window, const QWidget* now);
+
     bool selectAllOnFocus_ = false;
+    bool away_ = false; // held the window's focus when the window lost the activation
 };
 
 // ---------------------------------------------------------------------------------------------
