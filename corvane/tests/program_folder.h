@@ -5,6 +5,9 @@
 #include "forms/testapp.h"
 #include "vb/number.h"
 
+#include <QCoreApplication>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -36,6 +39,15 @@ inline std::filesystem::path freshRun(const std::string& tag) {
     vb::setRegional({U',', U'.'});
     corvane::resetModelForTests();
     return copyProgramFolder(tag);
+}
+
+// With TARVEL_SCREENSHOT_DIR set, saves the window there as `name`.png.
+inline void save_screenshot(QWidget* w, const char* name) {
+    const QByteArray dir = qgetenv("TARVEL_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QCoreApplication::processEvents();
+    w->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name) +
+                   QStringLiteral(".png"));
 }
 
 } // namespace corvane::testing

@@ -89,13 +89,7 @@ class SideWindowsTest : public ::testing::Test {
         return c;
     }
 
-    static void screenshot(QWidget* w, const char* name) {
-        const QByteArray dir = qgetenv("TARVEL_SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
-        QCoreApplication::processEvents();
-        w->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name) +
-                       QStringLiteral(".png"));
-    }
+    static void screenshot(QWidget* w, const char* name) { corvane::testing::save_screenshot(w, name); }
 
     corvane::frmopt* openSettings() {
         corvane::show_frmopt();

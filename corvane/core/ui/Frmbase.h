@@ -56,6 +56,8 @@ class Frmbase : public forms::MainForm {
     static void setOpener(const QString& key, Opener fn);
     static bool hasOpener(const QString& key);
     static void clearOpeners();
+    // Runs the opener of `key`; nothing when there is none.
+    static void open(const QString& key);
 
     // What "Yes" to the exit question runs; by default it ends the program's event loop.
     static void setEndProgram(std::function<void()> fn);
@@ -218,7 +220,6 @@ class Frmbase : public forms::MainForm {
     void Command5_Click();
 
     // Commands.
-    static void open(const QString& key);
     void cmdelab_Click();
     // An output gate: the change test, the test for columns, then the target window, or its
     // progress window when the column list database is not current.

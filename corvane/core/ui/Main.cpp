@@ -11,6 +11,7 @@
 #include "engine/ui/frmauto.h"
 #include "engine/ui/frmelab.h"
 #include "forms/dialogs.h"
+#include "outputs/ui/Outputs.h"
 
 #include <QDir>
 
@@ -23,6 +24,7 @@ void connect_windows(Frmbase& main) {
     connect_system_commands(main);
     connect_side_windows(main);
     connect_frmauto(main);
+    connect_outputs(main);
     Frmbase::setOpener(QStringLiteral("frmelab"), [] { show_frmelab(windows().frmbase); });
     frmelab::setPercentageReader([] { get_perc(); });
     frmelab::setReducer(reduction_with_guarantee());

@@ -18,27 +18,42 @@ namespace corvane {
 frmbar::frmbar(QWidget* mainWindow)
     : forms::Form(nullptr, Qt::Window | Qt::FramelessWindowHint), main_(mainWindow) {
     setObjectName(QStringLiteral("frmbar"));
+    createControls(3720, false);
+}
+
+frmbar::frmbar(QWidget* mainWindow, Twin twin)
+    : forms::Form(nullptr, Qt::Window | Qt::FramelessWindowHint), main_(mainWindow),
+      shows_(std::move(twin.shows)), fullWhenEmpty_(twin.fullWhenEmpty) {
+    setObjectName(twin.name);
+    createControls(twin.widthTw, true);
+}
+
+void frmbar::createControls(int widthTw, bool twin) {
     forms::setBorderStyle(this, forms::FormBorder::None);
-    forms::setFormSizeTw(this, 3720, 1035);
+    forms::setFormSizeTw(this, widthTw, 1035);
     setFont(forms::defaultFont());
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("SSPanel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
-    forms::placeTw(panel, 0, 0, 3720, 1035);
+    forms::placeTw(panel, 0, 0, widthTw, 1035);
 
     auto* caption = new QLabel(QStringLiteral("Creazione database delle colonne in corso..."), panel);
-    caption->setObjectName(QStringLiteral("Label1"));
-    caption->setAlignment(Qt::AlignCenter);
-    forms::placeTw(caption, 120, 150, 3480, 255);
-
+    caption->setObjectName(twin ? QStringLiteral("Label20") : QStringLiteral("Label1"));
     ProgressBar3 = new QProgressBar(panel);
     ProgressBar3->setObjectName(QStringLiteral("ProgressBar3"));
     ProgressBar3->setTextVisible(false);
     ProgressBar3->setRange(0, 100);
     ProgressBar3->setValue(0);
-    forms::placeTw(ProgressBar3, 120, 510, 3480, 315);
+    if (twin) {
+        forms::placeTw(caption, 300, 210, 3165, 240);
+        forms::placeTw(ProgressBar3, 315, 525, 3075, 210);
+    } else {
+        caption->setAlignment(Qt::AlignCenter);
+        forms::placeTw(caption, 120, 150, 3480, 255);
+        forms::placeTw(ProgressBar3, 120, 510, 3480, 315);
+    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -65,6 +80,7 @@ void frmbar::Form_Activate() {
         main_->setEnabled(false);
         disabledMain_ = true;
     }
+    built_ = false;
     m.mk_lsegni();
     ProgressBar3->setRange(0, static_cast<int>(m.n_fin[0]) + 1);
     Timer1->start();
@@ -81,9 +97,11 @@ void frmbar::Form_Activate() {
     }
     Timer1->stop();
     if (built) {
-        ProgressBar3->setValue(static_cast<int>(m.n_fin[0]));
+        const int columns = static_cast<int>(m.n_fin[0]);
+        ProgressBar3->setValue(fullWhenEmpty_ && columns <= 0 ? ProgressBar3->maximum() : columns);
         m.stampa_ok = -1;
     }
+    built_ = built;
     forms::setBusyPointer(false);
     setEnabled(true);
     running_ = false;
@@ -91,9 +109,12 @@ void frmbar::Form_Activate() {
 }
 
 void frmbar::Form_Unload(bool&) {
-    // Nothing opens after this window, so it gives back the main window it disabled.
+    // The main window is given back; an output window shown next disables it again at once, so
+    // the user never reaches it in between.
     if (main_ && disabledMain_) main_->setEnabled(true);
     disabledMain_ = false;
+    if (built_ && shows_) shows_();
+    built_ = false;
 }
 
 } // namespace corvane

@@ -17,18 +17,7 @@ using corvane::String;
 using corvane::testing::ArchiveRow;
 using corvane::testing::TempFolder;
 
-// The integral system of a forecast (the chosen signs of each match), in development order.
-std::vector<std::string> integral(const std::vector<std::string>& signs) {
-    std::vector<std::string> out{""};
-    for (const std::string& m : signs) {
-        std::vector<std::string> next;
-        for (const std::string& prefix : out)
-            for (char c : m)
-                next.push_back(prefix + c);
-        out.swap(next);
-    }
-    return out;
-}
+using corvane::testing::integral;
 
 Arr<String, 13> winning(const std::string& col) {
     Arr<String, 13> v;

@@ -16,6 +16,19 @@
 
 namespace corvane::testing {
 
+// The integral of a forecast (each match's signs in the order 1, X, 2), in development order.
+inline std::vector<std::string> integral(const std::vector<std::string>& signs) {
+    std::vector<std::string> out{""};
+    for (const std::string& m : signs) {
+        std::vector<std::string> next;
+        for (const std::string& prefix : out)
+            for (char c : m)
+                next.push_back(prefix + c);
+        out.swap(next);
+    }
+    return out;
+}
+
 class TempFolder {
   public:
     TempFolder() {

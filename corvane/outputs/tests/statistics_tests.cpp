@@ -3,6 +3,7 @@
 // every archive column.
 
 #include "outputs/Statistics.h"
+#include "outputs_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -100,14 +101,7 @@ TEST(Statistics, TheLookupScoresAsTheLiteralComparisonOnRandomSystems) {
             std::shuffle(all.begin(), all.end(), rng);
             m = all.substr(0, static_cast<std::size_t>(n));
         }
-        std::vector<std::string> developed{""};
-        for (const std::string& m : forecast) {
-            std::vector<std::string> next;
-            for (const std::string& p : developed)
-                for (char c : m)
-                    next.push_back(p + c);
-            developed.swap(next);
-        }
+        const std::vector<std::string> developed = corvane::testing::integral(forecast);
         std::vector<std::string> kept;
         for (const std::string& c : developed)
             if (pick(10) < 7) kept.push_back(c);

@@ -1,0 +1,40 @@
+#pragma once
+// What the checking and statistics windows share: their warnings, the light cyan of a sign taken
+// from the archive and the grey pictures with a word in light cyan.
+
+#include "core/ui/Frmbase.h"
+#include "forms/form.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace corvane {
+
+// A message with the exclamation icon, an OK button and the title "Avvertenza".
+void warn(const QString& text);
+
+// Light cyan, colour 11 of the classic palette.
+QColor lightCyan();
+
+// A borderless grey picture showing `word` in light cyan italic letters, centred.
+QLabel* wordPicture(QWidget* parent, const QString& name, const QString& word, int l, int t, int w, int h);
+
+// Sets the main window's opener of `key`: the first use makes the window W(main) in `slot`, which
+// lives as long as the main window; every use shows and activates it.
+template <class W> void connectWindow(Frmbase& main, const QString& key, QPointer<W>& slot) {
+    Frmbase* f = &main;
+    QPointer<W>* s = &slot;
+    Frmbase::setOpener(key, [f, s] {
+        if (!*s) {
+            *s = new W(f);
+            QObject::connect(f, &QObject::destroyed, s->data(), [p = s->data()] { delete p; });
+        }
+        forms::showAndActivate(*s);
+    });
+}
+
+} // namespace corvane
