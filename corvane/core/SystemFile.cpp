@@ -212,6 +212,12 @@ class BadData : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+SystemFileError badFile(const std::string& title, const std::string& detail) {
+    return SystemFileError(SystemFileError::Kind::BadFile,
+                           "Il file \"" + title + "\" non è un sistema valido: " + detail +
+                               ". Il sistema corrente non è stato modificato.");
+}
+
 struct Value {
     double num = 0;
     std::string text;
@@ -391,12 +397,39 @@ void checkFinale(db::Database& d, const Module1& s) {
                       std::to_string(s.n_fin(0)));
 }
 
+// The schema of a database: every object (table, index, view, trigger) with its statement.
+using Schema = std::vector<std::string>;
+Schema schemaOf(db::Database& d) {
+    Schema out;
+    db::Statement st = d.prepare("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
+    while (st.step()) {
+        std::string entry;
+        for (int c = 0; c < 4; ++c)
+            (entry += st.columnIsNull(c) ? std::string("\x01") : st.columnText(c)) += '\x1F';
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+// The schema every system file has: the template's. A file takes only rows from outside; a
+// trigger, a view or a changed table could otherwise make a later save drop what it writes.
+Schema templateSchema(const std::string& app) {
+    try {
+        db::Database t = db::Database::open(app + "sist.bak", connect(PasswordKey::Work));
+        return schemaOf(t);
+    } catch (const db::Error&) {
+        throw SystemFileError(SystemFileError::Kind::Failed,
+                              "Impossibile leggere il modello dei sistemi \"sist.bak\".");
+    }
+}
+
 // Reads and checks a whole system database into a fresh model. Throws BadData for a bad
 // content and db::Error when the file is not such a database.
-std::unique_ptr<Module1> readSystem(const std::string& dbPath) {
+std::unique_ptr<Module1> readSystem(const std::string& dbPath, const Schema& schema) {
     db::Database d = db::Database::open(dbPath, connect(PasswordKey::Work));
     for (const char* t : {"prospetto", "finale"})
         if (!d.hasTable(t)) throw BadData(std::string("manca la tabella ") + t);
+    if (schemaOf(d) != schema) throw BadData("le sue tabelle non sono quelle di un sistema");
 
     std::vector<std::optional<std::string>> rows;
     rows.reserve(kProspettoRows);
@@ -525,12 +558,6 @@ DefaultArchive readDefaultArchive(const std::string& app) {
     }
 }
 
-SystemFileError badFile(const std::string& title, const std::string& detail) {
-    return SystemFileError(SystemFileError::Kind::BadFile,
-                           "Il file \"" + title + "\" non è un sistema valido: " + detail +
-                               ". Il sistema corrente non è stato modificato.");
-}
-
 } // namespace
 
 // ------------------------------------------------------------------ public
@@ -560,6 +587,17 @@ OpenResult open_system(Module1& m, const std::string& path) {
     const std::string app = appPath(m);
     const std::string work = app + "sist.mdb";
 
+    // Only a regular file of a size a system can have: a device or a pipe would be copied
+    // without end or block the program.
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st)) throw badFile(title, "non è un file ordinario");
+    if (fs::is_regular_file(st)) {
+        const std::uintmax_t size = fs::file_size(path, ec);
+        if (!ec && size > kMaxSystemFileBytes) throw badFile(title, "è troppo grande per un file di sistema");
+    }
+
+    const Schema schema = templateSchema(app);
     // The file is copied beside "sist.mdb" and checked there; the copy becomes "sist.mdb" only
     // when everything in it is valid, so a bad file leaves the current system whole.
     TempFile copy(vb::tempPathBeside(work));
@@ -571,7 +609,7 @@ OpenResult open_system(Module1& m, const std::string& path) {
     }
     std::unique_ptr<Module1> s;
     try {
-        s = readSystem(copy.path());
+        s = readSystem(copy.path(), schema);
     } catch (const BadData& e) {
         throw badFile(title, e.what());
     } catch (const db::Error&) {
@@ -636,6 +674,10 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
         throw failed(e.what());
     }
 
+    const Schema schema = templateSchema(appPath(m));
+    // What a save killed before its rename left in that folder goes first.
+    const fs::path folder = fs::path(path).parent_path();
+    vb::removeStaleTemps(folder.empty() ? std::string(".") : folder.string(), ".cv2");
     TempFile copy(vb::tempPathBeside(path));
     try {
         db::copyTemplate(appPath(m) + "sist.mdb", copy.path());
@@ -666,7 +708,7 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
 
     // The copy must open as the system it holds before it takes the target's place.
     try {
-        readSystem(copy.path());
+        readSystem(copy.path(), schema);
     } catch (const BadData& e) {
         throw failed(e.what());
     } catch (const db::Error& e) {

@@ -16,6 +16,7 @@
 
 #include "core/Module1.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,9 @@ namespace corvane {
 
 // Rows of table prospetto in a system file.
 inline constexpr int kProspettoRows = 5368;
+// The largest system file "Apri" reads. A full integral of 1,594,323 columns in both tables of
+// the development takes under 50 MB.
+inline constexpr std::uintmax_t kMaxSystemFileBytes = 256u << 20;
 
 // A refused or failed operation on a system file. what() is the Italian text for the user;
 // it names the file. After any of these the model and "sist.mdb" are as they were.
@@ -60,7 +64,10 @@ struct OpenResult {
     std::string notice;            // when archive_replaced, the text to show the user
 };
 
-// "Apri" from the chosen file on: reads the whole file into a staging model and checks every
+// "Apri" from the chosen file on: refuses at once a name that is no regular file (a device, a
+// pipe) or a file larger than kMaxSystemFileBytes, and a file whose schema is not exactly that of
+// the template "sist.bak" (no other table, view, index or trigger). It reads the whole file into a
+// staging model and checks every
 // row against its rule and range and the model's invariants (sign counts agree with the
 // chosen signs, AND links without gaps, switched-on sequences not empty, sign codes 0 to 3,
 // exactly one percentage mode while picc_on is 1, rid_tipo 0, 2 or 3) and table finale
@@ -86,7 +93,8 @@ struct SaveResult {
 // temporary file in the target's folder, rewrites its finale from the reduction arrays when
 // rid_fatta is -1, writes the 5368 prospetto rows (row 5368 holds the number of rows of the
 // saved finale), reads the whole copy back with the checks of open_system, and renames it over
-// the target: a failed save never leaves a half-written file in place of a good one.
+// the target: a failed save never leaves a half-written file in place of a good one. First it
+// removes the temporary files that a save killed before its rename left in the target's folder.
 // Sets nome_sist to the file title; changes nothing else.
 SaveResult save_system(Module1& m, const std::string& path);
 

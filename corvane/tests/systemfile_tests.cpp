@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,6 +27,8 @@ namespace {
 
 constexpr const char* kWork = "wk-test";
 constexpr const char* kSettings = "st-test";
+constexpr const char* kSchema = "CREATE TABLE prospetto (prosp TEXT); CREATE TABLE sviluppo (pos INTEGER, "
+                                "perc INTEGER); CREATE TABLE finale (pos INTEGER, perc INTEGER);";
 
 std::string readBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -42,9 +45,8 @@ class SystemFileTest : public ::testing::Test {
         fs::create_directories(dir_);
         std::ofstream(dir_ / "passwords.conf") << "work=" << kWork << "\nsettings=" << kSettings << "\n";
         load_passwords(app());
-        makeDb("sist.mdb", kWork,
-               "CREATE TABLE prospetto (prosp TEXT); CREATE TABLE sviluppo (pos INTEGER, perc INTEGER);"
-               "CREATE TABLE finale (pos INTEGER, perc INTEGER);");
+        for (const char* name : {"sist.bak", "sist.mdb"})
+            makeDb(name, kWork, kSchema);
         makeDb("ttc.ini", kSettings,
                "CREATE TABLE tab_ini (ID_param INTEGER, param TEXT);"
                "INSERT INTO tab_ini VALUES (1, '800'); INSERT INTO tab_ini VALUES (2, ' Squadre.mdb ');"
@@ -395,9 +397,12 @@ TEST_F(SystemFileTest, SaveThenOpenGivesBackEveryValueBothCopiesAndTheColumns) {
     EXPECT_EQ(row("giornata.cv2", 5368), "5"); // n_fin(0)
     EXPECT_EQ(openWork("giornata.cv2").scalar("SELECT COUNT(*) FROM prospetto").toDouble(), kProspettoRows);
 
-    // A second program opens it while its working database holds another result.
+    // A second program opens it while its working database holds another result, a reduction
+    // in memory and a column list built for it.
     auto b = fresh();
     setFinale({{9, 9}});
+    b->rid_fatta = -1;
+    b->stampa_ok = -1;
     const OpenResult opened = open_system(*b, at("giornata.cv2"));
     EXPECT_EQ(opened.nome_sist, "giornata.cv2");
     EXPECT_FALSE(opened.archive_replaced);
@@ -416,8 +421,8 @@ TEST_F(SystemFileTest, SaveThenOpenGivesBackEveryValueBothCopiesAndTheColumns) {
     EXPECT_EQ(b->lsegni(1, 1), 2); // rebuilt for the file's forecast: match 1 has X and 2
     EXPECT_EQ(finale("sist.mdb"), (std::vector<std::pair<long long, long long>>{
                                       {2592, 700}, {1, 650}, {17, 640}, {400, 640}, {33, 100}}));
-    EXPECT_EQ(files(), (std::set<std::string>{"passwords.conf", "sist.mdb", "ttc.ini", "Squadre.mdb",
-                                              "SquadreB.mdb", "giornata.cv2"}));
+    EXPECT_EQ(files(), (std::set<std::string>{"passwords.conf", "sist.bak", "sist.mdb", "ttc.ini",
+                                              "Squadre.mdb", "SquadreB.mdb", "giornata.cv2"}));
 }
 
 // Each element lands on its own row: the first and last element of blocks, and the neighbours
@@ -623,7 +628,7 @@ TEST_F(SystemFileTest, AFailedSaveLeavesTheGoodFileInPlace) {
     EXPECT_THROW(save_system(*a_, at("buono.cv2")), SystemFileError);
     EXPECT_EQ(readBytes(dir_ / "buono.cv2"), good);
     EXPECT_EQ(files().count("buono.cv2"), 1u);
-    EXPECT_EQ(files().size(), 6u);
+    EXPECT_EQ(files().size(), 7u);
 }
 
 // ------------------------------------------------------------------ bad files
@@ -658,6 +663,21 @@ TEST_F(SystemFileTest, ABadFileIsRefusedWholeAndTheCurrentSystemStays) {
         {"finale longer than n_fin", {{5368, "4"}}, nullptr},
         {"column outside the integral", {}, "UPDATE finale SET pos = 2593 WHERE pos = 17"},
         {"no prospetto table", {}, "DROP TABLE prospetto"},
+        {"fractional column number", {}, "UPDATE finale SET pos = 17.5 WHERE pos = 17"},
+        // A file brings rows, never schema: each of these would make a later save of the
+        // opened system write no columns, or other columns than the result's.
+        {"trigger on finale", {}, "CREATE TRIGGER t BEFORE INSERT ON finale BEGIN SELECT RAISE(IGNORE); END"},
+        {"finale a view",
+         {},
+         "CREATE TABLE f2 AS SELECT * FROM finale; DROP TABLE finale; CREATE VIEW finale AS SELECT * FROM "
+         "f2"},
+        {"index on finale", {}, "CREATE INDEX i ON finale (pos)"},
+        {"table with a check",
+         {},
+         "CREATE TABLE f2 AS SELECT * FROM finale; DROP TABLE finale;"
+         "CREATE TABLE finale (pos INTEGER, perc INTEGER CHECK (perc >= 0)); INSERT INTO finale SELECT * "
+         "FROM f2;"
+         "DROP TABLE f2"},
     };
     for (const Case& c : cases) {
         fs::copy_file(dir_ / "buono.cv2", dir_ / "cattivo.cv2", fs::copy_options::overwrite_existing);
@@ -695,7 +715,67 @@ TEST_F(SystemFileTest, NotADatabaseOrAMissingFileIsRefused) {
     EXPECT_THROW(open_system(*m, at("testo.cv2")), SystemFileError);
     EXPECT_THROW(open_system(*m, at("manca.cv2")), SystemFileError);
     EXPECT_EQ(readBytes(dir_ / "sist.mdb"), work);
-    EXPECT_EQ(files().size(), 6u);
+    EXPECT_EQ(files().size(), 7u);
+}
+
+// Only a regular file of a plausible size is read; a pipe or a device is refused at once.
+TEST_F(SystemFileTest, WhatIsNoPlausibleFileIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(at("tubo.cv2").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir_ / "zero.cv2");
+    { std::ofstream(dir_ / "grande.cv2") << "x"; }
+    fs::resize_file(dir_ / "grande.cv2", kMaxSystemFileBytes + 1); // sparse: nothing is written
+    const std::string work = readBytes(dir_ / "sist.mdb");
+    for (const char* name : {"tubo.cv2", "zero.cv2", "grande.cv2"}) {
+        SCOPED_TRACE(name);
+        auto m = fresh();
+        try {
+            open_system(*m, at(name));
+            ADD_FAILURE() << "opened";
+        } catch (const SystemFileError& e) {
+            EXPECT_EQ(e.kind(), SystemFileError::Kind::BadFile) << e.what();
+        }
+        EXPECT_TRUE(m->annulla.toBool());
+    }
+    EXPECT_EQ(readBytes(dir_ / "sist.mdb"), work);
+    EXPECT_EQ(files().size(), 9u); // nothing left behind
+}
+
+TEST_F(SystemFileTest, TheWholeRangeOfAColumnOpens) {
+    saveFilled("limiti.cv2");
+    // The first and last column of the 2592 of the integral, with the sums 0 and 1300.
+    openWork("limiti.cv2")
+        .executeScript("UPDATE finale SET perc = 1300 WHERE pos = 1;"
+                       "UPDATE finale SET perc = 0 WHERE pos = 2592");
+    auto m = fresh();
+    EXPECT_NO_THROW(open_system(*m, at("limiti.cv2")));
+    EXPECT_EQ(finale("sist.mdb"), (std::vector<std::pair<long long, long long>>{
+                                      {2592, 0}, {1, 1300}, {17, 640}, {400, 640}, {33, 100}}));
+}
+
+// A save killed before its rename leaves its temporary files; the next save into that folder
+// removes them, and leaves the files of a save still running and everything else.
+TEST_F(SystemFileTest, SaveRemovesWhatAKilledSaveLeft) {
+    fs::create_directories(dir_ / "archivio");
+    const std::vector<std::string> stale = {"vecchio.cv2.tmp99999999-3", "vecchio.cv2.tmp99999999-3-journal",
+                                            "vecchio.cv2.tmp99999999-3.Ab12cD", "ALTRO.CV2.tmp99999999-1"};
+    const std::vector<std::string> kept = {"vecchio.cv2.tmp1-2",          // pid 1 runs
+                                           "elenco.col.tmp99999999-1",    // another kind of file
+                                           "vecchio.cv2.tmp99999999-x",   // not such a name
+                                           "vecchio.cv2.tmp99999999-3.b", // nor this
+                                           "note.cv2"};
+    for (const auto& n : stale)
+        std::ofstream(dir_ / "archivio" / n) << "resto";
+    for (const auto& n : kept)
+        std::ofstream(dir_ / "archivio" / n) << "resto";
+    fill(*a_);
+    save_system(*a_, (dir_ / "archivio" / "nuovo.cv2").string());
+
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_ / "archivio"))
+        left.insert(e.path().filename().string());
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert("nuovo.cv2");
+    EXPECT_EQ(left, expected);
 }
 
 TEST_F(SystemFileTest, RowsAfterTheLastAreIgnored) {

@@ -411,8 +411,15 @@ void copyTemplate(const std::string& templatePath, const std::string& workPath) 
     auto fail = [&](const std::string& why) {
         return Error("Impossibile copiare \"" + templatePath + "\" su \"" + workPath + "\": " + why);
     };
-    const int in = ::open(templatePath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe never blocks the open; only a regular file is copied (a device
+    // or a pipe would be read without end or block the reads).
+    const int in = ::open(templatePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (in < 0) throw fail(std::strerror(errno));
+    struct stat src {};
+    if (::fstat(in, &src) != 0 || !S_ISREG(src.st_mode)) {
+        ::close(in);
+        throw fail("non è un file");
+    }
     std::string tmp = workPath + ".XXXXXX";
     const int out = ::mkstemp(tmp.data());
     if (out < 0) {

@@ -367,6 +367,11 @@ TEST_F(DbTest, CopyTemplateReplacesTheWorkFile) {
     const std::string before = readFile(path("sist.mdb"));
     EXPECT_THROW(db::copyTemplate(path("manca.bak"), path("sist.mdb")), db::Error);
     EXPECT_THROW(db::copyTemplate(path("sist.bak"), path("nessuna/cartella.mdb")), db::Error);
+    // Only a regular file is copied: a pipe would block the copy, a device never end it.
+    ASSERT_EQ(::mkfifo(path("tubo").c_str(), 0600), 0);
+    EXPECT_THROW(db::copyTemplate(path("tubo"), path("sist.mdb")), db::Error);
+    EXPECT_THROW(db::copyTemplate("/dev/zero", path("sist.mdb")), db::Error);
+    fs::remove(path("tubo"));
     EXPECT_EQ(readFile(path("sist.mdb")), before);
     int files = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(dir))

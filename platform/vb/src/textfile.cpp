@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <signal.h>
 #include <unistd.h>
 
 namespace vb {
@@ -129,6 +130,69 @@ std::string tempPathBeside(const std::string& path) {
         std::string t = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::symlink_status(t, ec))) return t;
+    }
+}
+
+namespace {
+
+bool iendsWith(std::string_view s, std::string_view suffix) {
+    if (suffix.size() > s.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        auto low = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (low(s[s.size() - suffix.size() + i]) != low(suffix[i])) return false;
+    }
+    return true;
+}
+
+// Digits from `i` on; false when there are none. Stops at the first other character.
+bool digits(std::string_view s, std::size_t& i, long long* value = nullptr) {
+    const std::size_t start = i;
+    long long v = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+        if (v < 1000000000000LL) v = v * 10 + (s[i] - '0');
+    if (value) *value = v;
+    return i > start;
+}
+
+// The process whose pid a temporary name of `targetSuffix` carries, or 0 when `name` is no such
+// name: "<target><suffix>.tmp<pid>-<n>", then nothing, "-journal", "-wal", "-shm" or "." and six
+// letters or digits.
+long long tempOwner(std::string_view name, std::string_view targetSuffix) {
+    const std::size_t at = name.rfind(".tmp");
+    if (at == std::string_view::npos || !iendsWith(name.substr(0, at), targetSuffix) ||
+        at == targetSuffix.size())
+        return 0;
+    std::size_t i = at + 4;
+    long long pid = 0;
+    if (!digits(name, i, &pid) || i >= name.size() || name[i] != '-') return 0;
+    ++i;
+    if (!digits(name, i)) return 0;
+    const std::string_view rest = name.substr(i);
+    if (rest.empty() || rest == "-journal" || rest == "-wal" || rest == "-shm") return pid;
+    if (rest.size() == 7 && rest[0] == '.') {
+        for (char c : rest.substr(1))
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return 0;
+        return pid;
+    }
+    return 0;
+}
+
+bool running(long long pid) {
+    if (pid <= 0 || pid > 0x7FFFFFFF) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+} // namespace
+
+void removeStaleTemps(const std::string& folder, std::string_view targetSuffix) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const long long pid = tempOwner(name, targetSuffix);
+        if (pid == 0 || running(pid)) continue;
+        std::error_code e2;
+        if (fs::is_regular_file(it->symlink_status(e2))) fs::remove(it->path(), e2);
     }
 }
 

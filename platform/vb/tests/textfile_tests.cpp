@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -87,6 +93,29 @@ TEST_F(vbTextFiles, ReaderSplitsCrLfLfAndCr) {
 TEST_F(vbTextFiles, MissingFilesAndFoldersAreReported) {
     EXPECT_THROW(vb::readTextLines(path("missing.txt")), vb::FileError);
     EXPECT_THROW(vb::TextFileWriter(path("no/such/folder.txt")), vb::FileError);
+}
+
+// A process killed while it wrote its temporary files leaves them; the next writer into the folder
+// removes them, and leaves those of a process that still runs (this one).
+TEST_F(vbTextFiles, TemporaryFilesOfAKilledWriterAreRemoved) {
+    const std::string target = path("sistema.cv2");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string t = vb::tempPathBeside(target);
+        spit(t, "half a copy");
+        spit(t + "-journal", "journal");
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::string mine = vb::tempPathBeside(target);
+    spit(mine, "being written");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+
+    vb::removeStaleTemps(dir.path().toStdString(), ".CV2");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QString::fromStdString(std::filesystem::path(mine).filename().string())});
 }
 
 } // namespace

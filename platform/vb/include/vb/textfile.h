@@ -62,4 +62,11 @@ std::vector<std::string> readTextLines(const std::string& path, Encoding encodin
 // that a safe write fills and then renames over `path`.
 std::string tempPathBeside(const std::string& path);
 
+// Removes from `folder` what a safe write of a file whose name ends in `targetSuffix` (".cv2",
+// compared without regard to case) left behind when its process was killed: the regular files
+// named as tempPathBeside names them, with the suffixes a copy or a database adds to them
+// ("-journal", ".XXXXXX"), whose process no longer runs. Files of a running process, and every
+// other file, stay. Errors are ignored: what cannot be removed now is tried at the next write.
+void removeStaleTemps(const std::string& folder, std::string_view targetSuffix);
+
 } // namespace vb
