@@ -3,6 +3,7 @@
 #include "forms/fonts.h"
 #include "forms/twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -125,13 +127,38 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// An access key (Alt and the underlined letter) moves the focus to its button before the button
+// acts, as it always did: the LostFocus of the box being left runs first (a box that rewrites or
+// refuses its value on leaving does so before "&Ok" reads it). When that LostFocus keeps the
+// focus (a refused value), the button does not act, as with a click.
+class AccessKeyFocus : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Shortcut) return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !(button->focusPolicy() & Qt::TabFocus) || button->hasFocus()) return false;
+        if (static_cast<QShortcutEvent*>(e)->isAmbiguous()) return false;
+        button->setFocus(Qt::ShortcutFocusReason);
+        return !button->hasFocus();
+    }
+};
+
+} // namespace
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-    // A focus that lands on any other control of a window settles the boxes that held the
-    // window's focus while it was away (connected once for the program).
+    // The program-wide rules of the focus, installed with the first box: a focus that lands on
+    // any other control of a window settles the boxes that held the window's focus while it was
+    // away; an access key moves the focus before its button acts.
     static const bool hooked = [] {
         QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
             if (now) settleAway(now->window(), now);
         });
+        qApp->installEventFilter(new AccessKeyFocus(qApp));
         return true;
     }();
     (void)hooked;

@@ -16,6 +16,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdint>
@@ -190,6 +192,38 @@ TEST_F(FormsTest, ABoxEnteredWhileItsWindowWasAwayGetsTheFocusEvents) {
     w.show();
     QApplication::setActiveWindow(&w);
     EXPECT_EQ(events, (std::vector<std::string>{"got a"}));
+}
+
+TEST_F(FormsTest, AnAccessKeyLeavesTheBoxBeforeItsButtonActs) {
+    QWidget w;
+    auto* box = new forms::TextBox(&w);
+    auto* ok = new QPushButton(QStringLiteral("&Ok"), &w);
+    ok->move(0, 40);
+    // Leaving the box cuts its number to the whole number below; "x" is refused and keeps the
+    // focus.
+    QObject::connect(box, &forms::TextBox::lostFocus, [box] {
+        if (box->text() == QStringLiteral("x")) {
+            box->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        box->setText(box->text().section(QLatin1Char(','), 0, 0));
+    });
+    QStringList read;
+    QObject::connect(ok, &QPushButton::clicked, [&] { read << box->text(); });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    box->setFocus(Qt::TabFocusReason);
+    box->setText(QStringLiteral("12,7"));
+    QSignalSpy clicks(ok, &QPushButton::clicked);
+    QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(clicks.wait(2000)); // the button shows its press before it acts
+    EXPECT_EQ(read, QStringList{QStringLiteral("12")});
+
+    box->setFocus(Qt::TabFocusReason);
+    box->setText(QStringLiteral("x"));
+    QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
+    EXPECT_FALSE(ok->isDown()) << "the refused value stops the button";
+    EXPECT_TRUE(box->hasFocus());
 }
 
 TEST_F(FormsTest, ClickLabelReportsThePress) {

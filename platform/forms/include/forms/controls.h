@@ -61,7 +61,9 @@ class ClickLabel : public QLabel {
 // leaving with the window (another window, a message box, another program, a menu) and coming
 // back with it is neither; but a box that receives the window's focus while the window was away
 // (clicked while its window was not active) gets a GotFocus, after the LostFocus of the box
-// that held the focus before.
+// that held the focus before. An access key moves the focus to its button before the button
+// acts, so the box being left has its LostFocus first; a LostFocus that keeps the focus in its
+// box (a refused value) stops the button, as a click would be stopped.
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:
