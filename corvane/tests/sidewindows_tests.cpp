@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -310,6 +311,87 @@ TEST_F(SideWindowsTest, OkWritesExactlyTheRowsItOwns) {
         EXPECT_EQ(refreshed_, (std::vector<std::string>{(folder_ / "Squadre2001.mdb").string()}));
         EXPECT_TRUE(noDialogs.shown().empty());
     }
+}
+
+// "&Ok" writes every row or none, and the model changes only once the table is written.
+TEST_F(SideWindowsTest, OkWritesAllItsRowsOrNone) {
+    {
+        db::Database d = db::Database::open((folder_ / "ttc.ini").string(),
+                                            corvane::connect(corvane::PasswordKey::Settings));
+        d.execute("DELETE FROM tab_ini WHERE ID_param = 14");
+    }
+    const Rows before = rows();
+    corvane::frmopt* opt = openSettings();
+    child<QLineEdit>(opt, "Text1")->setText(QStringLiteral("950"));
+    child<QLineEdit>(opt, "Text3")->setText(QStringLiteral("2000"));
+    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+    child<QPushButton>(opt, "Command2")->click();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("Impossibile salvare le impostazioni")))
+        << r.last().text.toStdString();
+    EXPECT_EQ(rows(), before) << "rows 1 to 13 are not written either";
+    EXPECT_EQ(corvane::model().prezzo, 800);
+    EXPECT_EQ(corvane::model().sch_x, 2160);
+    EXPECT_TRUE(opt->isLoaded()) << "the window stays open to try again or cancel";
+}
+
+// A teams archive outside the program folder (a damaged settings file can name one) is never
+// stored, nor a header that would put lines of its own into the column text file.
+TEST_F(SideWindowsTest, OkRefusesABadArchiveOrAHeaderWithALineBreak) {
+    struct Case {
+        const char* what;
+        const char* archive; // in use when the window opens, as the default
+        const char* header;  // typed into Text7
+        const char* message; // the start of the refusal
+        int tab;             // brought to the front
+    };
+    const Case cases[] = {
+        {"archive in another folder", "../Squadre.mdb", "Sistema", "L'archivio squadre \"../Squadre.mdb\"",
+         0},
+        {"archive not a teams archive", "colonne.mdb", "Sistema", "L'archivio squadre \"colonne.mdb\"", 0},
+        {"archive missing", "Squadre1999.mdb", "Sistema", "L'archivio squadre \"Squadre1999.mdb\"", 0},
+        {"header with a line feed", "Squadre.mdb", "Sistema\nA", "L'intestazione del file", 4},
+        {"header with a carriage return", "Squadre.mdb", "Sistema\r", "L'intestazione del file", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const Rows before = rows();
+        corvane::model().arc_sqd = c.archive;
+        corvane::frmopt* opt = openSettings();
+        child<QLineEdit>(opt, "Text1")->setText(QStringLiteral("950"));
+        child<QLineEdit>(opt, "Text7")->setText(QString::fromUtf8(c.header));
+        ASSERT_EQ(child<QLineEdit>(opt, "Text7")->text(), QString::fromUtf8(c.header));
+        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        child<QPushButton>(opt, "Command2")->click();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_TRUE(r.last().text.startsWith(QString::fromUtf8(c.message))) << r.last().text.toStdString();
+        EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
+        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(corvane::model().prezzo, 800);
+        EXPECT_EQ(corvane::model().arc_sqd.toString(), c.archive);
+        EXPECT_TRUE(opt->isLoaded());
+        EXPECT_EQ(opt->tab(), c.tab);
+    }
+}
+
+// The access key of "&Ok" leaves the box first: a position typed with a fraction is cut to the
+// whole number below before it is stored.
+TEST_F(SideWindowsTest, OkByItsAccessKeyStoresTheWholePositionBelow) {
+    corvane::frmopt* opt = openSettings();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(opt));
+    auto* x = child<forms::TextBox>(opt, "Text3");
+    x->setFocus(Qt::TabFocusReason);
+    x->setText(QStringLiteral("12,7"));
+    forms::DialogResponder noDialogs;
+    QSignalSpy clicks(child<QPushButton>(opt, "Command2"), &QPushButton::clicked);
+    QTest::keyClick(opt, Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(clicks.wait(2000));
+    EXPECT_EQ(rows().at(5), "12");
+    EXPECT_EQ(corvane::model().sch_x, 12);
+    EXPECT_FALSE(opt->isLoaded());
 }
 
 TEST_F(SideWindowsTest, DefaultThenCancelStoresNothing) {

@@ -1,6 +1,7 @@
 #include "core/ui/frmopt.h"
 
 #include "core/Module1.h"
+#include "core/SystemFile.h"
 #include "core/settings/Passwords.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/frmhelp.h"
@@ -29,6 +30,8 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace corvane {
 
@@ -349,43 +352,66 @@ void frmopt::Command4_Click() {
     Check1->setChecked(true);
 }
 
-void frmopt::Command2_Click() {
-    Module1& m = model();
-    const std::string app_path = m.app_path.toString();
-    try {
-        db::Database dbs = db::Database::open(app_path + "ttc.ini", corvane::connect(PasswordKey::Settings));
-        db::Recordset rs = dbs.table("tab_ini");
-        auto write = [&rs](int row, const std::string& value) {
-            if (!rs.findFirst("ID_param = " + std::to_string(row)))
-                throw db::Error("la riga " + std::to_string(row) + " della tabella tab_ini non esiste");
-            rs.edit();
-            rs.setField("param", vb::Variant(value));
-            rs.update();
-        };
+bool frmopt::refusedOnOk() {
+    const Module1& m = model();
+    // Only a teams archive of the program folder is ever opened, and only such a name is stored
+    // as the default.
+    const std::string archive = Label4->text().toStdString();
+    const bool changing = chkteamsdef->isChecked() || archive != m.arc_sqd.toString();
+    if (changing && !is_usable_archive(m.app_path.toString(), archive)) {
+        setTab(0);
+        forms::msgBox(QStringLiteral("L'archivio squadre \"%1\" non può essere usato: scegliere nell'elenco "
+                                     "\"Disponibili\" un file Squad*.mdb della cartella del programma.")
+                          .arg(Label4->text()),
+                      forms::vbExclamation | forms::vbOKOnly, kWarning);
+        return true;
+    }
+    // The header is one line of the column text file.
+    if (Text[7]->text().contains(QLatin1Char('\n')) || Text[7]->text().contains(QLatin1Char('\r'))) {
+        setTab(4);
+        forms::msgBox(QStringLiteral("L'intestazione del file non può andare a capo."),
+                      forms::vbExclamation | forms::vbOKOnly, kWarning);
+        Text[7]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
 
+void frmopt::Command2_Click() {
+    if (refusedOnOk()) return;
+    Module1& m = model();
+    // The rows to write and what the model takes from them, gathered first: the table is written
+    // in one transaction and the model changes only once it is committed, so a failure leaves
+    // both as they were.
+    std::vector<std::pair<int, std::string>> rows;
+    std::vector<std::function<void(Module1&)>> apply;
+    try {
         if (const std::optional<double> price = regionalNumber(Text[1]->text())) {
-            const long long whole = static_cast<long long>(std::trunc(*price));
-            write(1, std::to_string(whole));
-            m.prezzo = vb::toLong(static_cast<double>(whole));
+            const std::int32_t whole = vb::toLong(std::trunc(*price));
+            rows.emplace_back(1, std::to_string(whole));
+            apply.emplace_back([whole](Module1& md) { md.prezzo = whole; });
         }
         if (const std::optional<double> factor = regionalNumber(Text[8]->text())) {
             // Stored with "." whatever the regional settings, so it reads back on any machine.
             const float single = vb::toSingle(*factor);
-            write(13, vb::storedSingle(single));
-            m.fatt_euro = single;
+            rows.emplace_back(13, vb::storedSingle(single));
+            apply.emplace_back([single](Module1& md) { md.fatt_euro = single; });
         }
         const std::string archive = Label4->text().toStdString();
-        if (chkteamsdef->isChecked()) {
-            write(2, archive);
-            write(3, "1");
+        const bool asDefault = chkteamsdef->isChecked();
+        if (asDefault) {
+            rows.emplace_back(2, archive);
+            rows.emplace_back(3, "1");
         }
-        m.arc_sqd = archive;
-        m.arc_def = chkteamsdef->isChecked() ? 1 : 0;
+        apply.emplace_back([archive, asDefault](Module1& md) {
+            md.arc_sqd = archive;
+            md.arc_def = asDefault ? 1 : 0;
+        });
 
         const std::optional<double> season = regionalNumber(Text[2]->text());
-        const long long seasonWhole = season ? static_cast<long long>(std::trunc(*season)) : 0;
-        write(4, std::to_string(seasonWhole));
-        m.stag_in = vb::toInteger(static_cast<double>(seasonWhole));
+        const std::int16_t seasonWhole = vb::toInteger(season ? std::trunc(*season) : 0.0);
+        rows.emplace_back(4, std::to_string(seasonWhole));
+        apply.emplace_back([seasonWhole](Module1& md) { md.stag_in = seasonWhole; });
 
         const std::optional<double> x = regionalNumber(Text[3]->text());
         const std::optional<double> y = regionalNumber(Text[4]->text());
@@ -396,21 +422,43 @@ void frmopt::Command2_Click() {
             const std::int16_t vy = vb::toInteger(*y);
             const std::int16_t vd = vb::toInteger(*dist);
             const std::int16_t vh = vb::toInteger(hdist ? *hdist : 0.0);
-            write(5, std::to_string(vx));
-            write(6, std::to_string(vy));
-            write(7, std::to_string(vd));
-            write(8, std::to_string(vh));
-            m.sch_x = vx;
-            m.sch_y = vy;
-            m.sch_dist = vd;
-            m.sch_hdist = vh;
-            write(9, Check1->isChecked() ? "1" : "0");
-            m.sch_conc = Check1->isChecked() ? 1 : 0;
+            const Byte conc = Check1->isChecked() ? 1 : 0;
+            rows.emplace_back(5, std::to_string(vx));
+            rows.emplace_back(6, std::to_string(vy));
+            rows.emplace_back(7, std::to_string(vd));
+            rows.emplace_back(8, std::to_string(vh));
+            rows.emplace_back(9, conc ? "1" : "0");
+            apply.emplace_back([vx, vy, vd, vh, conc](Module1& md) {
+                md.sch_x = vx;
+                md.sch_y = vy;
+                md.sch_dist = vd;
+                md.sch_hdist = vh;
+                md.sch_conc = conc;
+            });
         }
 
         if (Text[7]->text().isEmpty()) Text[7]->setText(QStringLiteral(" "));
-        write(14, Text[7]->text().toStdString());
-        m.int_file = Text[7]->text().toStdString();
+        const std::string header = Text[7]->text().toStdString();
+        rows.emplace_back(14, header);
+        apply.emplace_back([header](Module1& md) { md.int_file = header; });
+
+        db::Database dbs =
+            db::Database::open(m.app_path.toString() + "ttc.ini", corvane::connect(PasswordKey::Settings));
+        dbs.beginTransaction();
+        try {
+            db::Recordset rs = dbs.table("tab_ini");
+            for (const auto& [row, value] : rows) {
+                if (!rs.findFirst("ID_param = " + std::to_string(row)))
+                    throw db::Error("la riga " + std::to_string(row) + " della tabella tab_ini non esiste");
+                rs.edit();
+                rs.setField("param", vb::Variant(value));
+                rs.update();
+            }
+            dbs.commit();
+        } catch (...) {
+            dbs.rollback();
+            throw;
+        }
         dbs.close();
     } catch (const std::exception& e) {
         // Nothing names a message for a settings file that cannot be written: say what failed
@@ -420,6 +468,8 @@ void frmopt::Command2_Click() {
                       forms::vbCritical | forms::vbOKOnly, kWarning);
         return;
     }
+    for (const auto& fn : apply)
+        fn(m);
     unload();
 }
 

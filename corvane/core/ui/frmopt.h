@@ -52,6 +52,9 @@ class frmopt : public forms::Form {
 
   private:
     void Command1_Click();
+    // A teams archive that is not a bare "Squad*.mdb" name of the program folder, or a header
+    // holding a line break, is refused with a message before anything is written.
+    bool refusedOnOk();
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
