@@ -139,8 +139,12 @@ std::string percentuale(long perc) {
     return vb::format(static_cast<double>(perc) / 13.0, "###0.000");
 }
 
-std::string colonne_query(ColonneOrder order) {
-    if (order == ColonneOrder::Posizione) return "SELECT * FROM colonne ORDER BY posizione ASC";
+namespace {
+
+// The sort keys of an order of table colonne: the query orders by them and an index of the
+// same keys serves it.
+std::string colonne_order(ColonneOrder order) {
+    if (order == ColonneOrder::Posizione) return "posizione ASC";
     // The text with its regional decimal separator turned into "." reads as the number it shows
     // (a value stored as a number passes unchanged).
     const std::string dec = vb::regionalDecimal();
@@ -151,7 +155,13 @@ std::string colonne_query(ColonneOrder order) {
             lit += ch == '\'' ? std::string("''") : std::string(1, ch);
         key = "replace(percentuale, '" + lit + "', '.')";
     }
-    return "SELECT * FROM colonne ORDER BY CAST(" + key + " AS REAL) DESC, posizione ASC";
+    return "CAST(" + key + " AS REAL) DESC, posizione ASC";
+}
+
+} // namespace
+
+std::string colonne_query(ColonneOrder order) {
+    return "SELECT * FROM colonne ORDER BY " + colonne_order(order);
 }
 
 void mk_stampa(Module1& m, const YieldFn& yield) {
@@ -204,6 +214,10 @@ void mk_stampa(Module1& m, const YieldFn& yield) {
                 add(pos, signsOf(dec, pos, codes), storedLong(rd, 1));
             }
         }
+        // The preview reads either order through its index, so any page of it shows at once.
+        out.execute("CREATE INDEX colonne_pos ON colonne (" + colonne_order(ColonneOrder::Posizione) + ")");
+        out.execute("CREATE INDEX colonne_perc ON colonne (" + colonne_order(ColonneOrder::Percentuale) +
+                    ")");
         out.commit();
     } catch (const db::Error& e) {
         throw ColumnListError(K::Failed,

@@ -59,8 +59,8 @@ using YieldFn = std::function<void()>;
 
 // Rebuilds "stampa.mdb" from a fresh copy of "stampa.bak" with one row per column of the
 // current result (posizione, colonna through segni, percentuale), in the result's order, in
-// one transaction. prog_cnt counts the rows. The caller sets stampa_ok afterwards.
-// Throws ColumnListError (BadData, Failed).
+// one transaction, with an index for each order of colonne_query. prog_cnt counts the rows.
+// The caller sets stampa_ok afterwards. Throws ColumnListError (BadData, Failed).
 void mk_stampa(Module1& m, const YieldFn& yield = {});
 
 // Writes the column text file at `path`: the header line int_file when it is not blank, one

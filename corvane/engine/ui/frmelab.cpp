@@ -7,6 +7,7 @@
 #include "core/ui/Main.h"
 #include "db/database.h"
 #include "db/recordset.h"
+#include "dbgrid/querymodel.h"
 #include "engine/Development.h"
 #include "engine/Prepared.h"
 #include "forms/controls.h"
@@ -17,7 +18,6 @@
 #include "forms/twips.h"
 #include "vb/number.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -37,50 +37,6 @@
 #include <vector>
 
 namespace corvane {
-
-// The preview's rows: what the grid shows of table colonne, read once per binding so that
-// painting never touches the database.
-class ColonneModel : public QAbstractTableModel {
-  public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void setRows(std::vector<std::array<QString, 3>> rows) {
-        beginResetModel();
-        rows_ = std::move(rows);
-        endResetModel();
-    }
-    void clear() { setRows({}); }
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= rowCount()) return {};
-        if (role == Qt::DisplayRole)
-            return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
-        if (role == Qt::TextAlignmentRole && index.column() != 1)
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
-        return {};
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (role != Qt::DisplayRole) return {};
-        if (orientation == Qt::Vertical) return {};
-        switch (section) {
-        case 0:
-            return QStringLiteral("pos. originale");
-        case 1:
-            return QStringLiteral("colonna");
-        case 2:
-            return QStringLiteral("percentuale");
-        default:
-            return {};
-        }
-    }
-
-  private:
-    std::vector<std::array<QString, 3>> rows_;
-};
 
 namespace {
 
@@ -207,8 +163,13 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     cmdreduct->setEnabled(false);
 
     // Right column: the preview and its order, the buttons at the bottom.
-    Data1 = new ColonneModel(this);
+    // The preview reads the rows as the grid shows them, so it opens at once at any size.
+    Data1 = new dbgrid::QueryModel(this);
     Data1->setObjectName(QStringLiteral("Data1"));
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    Data1->setColumns({{QStringLiteral("posizione"), QStringLiteral("pos. originale"), right},
+                       {QStringLiteral("colonna"), QStringLiteral("colonna")},
+                       {QStringLiteral("percentuale"), QStringLiteral("percentuale"), right}});
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(Data1);
@@ -592,17 +553,8 @@ void frmelab::Timer1_Timer() {
 
 void frmelab::bindGrid(bool byPosition) {
     const std::string path = model().app_path.toString() + "stampa.mdb";
-    db::Database d = db::Database::open(path);
-    db::Recordset rs =
-        d.query(colonne_query(byPosition ? ColonneOrder::Posizione : ColonneOrder::Percentuale));
-    std::vector<std::array<QString, 3>> rows;
-    rows.reserve(static_cast<std::size_t>(rs.recordCount()));
-    for (; !rs.eof(); rs.moveNext()) {
-        rows.push_back({qs(rs.field("posizione").toString()), qs(rs.field("colonna").toString()),
-                        qs(rs.field("percentuale").toString())});
-    }
-    d.close();
-    Data1->setRows(std::move(rows));
+    Data1->setQuery(db::Database::open(path),
+                    colonne_query(byPosition ? ColonneOrder::Posizione : ColonneOrder::Percentuale));
     bound_ = true;
 }
 

@@ -23,9 +23,11 @@ class QRadioButton;
 class QTableView;
 class QTimer;
 
-namespace corvane {
+namespace dbgrid {
+class QueryModel;
+}
 
-class ColonneModel;
+namespace corvane {
 
 class frmelab : public forms::Form {
     Q_OBJECT
@@ -135,7 +137,7 @@ class frmelab : public forms::Form {
     QCheckBox* chkautored = nullptr;
     QPushButton* cmdreduct = nullptr;
     QTableView* DBGrid1 = nullptr;
-    ColonneModel* Data1 = nullptr;
+    dbgrid::QueryModel* Data1 = nullptr;
     QGroupBox* Frame5 = nullptr;
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;

@@ -126,6 +126,45 @@ void RecordsetModel::readAll() {
     // Otherwise the walk has left it at EOF, where it was.
 }
 
+std::vector<vb::Variant> RecordsetModel::readRow(long long index) {
+    // Reading moves the record pointer; it is put back where it stood.
+    const long long pos = rs_->absolutePosition();
+    const bool atEof = pos < 0 && rs_->eof() && rs_->recordCount() > 0;
+    rs_->moveTo(index);
+    std::vector<vb::Variant> row = readCurrentRow();
+    if (pos >= 0) {
+        rs_->moveTo(pos);
+    } else if (atEof) {
+        rs_->moveLast();
+        rs_->moveNext();
+    }
+    return row;
+}
+
+void RecordsetModel::reloadRow(int row) {
+    if (!rs_ || row < 0 || row >= static_cast<int>(rows_.size())) return;
+    rows_[static_cast<std::size_t>(row)] = readRow(row);
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void RecordsetModel::insertShownRow(int at, std::vector<vb::Variant> values) {
+    beginInsertRows({}, at, at);
+    rows_.insert(rows_.begin() + at, std::move(values));
+    endInsertRows();
+}
+
+void RecordsetModel::rowAppended() {
+    if (!rs_ || rs_->recordCount() != static_cast<long long>(rows_.size()) + 1) return refresh();
+    insertShownRow(static_cast<int>(rows_.size()), readRow(rs_->recordCount() - 1));
+}
+
+void RecordsetModel::rowRemoved(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+
 bool RecordsetModel::moveTo(int row) {
     if (!rs_ || row < 0 || row >= static_cast<int>(rows_.size()) || row >= rs_->recordCount()) return false;
     rs_->moveTo(row);

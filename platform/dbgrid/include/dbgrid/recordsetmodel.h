@@ -53,6 +53,12 @@ class RecordsetModel : public QAbstractTableModel {
     // Re-reads the rows the record set holds, without asking the database again.
     void refresh();
 
+    // After the record set changed one row: row `row` was updated, a row was added at its end,
+    // or row `row` was deleted. The views hear of that one row only, so they keep their cursor.
+    void reloadRow(int row);
+    void rowAppended();
+    void rowRemoved(int row);
+
     // Moves the record set's current row to `row` (0-based). Returns false, leaving it where it
     // was, for a row that does not exist.
     bool moveTo(int row);
@@ -78,8 +84,13 @@ class RecordsetModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+  protected:
+    // A row was added to the shown rows at `at` (the base inserts it there).
+    virtual void insertShownRow(int at, std::vector<vb::Variant> values);
+
   private:
     void readAll();
+    std::vector<vb::Variant> readRow(long long index);
     std::vector<vb::Variant> readCurrentRow() const;
 
     std::optional<db::Recordset> rs_;

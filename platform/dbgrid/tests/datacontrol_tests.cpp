@@ -1,0 +1,216 @@
+// The data control and its bound grid: row edits held until the row is left, the new-record
+// row, the record actions announced (and refused) through Validate, and database errors through
+// Error, as the archive windows rely on them.
+
+#include "dbgrid/datacontrol.h"
+
+#include "db/database.h"
+#include "forms/dialogs.h"
+#include "forms/testapp.h"
+#include "vb/number.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using dbgrid::DataAction;
+using dbgrid::DataControl;
+using dbgrid::DBGrid;
+using forms::Answer;
+using forms::DialogResponder;
+
+class DataControlTest : public forms::testing::FormsTest {
+  protected:
+    void SetUp() override {
+        vb::setRegional({U',', U'.'});
+        path_ = fs::temp_directory_path() / ("datacontrol-" + std::to_string(::getpid()) + ".db");
+        fs::remove(path_);
+        db::Database d = db::Database::create(path_.string(), ";pwd=k");
+        d.executeScript("CREATE TABLE col (data TEXT, conc INTEGER, colonna TEXT, "
+                        "quota13 NUMERIC CHECK (quota13 IS NULL OR quota13 >= 0));"
+                        "INSERT INTO col VALUES ('2000-2001', 2, '1X21X21X21X21', 1500000);"
+                        "INSERT INTO col VALUES ('1999-2000', 1, '2222222222222', NULL);"
+                        "INSERT INTO col VALUES ('2000-2001', 1, '1111111111111', 900);");
+        dc_ = std::make_unique<DataControl>();
+        grid_ = std::make_unique<DBGrid>();
+        grid_->setDataSource(dc_.get());
+        grid_->setColumns({{QStringLiteral("data"), QStringLiteral("Campionato"), 1005},
+                           {QStringLiteral("conc"), QStringLiteral("Conc."), 555},
+                           {QStringLiteral("colonna"), QStringLiteral("colonna vincente"), 1545},
+                           {QStringLiteral("quota13"), QStringLiteral("Ai tredici"), 1545, "\"L. \"#,##0"}});
+        dc_->DatabaseName = QString::fromStdString(path_.string());
+        dc_->Connect = ";pwd=k";
+        dc_->RecordSource = "SELECT * FROM col ORDER BY data, conc";
+        QObject::connect(dc_.get(), &DataControl::Validate, [this](DataAction a, bool* cancel) {
+            actions_.push_back(a);
+            if (a == refused_) *cancel = true;
+        });
+        QObject::connect(dc_.get(), &DataControl::Reposition, [this] { ++repositions_; });
+        dc_->Refresh();
+        grid_->resize(600, 300);
+        grid_->show();
+    }
+    void TearDown() override {
+        grid_.reset();
+        dc_.reset();
+        fs::remove(path_);
+    }
+
+    // What the table holds, read afresh through another connection.
+    std::vector<std::string> stored(const std::string& field) {
+        db::Database d = db::Database::open(path_.string(), ";pwd=k");
+        std::vector<std::string> out;
+        db::Recordset rs = d.query("SELECT * FROM col ORDER BY rowid");
+        for (; !rs.eof(); rs.moveNext())
+            out.push_back(rs.field(field).isNull() ? "<null>" : rs.field(field).toString());
+        return out;
+    }
+    QString shown(int row, int column) { return grid_->model()->index(row, column).data().toString(); }
+
+    fs::path path_;
+    std::unique_ptr<DataControl> dc_;
+    std::unique_ptr<DBGrid> grid_;
+    std::vector<DataAction> actions_;
+    DataAction refused_ = DataAction::Cancel;
+    int repositions_ = 0;
+};
+
+TEST_F(DataControlTest, ARowsEditsShowAtOnceAndAreStoredWhenTheRowIsLeft) {
+    EXPECT_EQ(grid_->model()->rowCount(), 3);
+    EXPECT_EQ(shown(0, 0), QStringLiteral("1999-2000"));
+    EXPECT_EQ(shown(2, 3), QStringLiteral("L. 1.500.000"));
+    EXPECT_EQ(grid_->model()->index(2, 3).data(Qt::EditRole).toString(), QStringLiteral("1500000"));
+    EXPECT_EQ(grid_->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Conc."));
+    EXPECT_EQ(dc_->currentRow(), 0);
+    EXPECT_EQ(grid_->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("▶"));
+
+    ASSERT_TRUE(grid_->model()->setData(grid_->model()->index(0, 2), QStringLiteral("X222222222222")));
+    EXPECT_EQ(shown(0, 2), QStringLiteral("X222222222222"));
+    EXPECT_EQ(grid_->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("✎"));
+    EXPECT_EQ(stored("colonna")[1], "2222222222222") << "not stored while the row is being edited";
+
+    actions_.clear();
+    grid_->setCurrentIndex(grid_->model()->index(1, 2)); // the user moves to the next row
+    EXPECT_EQ(dc_->currentRow(), 1);
+    EXPECT_EQ(actions_, std::vector<DataAction>{DataAction::Bookmark});
+    EXPECT_EQ(stored("colonna")[1], "X222222222222");
+    EXPECT_EQ(shown(0, 2), QStringLiteral("X222222222222"));
+
+    // An emptied number cell stores Null; updateRecord stores without moving.
+    grid_->model()->setData(grid_->model()->index(1, 3), QString());
+    ASSERT_TRUE(dc_->updateRecord());
+    EXPECT_EQ(stored("quota13")[2], "<null>");
+    EXPECT_EQ(dc_->currentRow(), 1);
+
+    // Esc outside a cell drops the row's edits; closing stores a pending one.
+    grid_->model()->setData(grid_->model()->index(1, 1), QStringLiteral("7"));
+    QTest::keyClick(grid_.get(), Qt::Key_Escape);
+    EXPECT_EQ(shown(1, 1), QStringLiteral("1"));
+    grid_->model()->setData(grid_->model()->index(1, 1), QStringLiteral("8"));
+    EXPECT_TRUE(dc_->close());
+    EXPECT_EQ(stored("conc")[2], "8");
+    EXPECT_EQ(actions_.back(), DataAction::Close);
+}
+
+TEST_F(DataControlTest, ATypedCellEditIsFollowedByAfterColEdit) {
+    std::vector<int> after;
+    QObject::connect(grid_.get(), &DBGrid::AfterColEdit, [&](int column) {
+        after.push_back(column);
+        grid_->setText(grid_->text().toUpper());
+    });
+    grid_->setFocus();
+    grid_->setCurrentIndex(grid_->model()->index(1, 2));
+    grid_->edit(grid_->currentIndex());
+    auto* editor = grid_->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("1x2"));
+    ASSERT_EQ(editor->text(), QStringLiteral("1x2"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits on a queued call
+    EXPECT_EQ(after, std::vector<int>{2});
+    EXPECT_EQ(grid_->text(), QStringLiteral("1X2"));
+    EXPECT_EQ(shown(1, 2), QStringLiteral("1X2"));
+    ASSERT_TRUE(dc_->updateRecord());
+    EXPECT_EQ(stored("colonna")[2], "1X2");
+}
+
+TEST_F(DataControlTest, TheNewRecordRowAddsARecordThatThenBecomesCurrent) {
+    grid_->setAllowAddNew(true);
+    EXPECT_EQ(grid_->model()->rowCount(), 4);
+    EXPECT_EQ(grid_->model()->headerData(3, Qt::Vertical).toString(), QStringLiteral("*"));
+    ASSERT_TRUE(grid_->setRow(3));
+    EXPECT_TRUE(dc_->onNewRow());
+    EXPECT_EQ(dc_->Recordset()->absolutePosition(), -1);
+
+    actions_.clear();
+    ASSERT_TRUE(dc_->setField(3, QStringLiteral("data"), vb::Variant("2001-2002")));
+    ASSERT_TRUE(dc_->setField(3, QStringLiteral("conc"), vb::Variant("3")));
+    EXPECT_EQ(actions_, std::vector<DataAction>{DataAction::AddNew});
+    EXPECT_EQ(shown(3, 0), QStringLiteral("2001-2002"));
+    EXPECT_EQ(stored("data").size(), 3u);
+    ASSERT_TRUE(dc_->updateRecord());
+    EXPECT_EQ(stored("data").back(), "2001-2002");
+    EXPECT_EQ(stored("conc").back(), "3");
+    EXPECT_EQ(grid_->model()->rowCount(), 5) << "a new empty new-record row follows";
+    EXPECT_EQ(dc_->currentRow(), 3);
+    EXPECT_EQ(grid_->row(), 3);
+    EXPECT_FALSE(dc_->onNewRow());
+}
+
+TEST_F(DataControlTest, ValidateRefusesActionsAndErrorsGoThroughTheErrorEvent) {
+    refused_ = DataAction::Delete;
+    EXPECT_FALSE(dc_->deleteRecord());
+    EXPECT_EQ(stored("data").size(), 3u);
+
+    refused_ = DataAction::Cancel;
+    ASSERT_TRUE(dc_->moveLast());
+    ASSERT_TRUE(dc_->deleteRecord());
+    EXPECT_EQ(stored("data").size(), 2u);
+    EXPECT_EQ(grid_->model()->rowCount(), 2);
+
+    // A value that does not fit its field: the handler's message or the control's own.
+    QStringList errors;
+    bool replace = true;
+    QObject::connect(dc_.get(), &DataControl::Error, [&](const QString& d, bool* useDefault) {
+        errors << d;
+        if (replace) *useDefault = false;
+    });
+    ASSERT_TRUE(dc_->moveFirst());
+    EXPECT_FALSE(grid_->model()->setData(grid_->model()->index(0, 1), QStringLiteral("due")));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("conc")));
+    EXPECT_EQ(shown(0, 1), QStringLiteral("1"));
+    replace = false;
+    {
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        EXPECT_FALSE(grid_->model()->setData(grid_->model()->index(0, 1), QStringLiteral("tre")));
+        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    }
+
+    // A row the table refuses stays current with its edits until they are changed or dropped.
+    replace = true;
+    ASSERT_TRUE(grid_->model()->setData(grid_->model()->index(0, 3), QStringLiteral("-5")));
+    repositions_ = 0;
+    EXPECT_FALSE(dc_->moveNext());
+    EXPECT_EQ(errors.size(), 3);
+    EXPECT_EQ(dc_->currentRow(), 0);
+    EXPECT_EQ(dc_->editRow(), 0);
+    grid_->setCurrentIndex(grid_->model()->index(1, 0));
+    EXPECT_EQ(grid_->row(), 0) << "the grid's cursor stays on the refused row";
+    dc_->cancelEdit();
+    EXPECT_TRUE(dc_->moveNext());
+    EXPECT_EQ(repositions_, 1);
+    EXPECT_EQ(stored("quota13")[0], "<null>");
+}
+
+} // namespace
