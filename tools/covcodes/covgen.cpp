@@ -1,4 +1,4 @@
-// covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR]
+// covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR] [--only SHAPES] [--phases LIST]
 //
 // Builds the prepared reduced systems: for every shape dDtT with
 // 1 <= D + T <= 13 a small set of words of {0,1}^D x {0,1,2}^T such that every
@@ -7,18 +7,32 @@
 //
 // The codes come from
 //   - the perfect Hamming codes (binary length 3 and 7, ternary 4 and 13);
-//   - the matrix method over Z_2^a x Z_3^b, columns and syndromes found by
-//     tabu search;
-//   - tabu search directly in the space of the smaller shapes;
+//   - the matrix method over Z_2^a x Z_3^b: columns and syndromes found by
+//     tabu search (phase "search") and by simulated annealing over both at
+//     once (phase "anneal", for the shapes above covering density 1.30);
+//   - tabu search directly in the space of the smaller shapes ("search"), and
+//     from the best code found ("polish");
 //   - derivations between shapes: deleting a coordinate, merging two symbols
 //     of a ternary coordinate into a binary one, turning two binary
 //     coordinates into a ternary one, adding a free coordinate; each followed
-//     by dropping the words that are no longer needed.
+//     by dropping the words that are no longer needed;
+//   - an exhaustive search ("exact") on the small shapes above density 1.30,
+//     which either finds a smaller cover or shows that none exists.
+// --start DIR takes the tables of DIR as a starting point (a table is only
+// ever replaced by a smaller one), --only restricts the searches to the named
+// shapes (comma separated, "d1t11g12,d0t12g12"), --phases to the named
+// phases (comma separated; all four by default).
 // Every search runs from a fixed seed with a fixed budget of moves, so the
 // output does not depend on the number of jobs or on the machine.
 //
-// The shipped tables data/corvane/sisridsw were made with the defaults:
+// The report lists rows, covering density (rows x (1 + D + 2T) / (2^D 3^T),
+// 1 for a perfect code) and construction of every shape, the total, and the
+// five densest shapes that are not shown to be smallest possible.
+//
+// The shipped tables data/corvane/sisridsw were made by
 //   covgen data/corvane/sisridsw --jobs 8     (about 25 minutes on 8 cores)
+// followed by
+//   covgen data/corvane/sisridsw --start data/corvane/sisridsw --phases anneal,exact --effort 0.25 --jobs 6
 // and are checked by: covcheck data/corvane/sisridsw
 #include <algorithm>
 #include <atomic>
@@ -34,8 +48,10 @@
 #include <thread>
 #include <vector>
 
+#include "anneal.hpp"
 #include "construct.hpp"
 #include "covcodes.hpp"
+#include "exact.hpp"
 #include "search.hpp"
 
 using namespace covcodes;
@@ -48,7 +64,19 @@ struct Options {
     int jobs = 8;
     double effort = 1.0;
     int maxLength = kMaxLength;
+    std::set<std::string> phases{"exact", "search", "anneal", "polish"};
+    bool phase(const char* p) const { return phases.count(p) > 0; }
+    std::set<std::string> only; // shapes the searches run on (empty: all)
+    bool wanted(const Shape& s) const { return only.empty() || only.count(s.name()) > 0; }
 };
+
+// Covering density: rows times the ball size over the words of the space (1 for a perfect code).
+double density(const Shape& s, size_t rows) {
+    return static_cast<double>(rows) * s.ballSize() / static_cast<double>(s.size());
+}
+
+// Shapes above this density get the annealing searches.
+constexpr double kGoodDensity = 1.30;
 
 int shapeId(const Shape& s) {
     return s.length() * (s.length() + 1) / 2 + s.d;
@@ -58,6 +86,7 @@ struct Entry {
     Shape shape;
     std::vector<uint32_t> code;
     std::string how;
+    bool smallest = false; // an exhaustive search found no smaller cover
 };
 
 class Table {
@@ -89,6 +118,7 @@ class Table {
         }
         e.code = std::move(code);
         e.how = how;
+        e.smallest = false;
         return true;
     }
 
@@ -267,7 +297,7 @@ void addDirectTasks(const Options& opt, Table& tab, std::vector<Task>& tasks, bo
     const uint32_t tenures[] = {3, 10};
     for (const Shape& s : allShapes(opt.maxLength)) {
         const uint32_t n = s.size();
-        if (n < 8 || n > (polish ? 60000u : 20000u)) continue;
+        if (!opt.wanted(s) || n < 8 || n > (polish ? 60000u : 20000u)) continue;
         const uint32_t sphere =
             (n + static_cast<uint32_t>(s.ballSize()) - 1) / static_cast<uint32_t>(s.ballSize());
         if (tab.at(s).code.size() <= sphere) continue;
@@ -296,10 +326,15 @@ void addDirectTasks(const Options& opt, Table& tab, std::vector<Task>& tasks, bo
     }
 }
 
+// The words of a matrix code a search found (none when it found none).
+std::vector<uint32_t> expandFound(const Shape& s, const MatrixCode& m) {
+    return m.syndromes.empty() ? std::vector<uint32_t>{} : expandMatrixCode(s, m);
+}
+
 // Matrix method over the groups Z_2^a x Z_3^b that fit the shape.
 void addMatrixTasks(const Options& opt, std::vector<Task>& tasks) {
     for (const Shape& s : allShapes(opt.maxLength)) {
-        if (s.length() < 5) continue;
+        if (!opt.wanted(s) || s.length() < 5) continue;
         const uint32_t ball = static_cast<uint32_t>(s.ballSize());
         for (int a = (s.d ? 1 : 0); a <= std::min(s.d, 11); ++a)
             for (int b = (s.t ? 1 : 0); b <= std::min(s.t, 7); ++b) {
@@ -325,12 +360,61 @@ void addMatrixTasks(const Options& opt, std::vector<Task>& tasks) {
                 t.cost = static_cast<double>(p.innerSteps) * (p.trials + p.climbs);
                 t.run = [s, p, seed] {
                     Rng rng(seed);
-                    const MatrixCode m = searchMatrixCode(s, p, rng);
-                    if (m.syndromes.empty()) return std::vector<uint32_t>{};
-                    return expandMatrixCode(s, m);
+                    return expandFound(s, searchMatrixCode(s, p, rng));
                 };
                 tasks.push_back(std::move(t));
             }
+    }
+}
+
+// Matrix codes by simulated annealing over columns and syndromes together, for the shapes
+// still above the density goal, over every group Z_2^a x Z_3^b of a useful order.
+void addAnnealTasks(const Options& opt, Table& tab, std::vector<Task>& tasks) {
+    for (const Shape& s : allShapes(opt.maxLength)) {
+        if (!opt.wanted(s) || s.length() < 5) continue;
+        if (density(s, tab.at(s).code.size()) <= kGoodDensity) continue;
+        const uint32_t ball = static_cast<uint32_t>(s.ballSize());
+        for (int a = 0; a <= std::min(s.d, 12); ++a)
+            for (int b = 0; b <= std::min(s.t, 8); ++b) {
+                const SmallGroup g{a, b};
+                const uint32_t order = g.order();
+                if (order < 2 * ball || order > 6561 || order > s.size() / 2) continue;
+                AnnealParams p;
+                p.a = a;
+                p.b = b;
+                p.steps = clampSteps(opt.effort * 20000.0 * order, 2e6, opt.effort * 4e8);
+                p.cycle = std::max<uint64_t>(p.steps / 8, 100000);
+                p.t0 = 1.0;
+                p.t1 = 0.05;
+                p.columnRate = 0.005;
+                const uint64_t seed = seedFor(s, 5000 + static_cast<uint64_t>(a * 16 + b));
+                Task t;
+                t.shape = s;
+                t.how = "annealed matrix code over Z2^" + std::to_string(a) + " x Z3^" + std::to_string(b);
+                t.cost = static_cast<double>(p.steps) * ball;
+                t.run = [s, p, seed] {
+                    Rng rng(seed);
+                    return expandFound(s, annealMatrixCode(s, p, rng));
+                };
+                tasks.push_back(std::move(t));
+            }
+    }
+}
+
+// Small shapes above the density goal: an exhaustive search for a smaller cover.
+void runExact(const Options& opt, Table& tab) {
+    for (const Shape& s : allShapes(opt.maxLength)) {
+        Entry& e = tab.at(s);
+        if (!opt.wanted(s) || s.size() > 128 || density(s, e.code.size()) <= kGoodDensity) continue;
+        const ExactResult r = exactCover(s, static_cast<uint32_t>(e.code.size()), 2000000000ull);
+        if (!r.code.empty()) {
+            tab.offer(s, r.code, "exhaustive search");
+            continue;
+        }
+        if (r.complete) e.smallest = true;
+        std::fprintf(stderr, "covgen: %s: %s (%llu nodes)\n", s.name().c_str(),
+                     r.complete ? "no smaller cover exists" : "exhaustive search incomplete",
+                     static_cast<unsigned long long>(r.nodes));
     }
 }
 
@@ -363,6 +447,41 @@ void loadStart(const std::string& dir, Table& tab) {
     }
 }
 
+std::set<std::string> splitList(const std::string& text) {
+    std::set<std::string> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) out.insert(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+void report(const Options& opt, Table& tab) {
+    unsigned long long total = 0;
+    std::vector<std::pair<double, Shape>> worst;
+    std::printf("%-10s %7s %7s  %s\n", "shape", "rows", "density", "construction");
+    for (const Shape& s : allShapes(opt.maxLength)) {
+        const Entry& e = tab.at(s);
+        const double dens = density(s, e.code.size());
+        total += e.code.size();
+        std::printf("%-10s %7zu %7.3f  %s%s\n", s.name().c_str(), e.code.size(), dens, e.how.c_str(),
+                    e.smallest ? " (smallest possible: exhaustive search)" : "");
+        if (!e.smallest) worst.emplace_back(dens, s);
+    }
+    std::printf("total %llu rows\n", total);
+    std::sort(worst.begin(), worst.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    std::printf("the five densest shapes not shown smallest possible:\n");
+    for (size_t i = 0; i < worst.size() && i < 5; ++i)
+        std::printf("  %-10s %7zu %7.3f\n", worst[i].second.name().c_str(),
+                    tab.at(worst[i].second).code.size(), worst[i].first);
+}
+
+const char kUsage[] = "usage: covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR] [--only SHAPES] "
+                      "[--phases LIST]\n";
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -377,43 +496,52 @@ int main(int argc, char** argv) {
             opt.maxLength = std::atoi(argv[++i]);
         else if (a == "--start" && i + 1 < argc)
             opt.start = argv[++i];
+        else if (a == "--only" && i + 1 < argc)
+            opt.only = splitList(argv[++i]);
+        else if (a == "--phases" && i + 1 < argc)
+            opt.phases = splitList(argv[++i]);
         else if (!a.empty() && a[0] != '-' && opt.out.empty())
             opt.out = a;
         else {
-            std::fprintf(stderr, "usage: covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR]\n");
+            std::fputs(kUsage, stderr);
             return 2;
         }
     }
     if (opt.out.empty() || opt.maxLength < 1 || opt.maxLength > kMaxLength || opt.effort <= 0) {
-        std::fprintf(stderr, "usage: covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     Table tab(opt.maxLength);
     seedTable(tab);
     if (!opt.start.empty()) loadStart(opt.start, tab);
     derive(tab);
-    {
+    if (opt.phase("search")) {
         std::vector<Task> tasks;
         addDirectTasks(opt, tab, tasks, false);
         addMatrixTasks(opt, tasks);
         runPhase("search", opt, tab, tasks);
+        derive(tab);
     }
-    derive(tab);
-    {
+    if (opt.phase("anneal")) {
+        std::vector<Task> tasks;
+        addAnnealTasks(opt, tab, tasks);
+        runPhase("anneal", opt, tab, tasks);
+        derive(tab);
+    }
+    if (opt.phase("polish")) {
         std::vector<Task> tasks;
         addDirectTasks(opt, tab, tasks, true);
         runPhase("polish", opt, tab, tasks);
+        derive(tab);
     }
-    derive(tab);
+    if (opt.phase("exact")) runExact(opt, tab);
 
     std::error_code ec;
     std::filesystem::create_directories(opt.out, ec);
-    unsigned long long total = 0;
     int failures = 0;
     for (const Shape& s : allShapes(opt.maxLength)) {
-        Entry& e = tab.at(s);
         std::string why;
-        if (!writeCode(shapeFile(opt.out, s), s, e.code, why)) {
+        if (!writeCode(shapeFile(opt.out, s), s, tab.at(s).code, why)) {
             std::fprintf(stderr, "covgen: %s\n", why.c_str());
             ++failures;
             continue;
@@ -423,9 +551,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "covgen: %s\n", r.message.c_str());
             ++failures;
         }
-        total += e.code.size();
-        std::printf("%-10s %7zu  %s\n", s.name().c_str(), e.code.size(), e.how.c_str());
     }
-    std::printf("total %llu rows\n", total);
+    report(opt, tab);
     return failures ? 1 : 0;
 }

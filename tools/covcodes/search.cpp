@@ -148,7 +148,7 @@ class Tabu {
         cnt_.assign(g.n, 0);
         sum_.assign(g.n, 0);
         slotOf_.assign(g.n, -1);
-        uncPos_.assign(g.n, -1);
+        unc_.reset(g.n);
         lastOut_.assign(g.n, -(1ll << 40));
         buckets_.assign(g.ball + 1, {});
         for (uint32_t v = 0; v < g.n; ++v)
@@ -351,18 +351,8 @@ class Tabu {
         return true;
     }
 
-    void pushUnc(uint32_t v) {
-        uncPos_[v] = static_cast<int32_t>(unc_.size());
-        unc_.push_back(v);
-    }
-    void popUnc(uint32_t v) {
-        const int32_t p = uncPos_[v];
-        const uint32_t last = unc_.back();
-        unc_[static_cast<size_t>(p)] = last;
-        uncPos_[last] = p;
-        unc_.pop_back();
-        uncPos_[v] = -1;
-    }
+    void pushUnc(uint32_t v) { unc_.insert(v); }
+    void popUnc(uint32_t v) { unc_.erase(v); }
     void unbucket(int32_t s) {
         auto& bk = buckets_[static_cast<size_t>(loss_[static_cast<size_t>(s)])];
         const int32_t p = bucketPos_[static_cast<size_t>(s)];
@@ -387,9 +377,10 @@ class Tabu {
     bool local_;
     std::vector<uint8_t> cnt_;
     std::vector<uint32_t> sum_;
-    std::vector<int32_t> slotOf_, uncPos_;
+    std::vector<int32_t> slotOf_;
     std::vector<int64_t> lastOut_;
-    std::vector<uint32_t> unc_, members_;
+    VertexSet unc_;
+    std::vector<uint32_t> members_;
     std::vector<int> loss_;
     std::vector<int32_t> bucketPos_;
     std::vector<std::vector<int32_t>> buckets_;

@@ -37,6 +37,35 @@ BallGraph cayleyGraph(const SmallGroup& g, const std::vector<uint32_t>& moves);
 
 using Rng = std::mt19937_64;
 
+// A set of vertices 0..n-1 with constant-time insert, erase and random pick (the uncovered
+// vertices of a search).
+class VertexSet {
+  public:
+    void reset(uint32_t n) {
+        items_.clear();
+        pos_.assign(n, -1);
+    }
+    void insert(uint32_t v) {
+        pos_[v] = static_cast<int32_t>(items_.size());
+        items_.push_back(v);
+    }
+    void erase(uint32_t v) {
+        const int32_t p = pos_[v];
+        const uint32_t last = items_.back();
+        items_[static_cast<size_t>(p)] = last;
+        pos_[last] = p;
+        items_.pop_back();
+        pos_[v] = -1;
+    }
+    size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    uint32_t operator[](size_t i) const { return items_[i]; }
+
+  private:
+    std::vector<uint32_t> items_;
+    std::vector<int32_t> pos_;
+};
+
 // Greedy cover: scans uncovered vertices in random order and adds the ball
 // member that covers most uncovered vertices.
 std::vector<uint32_t> greedyCover(const BallGraph& g, Rng& rng);

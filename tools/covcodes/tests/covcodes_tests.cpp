@@ -7,8 +7,10 @@
 
 #include <unistd.h>
 
+#include "anneal.hpp"
 #include "construct.hpp"
 #include "covcodes.hpp"
+#include "exact.hpp"
 #include "search.hpp"
 
 using namespace covcodes;
@@ -99,4 +101,70 @@ TEST(CovCodes, MatrixMethodHammingCode) {
     const auto code = expandMatrixCode(s, m);
     EXPECT_EQ(code.size(), 9u);
     EXPECT_TRUE(checkIndices(s, code).ok);
+}
+
+namespace {
+
+// Smallest cover by trying every set of words, smallest sets first.
+uint32_t bruteForceMinimum(const Shape& s) {
+    const uint32_t n = s.size();
+    for (uint32_t k = 1;; ++k) {
+        std::vector<uint32_t> pick(k);
+        for (uint32_t i = 0; i < k; ++i)
+            pick[i] = i;
+        for (;;) {
+            if (checkIndices(s, pick).ok) return k;
+            int i = static_cast<int>(k) - 1;
+            while (i >= 0 && pick[static_cast<size_t>(i)] == n - k + static_cast<uint32_t>(i))
+                --i;
+            if (i < 0) break;
+            ++pick[static_cast<size_t>(i)];
+            for (uint32_t j = static_cast<uint32_t>(i) + 1; j < k; ++j)
+                pick[j] = pick[j - 1] + 1;
+        }
+    }
+}
+
+} // namespace
+
+TEST(CovCodes, ExhaustiveSearchFindsTheSmallestCover) {
+    const Shape shapes[] = {{1, 0}, {0, 2}, {2, 1}, {1, 2}, {3, 1}, {4, 0}};
+    for (const Shape& s : shapes) {
+        const uint32_t k = bruteForceMinimum(s);
+        const ExactResult none = exactCover(s, k, 1u << 30);
+        EXPECT_TRUE(none.complete) << s.name();
+        EXPECT_TRUE(none.code.empty()) << s.name() << " below " << k;
+        const ExactResult one = exactCover(s, k + 1, 1u << 30);
+        ASSERT_EQ(one.code.size(), k) << s.name();
+        EXPECT_TRUE(checkIndices(s, one.code).ok) << s.name();
+    }
+    // The node limit makes a search incomplete, never wrong.
+    const ExactResult cut = exactCover(Shape{1, 3}, 9, 10);
+    EXPECT_FALSE(cut.complete);
+    EXPECT_TRUE(cut.code.empty());
+}
+
+TEST(CovCodes, AnnealedMatrixCodes) {
+    struct Case {
+        Shape shape;
+        int a, b;
+        size_t syndromes; // at most
+    };
+    // The ternary Hamming codes (a perfect code has a single syndrome) and a mixed code.
+    const Case cases[] = {{{0, 4}, 0, 2, 1}, {{0, 13}, 0, 3, 1}, {{2, 5}, 1, 2, 2}};
+    for (const Case& c : cases) {
+        Rng rng(11);
+        AnnealParams p;
+        p.a = c.a;
+        p.b = c.b;
+        p.steps = 2000000;
+        p.cycle = 200000;
+        const MatrixCode m = annealMatrixCode(c.shape, p, rng);
+        ASSERT_FALSE(m.syndromes.empty()) << c.shape.name();
+        EXPECT_LE(m.syndromes.size(), c.syndromes) << c.shape.name();
+        EXPECT_TRUE(columnsSpan(c.shape, m)) << c.shape.name();
+        const auto code = expandMatrixCode(c.shape, m);
+        EXPECT_EQ(code.size(), matrixCodeSize(c.shape, m)) << c.shape.name();
+        EXPECT_TRUE(checkIndices(c.shape, code).ok) << c.shape.name();
+    }
 }
