@@ -374,15 +374,16 @@ void addAnnealTasks(const Options& opt, Table& tab, std::vector<Task>& tasks) {
         if (!opt.wanted(s) || s.length() < 5) continue;
         if (density(s, tab.at(s).code.size()) <= kGoodDensity) continue;
         const uint32_t ball = static_cast<uint32_t>(s.ballSize());
-        for (int a = 0; a <= std::min(s.d, 12); ++a)
-            for (int b = 0; b <= std::min(s.t, 8); ++b) {
+        // A coordinate with a zero column is free: the derivations already try that.
+        for (int a = (s.d ? 1 : 0); a <= std::min(s.d, 12); ++a)
+            for (int b = (s.t ? 1 : 0); b <= std::min(s.t, 8); ++b) {
                 const SmallGroup g{a, b};
                 const uint32_t order = g.order();
-                if (order < 2 * ball || order > 6561 || order > s.size() / 2) continue;
+                if (order < 2 * ball || order > 2187 || order > s.size() / 2) continue;
                 AnnealParams p;
                 p.a = a;
                 p.b = b;
-                p.steps = clampSteps(opt.effort * 20000.0 * order, 2e6, opt.effort * 4e8);
+                p.steps = clampSteps(opt.effort * 40000.0 * order, 4e6, opt.effort * 1e8);
                 p.cycle = std::max<uint64_t>(p.steps / 8, 100000);
                 p.t0 = 1.0;
                 p.t1 = 0.05;
