@@ -302,28 +302,40 @@ void Module1::calc_fdt() {
     n_int = cols;
 }
 
-void Module1::mk_lsegni() {
+Arr2<Byte, 13, 3> Module1::chosen_signs() const {
+    Arr2<Byte, 13, 3> l;
     for (std::size_t m = 1; m <= 13; ++m) {
-        for (std::size_t i = 1; i <= 3; ++i)
-            lsegni(m, i) = 0;
         std::size_t n = 0;
         for (std::size_t s = 1; s <= 3; ++s)
-            if (chosen(pron(m, s))) lsegni(m, ++n) = static_cast<Byte>(s);
+            if (chosen(pron(m, s))) l(m, ++n) = static_cast<Byte>(s);
     }
+    return l;
+}
+
+Arr2<Byte, 13, 3> Module1::chosen_percentages() const {
+    Arr2<Byte, 13, 3> l;
+    for (std::size_t m = 1; m <= 13; ++m) {
+        std::size_t n = 0;
+        for (std::size_t s = 1; s <= 3; ++s) {
+            if (!chosen(pron(m, s))) continue;
+            try {
+                l(m, ++n) = picc(m, s).toByte();
+            } catch (const vb::ConversionError& e) {
+                throw PercentageError(static_cast<int>(m), static_cast<int>(s), e.what());
+            }
+        }
+    }
+    return l;
+}
+
+void Module1::mk_lsegni() {
+    lsegni = chosen_signs();
 }
 
 void Module1::mk_lperc() {
     // Built aside and stored at the end, so a percentage that cannot be converted leaves the
     // previous table whole instead of half rebuilt.
-    Arr2<Byte, 13, 3> built;
-    for (std::size_t m = 1; m <= 13; ++m) {
-        std::size_t n = 0;
-        for (std::size_t s = 1; s <= 3; ++s)
-            if (chosen(pron(m, s))) built(m, ++n) = picc(m, s).toByte();
-    }
-    for (std::size_t m = 1; m <= 13; ++m)
-        for (std::size_t i = 1; i <= 3; ++i)
-            lperc(m, i) = built(m, i);
+    lperc = chosen_percentages();
 }
 
 void Module1::redim_rid(std::size_t cap, bool preserve) {

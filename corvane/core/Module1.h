@@ -13,6 +13,7 @@
 // - flags typed "0/1" hold 1 or 0, "-1/0" flags are Integers holding -1 or 0;
 // - a freshly constructed Module1 is all zero/empty, as the program is before start-up.
 
+#include "vb/number.h"
 #include "vb/variant.h"
 
 #include <array>
@@ -110,6 +111,18 @@ class RidCols {
 
   private:
     std::vector<Byte> d_;
+};
+
+// The percentage of a chosen sign that is no number in 0..255: match 1..13, sign 1..3.
+class PercentageError : public vb::ConversionError {
+  public:
+    PercentageError(int match, int sign, const std::string& what)
+        : vb::ConversionError(what), match_(match), sign_(sign) {}
+    int match() const { return match_; }
+    int sign() const { return sign_; }
+
+  private:
+    int match_, sign_;
 };
 
 struct Module1 {
@@ -363,12 +376,17 @@ struct Module1 {
     // ---- Shared procedures
     // Recounts n_fissi, n_doppie, n_triple and n_int from nsegni.
     void calc_fdt();
-    // Rebuilds lsegni from pron.
+    // Rebuilds lsegni from pron: lsegni = chosen_signs().
     void mk_lsegni();
-    // Rebuilds lperc from pron and picc (each chosen sign's percentage rounded half to even to a
-    // Byte). Throws vb::ConversionError when a chosen sign's percentage is not a number in
-    // 0..255; lperc then keeps its previous content.
+    // Rebuilds lperc from pron and picc: lperc = chosen_percentages(). Throws PercentageError;
+    // lperc then keeps its previous content.
     void mk_lperc();
+    // What mk_lsegni and mk_lperc store, built without changing the model: the chosen signs of
+    // each match in the order 1, X, 2 (0 past them), and their percentages rounded half to even
+    // to a Byte. chosen_percentages throws PercentageError when a chosen sign's percentage is
+    // not a number in 0..255.
+    Arr2<Byte, 13, 3> chosen_signs() const;
+    Arr2<Byte, 13, 3> chosen_percentages() const;
 
     // Sizes rid_col, rid_pos and rid_perc to columns 0..cap and sets col_cap = cap. With
     // preserve the columns that still fit keep their content; new entries are 0.

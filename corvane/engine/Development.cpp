@@ -5,6 +5,7 @@
 #include "engine/ColumnTest.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -120,24 +121,29 @@ void copy_template_quietly(const std::string& tmpl, const std::string& work) noe
 
 } // namespace
 
-Shape make_shape(const Module1& m) {
+Shape make_shape(const Arr<Byte, 13>& nsegni, const Arr2<Byte, 13, 3>& lsegni,
+                 const Arr2<Byte, 13, 3>& lperc) {
     Shape sh;
     sh.total = 1;
     for (int mm = 1; mm <= 13; ++mm) {
-        const int n = m.nsegni[mm];
+        const int n = nsegni[mm];
         if (n > 3) throw std::invalid_argument("nsegni(" + std::to_string(mm) + ") is above 3");
         sh.n[mm] = n;
         for (int k = 1; k <= n; ++k) {
-            const int s = m.lsegni(mm, k);
+            const int s = lsegni(mm, k);
             if (s < 1 || s > 3)
                 throw std::invalid_argument("lsegni(" + std::to_string(mm) + ", " + std::to_string(k) +
                                             ") is no sign of the forecast");
             sh.bit[mm][k - 1] = column_bit(mm, s);
-            sh.perc[mm][k - 1] = m.lperc(mm, k);
+            sh.perc[mm][k - 1] = lperc(mm, k);
         }
         sh.total *= n;
     }
     return sh;
+}
+
+Shape make_shape(const Module1& m) {
+    return make_shape(m.nsegni, m.lsegni, m.lperc);
 }
 
 bool svil(const Shape& shape, const Prepared& p, std::vector<Row>& rows, const RunControl& ctl,
@@ -198,14 +204,19 @@ std::vector<Row> postelab(ListPass pass, Long picc_n, const std::vector<Row>& de
 }
 
 bool write_rows(db::Database& d, const std::string& table, const std::vector<Row>& rows,
-                const RunControl& ctl) {
+                const RunControl& ctl, Long integral) {
     db::Statement insert = d.prepare("INSERT INTO " + table + " (pos, perc) VALUES (?, ?)");
     Throttle throttle(ctl);
-    Long written = 0;
+    const Long step = static_cast<Long>(rows.size() / 22);
+    Long written = 0, counter = 0;
     for (const Row& row : rows) {
         insert.bindInt64(1, row.pos);
         insert.bindInt64(2, row.perc);
         insert.run();
+        if (integral > 0 && ++counter == step) {
+            report(ctl, 1, row.pos, integral);
+            counter = 0;
+        }
         if ((++written & kCheckMask) == 0 && throttle.check()) return false;
     }
     return true;
@@ -216,27 +227,67 @@ std::string prime_warning_text(Long picc_n, Long kept) {
            std::to_string(picc_n) + " colonne ma solamente le prime " + std::to_string(kept);
 }
 
+namespace {
+std::string folder_of(const Module1& m, const RunOptions& options) {
+    if (!options.folder.empty()) return options.folder;
+    try {
+        return m.app_path.toString();
+    } catch (...) {
+        return {};
+    }
+}
+} // namespace
+
+DevelopmentPlan plan_development(const Module1& m, const RunOptions& options) {
+    DevelopmentPlan plan;
+    plan.lsegni = m.chosen_signs();
+    if (is_one(m.picc_on) || m.distc_on == 1 || m.distc_simm == 1) {
+        try {
+            plan.lperc = m.chosen_percentages();
+        } catch (const PercentageError& e) {
+            const char* sign[] = {"", "1", "X", "2"};
+            throw DevelopmentRefused("La percentuale del segno " + std::string(sign[e.sign()]) +
+                                     " della partita " + std::to_string(e.match()) +
+                                     " non è un numero intero da 0 a 255: impossibile elaborare il sistema.");
+        }
+    }
+    try {
+        plan.shape = make_shape(m.nsegni, plan.lsegni, plan.lperc);
+    } catch (const std::invalid_argument&) {
+        int match = 1;
+        for (int mm = 13; mm >= 1; --mm)
+            if (m.nsegni(mm) > 3 || (m.nsegni(mm) > 0 && plan.lsegni(mm, m.nsegni(mm)) == 0)) match = mm;
+        throw DevelopmentRefused("Il pronostico della partita " + std::to_string(match) +
+                                 " non è completo: impossibile elaborare il sistema.");
+    }
+    const std::string tmpl = folder_of(m, options) + "sist.bak";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(tmpl, ec))
+        throw DevelopmentRefused(
+            "Il modello del database di lavoro \"sist.bak\" non è presente nella cartella "
+            "del programma: impossibile elaborare il sistema.");
+    plan.prepared = prepare(m);
+    plan.pass = list_pass(m);
+    return plan;
+}
+
 RunResult run_development(Module1& m, const RunOptions& options, const RunControl& ctl) {
+    return run_development(m, plan_development(m, options), options, ctl);
+}
+
+RunResult run_development(Module1& m, const DevelopmentPlan& plan, const RunOptions& options,
+                          const RunControl& ctl) {
     RunResult r;
     r.t_ini = std::chrono::system_clock::now();
 
-    m.mk_lsegni();
-    const Prepared prepared = prepare(m);
-    if (is_one(m.picc_on) || m.distc_on == 1 || m.distc_simm == 1)
-        m.mk_lperc();
-    else
-        m.lperc.fill(0);
-    const Shape shape = make_shape(m);
+    m.lsegni = plan.lsegni;
+    m.lperc = plan.lperc;
+    const Prepared& prepared = plan.prepared;
+    const Shape& shape = plan.shape;
     r.n_int = shape.total;
-    const ListPass pass = list_pass(m);
+    const ListPass pass = plan.pass;
 
-    std::string folder = options.folder;
-    if (folder.empty()) {
-        try {
-            folder = m.app_path.toString();
-        } catch (...) {
-        }
-    }
+    const std::string folder = folder_of(m, options);
     const std::string tmpl = folder + "sist.bak";
     const std::string work = folder + "sist.mdb";
 
@@ -272,9 +323,13 @@ RunResult run_development(Module1& m, const RunOptions& options, const RunContro
         m.annulla = Variant(false);
         m.stampa_ok = 0;
 
+        // The loops take a few tens of milliseconds even for the full integral; writing the rows
+        // takes most of the time, so pass 1 shows the rows written, by their Column number.
+        RunControl quiet = loop;
+        quiet.progress = nullptr;
         std::vector<Row> rows;
         const auto t0 = Clock::now();
-        const bool completed = svil(shape, prepared, rows, loop, nullptr);
+        const bool completed = svil(shape, prepared, rows, quiet, nullptr);
         r.developed = static_cast<Long>(rows.size());
         const auto t1 = Clock::now();
         r.test_seconds = std::chrono::duration<double>(t1 - t0).count();
@@ -286,15 +341,15 @@ RunResult run_development(Module1& m, const RunOptions& options, const RunContro
             r.n_fin0 = m.n_fin[0];
             return r;
         }
-        report(ctl, 1, static_cast<double>(shape.total), static_cast<double>(shape.total));
 
         bool written = true;
         d->beginTransaction();
         if (pass == ListPass::none) {
-            written = write_rows(*d, "finale", rows, loop);
+            written = write_rows(*d, "finale", rows, loop, shape.total);
         } else {
-            written = write_rows(*d, "sviluppo", rows, loop);
+            written = write_rows(*d, "sviluppo", rows, loop, shape.total);
             if (written) {
+                report(ctl, 1, static_cast<double>(shape.total), static_cast<double>(shape.total));
                 const std::vector<Row> kept = postelab(pass, m.picc_n, rows, ctl.progress);
                 m.n_fin[0] = static_cast<Long>(kept.size());
                 written = write_rows(*d, "finale", kept, loop);
@@ -302,6 +357,7 @@ RunResult run_development(Module1& m, const RunOptions& options, const RunContro
         }
         if (!written) {
             m.n_fin[0] = r.developed;
+            report(ctl, 1, 0, static_cast<double>(shape.total));
             discard();
             r.aborted = true;
             r.n_fin0 = m.n_fin[0];
@@ -309,10 +365,12 @@ RunResult run_development(Module1& m, const RunOptions& options, const RunContro
         }
         d->commit();
         d->close();
+        report(ctl, 1, static_cast<double>(shape.total), static_cast<double>(shape.total));
         report(ctl, 2, 1, 1);
         r.write_seconds = std::chrono::duration<double>(Clock::now() - t1).count();
     } catch (...) {
         discard();
+        m.n_fin[0] = 0;
         throw;
     }
 

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ struct RunControl {
     std::function<bool()> stop;
     // Progress of pass 1 (developed columns, maximum n_int) and pass 2 (rows read by the list
     // options, maximum the developed columns): called about 22 times per pass, then once with
-    // value == maximum when the pass is complete, and with value 0 to empty the bar.
+    // value == maximum when the pass is complete, and with value 0 to empty the bar. In a whole
+    // run (run_development) pass 1 follows the rows written into the database.
     std::function<void(int pass, double value, double maximum)> progress;
     std::chrono::milliseconds yield_interval{30};
 };
@@ -48,6 +50,8 @@ struct Shape {
     Long total = 0;                // columns of the integral system
 };
 Shape make_shape(const Module1& m);
+Shape make_shape(const Arr<Byte, 13>& nsegni, const Arr2<Byte, 13, 3>& lsegni,
+                 const Arr2<Byte, 13, 3>& lperc);
 
 // The development loops: every column of the integral in development order (match 1 outermost,
 // the signs of each match in the order of lsegni) is tested with vercond; accepted columns go to
@@ -70,14 +74,39 @@ std::vector<Row> postelab(ListPass pass, Long picc_n, const std::vector<Row>& de
                           const std::function<void(int, double, double)>& progress = {});
 
 // Writes rows into table `table` ("finale" or "sviluppo") with one prepared statement. The caller
-// holds the transaction. Returns false when `ctl.stop` stopped it.
+// holds the transaction. With `integral` above 0 the pass-1 progress follows the rows written,
+// by their Column number out of `integral`, about 22 times. Returns false when `ctl.stop`
+// stopped it.
 bool write_rows(db::Database& d, const std::string& table, const std::vector<Row>& rows,
-                const RunControl& ctl);
+                const RunControl& ctl, Long integral = 0);
 
 struct RunOptions {
     std::string folder;        // the program folder, ending with the separator; empty: app_path
     std::string work_password; // password of "sist.mdb" and "sist.bak"
 };
+
+// A development that cannot start. what() is the Italian text for the user.
+class DevelopmentRefused : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Everything a development run needs, built from the model without changing it, so that a run
+// that cannot start is refused before anything is cleared: the sign lists and the percentage
+// table of the current forecast, the prepared filters, the loop shape and the list pass.
+struct DevelopmentPlan {
+    Arr2<Byte, 13, 3> lsegni;
+    Arr2<Byte, 13, 3> lperc; // 0 everywhere unless picc_on, distc_on or distc_simm is 1
+    Prepared prepared;
+    Shape shape;
+    ListPass pass = ListPass::none;
+};
+
+// The plan of the current forecast, after the caller has copied the percentage boxes into the
+// model (Module1.get_perc). Throws DevelopmentRefused when a chosen sign's percentage is no
+// number in 0..255 (while the percentages are needed), when nsegni and the chosen signs
+// disagree, or when the template "sist.bak" is not in the program folder.
+DevelopmentPlan plan_development(const Module1& m, const RunOptions& options);
 
 struct RunResult {
     bool aborted = false;
@@ -92,21 +121,21 @@ struct RunResult {
     std::string warning;
 };
 
-// The whole development run of the "&Elabora" command, after the caller has copied the
-// percentage boxes into the model (Module1.get_perc):
-//  1. rebuilds lsegni; prepares the filters; rebuilds lperc when picc_on, distc_on or distc_simm
-//     is 1, else fills it with 0;
+// The whole development run of the "&Elabora" command on a plan of the current model:
+//  1. stores the plan's lsegni and lperc into the model;
 //  2. copies "sist.bak" over "sist.mdb" and opens it with the work password;
 //  3. sets n_fin(0) = 0, annulla = false, stampa_ok = 0 and develops, polling `ctl.stop` and the
 //     model's annulla;
 //  4. writes the accepted rows in one transaction: into finale, or into sviluppo with the rows
 //     the list pass keeps into finale; n_fin(0) = the rows of finale.
-// A stop (during the loops or the writes) closes the database, copies "sist.bak" over "sist.mdb"
-// again, leaves annulla true and n_fin(0) at the columns accepted so far. A failure (file copy,
-// database) also leaves annulla true and an empty "sist.mdb" where possible, then rethrows.
-// mk_lperc's vb::ConversionError and make_shape's std::invalid_argument come before any file is
-// touched. Sets: lsegni, lperc, n_fin(0), annulla, stampa_ok. Leaves rid_fatta, rid_tipo, the
-// snapshot and the window's labels to the caller.
+// A stop (during the loops or the writes) rolls the writes back, closes the database, copies
+// "sist.bak" over "sist.mdb" again, leaves annulla true and n_fin(0) at the columns accepted so
+// far. A failure (file copy, database) also leaves annulla true, n_fin(0) 0 and an empty
+// "sist.mdb" where possible, then rethrows. Sets: lsegni, lperc, n_fin(0), annulla, stampa_ok.
+// Leaves rid_fatta, rid_tipo, the snapshot and the window's labels to the caller.
+RunResult run_development(Module1& m, const DevelopmentPlan& plan, const RunOptions& options,
+                          const RunControl& ctl);
+// plan_development, then the run.
 RunResult run_development(Module1& m, const RunOptions& options, const RunControl& ctl);
 
 // The warning text of a "Prime N" that could not be filled.

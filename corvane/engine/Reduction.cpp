@@ -142,15 +142,16 @@ std::string prepared_table_name(int doubles, int triples) {
     return name;
 }
 
-PreparedReduction read_prepared(const Module1& m, const std::string& sisridsw_path) {
+PreparedReduction read_prepared(const Arr<Byte, 13>& nsegni, const Arr2<Byte, 13, 3>& lsegni,
+                                const std::string& sisridsw_path) {
     PreparedReduction out;
-    const ColumnDecoder dec(m.nsegni, m.lsegni);
+    const ColumnDecoder dec(nsegni, lsegni);
     check_forecast(dec);
     int dbl[14] = {}, trp[14] = {};
     int nd = 0, nt = 0;
     for (int mm = 1; mm <= 13; ++mm) {
-        if (m.nsegni(mm) == 2) dbl[++nd] = mm;
-        if (m.nsegni(mm) == 3) trp[++nt] = mm;
+        if (nsegni(mm) == 2) dbl[++nd] = mm;
+        if (nsegni(mm) == 3) trp[++nt] = mm;
     }
     // Every sign index starts at 1: a match with one sign keeps its only sign.
     SignIndexes base{};
@@ -158,7 +159,7 @@ PreparedReduction read_prepared(const Module1& m, const std::string& sisridsw_pa
     auto add = [&](const SignIndexes& k) {
         Column c{};
         for (int mm = 1; mm <= 13; ++mm)
-            c[mm] = m.lsegni(mm, static_cast<std::size_t>(k[mm]));
+            c[mm] = lsegni(mm, static_cast<std::size_t>(k[mm]));
         out.cols.push_back(c);
         out.pos.push_back(encode(k, dec.weights()));
     };
@@ -232,7 +233,7 @@ Long install_prepared(Module1& m, const PreparedReduction& p) {
 }
 
 Long load_prepared(Module1& m, const std::string& sisridsw_path) {
-    return install_prepared(m, read_prepared(m, sisridsw_path));
+    return install_prepared(m, read_prepared(m.nsegni, m.lsegni, sisridsw_path));
 }
 
 LoadOutcome extract2(Module1& m, db::Database& work, const ReductionControl& ctl) {
@@ -345,7 +346,7 @@ ReductionResult auto_red(Module1& m, const ReductionOptions& options, const Redu
             const auto t0 = Clock::now();
             std::optional<PreparedReduction> own;
             const PreparedReduction* table = options.prepared;
-            if (!table) table = &own.emplace(read_prepared(m, folder + "sisridsw.mdb"));
+            if (!table) table = &own.emplace(read_prepared(m.nsegni, m.lsegni, folder + "sisridsw.mdb"));
             touched = true;
             r.kept = install_prepared(m, *table);
             r.loaded = r.kept;
@@ -390,20 +391,19 @@ ReductionResult auto_red(Module1& m, const ReductionOptions& options, const Redu
             }
         }
     } catch (const std::exception& e) {
-        // The direct reduction of the integral has no development behind it: nothing stays in
-        // force. After a development the earlier reduction, if any, is put back.
-        if (options.source == ListSource::integral)
-            m.rid_fatta = 0;
-        else
+        // An earlier reduction, if any, is put back (or was never touched). Without one, the
+        // direct reduction of the integral has no development behind it: nothing stays in force.
+        if (saved) {
             put_back();
+        } else if (options.source == ListSource::integral) {
+            m.rid_fatta = 0;
+            m.annulla = Variant(true);
+            m.n_fin[0] = 0;
+        }
         r.status = ReductionStatus::failed;
         r.message = dynamic_cast<const ReductionError*>(&e)
                         ? e.what()
                         : std::string("Errore durante la riduzione del sistema: ") + e.what();
-        if (options.source == ListSource::integral) {
-            m.annulla = Variant(true);
-            m.n_fin[0] = 0;
-        }
         r.end = std::chrono::system_clock::now();
         return r;
     }

@@ -21,10 +21,11 @@
 // - A missing "sisridsw.mdb", a missing or empty table, a row of N1 that does not read, a
 //   forecast whose counts and signs disagree, a finale row whose pos does not decode, or a
 //   database failure: the run ends as `failed` with a message for the user. No partial result is
-//   left in force. After a development an earlier reduction is put back as it was (rid_fatta,
-//   n_fin(1), the arrays). When the list was the integral reduced directly
-//   (ListSource::integral), the model is left with rid_fatta 0, annulla true and n_fin(0) = 0,
-//   as after an aborted development, and the caller must not set annulla back to false.
+//   left in force. An earlier reduction is put back as it was (rid_fatta, n_fin(1), the arrays);
+//   a prepared table that cannot be read never touches it. Without an earlier reduction, when
+//   the list was the integral reduced directly (ListSource::integral), the model is left with
+//   rid_fatta 0, annulla true and n_fin(0) = 0, as after an aborted development, and the caller
+//   must not set annulla back to false.
 // - An abort (stop, or annulla set during the run) while an earlier reduction is in force: the
 //   earlier reduction is copied before the loading overwrites the arrays and put back afterwards,
 //   so rid_fatta = -1 always goes with complete arrays. annulla becomes false again.
@@ -78,10 +79,12 @@ struct PreparedReduction {
     std::vector<Long> pos;
 };
 
-// Reads the prepared table d<D>t<T>g12 for the current forecast from the database at
-// `sisridsw_path` (no password), touching nothing of the model. Throws ReductionError for an
-// incomplete forecast, a missing file or table, an empty table or a bad row.
-PreparedReduction read_prepared(const Module1& m, const std::string& sisridsw_path);
+// Reads the prepared table d<D>t<T>g12 for the forecast of sign counts `nsegni` and chosen signs
+// `lsegni` from the database at `sisridsw_path` (no password), touching nothing of the model.
+// Throws ReductionError for an incomplete forecast, a missing file or table, an empty table or a
+// bad row.
+PreparedReduction read_prepared(const Arr<Byte, 13>& nsegni, const Arr2<Byte, 13, 3>& lsegni,
+                                const std::string& sisridsw_path);
 // rid_sel := 2; the rows into columns 1..R of the arrays (sized 0..R, col_cap unchanged):
 // rid_pos the Column number, rid_perc 0, rid_col the signs. Returns R.
 Long install_prepared(Module1& m, const PreparedReduction& p);

@@ -421,7 +421,7 @@ TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
             w.lblColonneRid()->setText(QStringLiteral("3"));
             model().rid_fatta = -1;
             model().n_fin[1] = 3;
-            return true;
+            return frmelab::Reduced::completed;
         });
         Module1& m = model();
         open();
@@ -537,7 +537,7 @@ TEST_F(FrmelabTest, ClosingDuringTheReductionKeepsTheDevelopmentAndClosesTheWind
     EXPECT_EQ(m.rid_fatta, 0);
     EXPECT_EQ(m.n_fin[0], 1594323);
     EXPECT_EQ(finaleRows(), 1594323);
-    EXPECT_EQ(m.rid_tipo, 3);
+    EXPECT_EQ(m.rid_tipo, 0); // the aborted reduction is no reduction of the system
     EXPECT_TRUE(opener_->isEnabled());
     EXPECT_TRUE(noDialogs.shown().empty());
 }
@@ -583,14 +583,10 @@ TEST_F(FrmelabTest, ActivationDisablesPreviewAndReductionButNotAfterAMessageBox)
 }
 
 TEST_F(FrmelabTest, StartCommandResetsTheReductionState) {
-    struct Case {
-        bool autoRed;
-        corvane::Byte rid_tipo_after;
-    };
-    // Without "Riduzione automatica" the system is no longer reduced; with it (and no reducer
-    // connected) the kind stays.
-    for (const Case c : {Case{false, 0}, Case{true, 3}}) {
-        SCOPED_TRACE(c.autoRed);
+    // The development drops the reduction in force and its kind, with or without "Riduzione
+    // automatica" (no reducer is connected here, so no reduction follows).
+    for (const bool autoRed : {false, true}) {
+        SCOPED_TRACE(autoRed);
         TearDown();
         SetUp();
         Module1& m = model();
@@ -598,11 +594,11 @@ TEST_F(FrmelabTest, StartCommandResetsTheReductionState) {
         m.rid_fatta = -1;
         m.n_fin[1] = 2;
         open();
-        ctl<QCheckBox>("chkautored")->setChecked(c.autoRed);
+        ctl<QCheckBox>("chkautored")->setChecked(autoRed);
         w_->prev_cnt = 4;
         forms::DialogResponder noDialogs;
         ctl<QPushButton>("cmdelab")->click();
-        EXPECT_EQ(m.rid_tipo, c.rid_tipo_after);
+        EXPECT_EQ(m.rid_tipo, 0);
         EXPECT_EQ(m.rid_fatta, 0);
         EXPECT_EQ(w_->prev_cnt, 0); // a reduction was in force: the next preview rebuilds
         ctl<QPushButton>("cmdexit")->click();
@@ -625,6 +621,181 @@ TEST_F(FrmelabTest, AbortButtonShowsTheArrowDuringARun) {
     QCoreApplication::sendEvent(exitButton, &enter);
     EXPECT_TRUE(forms::busyPointer());
     forms::setBusyPointer(false);
+}
+
+} // namespace
+
+namespace {
+
+// The three ways the start command and "&Riduci" end, seen from the window with the real
+// reduction: the integral reduced directly whatever lsegni held before, a run that cannot start,
+// and the reduction's kind following only the reductions that complete.
+class FrmelabRunTest : public FrmelabTest {
+  protected:
+    void SetUp() override {
+        FrmelabTest::SetUp();
+        frmelab::setReducer(corvane::reduction_with_guarantee());
+    }
+    long long preparedRows(const char* table) const {
+        db::Database d = db::Database::open(app_ + "sisridsw.mdb");
+        return d.scalar(std::string("SELECT COUNT(*) FROM ") + table).toLong();
+    }
+    void press(const char* button) { ctl<QPushButton>(button)->click(); }
+    void chooseReduction(bool n2, bool autoRed) {
+        ctl<QRadioButton>(n2 ? "Option4" : "Option3")->click();
+        ctl<QCheckBox>("chkautored")->setChecked(autoRed);
+    }
+};
+
+TEST_F(FrmelabRunTest, DirectReductionOfTheIntegralRebuildsTheSignListsFirst) {
+    const std::vector<std::string> other = {"1", "1", "X2", "1X2", "1", "1", "1",
+                                            "1", "1", "1",  "1",   "1", "2"};
+    for (const bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "fresh start" : "after a change of signs");
+        TearDown();
+        SetUp();
+        Module1& m = model();
+        if (fresh) {
+            m.lsegni.fill(0);
+        } else {
+            set_forecast(m, other);
+            const auto stale = m.lsegni;
+            set_forecast(m, kSmall);
+            m.lsegni = stale;
+        }
+        open();
+        chooseReduction(false, true);
+        forms::DialogResponder noDialogs;
+        press("cmdelab");
+
+        const long long kept = preparedRows("d1t1g12");
+        EXPECT_EQ(m.rid_fatta, -1);
+        EXPECT_EQ(m.n_fin[1], kept);
+        EXPECT_EQ(m.rid_tipo, 2);
+        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_EQ(text("Label2"), QStringLiteral("6"));
+        EXPECT_EQ(text("Label14"), QString::number(kept));
+        ASSERT_TRUE(ctl<QPushButton>("cmdpreprn")->isEnabled());
+        press("cmdpreprn");
+        QAbstractItemModel* grid = ctl<QTableView>("DBGrid1")->model();
+        ASSERT_EQ(grid->rowCount(), kept);
+        for (int r = 0; r < grid->rowCount(); ++r)
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1X2][1X]1{11}$"))
+                            .match(grid->index(r, 1).data().toString())
+                            .hasMatch());
+        EXPECT_TRUE(noDialogs.shown().empty());
+    }
+}
+
+TEST_F(FrmelabRunTest, ARunThatCannotStartChangesNothing) {
+    struct Case {
+        const char* what;
+        bool direct; // "Riduzione automatica" with "N-1" and no filter
+        std::function<void(Module1&, const fs::path&)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"an emptied percentage box", false,
+         [](Module1& m, const fs::path&) { m.picc(2, 2) = std::string(); },
+         "La percentuale del segno X della partita 2 non è un numero intero da 0 a 255: impossibile "
+         "elaborare "
+         "il sistema."},
+        {"no prepared reduced systems", true,
+         [](Module1&, const fs::path& dir) { fs::remove(dir / "sisridsw.mdb"); },
+         "Il file dei sistemi ridotti \"sisridsw.mdb\" non è presente nella cartella del programma: "
+         "impossibile "
+         "ridurre il sistema integrale."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Module1& m = model();
+        // A reduction in force, its window closed and opened again.
+        open();
+        chooseReduction(true, true);
+        {
+            forms::DialogResponder noDialogs;
+            press("cmdelab");
+        }
+        ASSERT_EQ(m.rid_fatta, -1);
+        press("cmdexit");
+        ASSERT_EQ(m.n_fin[0], 1);
+        open();
+        chooseReduction(!c.direct, true);
+        const QString cond = text("Label2"), rid = text("Label14");
+        c.spoil(m, folder_);
+
+        forms::DialogResponder r;
+        r.then(forms::Answer::ofButton(forms::vbOK));
+        press("cmdelab");
+
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
+        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(m.rid_fatta, -1);
+        EXPECT_EQ(m.rid_tipo, 3);
+        EXPECT_EQ(m.n_fin[0], 1);
+        EXPECT_EQ(m.n_fin[1], 1);
+        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_EQ(finaleRows(), 6);
+        EXPECT_EQ(text("Label2"), cond);
+        EXPECT_EQ(text("Label14"), rid);
+        EXPECT_TRUE(ctl<QPushButton>("cmdelab")->isEnabled());
+        EXPECT_EQ(ctl<QPushButton>("cmdexit")->text(), QStringLiteral("&Chiudi"));
+        EXPECT_FALSE(forms::busyPointer());
+        EXPECT_TRUE(w_->isLoaded());
+    }
+}
+
+TEST_F(FrmelabRunTest, TheReductionKindFollowsOnlyCompletedReductions) {
+    Module1& m = model();
+    open();
+    chooseReduction(false, true);
+    {
+        forms::DialogResponder noDialogs;
+        press("cmdelab"); // the integral reduced directly
+    }
+    ASSERT_EQ(m.rid_tipo, 2);
+    const corvane::Long kept = m.n_fin[1];
+
+    // "N-2" needs the developed columns: refused, the direct reduction stays in force.
+    chooseReduction(true, true);
+    {
+        forms::DialogResponder r;
+        r.then(forms::Answer::ofButton(forms::vbOK));
+        press("cmdreduct");
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    }
+    EXPECT_EQ(m.rid_tipo, 2);
+    EXPECT_EQ(m.rid_fatta, -1);
+
+    // "N-1" again without the prepared tables: it fails, and still nothing changes.
+    fs::remove(folder_ / "sisridsw.mdb");
+    chooseReduction(false, true);
+    {
+        forms::DialogResponder r;
+        r.then(forms::Answer::ofButton(forms::vbOK));
+        press("cmdreduct");
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().icon, forms::vbCritical);
+    }
+    EXPECT_EQ(m.rid_tipo, 2);
+    EXPECT_EQ(m.rid_fatta, -1);
+    EXPECT_EQ(m.n_fin[1], kept);
+    EXPECT_FALSE(m.annulla.toBool());
+    EXPECT_TRUE(ctl<QPushButton>("cmdpreprn")->isEnabled());
+
+    // A development with a completed reduction sets the kind made.
+    chooseReduction(true, true);
+    {
+        forms::DialogResponder noDialogs;
+        press("cmdelab");
+    }
+    EXPECT_EQ(m.rid_tipo, 3);
+    EXPECT_EQ(m.n_fin[1], 1);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace corvane {
@@ -197,6 +199,33 @@ TEST_F(DevelopmentRun, StopDuringTheLoopsLeavesAnEmptyCopyOfTheTemplate) {
     EXPECT_EQ(count("prospetto"), 0);
 }
 
+TEST_F(DevelopmentRun, StopDuringTheWritesDiscardsTheResult) {
+    for (const bool primeN : {false, true}) { // rows into finale, or into sviluppo first
+        SCOPED_TRACE(primeN ? "Prime N" : "no list pass");
+        TearDown();
+        SetUp();
+        forecast();
+        leave_old_result();
+        if (primeN) {
+            m->picc_on = 1;
+            m->picc_mfasce = 0;
+            m->picc_mprime = 1;
+            m->picc_n = 25;
+        }
+        RunControl ctl;
+        // Pass 1 counts the rows written once the loops are over: "&Annulla" comes meanwhile.
+        ctl.progress = [&](int pass, double value, double) {
+            if (pass == 1 && value > 0) m->annulla = true;
+        };
+        const RunResult r = run(ctl);
+        EXPECT_TRUE(r.aborted);
+        EXPECT_TRUE(m->annulla.toBool());
+        EXPECT_EQ(count("finale"), 0);
+        EXPECT_EQ(count("sviluppo"), 0);
+        EXPECT_EQ(count("prospetto"), 0);
+    }
+}
+
 TEST_F(DevelopmentRun, CallersStopRequestAlsoDiscardsTheResult) {
     forecast();
     RunControl ctl;
@@ -259,19 +288,59 @@ TEST_F(DevelopmentRun, FilteredColumnsOnlyAreWritten) {
     }
 }
 
-TEST_F(DevelopmentRun, InconsistentForecastIsRefusedBeforeAnyFileIsTouched) {
+TEST_F(DevelopmentRun, ARunThatCannotStartIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(Module1&, const std::string&)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"counts and signs disagree", [](Module1& m, const std::string&) { m.nsegni(5) = 2; },
+         "Il pronostico della partita 5 non è completo: impossibile elaborare il sistema."},
+        {"an emptied percentage box", [](Module1& m, const std::string&) { m.picc(4, 3) = std::string(); },
+         "La percentuale del segno 2 della partita 4 non è un numero intero da 0 a 255: impossibile "
+         "elaborare il sistema."},
+        {"no template", [](Module1&, const std::string& dir) { std::filesystem::remove(dir + "sist.bak"); },
+         "Il modello del database di lavoro \"sist.bak\" non è presente nella cartella del programma: "
+         "impossibile elaborare il sistema."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        forecast();
+        ASSERT_FALSE(run().aborted); // a result in force
+        const auto lsegni = m->lsegni;
+        const auto lperc = m->lperc;
+        c.spoil(*m, dir_);
+        try {
+            run();
+            ADD_FAILURE() << "ran";
+        } catch (const DevelopmentRefused& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_FALSE(m->annulla.toBool());
+        EXPECT_EQ(m->n_fin[0], 8748);
+        EXPECT_EQ(count("finale"), 8748);
+        EXPECT_EQ(m->lsegni.d, lsegni.d);
+        EXPECT_EQ(m->lperc.d, lperc.d);
+    }
+    // The percentages are not read while nothing needs them.
+    TearDown();
+    SetUp();
     forecast();
-    m->nsegni(5) = 2; // pron still lists one sign for match 5
-    EXPECT_THROW(run(), std::invalid_argument);
-    EXPECT_FALSE(std::filesystem::exists(dir_ + "sist.mdb"));
+    m->distc_simm = 0;
+    m->picc(4, 3) = std::string();
+    EXPECT_FALSE(run().aborted);
 }
 
-TEST_F(DevelopmentRun, MissingTemplateFailsAndLeavesNoValidResult) {
+TEST_F(DevelopmentRun, AFailureDuringTheRunLeavesNoValidResult) {
     forecast();
-    std::filesystem::remove(dir_ + "sist.bak");
-    m->annulla = false;
+    ASSERT_FALSE(run().aborted);
+    std::ofstream(dir_ + "sist.bak", std::ios::trunc) << "no database";
     EXPECT_THROW(run(), db::Error);
     EXPECT_TRUE(m->annulla.toBool());
+    EXPECT_EQ(m->n_fin[0], 0);
 }
 
 } // namespace

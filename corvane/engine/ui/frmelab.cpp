@@ -10,6 +10,7 @@
 #include "dbgrid/querymodel.h"
 #include "engine/Development.h"
 #include "engine/Prepared.h"
+#include "engine/Reduction.h"
 #include "forms/controls.h"
 #include "forms/dialogs.h"
 #include "forms/eventloop.h"
@@ -33,6 +34,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -362,10 +364,30 @@ void frmelab::cmdexit_Click() {
 
 void frmelab::cmdelab_Click() {
     Module1& m = model();
-    inStart_ = true;
     forms::setBusyPointer(true);
+    // The boxes into the model, then everything that can refuse the run: a run refused here
+    // changes nothing, neither the result in force nor what the window shows.
+    if (getPercHook()) getPercHook()();
     const bool autoRed = chkautored->isChecked();
-    if (!autoRed) m.rid_tipo = 0;
+    const bool integral = sys_int(m);
+    const bool direct = autoRed && integral && n1Selected() && reducer();
+    const RunOptions options{m.app_path.toString(), password(PasswordKey::Work)};
+    std::optional<DevelopmentPlan> plan;
+    std::optional<PreparedReduction> table;
+    try {
+        if (direct)
+            table = read_prepared(m.nsegni, m.chosen_signs(), options.folder + "sisridsw.mdb");
+        else
+            plan = plan_development(m, options);
+    } catch (const std::exception& e) {
+        forms::setBusyPointer(false);
+        forms::msgBox(QString::fromUtf8(e.what()), forms::vbExclamation, QStringLiteral("Avvertenza"));
+        return;
+    }
+
+    inStart_ = true;
+    // The run starts: the reduction in force is dropped, and with it its kind.
+    m.rid_tipo = 0;
     if (m.rid_fatta != 0) prev_cnt = 0;
     unbindGrid();
     m.rid_fatta = 0;
@@ -375,20 +397,30 @@ void frmelab::cmdelab_Click() {
     cmdreduct->setEnabled(false);
 
     failed_ = false;
-    const bool integral = sys_int(m);
-    if (autoRed && integral && n1Selected() && reducer()) {
+    if (direct) {
         // The whole integral reduced straight from the prepared tables: no development, and
-        // "sist.mdb" stays as it is.
+        // "sist.mdb" stays as it is. No development time belongs to this run.
+        m.mk_lsegni();
+        t_ini = t_fin = Clock::now();
+        setBar(ProgressBar1, 0, 1);
+        setBar(ProgressBar2, 0, 1);
+        clearResultLabels();
         m.n_fin[0] = static_cast<Long>(number(m.n_int));
         list_integral = true;
+        prepared_table = &*table;
         cmdreduct_Click();
-        if (reduceFailed_)
-            failed_ = true; // the failed reduction left no result in force
-        else
+        prepared_table = nullptr;
+        if (reduced_ == Reduced::completed) {
             m.annulla = Variant(false);
+        } else {
+            // Nothing stays in force: no development stands behind the count of the integral.
+            failed_ = true;
+            m.annulla = Variant(true);
+            m.n_fin[0] = 0;
+        }
     } else {
         list_integral = false;
-        svil();
+        svil(*plan);
     }
 
     cmdelab->setEnabled(true);
@@ -409,10 +441,9 @@ void frmelab::cmdelab_Click() {
     closeIfPending();
 }
 
-void frmelab::svil() {
+void frmelab::svil(const DevelopmentPlan& plan) {
     Module1& m = model();
     t_ini = Clock::now();
-    if (getPercHook()) getPercHook()();
     setBar(ProgressBar1, 0, 1);
     setBar(ProgressBar2, 0, 1);
     clearResultLabels();
@@ -427,7 +458,7 @@ void frmelab::svil() {
     RunResult r;
     elab_run = true;
     try {
-        r = run_development(m, RunOptions{m.app_path.toString(), password(PasswordKey::Work)}, ctl);
+        r = run_development(m, plan, RunOptions{m.app_path.toString(), password(PasswordKey::Work)}, ctl);
     } catch (const std::exception& e) {
         elab_run = false;
         failed_ = true;
@@ -458,8 +489,9 @@ void frmelab::svil() {
 
 void frmelab::cmdreduct_Click() {
     Module1& m = model();
-    reduceFailed_ = false;
-    // The reduction is connected through setReducer; until then the command does nothing.
+    // Nothing happens without a list; the reduction is connected through setReducer, until then
+    // the command does nothing either.
+    reduced_ = Reduced::refused;
     if (!reducer() || m.n_fin[0] == 0) return;
     forms::setBusyPointer(true);
     Option1->setEnabled(false);
@@ -469,21 +501,23 @@ void frmelab::cmdreduct_Click() {
     cmdelab->setEnabled(false);
     cmdexit->setText(QStringLiteral("&Annulla"));
     try {
-        reduceFailed_ = !reducer()(*this);
+        reduced_ = reducer()(*this);
     } catch (const std::exception& e) {
         elab_run = false;
-        reduceFailed_ = true;
+        reduced_ = Reduced::failed;
         forms::msgBox(QStringLiteral("Errore durante la riduzione del sistema: ") +
                           QString::fromUtf8(e.what()),
                       forms::vbCritical, QStringLiteral("Errore"));
     }
     Option1->setEnabled(true);
     Option2->setEnabled(true);
-    cmdpreprn->setEnabled(true);
+    // The preview only while a result is in force (a failed direct reduction leaves none).
+    cmdpreprn->setEnabled(!truthy(m.annulla));
     cmdelab->setEnabled(true);
     Frame4->setEnabled(true);
     cmdexit->setText(QStringLiteral("&Chiudi"));
-    m.rid_tipo = m.rid_sel;
+    // Only a reduction that completed is the reduction of the current system.
+    if (reduced_ == Reduced::completed) m.rid_tipo = m.rid_sel;
     forms::setBusyPointer(false);
     // A close box pressed during a reduction closes the window now; within the start command
     // the window closes once that command ends.

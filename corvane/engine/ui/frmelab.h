@@ -29,15 +29,25 @@ class QueryModel;
 
 namespace corvane {
 
+struct DevelopmentPlan;
+struct PreparedReduction;
+
 class frmelab : public forms::Form {
     Q_OBJECT
   public:
     using Clock = std::chrono::system_clock;
+    // How a reduction ended. Only a completed one changes the reduction in force (rid_tipo,
+    // the status bar); an aborted, refused or failed one leaves it as it was.
+    enum class Reduced {
+        completed,
+        aborted, // stopped by "&Annulla" or the close box; the list stays in force
+        refused, // could not start (its message shown); nothing changed
+        failed,  // its message shown; after a failed direct reduction no result is in force
+    };
     // The reduction itself (auto_red): it reads the window's choice, sets elab_run, the labels,
     // prev_cnt and the model's reduction arrays. The reduce command around it handles the
-    // buttons, the pointer and rid_tipo. Returns false when the reduction failed (its message
-    // shown): after a failed direct reduction of the integral there is no result in force.
-    using Reducer = std::function<bool(frmelab&)>;
+    // buttons, the pointer and rid_tipo.
+    using Reducer = std::function<Reduced(frmelab&)>;
 
     explicit frmelab(QWidget* parent = nullptr);
     ~frmelab() override;
@@ -61,6 +71,9 @@ class frmelab : public forms::Form {
     // True when the list n_fin(0) counts is the integral reduced directly ("Riduzione
     // automatica" with "N-1" and no filter), so no development wrote table finale.
     bool list_integral = false;
+    // The prepared reduced system the start command read for the direct reduction, before it
+    // changed anything; null outside that reduction.
+    const PreparedReduction* prepared_table = nullptr;
     // True when "N-1" is selected in "Riduzione".
     bool n1Selected() const;
     // Closes the preview's record source and shows an empty grid.
@@ -95,7 +108,7 @@ class frmelab : public forms::Form {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    void svil();
+    void svil(const DevelopmentPlan& plan);
     void Form_Resize();
     void Timer1_Timer();
     void bindGrid(bool byPosition);
@@ -109,7 +122,7 @@ class frmelab : public forms::Form {
     bool closePending_ = false;
     bool failed_ = false;
     bool inStart_ = false;
-    bool reduceFailed_ = false;
+    Reduced reduced_ = Reduced::completed;
 
     QWidget* SSPanel2 = nullptr;
     QGroupBox* Frame1 = nullptr;

@@ -41,6 +41,7 @@ frmelab::Reducer reduction_with_guarantee() {
         options.work_password = password(PasswordKey::Work);
         options.kind = w.n1Selected() ? 2 : 3;
         options.source = w.list_integral ? ListSource::integral : ListSource::developed;
+        options.prepared = w.prepared_table;
 
         ReductionResult r;
         try {
@@ -67,22 +68,24 @@ frmelab::Reducer reduction_with_guarantee() {
             rid->repaint();
             w.lblCostoFinale()->setText(frmelab::formatInteger(static_cast<double>(m.n_fin[1]) * m.prezzo));
             w.prev_cnt = 0; // the next preview rebuilds the column list database
-            return true;
+            return frmelab::Reduced::completed;
         }
         case ReductionStatus::aborted:
-        case ReductionStatus::nothing_to_do:
             // The labels keep what they show; the development stays in force.
-            return true;
+            return frmelab::Reduced::aborted;
+        case ReductionStatus::nothing_to_do:
+            rid->setText(ridBefore);
+            return frmelab::Reduced::refused;
         case ReductionStatus::needs_development:
             rid->setText(ridBefore);
             forms::msgBox(QString::fromUtf8(r.message), forms::vbExclamation, QStringLiteral("Avvertenza"));
-            return true;
+            return frmelab::Reduced::refused;
         case ReductionStatus::failed:
             rid->setText(ridBefore);
             forms::msgBox(QString::fromUtf8(r.message), forms::vbCritical, QStringLiteral("Errore"));
-            return false;
+            return frmelab::Reduced::failed;
         }
-        return true;
+        return frmelab::Reduced::failed;
     };
 }
 
