@@ -550,6 +550,99 @@ TEST_F(SystemFileTest, EachElementIsStoredOnItsRow) {
     }
 }
 
+// The whole row layout, pinned by the golden file prospetto.golden: the rows of five saved
+// systems, compared row by row. The five differ in their single values only: every flag takes
+// its own pattern of 0 and 1 over the five, so no two single-value rows hold the same value in
+// all of them and any two exchanged rows show.
+TEST_F(SystemFileTest, TheRowLayoutMatchesTheGoldenFile) {
+    constexpr int kSystems = 5;
+    // Flags in layout order, each with its bits over the five systems; picc_on holds in the first
+    // two, with exactly one percentage mode in each.
+    struct Flag {
+        Variant Module1::*variant = nullptr;
+        Byte Module1::*byte = nullptr;
+        int bits;
+    };
+    const Flag flags[] = {
+        {&Module1::picc_on, nullptr, 0b00011},     {&Module1::picc_mfasce, nullptr, 0b00001},
+        {&Module1::picc_mprime, nullptr, 0b00010}, {&Module1::picc_escl, nullptr, 0b00100},
+        {&Module1::int_gen, nullptr, 0b00101},     {nullptr, &Module1::int_on, 0b00110},
+        {&Module1::pres_on, nullptr, 0b00111},     {&Module1::fder_on, nullptr, 0b01000},
+        {&Module1::qand_on, nullptr, 0b01001},     {&Module1::qor_on, nullptr, 0b01010},
+        {nullptr, &Module1::cons_on, 0b01011},     {nullptr, &Module1::seq_on, 0b01100},
+        {nullptr, &Module1::par_on, 0b01101},      {nullptr, &Module1::simm_on, 0b01110},
+        {nullptr, &Module1::dists_on, 0b01111},    {nullptr, &Module1::distc_simm, 0b10000},
+        {nullptr, &Module1::distc_on, 0b10001},    {&Module1::auto_cls, nullptr, 0b10010},
+        {&Module1::auto_reti, nullptr, 0b10011},   {&Module1::auto_vps, nullptr, 0b10100},
+        {nullptr, &Module1::auto_arc, 0b10101},
+    };
+    std::vector<std::vector<std::string>> saved;
+    for (int k = 0; k < kSystems; ++k) {
+        auto m = fresh();
+        fill(*m);
+        for (const Flag& f : flags) {
+            const int bit = (f.bits >> k) & 1;
+            if (f.variant) (*m).*f.variant = bit;
+            if (f.byte) (*m).*f.byte = static_cast<Byte>(bit);
+        }
+        m->arc_sqd = "Squadre" + std::to_string(k) + ".mdb";
+        m->picc_n = 1000 + k;
+        m->int_min = 3 + k;
+        m->int_max = static_cast<Byte>(8 + k);
+        m->distc_sum = static_cast<Integer>(700 + k);
+        m->distc_d = 2.5f + static_cast<float>(k);
+        m->distc_sx = 20.25f + static_cast<float>(k);
+        m->distc_dx = 40.75f + static_cast<float>(k);
+        for (Byte Module1::*peso : {&Module1::peso_cls, &Module1::peso_reti, &Module1::peso_vps,
+                                    &Module1::peso_arcsqd, &Module1::peso_arccol, &Module1::peso_campo})
+            (*m).*peso = static_cast<Byte>((*m).*peso + k);
+        m->conc_n = std::to_string(70 + k);
+        m->conc_data = std::to_string(10 + k) + "/05/2027";
+        m->rid_tipo = static_cast<Byte>(k % 2 == 0 ? 3 : 2);
+        m->sist_snap();
+        const std::string name = "golden" + std::to_string(k) + ".cv2";
+        save_system(*m, at(name));
+        db::Database d = openWork(name);
+        db::Statement st = d.prepare("SELECT prosp FROM prospetto ORDER BY rowid");
+        std::vector<std::string> rows;
+        while (st.step())
+            rows.push_back(st.columnText(0));
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(kProspettoRows));
+        saved.push_back(std::move(rows));
+    }
+
+    // Lines "row<TAB>element<TAB>value of system 1<TAB>...": the element as the format names it.
+    std::ifstream in(CORVANE_TESTS_DIR "/prospetto.golden");
+    ASSERT_TRUE(in) << "prospetto.golden";
+    std::vector<std::string> singles;
+    int row = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> f;
+        for (std::size_t at = 0;;) {
+            const std::size_t tab = line.find('\t', at);
+            f.push_back(line.substr(at, tab - at));
+            if (tab == std::string::npos) break;
+            at = tab + 1;
+        }
+        ++row;
+        ASSERT_EQ(f.size(), 2u + kSystems) << "line of row " << row;
+        ASSERT_EQ(f[0], std::to_string(row));
+        for (int k = 0; k < kSystems; ++k)
+            EXPECT_EQ(saved[static_cast<std::size_t>(k)][static_cast<std::size_t>(row - 1)], f[2u + k])
+                << "row " << row << " (" << f[1] << "), system " << k + 1;
+        if (f[1].find('(') == std::string::npos) {
+            std::string values;
+            for (int k = 0; k < kSystems; ++k)
+                values += f[2u + k] + '\x1F';
+            singles.push_back(values);
+        }
+    }
+    EXPECT_EQ(row, kProspettoRows);
+    // The fixture's own strength: the single-value rows are told apart by their values.
+    EXPECT_EQ(std::set<std::string>(singles.begin(), singles.end()).size(), singles.size());
+}
+
 TEST_F(SystemFileTest, SaveAfterAReductionHoldsTheReducedColumnsInOrder) {
     fill(*a_);
     a_->redim_rid(10, false);
