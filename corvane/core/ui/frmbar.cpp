@@ -32,6 +32,13 @@ void frmbar::createControls(int widthTw, bool twin) {
     forms::setBorderStyle(this, forms::FormBorder::None);
     forms::setFormSizeTw(this, widthTw, 1035);
     setFont(forms::defaultFont());
+    // The window disables itself while it works; it keeps looking as it does when enabled.
+    QPalette pal = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        pal.setColor(QPalette::Disabled, r, pal.color(QPalette::Active, r));
+    }
+    setPalette(pal);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("SSPanel1"));
@@ -47,7 +54,8 @@ void frmbar::createControls(int widthTw, bool twin) {
     ProgressBar3->setRange(0, 100);
     ProgressBar3->setValue(0);
     if (twin) {
-        forms::placeTw(caption, 300, 210, 3165, 240);
+        // A little wider than designed, so that the caption is not cut with today's fonts.
+        forms::placeTw(caption, 300, 210, widthTw - 360, 240);
         forms::placeTw(ProgressBar3, 315, 525, 3075, 210);
     } else {
         caption->setAlignment(Qt::AlignCenter);

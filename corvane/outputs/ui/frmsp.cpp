@@ -194,9 +194,9 @@ void frmsp::bindArchive() {
     } catch (const db::Error&) {
         warn(QStringLiteral("Impossibile aprire l'archivio delle colonne vincenti."));
     }
-    DBGrid1->setColumnWidth(0, forms::twipsToPx(1000));
-    DBGrid1->setColumnWidth(1, forms::twipsToPx(600));
-    DBGrid1->setColumnWidth(2, forms::twipsToPx(1450));
+    DBGrid1->setColumnWidth(0, forms::twipsToPx(900));
+    DBGrid1->setColumnWidth(1, forms::twipsToPx(500));
+    DBGrid1->setColumnWidth(2, forms::twipsToPx(1500));
 }
 
 void frmsp::Form_Load() {

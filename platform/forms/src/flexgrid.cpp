@@ -26,6 +26,7 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name, int rows, int cols, int
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone); // a text wider than its cell is cut, as it always was
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     setBackColorBkg(vbColor(0x00808080));

@@ -20,6 +20,7 @@ QToolButton* arrow(QWidget* parent, const QString& name, const QString& text) {
 NavigationBar::NavigationBar(QWidget* parent, const QString& name, const QString& caption) : QFrame(parent) {
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAutoFillBackground(true);
     first_ = arrow(this, QStringLiteral("First"), QStringLiteral("|◀"));
     previous_ = arrow(this, QStringLiteral("Previous"), QStringLiteral("◀"));
     next_ = arrow(this, QStringLiteral("Next"), QStringLiteral("▶"));
