@@ -3,6 +3,7 @@
 
 #include "core/ui/frmbar.h"
 #include "db/recordset.h"
+#include "dbgrid/datacontrol.h"
 #include "forms/flexgrid.h"
 #include "output_windows.h"
 #include "outputs/ui/Outputs.h"

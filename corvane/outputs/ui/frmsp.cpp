@@ -4,13 +4,13 @@
 #include "core/settings/Passwords.h"
 #include "core/ui/DBCombo.h"
 #include "core/ui/Frmbase.h"
+#include "dbgrid/datacontrol.h"
 #include "forms/controls.h"
 #include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/flexgrid.h"
 #include "forms/fonts.h"
 #include "forms/make.h"
-#include "forms/navbar.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
 #include "outputs/Checking.h"
@@ -18,12 +18,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableView>
 
 namespace corvane {
 
@@ -31,19 +28,6 @@ namespace {
 
 const QString kLoad = QStringLiteral("Ca&rica da archivio");
 const QString kUnload = QStringLiteral("C&hiudi archivio");
-
-// The archive list's columns under their captions.
-class ArchiveCaptions : public QIdentityProxyModel {
-  public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-    QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole) {
-            static const char* const captions[] = {"Data", "Conc.", "Colonna"};
-            if (section >= 0 && section < 3) return QString::fromLatin1(captions[section]);
-        }
-        return QIdentityProxyModel::headerData(section, o, role);
-    }
-};
 
 } // namespace
 
@@ -100,35 +84,22 @@ void frmsp::createControls() {
         wordPicture(p, QStringLiteral("Picture3"), QStringLiteral("P  u  n  t  i"), 3915, 3855, 1950, 450);
 
     // The archive list and the save frame cover the winning column when shown.
-    Data1 = new DataControl(this);
+    Data1 = new dbgrid::DataControl(p);
     Data1->setObjectName(QStringLiteral("Data1"));
-    DBGrid1 = new QTableView(p);
+    Data1->setCaption(QStringLiteral("Scorri record"));
+    forms::placeTw(Data1, 300, 3975, 3435, 345);
+    Data1->hide();
+    DBGrid1 = new dbgrid::DBGrid(p);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setModel(new ArchiveCaptions(this));
-    static_cast<QIdentityProxyModel*>(DBGrid1->model())->setSourceModel(Data1->model());
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setDataSource(Data1);
+    DBGrid1->setColumns({{QStringLiteral("data"), QStringLiteral("Data"), 900},
+                         {QStringLiteral("conc"), QStringLiteral("Conc."), 500},
+                         {QStringLiteral("colonna"), QStringLiteral("Colonna"), 1500}});
+    DBGrid1->setAllowAddNew(false);
+    DBGrid1->setAllowUpdate(false);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(forms::twipsToPx(240));
-    DBGrid1->verticalHeader()->setFixedWidth(forms::twipsToPx(240));
     forms::placeTw(DBGrid1, 285, 495, 3450, 3480);
     DBGrid1->hide();
-    Data1Bar = new forms::NavigationBar(p, QStringLiteral("Data1"), QStringLiteral("Scorri record"));
-    forms::placeTw(Data1Bar, 300, 3975, 3435, 345);
-    Data1Bar->hide();
-    auto moveTo = [this](int row) {
-        const int n = DBGrid1->model()->rowCount();
-        if (n == 0) return;
-        row = std::clamp(row, 0, n - 1);
-        DBGrid1->setCurrentIndex(DBGrid1->model()->index(
-            row, DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().column() : 0));
-    };
-    connect(Data1Bar, &forms::NavigationBar::moveFirst, this, [moveTo] { moveTo(0); });
-    connect(Data1Bar, &forms::NavigationBar::movePrevious, this,
-            [this, moveTo] { moveTo(DBGrid1->currentIndex().row() - 1); });
-    connect(Data1Bar, &forms::NavigationBar::moveNext, this,
-            [this, moveTo] { moveTo(DBGrid1->currentIndex().row() + 1); });
-    connect(Data1Bar, &forms::NavigationBar::moveLast, this, [moveTo] { moveTo(1 << 30); });
     Label5 = forms::makeLabel(p, QStringLiteral("Label5"),
                               QStringLiteral("Fare doppio clic sulla colonna da inserire."), 555, 165);
     Label5->hide();
@@ -194,9 +165,6 @@ void frmsp::bindArchive() {
     } catch (const db::Error&) {
         warn(QStringLiteral("Impossibile aprire l'archivio delle colonne vincenti."));
     }
-    DBGrid1->setColumnWidth(0, forms::twipsToPx(900));
-    DBGrid1->setColumnWidth(1, forms::twipsToPx(500));
-    DBGrid1->setColumnWidth(2, forms::twipsToPx(1500));
 }
 
 void frmsp::Form_Load() {
@@ -233,7 +201,7 @@ void frmsp::Form_Load() {
 
     // The archive list and the save frame start closed.
     DBGrid1->hide();
-    Data1Bar->hide();
+    Data1->hide();
     Label5->hide();
     Command3->setText(kLoad);
     Frame1->hide();
@@ -301,20 +269,20 @@ void frmsp::Command1_Click() {
 void frmsp::Command3_Click() {
     const bool open = Command3->text() == kLoad && Command4->isEnabled();
     DBGrid1->setVisible(open);
-    Data1Bar->setVisible(open);
+    Data1->setVisible(open);
     Label5->setVisible(open);
     Command3->setText(open ? kUnload : kLoad);
     if (open) {
         DBGrid1->raise();
-        Data1Bar->raise();
+        Data1->raise();
         DBGrid1->setFocus();
     }
 }
 
 void frmsp::DBGrid1_DblClick() {
-    const QModelIndex current = DBGrid1->currentIndex();
-    if (!current.isValid()) return;
-    const std::string col = Data1->model()->value(current.row(), QStringLiteral("colonna")).toString();
+    const int row = DBGrid1->row();
+    if (row < 0 || row >= Data1->model()->recordRows()) return;
+    const std::string col = Data1->model()->value(row, QStringLiteral("colonna")).toString();
     Module1& m = model();
     // The archive holds only columns of 13 signs or "-"; exactly those 13 are taken.
     for (std::size_t i = 1; i <= 13 && i <= col.size(); ++i) {

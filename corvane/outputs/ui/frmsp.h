@@ -15,17 +15,19 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTableView;
+
+namespace dbgrid {
+class DataControl;
+class DBGrid;
+} // namespace dbgrid
 
 namespace forms {
 class FlexGrid;
-class NavigationBar;
 class TextBox;
 } // namespace forms
 
 namespace corvane {
 
-class DataControl;
 class Frmbase;
 
 class frmsp : public forms::Form {
@@ -41,9 +43,8 @@ class frmsp : public forms::Form {
     QLabel* Label3 = nullptr; // the column that hit 13
     QLabel* Label4 = nullptr;
     QListWidget* List1 = nullptr; // the columns that hit 12
-    QTableView* DBGrid1 = nullptr;
-    DataControl* Data1 = nullptr;
-    forms::NavigationBar* Data1Bar = nullptr; // "Data1" on screen
+    dbgrid::DBGrid* DBGrid1 = nullptr;
+    dbgrid::DataControl* Data1 = nullptr; // its bar scrolls the archive list
     QLabel* Label5 = nullptr;
     QGroupBox* Frame1 = nullptr;
     QLabel* Label19 = nullptr;
@@ -81,7 +82,6 @@ class frmsp : public forms::Form {
     void bindArchive();
     void MaskEdBox1_Change();
     void setSign(int row, const QString& sign, bool fromArchive);
-    QString archiveCaption() const;
 
     QPointer<Frmbase> main_;
 };
