@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Draws the pictures of Corvane's main-window buttons as small SVG files.
+"""Draws the pictures of Corvane's main-window buttons and the marker pictures of its bet
+slips as small SVG files.
 
-One consistent set: a 32 x 32 canvas, a dark outline of 1.5 units, a few flat colours.
+Buttons: one consistent set on a 32 x 32 canvas, a dark outline of 1.5 units, a few flat
+colours. Markers: ten black marks on a 12 x 12 canvas (12 pixels at 96 dpi, 180 twips: the size
+they are printed at, inside the box of a sign, whose boxes lie 247 twips apart on the slip).
 Run it after changing a picture; the SVG files it writes are committed:
 
-    python3 tools/icons/make_corvane_icons.py [output folder]
+    python3 tools/icons/make_corvane_icons.py [button folder [marker folder]]
 
-The default output folder is data/corvane/icons/ of the source tree. Each file is named after
-the button that shows it (cmdnew.svg, Command2.svg, ...).
+The default folders are data/corvane/icons/ and data/corvane/markers/ of the source tree. Each
+button picture is named after the button that shows it (cmdnew.svg, Command2.svg, ...), each
+marker after its number (marc1.svg to marc10.svg).
 """
 
 import os
@@ -201,14 +205,54 @@ ICONS = {
 }
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "corvane", "icons")
+def marker(*parts):
+    body = "\n  ".join(parts)
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12" viewBox="0 0 12 12">\n'
+        f"  {body}\n"
+        "</svg>\n"
+    )
+
+
+def star(cx, cy, outer, inner, points=5):
+    import math
+    pts = []
+    for i in range(points * 2):
+        r = outer if i % 2 == 0 else inner
+        a = -math.pi / 2 + math.pi * i / points
+        pts.append(f"{cx + r * math.cos(a):.2f} {cy + r * math.sin(a):.2f}")
+    return "M" + " L".join(pts) + " Z"
+
+
+# Printed marks must read as ink in the box: solid black, no outline colours.
+MARK = "#000000"
+MARKERS = {
+    "marc1": marker(rect(1, 1, 10, 10, MARK, MARK, 0)),
+    "marc2": marker(circle(6, 6, 5, MARK, MARK, 0)),
+    "marc3": marker(line(2, 2, 10, 10, MARK, 2.6), line(10, 2, 2, 10, MARK, 2.6)),
+    "marc4": marker(path("M1.8 6.4 L4.8 9.6 L10.4 2.2", "none", MARK, 2.4)),
+    "marc5": marker(rect(0.5, 4, 11, 4, MARK, MARK, 0)),
+    "marc6": marker(path("M6 0.5 L11.5 6 L6 11.5 L0.5 6 Z", MARK, MARK, 0)),
+    "marc7": marker(line(2, 10.5, 10, 1.5, MARK, 2.8)),
+    "marc8": marker(rect(1.6, 1.6, 8.8, 8.8, "none", MARK, 2.2)),
+    "marc9": marker(path("M6 0.8 L11.4 10.8 H0.6 Z", MARK, MARK, 0)),
+    "marc10": marker(path(star(6, 6.4, 6, 2.6), MARK, MARK, 0)),
+}
+
+
+def write_all(pictures, out):
     os.makedirs(out, exist_ok=True)
-    for name, content in sorted(ICONS.items()):
+    for name, content in sorted(pictures.items()):
         with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
             f.write(content)
-    print(f"{len(ICONS)} pictures written to {os.path.normpath(out)}")
+    print(f"{len(pictures)} pictures written to {os.path.normpath(out)}")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    data = os.path.join(here, "..", "..", "data", "corvane")
+    write_all(ICONS, sys.argv[1] if len(sys.argv) > 1 else os.path.join(data, "icons"))
+    write_all(MARKERS, sys.argv[2] if len(sys.argv) > 2 else os.path.join(data, "markers"))
 
 
 if __name__ == "__main__":

@@ -24,7 +24,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -172,17 +171,8 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     Data1->setColumns({{QStringLiteral("posizione"), QStringLiteral("pos. originale"), right},
                        {QStringLiteral("colonna"), QStringLiteral("colonna")},
                        {QStringLiteral("percentuale"), QStringLiteral("percentuale"), right}});
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setModel(Data1);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(forms::twipsToPx(255));
     // No record selectors: the three columns take the grid's whole width.
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setHighlightSections(false);
-    forms::placeTw(DBGrid1, 3480, 120, 3495, 3735);
+    DBGrid1 = forms::grid(this, QStringLiteral("DBGrid1"), Data1, 3480, 120, 3495, 3735);
     DBGrid1->setColumnWidth(0, forms::twipsToPx(1065));
     DBGrid1->setColumnWidth(1, forms::twipsToPx(1380));
     DBGrid1->setColumnWidth(2, forms::twipsToPx(975));

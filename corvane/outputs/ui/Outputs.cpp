@@ -2,6 +2,7 @@
 
 #include "core/ui/Frmbase.h"
 #include "core/ui/frmbar.h"
+#include "outputs/ui/frmprnsc.h"
 #include "outputs/ui/frmsp.h"
 #include "outputs/ui/frmstat.h"
 
@@ -24,6 +25,7 @@ std::map<QString, QPointer<frmbar>>& bars() {
 void connect_outputs(Frmbase& main) {
     connect_frmsp(main);
     connect_frmstat(main);
+    connect_frmprnsc(main);
     struct Twin {
         const char* key;
         const char* target;

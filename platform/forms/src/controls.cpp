@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QProgressBar>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QShortcutEvent>
 #include <QShowEvent>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -306,6 +308,19 @@ QProgressBar* progressBar(QWidget* parent, const QString& name, int leftTw, int 
     p->setValue(0);
     p->setTextVisible(false);
     return p;
+}
+
+QTableView* grid(QWidget* parent, const QString& name, QAbstractItemModel* model, int leftTw, int topTw,
+                 int widthTw, int heightTw) {
+    auto* g = made(new QTableView(parent), name, leftTw, topTw, widthTw, heightTw);
+    g->setModel(model);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->setDefaultSectionSize(twipsToPx(255));
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setHighlightSections(false);
+    return g;
 }
 
 } // namespace forms

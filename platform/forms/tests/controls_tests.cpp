@@ -12,11 +12,13 @@
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -285,6 +287,7 @@ TEST_F(FormsTest, FactoriesNamePlaceAndKeepTheControlFontInsideABoldFrame) {
         forms::pictureButton(f, QStringLiteral("cmdnew"), QIcon(), QStringLiteral("Nuovo"), 15, 30, 450, 225),
         forms::line(f, QStringLiteral("Line1"), 15, 30, 450, 225),
         forms::progressBar(f, QStringLiteral("ProgressBar1"), 15, 30, 450, 225),
+        forms::grid(f, QStringLiteral("DBGrid1"), nullptr, 15, 30, 450, 225),
     };
     for (QWidget* c : made) {
         SCOPED_TRACE(c->objectName().toStdString());
@@ -303,6 +306,10 @@ TEST_F(FormsTest, FactoriesNamePlaceAndKeepTheControlFontInsideABoldFrame) {
     auto* bar = w.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     EXPECT_EQ(bar->maximum(), 100);
     EXPECT_FALSE(bar->isTextVisible());
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_TRUE(grid->verticalHeader()->isHidden());
     EXPECT_TRUE(forms::label(f, {}, QStringLiteral("x"), 0, 0, 15, 15)->objectName().isEmpty());
     forms::setDpiOverride(0);
 }

@@ -14,6 +14,8 @@ class QGroupBox;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QAbstractItemModel;
+class QTableView;
 
 namespace forms {
 
@@ -129,5 +131,9 @@ QFrame* line(QWidget* parent, const QString& name, int leftTw, int topTw, int wi
 // A progress bar from 0 to 100 at 0, without a percentage text.
 QProgressBar* progressBar(QWidget* parent, const QString& name, int leftTw, int topTw, int widthTw,
                           int heightTw);
+// A read-only grid over `model`, as a grid bound to a table shows it: whole rows selected one at a
+// time, no editing, no record selectors, rows 255 twips high.
+QTableView* grid(QWidget* parent, const QString& name, QAbstractItemModel* model, int leftTw, int topTw,
+                 int widthTw, int heightTw);
 
 } // namespace forms
