@@ -226,7 +226,9 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
     develop();
     const QStringList developed = windowState();
     {
-        DialogResponder r{Answer::ofFile(at("giornata.cv2"))};
+        // A name typed without its extension: the dialog adds it (and asks before replacing
+        // the file of that name).
+        DialogResponder r{Answer::ofFile(at("giornata"))};
         button("cmdsave")->click();
         ASSERT_EQ(r.shown().size(), 1u);
         const forms::ShownDialog& d = r.last();
@@ -236,6 +238,7 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
         EXPECT_EQ(d.filterIndex, 1);
         EXPECT_EQ(d.flags,
                   forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist);
+        EXPECT_EQ(d.defaultExt, QStringLiteral(".cv2"));
     }
     ASSERT_TRUE(fs::exists(folder_ / "giornata.cv2"));
     EXPECT_EQ(f().windowTitle(), QStringLiteral("Corvane v2.1: giornata.cv2"));

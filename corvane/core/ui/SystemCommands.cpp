@@ -239,6 +239,9 @@ void cmdsave_Click() {
     dlg.filterIndex = 1;
     dlg.fileName = text(m.app_path.toString() + m.nome_sist.toString());
     dlg.flags = kSaveFlags;
+    // A name typed without ".cv2" gets it in the dialog, so the question before replacing an
+    // existing file is asked for the file really written.
+    dlg.defaultExt = QStringLiteral(".cv2");
     if (!dlg.showSave()) return;
     const std::string path = dlg.fileName.toStdString();
 

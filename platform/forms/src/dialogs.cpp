@@ -258,6 +258,7 @@ bool FileDialog::show(bool save) {
     d.fileName = fileName;
     d.initDir = initDir;
     d.flags = flags;
+    d.defaultExt = defaultExt;
 
     if (const std::optional<Answer> a = scriptedAnswer(d)) {
         if (a->kind == Answer::Kind::File) {

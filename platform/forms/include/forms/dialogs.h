@@ -143,6 +143,7 @@ struct ShownDialog {
     QString fileName; // the default name as given
     QString initDir;
     int flags = 0;
+    QString defaultExt;
 };
 
 // A scripted answer. For a message box, button() must be one of the buttons it offers; cancel()
