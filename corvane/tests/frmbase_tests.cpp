@@ -171,6 +171,12 @@ TEST_F(FrmbaseTest, AfterStartUpTheWindowIsEmptyAndOnlyTheFreeCommandsWork) {
     EXPECT_EQ(button("cmdauto")->toolTip(), QStringLiteral("Picchetto automatico"));
     EXPECT_FALSE(button("cmdauto")->icon().isNull()) << "pictures come from the program folder";
     EXPECT_EQ(w.lblexit->toolTip(), QStringLiteral("Chiudi programma"));
+    // The layout is fixed; the window carries the program's icon, as every window does.
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(16, 16)));
+    EXPECT_EQ(w.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     screenshot("frmbase_start");
 }
 

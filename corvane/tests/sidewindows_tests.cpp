@@ -555,6 +555,7 @@ TEST_F(SideWindowsTest, ProductLinePictureStopsAtItsEnds) {
     EXPECT_TRUE(main_->isEnabled());
     EXPECT_EQ(promo->windowTitle(), QStringLiteral("Prodotti della linea Tarvel"));
     EXPECT_EQ(promo->image1TopTw(), -150);
+    const QPoint centred = promo->pos();
     screenshot(promo, "frmpromo_top");
     auto* down = child<QPushButton>(promo, "Command2");
     auto* up = child<QPushButton>(promo, "Command1");
@@ -568,13 +569,34 @@ TEST_F(SideWindowsTest, ProductLinePictureStopsAtItsEnds) {
     up->click();
     EXPECT_EQ(promo->image1TopTw(), -10);
 
-    // From the opening position the first press moves it down by 140 twips.
+    // Every opening starts afresh, centred on the screen with the picture at its top, wherever
+    // the user moved the window; from there the first press moves the picture down by 140 twips.
+    promo->move(centred + QPoint(50, 40));
     promo->close();
     openers_.frmpromo();
+    EXPECT_EQ(promo->pos(), centred);
     EXPECT_EQ(promo->image1TopTw(), -150);
     up->click();
     EXPECT_EQ(promo->image1TopTw(), -10);
     EXPECT_EQ(child<QLabel>(promo, "Image1")->y(), forms::twipsToPx(-10));
+}
+
+TEST_F(SideWindowsTest, SideWindowsHaveAFixedSizeAndTheProgramsIcon) {
+    ASSERT_FALSE(QApplication::windowIcon().isNull());
+    openers_.frmpromo();
+    openers_.frmhelp();
+    openers_.frminfo();
+    for (QWidget* w : std::initializer_list<QWidget*>{corvane::promo_window(), corvane::help_window(),
+                                                      corvane::info_window()}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(w->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+    corvane::info_window()->close();
+    corvane::frmopt* opt = openSettings();
+    EXPECT_EQ(opt->minimumSize(), opt->maximumSize());
+    EXPECT_EQ(opt->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 TEST_F(SideWindowsTest, InformationWindowKeepsTheMainWindowDisabled) {

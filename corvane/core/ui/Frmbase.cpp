@@ -81,6 +81,8 @@ bool chosen(const Variant& v) {
 Frmbase::Frmbase(QWidget* parent) : forms::MainForm(parent) {
     setObjectName(QStringLiteral("Frmbase"));
     setWindowTitle(kTitle);
+    // The layout is fixed: the window can be minimised but neither resized nor maximised.
+    forms::setBorderStyle(this, forms::FormBorder::FixedSingle);
     setFont(forms::defaultFont());
 
     client_ = new QWidget(this);
@@ -99,6 +101,7 @@ Frmbase::Frmbase(QWidget* parent) : forms::MainForm(parent) {
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(forms::twipsToPx(375));
+    StatusBar1->setSizeGripEnabled(false);
     panel1_ = new QLabel(StatusBar1);
     panel1_->setObjectName(QStringLiteral("StatusBar1_Panel1"));
     panel2_ = new QLabel(StatusBar1);

@@ -13,6 +13,7 @@
 #include "forms/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,6 +29,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+#include <initializer_list>
 #include <map>
 
 namespace corvane {
@@ -53,19 +55,23 @@ void warn(const QString& text) {
     forms::msgBox(text, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
 }
 
-// A picture of the program folder's "icons" folder drawn at the size a button shows it.
-QIcon picture(const QString& file, QSize size) {
+// A picture of the program folder's "icons" folder drawn at the sizes it is shown at.
+QIcon picture(const QString& file, std::initializer_list<QSize> sizes) {
     if (!QFile::exists(file)) return {};
     QSvgRenderer svg(file);
     if (!svg.isValid()) return {};
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pm(size * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    p.end();
-    return QIcon(pm);
+    QIcon icon;
+    for (const QSize& size : sizes) {
+        QPixmap pm(size * ratio);
+        pm.setDevicePixelRatio(ratio);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
 }
 
 } // namespace
@@ -295,8 +301,11 @@ void Frmbase::loadPictures() {
          {cmdnew,  cmdopen, cmdsave, cmdcons, cmddistc, cmddists, cmdand,   cmdor,    cmdform,
           cmdint,  cmdpar,  cmdpicc, cmdpres, cmdseq,   cmdsimm,  cmdelab,  cmdprna4, cmdprnsc,
           cmdfind, cmdstat, cmdauto, cmdsqd,  cmdcol,   Command2, Command3, Command4, Command5}) {
-        b->setIcon(picture(folder + b->objectName() + QStringLiteral(".svg"), b->iconSize()));
+        b->setIcon(picture(folder + b->objectName() + QStringLiteral(".svg"), {b->iconSize()}));
     }
+    // The program's icon: every window of the program carries it in its frame and task bar entry.
+    QApplication::setWindowIcon(picture(folder + QStringLiteral("corvane.svg"),
+                                        {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -65,6 +65,7 @@ FrameTw frameTw(FormBorder border) {
     case FormBorder::Sizable:
         return {345, 60};
     case FormBorder::Fixed:
+    case FormBorder::FixedSingle:
         return {330, 45};
     case FormBorder::None:
         break;
@@ -88,6 +89,10 @@ void setBorderStyle(QWidget* form, FormBorder border) {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
         break;
+    case FormBorder::FixedSingle:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        break;
     case FormBorder::None:
         flags |= Qt::FramelessWindowHint;
         break;
@@ -104,10 +109,10 @@ void setFormSizeTw(QWidget* form, int widthTw, int heightTw) {
     const FormBorder border = borderStyle(form);
     const FrameTw f = frameTw(border);
     const QSize client(twipsToPx(widthTw - 2 * f.borderTw), twipsToPx(heightTw - f.captionTw - f.borderTw));
-    if (border == FormBorder::Fixed) {
-        form->setFixedSize(client);
-    } else {
+    if (border == FormBorder::Sizable) {
         form->resize(client);
+    } else {
+        form->setFixedSize(client);
     }
 }
 

@@ -55,12 +55,21 @@ TEST_F(FormsTest, FormGeometryIsTheOuterWindowFrameIncluded) {
     EXPECT_FALSE(fixed.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(forms::formGeometryTw(&fixed).size(), QSize(5115, 4275));
 
+    QWidget main;
+    forms::setBorderStyle(&main, forms::FormBorder::FixedSingle);
+    forms::setFormSizeTw(&main, 9600, 7200);
+    EXPECT_EQ(main.size(), QSize((9600 - 90) / 15, (7200 - 375) / 15));
+    EXPECT_EQ(main.minimumSize(), main.maximumSize()) << "a main window of fixed layout cannot be resized";
+    EXPECT_TRUE(main.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(main.windowFlags() & Qt::WindowMaximizeButtonHint);
+
     QWidget bare(nullptr, Qt::SplashScreen);
     forms::setBorderStyle(&bare, forms::FormBorder::None);
     forms::setFormSizeTw(&bare, 7170, 4785);
     EXPECT_EQ(bare.size(), QSize(478, 319));
     EXPECT_EQ(bare.windowType(), Qt::SplashScreen) << "the window type is kept";
     EXPECT_TRUE(bare.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(bare.minimumSize(), bare.maximumSize());
 }
 
 TEST_F(FormsTest, ScreenDpiFollowsTheOverride) {

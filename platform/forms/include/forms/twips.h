@@ -40,14 +40,16 @@ QSize twipsSize(int widthTw, int heightTw);
 void placeTw(QWidget* control, int leftTw, int topTw, int widthTw, int heightTw);
 
 enum class FormBorder {
-    Sizable, // the default window border, with minimise and maximise boxes
-    Fixed,   // a fixed dialog: no minimise or maximise box, cannot be resized
-    None,    // no caption and no border (splash windows)
+    Sizable,     // the default window border, with minimise and maximise boxes
+    Fixed,       // a fixed dialog: no minimise or maximise box, cannot be resized
+    FixedSingle, // a fixed window with a minimise box and no maximise box (main windows)
+    None,        // no caption and no border (splash windows); cannot be resized either
 };
 
 // The nominal frame of a border style: caption height (with the top border) and the width of
 // each of the other three borders, in twips. Sizable: 19 px caption and 4 px borders at 96 dpi
-// (285 + 60 on top, 60 on the sides and below), Fixed: 19 px caption and 3 px borders.
+// (285 + 60 on top, 60 on the sides and below), Fixed and FixedSingle: 19 px caption and 3 px
+// borders.
 struct FrameTw {
     int captionTw;
     int borderTw;
@@ -59,7 +61,8 @@ FrameTw frameTw(FormBorder border);
 void setBorderStyle(QWidget* form, FormBorder border);
 FormBorder borderStyle(const QWidget* form);
 
-// Sets a top-level window's outer position and size in twips.
+// Sets a top-level window's outer position and size in twips. A window of any border but
+// Sizable keeps that size: it cannot be resized, nor maximised.
 void setFormGeometryTw(QWidget* form, int leftTw, int topTw, int widthTw, int heightTw);
 void setFormSizeTw(QWidget* form, int widthTw, int heightTw);
 void moveFormTw(QWidget* form, int leftTw, int topTw);
