@@ -34,11 +34,12 @@ PrinterDevice::~PrinterDevice() {
 }
 
 void PrinterDevice::beginJob(const QString& title) {
-    printer_.setDocName(title);
     if (oneDocument_ && started_) {
         if (!printer_.newPage()) throw Error("impossibile aggiungere una pagina al file PDF");
         return;
     }
+    // The title is the job's, or the document's: it is set before painting starts.
+    printer_.setDocName(title);
     beginPainting(&printer_);
     started_ = true;
 }

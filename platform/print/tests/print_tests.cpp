@@ -36,6 +36,22 @@ int pdfPages(const QString& path) {
     return static_cast<int>(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
+// Counts the toolkit's warnings while alive (a printer used wrongly says so only as a warning).
+struct WarningCounter {
+    WarningCounter() {
+        count() = 0;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type == QtWarningMsg) ++count();
+        });
+    }
+    ~WarningCounter() { qInstallMessageHandler(previous); }
+    static int& count() {
+        static int n = 0;
+        return n;
+    }
+    QtMessageHandler previous;
+};
+
 bool dark(const QImage& img, int x, int y) {
     return qGray(img.pixel(x, y)) < 128;
 }
@@ -137,6 +153,7 @@ TEST_F(PrintTest, JobsOfACommandBecomePagesOfThePdfFileChosen) {
     QPrinter printer;
     print::Recorder rec;
     DialogResponder r{Answer::ofFile(pdf)};
+    WarningCounter warnings;
     {
         std::unique_ptr<print::PrintTarget> t =
             print::PrintTarget::choose(printer, QStringLiteral("Schedine"));
@@ -150,6 +167,7 @@ TEST_F(PrintTest, JobsOfACommandBecomePagesOfThePdfFileChosen) {
     EXPECT_EQ(r.last().kind, forms::DialogKind::Printer);
     EXPECT_EQ(r.last().title, QStringLiteral("Schedine"));
     EXPECT_EQ(pdfPages(pdf), 3);
+    EXPECT_EQ(WarningCounter::count(), 0);
     ASSERT_EQ(rec.jobs().size(), 3u);
     EXPECT_EQ(rec.jobs()[2].pages[0][0].text, QStringLiteral("Schedina 3"));
     EXPECT_EQ(rec.jobs()[2].title, QStringLiteral("Schedine"));
