@@ -4,6 +4,7 @@
 #include "core/ui/Frmbase.h"
 
 #include "core/Module1.h"
+#include "core/PercBoxes.h"
 #include "core/settings/Passwords.h"
 #include "core/ui/DBCombo.h"
 #include "core/ui/Main.h"
@@ -377,24 +378,12 @@ void Frmbase::sign_MouseDown(int m, int s) {
 }
 
 void Frmbase::box_rule(int m) {
-    const Module1& md = model();
-    const auto mi = static_cast<std::size_t>(m);
-    int last = 0, count = 0;
-    for (int s = 1; s <= 3; ++s) {
-        if (chosen(md.pron(mi, static_cast<std::size_t>(s)))) {
-            last = s;
-            ++count;
-        }
-    }
+    const std::array<PercBox, 3> rule = perc_boxes(chosen_signs(model(), m));
     for (int s = 1; s <= 3; ++s) {
         forms::TextBox* box = percBox(m, s);
-        if (!chosen(md.pron(mi, static_cast<std::size_t>(s)))) {
-            box->setEnabled(false);
-            continue;
-        }
-        box->setEnabled(true);
-        // With two or three signs the last one takes the remainder to 100.
-        box->setLocked(count >= 2 && s == last);
+        box->setEnabled(rule[s - 1].enabled);
+        // The box of an unchosen sign keeps its lock.
+        if (rule[s - 1].enabled) box->setLocked(rule[s - 1].locked);
     }
 }
 
@@ -503,7 +492,7 @@ void Frmbase::box_GotFocus(int m, int s) {
         }
     }
     if (md.nsegni(static_cast<std::size_t>(m)) == 3)
-        picc_max = 100.0 - boxValueOr0(percBox(m, s == 1 ? 2 : 1));
+        picc_max = perc_bound(boxValueOr0(percBox(m, s == 1 ? 2 : 1)));
 }
 
 void Frmbase::box_Change(int m, int s) {
@@ -516,32 +505,16 @@ void Frmbase::box_Change(int m, int s) {
     }
     double v = 0;
     if (!boxValue(percBox(m, s), v)) return; // tested when the box loses the focus
-
-    switch (md.nsegni(static_cast<std::size_t>(m))) {
-    case 1:
-        percBox(m, s)->setText(QStringLiteral("100"));
+    const double other = s <= 2 ? boxValueOr0(percBox(m, s == 1 ? 2 : 1)) : 0.0;
+    const PercEdit edit = perc_edit(chosen_signs(md, m), s, v, picc_max, other);
+    switch (edit.kind) {
+    case PercEdit::Kind::Refuse:
+        refuseBox(m, s);
         break;
-    case 2:
-        if (s == 3) break; // locked
-        if (v < 0 || v > 100) {
-            refuseBox(m, s);
-        } else if (percBox(m, 3)->isEnabled()) {
-            percBox(m, 3)->setText(numberText(100.0 - v));
-        } else if (s == 1) {
-            percBox(m, 2)->setText(numberText(100.0 - v));
-        }
+    case PercEdit::Kind::Set:
+        percBox(m, edit.box)->setText(numberText(edit.value));
         break;
-    case 3:
-        if (s == 3) break; // locked
-        if (v < 0 || v > picc_max) {
-            refuseBox(m, s);
-        } else if (s == 1) {
-            percBox(m, 3)->setText(numberText(100.0 - v - boxValueOr0(percBox(m, 2))));
-        } else {
-            percBox(m, 3)->setText(numberText(100.0 - boxValueOr0(percBox(m, 1)) - v));
-        }
-        break;
-    default:
+    case PercEdit::Kind::None:
         break;
     }
 }
@@ -583,25 +556,11 @@ void Frmbase::Checkpicc_Click() {
 
 bool Frmbase::picc_scan() {
     for (int m = 1; m <= 13; ++m) {
-        double sum = 0;
+        double p[3] = {0, 0, 0};
         bool numeric = true;
-        for (int s = 1; s <= 3; ++s) {
-            double v = 0;
-            if (!boxValue(percBox(m, s), v)) {
-                numeric = false;
-                break;
-            }
-            sum += v;
-        }
-        bool ok = false;
-        if (numeric) {
-            try {
-                ok = vb::roundHalfEven(sum) == 100;
-            } catch (const vb::ConversionError&) {
-                ok = false;
-            }
-        }
-        if (!ok) {
+        for (int s = 1; s <= 3 && numeric; ++s)
+            numeric = boxValue(percBox(m, s), p[s - 1]);
+        if (!numeric || !perc_sum_ok(p[0], p[1], p[2])) {
             forms::msgBox(QStringLiteral("C'è un errore nelle percentuali !"),
                           forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
             Checkpicc->setChecked(false);

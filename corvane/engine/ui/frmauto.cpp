@@ -1,6 +1,7 @@
 #include "engine/ui/frmauto.h"
 
 #include "core/Module1.h"
+#include "core/PercBoxes.h"
 #include "core/ui/DBCombo.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/Module1_ui.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -468,24 +470,13 @@ void frmauto::Command3_Click() {
                 box->setText(QString::number(calc.picc_auto(i, s)));
                 box->setEnabled(pron_auto(i, s) == 1);
             }
+        // The percentage-box rule locks the box of the last chosen sign of a double or a triple
+        // and unlocks the other chosen ones; the boxes of signs not chosen keep their lock.
         for (int i = 1; i <= 13; ++i) {
-            const bool s1 = pron_auto(i, 1) == 1, sx = pron_auto(i, 2) == 1, s2 = pron_auto(i, 3) == 1;
-            const int n = nsegni_auto(i);
-            forms::TextBox* b1 = f->percBox(i, 1);
-            forms::TextBox* bx = f->percBox(i, 2);
-            forms::TextBox* b2 = f->percBox(i, 3);
-            // Applied in this order, a later rule overriding an earlier one.
-            if (s1) b1->setLocked(false);
-            if (n == 1 && sx) bx->setLocked(false);
-            if (n == 1 && s2) b2->setLocked(false);
-            if (s1 && sx) bx->setLocked(true);
-            if (sx && s2) bx->setLocked(false);
-            if (n == 2 && s2) b2->setLocked(true);
-            if (n == 3) {
-                b1->setLocked(false);
-                bx->setLocked(false);
-                b2->setLocked(true);
-            }
+            const std::array<PercBox, 3> rule =
+                perc_boxes({pron_auto(i, 1) == 1, pron_auto(i, 2) == 1, pron_auto(i, 3) == 1});
+            for (int s = 1; s <= 3; ++s)
+                if (rule[s - 1].enabled) f->percBox(i, s)->setLocked(rule[s - 1].locked);
         }
         m.calc_fdt();
         f->disp_fdtcol();
