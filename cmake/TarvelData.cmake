@@ -15,6 +15,11 @@
 #       passwords or the tool change); keyed with the password of PASSWORD_KEY, or a plain file
 #       when no key is given. TARGET (created as an ALL custom target when missing) depends on it.
 #
+#   tarvel_ship_files(TARGET <target> OUTPUT_DIR <dir> SOURCE_DIR <dir> FILES <path>...)
+#       Copies each of FILES (relative to SOURCE_DIR) into OUTPUT_DIR under its file name, again
+#       whenever it changes: help pages, pictures, report templates. TARGET (created as an ALL
+#       custom target when missing) depends on the copies.
+#
 #   tarvel_write_passwords(TARGET <target> OUTPUT <dir>/passwords.conf PASSWORDS <passwords.txt>)
 #       Writes the program folder's passwords file, readable and writable by its owner only.
 #
@@ -69,6 +74,24 @@ function(tarvel_ship_database)
     COMMENT "Building database ${name}"
     VERBATIM)
   _tarvel_data_attach(${A_TARGET} "${out}")
+endfunction()
+
+function(tarvel_ship_files)
+  cmake_parse_arguments(A "" "TARGET;OUTPUT_DIR;SOURCE_DIR" "FILES" ${ARGN})
+  if(NOT A_TARGET OR NOT A_OUTPUT_DIR OR NOT A_SOURCE_DIR)
+    message(FATAL_ERROR "tarvel_ship_files: TARGET, OUTPUT_DIR and SOURCE_DIR are required")
+  endif()
+  get_filename_component(outdir "${A_OUTPUT_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  foreach(f IN LISTS A_FILES)
+    get_filename_component(src "${f}" ABSOLUTE BASE_DIR "${A_SOURCE_DIR}")
+    get_filename_component(name "${f}" NAME)
+    add_custom_command(OUTPUT "${outdir}/${name}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${outdir}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${src}" "${outdir}/${name}"
+      DEPENDS "${src}"
+      VERBATIM)
+    _tarvel_data_attach(${A_TARGET} "${outdir}/${name}")
+  endforeach()
 endfunction()
 
 function(tarvel_write_passwords)

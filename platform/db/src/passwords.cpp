@@ -62,4 +62,13 @@ bool Passwords::has(const std::string& key) const {
     return values_.count(key) != 0;
 }
 
+ProgramPasswords::ProgramPasswords(std::map<std::string, std::string> defaults)
+    : defaults_(std::move(defaults)) {
+    current_.values_ = defaults_;
+}
+
+void ProgramPasswords::load(const std::string& programFolder) {
+    current_ = Passwords::load(programFolder, defaults_);
+}
+
 } // namespace db

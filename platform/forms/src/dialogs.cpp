@@ -5,10 +5,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <algorithm>
 #include <optional>
@@ -147,6 +149,14 @@ std::vector<int> offeredAnswers(int style) {
     default:
         return {vbOK};
     }
+}
+
+void installItalianTranslation() {
+    static QTranslator* italian = nullptr;
+    if (italian) return;
+    italian = new QTranslator(QCoreApplication::instance());
+    if (italian->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(italian);
 }
 
 void setAppTitle(const QString& title) {

@@ -411,4 +411,9 @@ std::string formatTime(double seconds, std::string_view pattern) {
     return out;
 }
 
+std::string formatElapsed(std::chrono::steady_clock::duration d) {
+    const double seconds = std::chrono::duration<double>(d).count();
+    return formatTime(seconds < 0 ? 0 : seconds, "hh:mm:ss");
+}
+
 } // namespace vb

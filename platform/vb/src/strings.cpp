@@ -190,4 +190,10 @@ bool likeMatch(std::string_view text, std::string_view pattern, Compare compare)
     return pi == p.size();
 }
 
+std::string appPath(std::string_view folder) {
+    std::string path(folder);
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
 } // namespace vb

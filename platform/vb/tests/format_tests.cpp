@@ -131,6 +131,15 @@ TEST(vbFormatTime, PatternsOfElapsedSeconds) {
     EXPECT_THROW(vb::formatTime(-1, "hh:mm:ss"), vb::ConversionError);
 }
 
+TEST(vbFormatTime, RunLengthsOfTheMonotonicClock) {
+    using namespace std::chrono;
+    // 23:59:30 to 00:00:45 of the next day: 75 seconds, not a negative time of day.
+    const auto start = steady_clock::time_point(hours(23) + minutes(59) + seconds(30));
+    EXPECT_EQ(vb::formatElapsed(start + seconds(75) - start), "00:01:15");
+    EXPECT_EQ(vb::formatElapsed(hours(26) + milliseconds(400)), "26:00:00");
+    EXPECT_EQ(vb::formatElapsed(-seconds(3)), "00:00:00");
+}
+
 TEST(vbFormat, NonFiniteValuesAreRefused) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

@@ -9,6 +9,8 @@
 
 namespace db {
 
+class ProgramPasswords;
+
 class Passwords {
   public:
     static constexpr const char* kFileName = "passwords.conf";
@@ -27,7 +29,23 @@ class Passwords {
     bool has(const std::string& key) const;
 
   private:
+    friend class ProgramPasswords;
     std::map<std::string, std::string> values_;
+};
+
+// The passwords of a running program: its built-in defaults until start-up loads the program
+// folder's file; each start-up (a test runs several) loads it again.
+class ProgramPasswords {
+  public:
+    explicit ProgramPasswords(std::map<std::string, std::string> defaults);
+
+    void load(const std::string& programFolder);
+    std::string get(const std::string& key) const { return current_.get(key); }
+    std::string connect(const std::string& key) const { return current_.connect(key); }
+
+  private:
+    std::map<std::string, std::string> defaults_;
+    Passwords current_;
 };
 
 } // namespace db

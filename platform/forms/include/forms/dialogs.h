@@ -53,6 +53,11 @@ constexpr int kDefaultButtonMask = 0x300;
 // The answers a message box of the given style offers, in the order its buttons stand.
 std::vector<int> offeredAnswers(int style);
 
+// The toolkit's own texts (file dialogs, standard buttons) in Italian, when the toolkit's Italian
+// translation is installed: the programs speak Italian whatever the user's language. Call it once,
+// after the application is created.
+void installItalianTranslation();
+
 // The title used when a message box or input box is given none: the application title if one
 // was set, else QCoreApplication::applicationName().
 void setAppTitle(const QString& title);

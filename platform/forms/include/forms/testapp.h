@@ -10,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace forms::testing {
 
@@ -27,6 +33,24 @@ inline QApplication& ensureApp() {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app) throw std::logic_error("a QCoreApplication that is not a QApplication already exists");
     return *app;
+}
+
+// Copies the built program folder `built` to a fresh temporary folder named after `prefix`, `tag`
+// and the running test, and returns its path. Each (template, work database) pair of `fresh` is
+// copied over in the copy, so the work databases start as their templates whatever a run of the
+// program left in the build's folder.
+inline std::filesystem::path
+copyProgramFolder(const std::filesystem::path& built, const std::string& prefix, const std::string& tag,
+                  const std::vector<std::pair<std::string, std::string>>& fresh = {}) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / (prefix + "-" + tag + "-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::copy(built, folder, fs::copy_options::recursive);
+    for (const auto& [tmpl, work] : fresh)
+        fs::copy_file(folder / tmpl, folder / work, fs::copy_options::overwrite_existing);
+    return folder;
 }
 
 class FormsTest : public ::testing::Test {

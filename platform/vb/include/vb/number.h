@@ -1,6 +1,7 @@
 #pragma once
 // Number reading, whole-number storage and number/time formatting as the programs expect.
 
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -95,6 +96,9 @@ std::string formatSingle(float v, std::string_view pattern);
 // shows 25 hours as "25:00:00" and "nn:ss" shows 3700 s as "61:40".
 // Throws ConversionError for a negative or non-finite count.
 std::string formatTime(double seconds, std::string_view pattern);
+// The length of a run as "hh:mm:ss". It takes a duration of the monotonic clock, so a run across
+// midnight or a change of the system clock shows its real length; a negative one shows 0.
+std::string formatElapsed(std::chrono::steady_clock::duration d);
 // The number as the language prints it with no pattern: at most 15 significant digits, no
 // trailing zeros, regional decimal separator, no group separator; exponent form ("1E+15",
 // "1,5E-07") when the decimal exponent is below -4 or above 14. Throws for NaN/infinities.

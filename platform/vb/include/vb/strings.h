@@ -8,6 +8,10 @@
 
 namespace vb {
 
+// The program folder as the programs keep it (app_path, the prefix of every file name they open):
+// the folder followed by one separator; a folder that already ends in one (the root) keeps it.
+std::string appPath(std::string_view folder);
+
 // Removes blanks (space, tab, CR, LF) from both ends / the start / the end.
 std::string trim(std::string_view s);
 std::string ltrim(std::string_view s);

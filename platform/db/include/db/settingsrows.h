@@ -1,0 +1,62 @@
+#pragma once
+// The settings table of a program ("ttc.ini", "vds.ini", ...): a database whose table tab_ini
+// holds one row per setting, ID_param (the row's number) and param (its value as text). Start-up
+// reads the rows by their ID_param, so a table stored out of order still gives every setting its
+// own value, and converts each value into its variable's type. Nothing is ever written here.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "vb/variant.h"
+
+namespace db {
+
+// The settings cannot be read: the message, in Italian, names the file and what is wrong with
+// it, ready to be shown to the user.
+class SettingsError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class SettingsRows {
+  public:
+    // Reads rows 1..count of tab_ini from the database at `path`, opened with `connect` (";pwd="
+    // and the password, or "" for a file without one). A row whose ID_param is no whole number in
+    // 1..count is ignored; of two rows with the same ID_param the first counts, as a search by key
+    // finds it. Throws SettingsError when the file is missing, is no database, the password is
+    // wrong or it holds no table tab_ini.
+    static SettingsRows read(const std::string& path, const std::string& connect, int count);
+
+    // The value of row `id` as text. Throws SettingsError when the table has no such row or its
+    // value is Null.
+    std::string text(int id) const;
+    // The leading number of the value ("." as decimal point whatever the locale, blanks skipped,
+    // reading stops at the first character that cannot continue it; no number gives 0), stored
+    // into the type rounded half to even. Throws SettingsError when it does not fit the type.
+    std::int32_t leadingLong(int id) const;
+    std::int16_t leadingInteger(int id) const;
+    std::uint8_t leadingByte(int id) const;
+    // The whole value as a stored number (vb::readStored: "." as the decimal separator, or the
+    // regional form older files hold), in single precision. Throws SettingsError when it is not
+    // one (an empty value included).
+    float storedSingle(int id) const;
+    // The value as a Boolean, as the language reads a text: True or False (also Vero or Falso,
+    // in any letter case), or a number, true when not 0. Throws SettingsError for any other text.
+    bool boolean(int id) const;
+
+    const std::string& path() const { return path_; }
+
+  private:
+    SettingsRows() = default;
+    [[noreturn]] void fail(const std::string& what) const;
+    [[noreturn]] void badValue(int id) const;
+    const vb::Variant& value(int id) const;
+
+    std::string path_;
+    std::vector<std::optional<vb::Variant>> rows_; // index = ID_param; 0 unused
+};
+
+} // namespace db

@@ -1,0 +1,18 @@
+#pragma once
+// Menus named as the programs name them: a menu's objectName and that of its action are the
+// menu's name, an entry's objectName is the entry's name, so tests find both by name.
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace forms {
+
+// A menu of a menu bar, or a submenu of a menu (`parent` is the QMenuBar or the QMenu).
+QMenu* addMenu(QWidget* parent, const QString& name, const QString& caption);
+// An entry of a menu bar (a menu without submenu) or of a menu.
+QAction* addMenuEntry(QWidget* parent, const QString& name, const QString& caption);
+
+} // namespace forms

@@ -1,0 +1,74 @@
+#include "core/ui/Main.h"
+
+#include "core/Module1.h"
+#include "core/settings/Passwords.h"
+#include "core/settings/Settings.h"
+#include "core/ui/Frmbase.h"
+#include "core/ui/frmSplash.h"
+#include "forms/dialogs.h"
+#include "vb/strings.h"
+
+namespace vendaro {
+
+Windows& windows() {
+    static Windows w;
+    return w;
+}
+
+bool Main(const QString& programFolder) {
+    Module1& m = model();
+
+    // 1-3: the program folder, ending with the separator, and the default file names.
+    m.app_path = vb::appPath(programFolder.toStdString());
+    m.sist_nome = "Nuovo.vdz";
+    m.arc_nome = "arc_vd.mdb";
+
+    // 4: the settings. A file that cannot be read is reported and start-up ends before any
+    // window appears; nothing is written.
+    try {
+        load_passwords(m.app_path);
+        ini_load(m, m.app_path + "vds.ini");
+    } catch (const db::SettingsError& e) {
+        forms::msgBox(QString::fromStdString(e.what()), forms::vbCritical | forms::vbOKOnly,
+                      QStringLiteral("Vendaro"));
+        return false;
+    }
+
+    // 5: the sign tables and the captions of the on/off boxes.
+    static const char* const signs[] = {"0", "1", "2", "M"};
+    for (std::size_t k = 1; k <= 4; ++k) {
+        m.segni_cod(k) = static_cast<Byte>(k);
+        m.segni_txt(k) = signs[k - 1];
+    }
+    m.onoff(0) = "Off";
+    m.onoff(1) = "On";
+
+    // 6-7: the model reset (the column distance keeps its initial values), then the run flags.
+    m.rst_startup();
+    m.da_elab = true;
+    m.n_col = 0;
+    m.titolo = "Vendaro+ v1.0";
+
+    // 8: the main window is loaded but stays hidden until the splash closes.
+    auto* frmbase = new Frmbase();
+    windows().frmbase = frmbase;
+    frmbase->load();
+
+    // 9: the splash, not modal; closing it shows the main window.
+    windows().splash = new frmSplash(QString::fromStdString(m.app_path + "splash.svg"), frmbase);
+    windows().splash->present();
+    return true;
+}
+
+void shutdown() {
+    if (windows().splash) {
+        delete windows().splash.data();
+        windows().splash = nullptr;
+    }
+    if (Frmbase* f = windows().frmbase) {
+        windows().frmbase = nullptr;
+        delete f;
+    }
+}
+
+} // namespace vendaro

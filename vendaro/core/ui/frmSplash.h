@@ -1,0 +1,16 @@
+#pragma once
+// The splash window shown once at start-up, 4710 x 3735 twips: a key press, or a click on its
+// picture, closes it, and closing it shows the main window.
+
+#include "forms/splash.h"
+
+namespace vendaro {
+
+class frmSplash : public forms::SplashForm {
+    Q_OBJECT
+  public:
+    // Closing the splash shows `main`.
+    frmSplash(const QString& picturePath, QWidget* main);
+};
+
+} // namespace vendaro

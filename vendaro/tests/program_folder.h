@@ -1,0 +1,22 @@
+#pragma once
+// Window tests run the program on a temporary copy of the built program folder, one per test.
+
+#include "core/Module1.h"
+#include "forms/testapp.h"
+#include "vb/number.h"
+
+#include <filesystem>
+#include <string>
+
+namespace vendaro::testing {
+
+// The start of every window test: the application, Italian regional settings (the shipped
+// settings are written for them), a model as before start-up and a fresh program folder.
+inline std::filesystem::path freshRun(const std::string& tag) {
+    forms::testing::ensureApp();
+    vb::setRegional({U',', U'.'});
+    vendaro::resetModelForTests();
+    return forms::testing::copyProgramFolder(VENDARO_PROGRAM_DIR, "vendaro", tag);
+}
+
+} // namespace vendaro::testing

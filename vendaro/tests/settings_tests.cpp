@@ -1,0 +1,179 @@
+// The settings table "vds.ini" read at start-up: rows found by ID_param, their conversions, and
+// the refusals that end start-up.
+
+#include "core/Module1.h"
+#include "core/settings/Settings.h"
+#include "db/database.h"
+#include "vb/number.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using vendaro::Module1;
+
+namespace {
+
+const std::map<int, std::string> kShipped = {{1, "1000"},     {2, "Squadre.mdb"}, {3, "1"},     {4, "1999"},
+                                             {5, "2160"},     {6, "1585"},        {7, "247"},   {8, "1050"},
+                                             {9, "1"},        {10, "1"},          {11, "1"},    {12, "1"},
+                                             {13, "1936.27"}, {14, "1"},          {15, "True"}, {16, "0"}};
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vendaro-settings-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        vb::setRegional({U',', U'.'}); // an Italian machine
+    }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        vb::setRegionalFromLocale("C");
+    }
+
+    // Writes a tab_ini without a password holding the given rows, in the order given.
+    std::string write(const std::vector<std::pair<int, vb::Variant>>& rows) {
+        const std::string path = (dir_ / "vds.ini").string();
+        fs::remove(path);
+        db::Database d = db::Database::create(path);
+        d.execute("CREATE TABLE tab_ini (ID_param INTEGER, param TEXT)");
+        for (const auto& [id, v] : rows)
+            d.execute("INSERT INTO tab_ini VALUES (?, ?)", {vb::Variant(id), v});
+        return path;
+    }
+    std::vector<std::pair<int, vb::Variant>> shipped(const std::map<int, std::string>& overrides = {}) {
+        std::vector<std::pair<int, vb::Variant>> rows;
+        for (auto [id, v] : kShipped) {
+            if (auto it = overrides.find(id); it != overrides.end()) v = it->second;
+            rows.emplace_back(id, vb::Variant(v));
+        }
+        return rows;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SettingsTest, RowsStoredOutOfOrderFeedTheirOwnVariables) {
+    auto rows = shipped({{8, "900"}});
+    std::reverse(rows.begin(), rows.end());
+    std::swap(rows[3], rows[11]);
+    Module1 m;
+    vendaro::ini_load(m, write(rows));
+    EXPECT_EQ(m.prezzo, 1000);
+    EXPECT_EQ(m.sqd_file, "Squadre.mdb");
+    EXPECT_EQ(m.sqd_def, 1);
+    EXPECT_EQ(m.stag_ini, 1999);
+    EXPECT_EQ(m.sch_x, 2160);
+    EXPECT_EQ(m.sch_y, 1585);
+    EXPECT_EQ(m.sch_dist, 247);
+    EXPECT_EQ(m.sch_dist0, 900);
+    EXPECT_EQ(m.sch_conc, 1);
+    EXPECT_EQ(m.marcatura, 1);
+    EXPECT_FLOAT_EQ(m.prezzo_euro, 1936.27f);
+    EXPECT_EQ(m.xls_cella, 1);
+    EXPECT_TRUE(m.xls_righe);
+    EXPECT_EQ(m.xls_vis, 0);
+}
+
+TEST_F(SettingsTest, ConversionsOfTheRows) {
+    struct Case {
+        int row;
+        const char* text;
+        std::function<void(const Module1&)> check;
+        bool english = false;
+    };
+    const Case cases[] = {
+        // Leading numbers: "." is the decimal point whatever the locale, halves go to even.
+        {1, "800.5", [](const Module1& m) { EXPECT_EQ(m.prezzo, 800); }},
+        {1, "801.5", [](const Module1& m) { EXPECT_EQ(m.prezzo, 802); }},
+        {1, " 1000", [](const Module1& m) { EXPECT_EQ(m.prezzo, 1000); }}, // the settings window's blank
+        {4, "2001abc", [](const Module1& m) { EXPECT_EQ(m.stag_ini, 2001); }},
+        {5, "-8000", [](const Module1& m) { EXPECT_EQ(m.sch_x, -8000); }},
+        {9, "abc", [](const Module1& m) { EXPECT_EQ(m.sch_conc, 0); }},
+        {10, "255", [](const Module1&) {}}, // rows 10 and 11: any whole number 0..255, no effect
+        {11, "0", [](const Module1&) {}},
+        {2, "  Squadre2.mdb ", [](const Module1& m) { EXPECT_EQ(m.sqd_file, "Squadre2.mdb"); }},
+        // The factor is read whole: with "." on every machine, or in the regional form.
+        {13, "2.5", [](const Module1& m) { EXPECT_FLOAT_EQ(m.prezzo_euro, 2.5f); }},
+        {13, "2.5", [](const Module1& m) { EXPECT_FLOAT_EQ(m.prezzo_euro, 2.5f); }, true},
+        {13, "2,5", [](const Module1& m) { EXPECT_FLOAT_EQ(m.prezzo_euro, 2.5f); }},
+        {13, "1.936,27", [](const Module1& m) { EXPECT_FLOAT_EQ(m.prezzo_euro, 1936.27f); }},
+        {15, "False", [](const Module1& m) { EXPECT_FALSE(m.xls_righe); }},
+        {15, "true", [](const Module1& m) { EXPECT_TRUE(m.xls_righe); }},
+        {15, "0", [](const Module1& m) { EXPECT_FALSE(m.xls_righe); }},
+        {15, "-1", [](const Module1& m) { EXPECT_TRUE(m.xls_righe); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row) + " '" + c.text + "'");
+        if (c.english) vb::setRegional({U'.', U','});
+        Module1 m;
+        vendaro::ini_load(m, write(shipped({{c.row, c.text}})));
+        c.check(m);
+        vb::setRegional({U',', U'.'});
+    }
+}
+
+TEST_F(SettingsTest, UnreadableTablesAreRefusedNamingTheFile) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, vb::Variant>> rows;
+    };
+    auto missing = shipped();
+    missing.erase(missing.begin() + 15); // row 16
+    auto nullRow = shipped();
+    nullRow[6].second = vb::Variant::null();
+    auto duplicateKeys = shipped();
+    duplicateKeys[2].first = 2; // two rows 2, no row 3
+    const Case cases[] = {
+        {"missing row", missing},
+        {"null row", nullRow},
+        {"row 3 taken twice", duplicateKeys},
+        {"byte out of range", shipped({{3, "300"}})},
+        {"unused byte out of range", shipped({{10, "256"}})},
+        {"integer out of range", shipped({{5, "40000"}})},
+        {"long out of range", shipped({{1, "3E9"}})},
+        {"factor not a number", shipped({{13, "abc"}})},
+        {"empty factor", shipped({{13, ""}})},
+        {"not a Boolean", shipped({{15, "forse"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = write(c.rows);
+        Module1 m;
+        m.prezzo = 123;
+        try {
+            vendaro::ini_load(m, path);
+            ADD_FAILURE() << "accepted";
+        } catch (const db::SettingsError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + path + "\""), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(m.prezzo, 123);
+    }
+}
+
+TEST_F(SettingsTest, MissingOrForeignFilesAreRefusedAndNothingIsWritten) {
+    const fs::path path = dir_ / "vds.ini";
+    Module1 m;
+    EXPECT_THROW(vendaro::ini_load(m, path.string()), db::SettingsError);
+    EXPECT_FALSE(fs::exists(path));
+
+    std::ofstream(path) << "[settings]\nprezzo=1000\n";
+    EXPECT_THROW(vendaro::ini_load(m, path.string()), db::SettingsError);
+    std::ifstream in(path);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "[settings]");
+}
+
+} // namespace
