@@ -444,12 +444,13 @@ void frmprnsc::Command1_Click() {
 void frmprnsc::printAll(const SlipRange& range) {
     setRunning(true);
     const Long slips = slip_count(range);
+    // Each slip is a job of its own; between them the window answers (and can be stopped) a few
+    // times a second, and the grid shows how far the printing has come.
+    forms::YieldTimer yield;
     for (Long k = 0; k < slips && !stop_; ++k) {
         const SlipRange s = slip_of(range, k);
-        moveGrid(s.from - 1);
         if (!prn_sched(s.from, s.to)) break;
-        // Each slip is a job of its own; between them the window answers (and can be stopped).
-        forms::doEvents();
+        if (yield.poll()) moveGrid(s.from - 1);
     }
     setRunning(false);
 }
