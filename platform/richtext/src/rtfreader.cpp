@@ -25,6 +25,16 @@ QChar cp1252(unsigned char byte) {
 
 namespace {
 
+// The limits of the programs that write RTF: indents and spacing within 22 inches (1584 points),
+// font sizes from 1 to 1638 points. Larger values are clamped; the page's layout would otherwise
+// run past what the text engine can measure and the window stop answering.
+constexpr int kMaxTwips = 31680;
+constexpr int kMinHalfPoints = 2;
+constexpr int kMaxHalfPoints = 3276;
+// Groups nested deeper than this share the properties of the deepest one, so memory stays
+// bounded whatever the page holds.
+constexpr std::size_t kMaxDepth = 256;
+
 // What a group carries: character and paragraph properties, and what becomes of its text.
 struct State {
     bool bold = false;
@@ -49,6 +59,18 @@ class Reader {
     void run() {
         doc_.clear();
         cur_ = QTextCursor(&doc_);
+        // One edit: the document is laid out once at the end, not again after every run of text
+        // (which costs the square of the runs in a paragraph), and keeps no undo step per run.
+        const bool undo = doc_.isUndoRedoEnabled();
+        doc_.setUndoRedoEnabled(false);
+        cur_.beginEditBlock();
+        read();
+        cur_.endEditBlock();
+        doc_.setUndoRedoEnabled(undo);
+    }
+
+  private:
+    void read() {
         stack_.push_back(State{});
         blockPending_ = true;
         while (pos_ < s_.size()) {
@@ -56,14 +78,20 @@ class Reader {
             if (c == '{') {
                 ++pos_;
                 flush();
-                stack_.push_back(stack_.back());
+                if (stack_.size() < kMaxDepth)
+                    stack_.push_back(stack_.back());
+                else
+                    ++tooDeep_;
                 continue;
             }
             if (c == '}') {
                 ++pos_;
                 flush();
                 endGroup();
-                if (stack_.size() > 1) stack_.pop_back();
+                if (tooDeep_ > 0)
+                    --tooDeep_;
+                else if (stack_.size() > 1)
+                    stack_.pop_back();
                 continue;
             }
             if (c == '\\') {
@@ -82,7 +110,6 @@ class Reader {
         flush();
     }
 
-  private:
     State& st() { return stack_.back(); }
 
     void controlWord() {
@@ -221,7 +248,7 @@ class Reader {
             s.underline = false;
         } else if (w == "fs") {
             flush();
-            s.sizeHalfPoints = hasParam && p > 0 ? p : 24;
+            s.sizeHalfPoints = hasParam && p > 0 ? qBound(kMinHalfPoints, p, kMaxHalfPoints) : 24;
         } else if (w == "cf") {
             flush();
             s.colour = qMax(0, p);
@@ -240,13 +267,13 @@ class Reader {
         } else if (w == "qj") {
             s.align = Qt::AlignJustify;
         } else if (w == "li") {
-            s.leftIndentTw = p;
+            s.leftIndentTw = qBound(-kMaxTwips, p, kMaxTwips);
         } else if (w == "fi") {
-            s.firstIndentTw = p;
+            s.firstIndentTw = qBound(-kMaxTwips, p, kMaxTwips);
         } else if (w == "sb") {
-            s.spaceBeforeTw = qMax(0, p);
+            s.spaceBeforeTw = qBound(0, p, kMaxTwips);
         } else if (w == "sa") {
-            s.spaceAfterTw = qMax(0, p);
+            s.spaceAfterTw = qBound(0, p, kMaxTwips);
         } else if (w == "uc") {
             s.ucSkip = qMax(0, p);
         } else if (w == "u") {
@@ -361,6 +388,7 @@ class Reader {
     QString pending_;
     bool blockPending_ = true;
     int skipChars_ = 0;
+    long long tooDeep_ = 0; // groups opened beyond kMaxDepth and not yet closed
     std::vector<QColor> colours_;
     QColor colourPending_;
     bool colourSeen_ = false;

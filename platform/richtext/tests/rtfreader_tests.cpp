@@ -3,6 +3,8 @@
 
 #include "richtext/rtfreader.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -153,6 +155,55 @@ TEST_F(RtfReaderTest, RefusesWhatIsNotRtfAndReportsMissingFiles) {
     f.close();
     EXPECT_TRUE(richtext::loadRtfFile(f.fileName(), doc, &error));
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("pagina\n"));
+}
+
+// Spacing, indents and sizes beyond what any writer produces are clamped to its limits, so the
+// page can still be laid out and shown.
+TEST_F(RtfReaderTest, OutlandishValuesAreClamped) {
+    QTextDocument doc;
+    ASSERT_TRUE(richtext::readRtf(
+        QByteArray("{\\rtf1\\sb999999999\\sa-5\\li-999999999\\fi99999999\\fs999999999 a\\par"
+                   "\\pard\\sa999999999\\li300\\fs1 b}"),
+        doc));
+    const QTextBlockFormat first = doc.begin().blockFormat();
+    EXPECT_DOUBLE_EQ(first.topMargin(), 1584.0); // 31680 twips
+    EXPECT_DOUBLE_EQ(first.bottomMargin(), 0.0);
+    EXPECT_DOUBLE_EQ(first.leftMargin(), -1584.0);
+    EXPECT_DOUBLE_EQ(first.textIndent(), 1584.0);
+    EXPECT_DOUBLE_EQ(formatOf(doc, QStringLiteral("a")).fontPointSize(), 1638.0);
+    const QTextBlockFormat second = doc.begin().next().blockFormat();
+    EXPECT_DOUBLE_EQ(second.bottomMargin(), 1584.0);
+    EXPECT_DOUBLE_EQ(second.leftMargin(), 15.0); // ordinary values stay
+    EXPECT_DOUBLE_EQ(formatOf(doc, QStringLiteral("b")).fontPointSize(), 1.0);
+}
+
+// Groups nested deeper than any page needs still close in order: the text after them takes the
+// properties of the group it stands in.
+TEST_F(RtfReaderTest, DeepGroupsCloseInOrder) {
+    const QByteArray rtf = "{\\rtf1 " + QByteArray(5000, '{') + "\\b x" + QByteArray(5000, '}') + " y}";
+    QTextDocument doc;
+    ASSERT_TRUE(richtext::readRtf(rtf, doc));
+    EXPECT_EQ(text(doc), QStringLiteral("x y"));
+    EXPECT_EQ(formatOf(doc, QStringLiteral("x")).fontWeight(), QFont::Bold);
+    EXPECT_NE(formatOf(doc, QStringLiteral("y")).fontWeight(), QFont::Bold);
+}
+
+// Every page that once made the reader or the layout misbehave: it reads, and lays out within the
+// measures the text engine can handle.
+TEST_F(RtfReaderTest, RegressionPagesReadAndLayOut) {
+    const QDir dir(QStringLiteral(RICHTEXT_REGRESSIONS));
+    const QStringList pages = dir.entryList({QStringLiteral("*.rtf")}, QDir::Files);
+    ASSERT_FALSE(pages.isEmpty());
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        QTextDocument doc;
+        QString error;
+        ASSERT_TRUE(richtext::loadRtfFile(dir.filePath(page), doc, &error)) << error.toStdString();
+        doc.setTextWidth(600);
+        const QSizeF size = doc.documentLayout()->documentSize();
+        EXPECT_GT(size.height(), 0);
+        EXPECT_LT(size.height(), 1e6);
+    }
 }
 
 TEST(Cp1252, HighBytes) {
