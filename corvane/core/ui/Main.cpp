@@ -12,6 +12,8 @@
 #include "engine/ui/frmelab.h"
 #include "forms/dialogs.h"
 #include "outputs/ui/Outputs.h"
+#include "outputs/ui/frmcol.h"
+#include "outputs/ui/frmteams.h"
 
 #include <QDir>
 
@@ -25,6 +27,8 @@ void connect_windows(Frmbase& main) {
     connect_side_windows(main);
     connect_frmauto(main);
     connect_outputs(main);
+    connect_frmteams(main);
+    connect_frmcol(main);
     Frmbase::setOpener(QStringLiteral("frmelab"), [] { show_frmelab(windows().frmbase); });
     frmelab::setPercentageReader([] { get_perc(); });
     frmelab::setReducer(reduction_with_guarantee());

@@ -134,7 +134,9 @@ bool DataControl::storePending() {
     editRow_ = -1;
     if (adding) {
         // The new record is a row of the set now, and the current one.
+        changingRows_ = true;
         model_->rowAppended();
+        changingRows_ = false;
         onNewRow_ = false;
         try {
             rs->moveToLastModified();
@@ -241,7 +243,9 @@ bool DataControl::deleteRecord() {
         raiseError(message(e));
         return false;
     }
+    changingRows_ = true;
     model_->rowRemoved(static_cast<int>(row));
+    changingRows_ = false;
     model_->marksChanged();
     return true;
 }
@@ -503,7 +507,7 @@ void DBGrid::follow() {
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (following_ || !data_ || !current.isValid()) return;
+    if (following_ || !data_ || !current.isValid() || data_->changingRows()) return;
     if (current.row() == data_->currentRow()) return;
     if (!data_->moveTo(current.row())) {
         // Refused (the row being left could not be stored): the cursor stays on it.
@@ -520,6 +524,15 @@ void DBGrid::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QTableView::keyPressEvent(e);
+}
+
+bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // Announced before the editor opens, so that what the announcement shows (a warning window)
+    // cannot close an editor that has just opened.
+    const bool mayEdit = index.isValid() && (model()->flags(index) & Qt::ItemIsEditable) &&
+                         (trigger == QAbstractItemView::AllEditTriggers || (editTriggers() & trigger));
+    if (mayEdit && state() != QAbstractItemView::EditingState) emit BeforeColEdit(index.column());
+    return QTableView::edit(index, trigger, event);
 }
 
 void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -185,7 +186,8 @@ void PreviewWindow::updatePage() {
 
 void PreviewWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (zoom_ == 0) updatePage();
+    // The page fits the width the layout gives the view, once it has given it.
+    if (zoom_ == 0) QTimer::singleShot(0, this, [this] { updatePage(); });
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* e) {

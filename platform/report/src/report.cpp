@@ -138,6 +138,7 @@ void Report::paintPage(QPainter& painter, int page, const QRect& target) {
     }
 
     rows_->rows(static_cast<long long>(page) * rowsPerPage_, rowsPerPage_, page_);
+    if (!streaming_) rows_->release();
     int y = rowsTop_;
     for (const Row& row : page_) {
         drawCells(y, bodyFont, [&](std::size_t c) {
@@ -156,10 +157,19 @@ void Report::paintPage(QPainter& painter, int page, const QRect& target) {
 
 void Report::drawPages(QPainter& painter, int first, int last, const std::function<void()>& newPage,
                        const QRect& target) {
-    for (int p = first; p <= last; ++p) {
-        if (p > first) newPage();
-        paintPage(painter, p, target);
+    streaming_ = true;
+    try {
+        for (int p = first; p <= last; ++p) {
+            if (p > first) newPage();
+            paintPage(painter, p, target);
+        }
+    } catch (...) {
+        streaming_ = false;
+        rows_->release();
+        throw;
     }
+    streaming_ = false;
+    rows_->release();
 }
 
 void Report::writePdf(const QString& path) {

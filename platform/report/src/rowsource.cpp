@@ -64,6 +64,10 @@ long long TableRowSource::rowCount() {
     return *count_;
 }
 
+void TableRowSource::release() {
+    cursor_.reset();
+}
+
 void TableRowSource::rows(long long first, int count, std::vector<Row>& out) {
     out.clear();
     if (count <= 0 || first < 0) return;

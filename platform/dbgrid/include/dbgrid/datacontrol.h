@@ -114,6 +114,9 @@ class DataControl : public QWidget {
     // The row whose edit is pending (the new-record row while adding); -1 when none.
     long long editRow() const { return editRow_; }
     bool onNewRow() const { return onNewRow_; }
+    // True while the control itself adds or removes a shown row: a grid's cursor moved by that is
+    // no move of the user's.
+    bool changingRows() const { return changingRows_; }
 
     // An edit of one field of `row` from the grid: starts the row's edit (a new record on the
     // new-record row) and puts the value into the buffer. Returns false when the value does not
@@ -137,6 +140,7 @@ class DataControl : public QWidget {
     forms::NavigationBar* bar_ = nullptr;
     long long editRow_ = -1;
     bool onNewRow_ = false;
+    bool changingRows_ = false;
 };
 
 // The rows of a DataControl as the grid shows them.
@@ -182,6 +186,7 @@ class DBGrid : public QTableView {
     Q_OBJECT
   public:
     explicit DBGrid(QWidget* parent = nullptr);
+    using QTableView::edit;
 
     void setDataSource(DataControl* data);
     DataControl* dataSource() const { return data_; }
@@ -202,9 +207,12 @@ class DBGrid : public QTableView {
     bool setRow(int row);
 
   signals:
+    // An editor is about to open on a cell of `column` (typing or a double click starts an edit).
+    void BeforeColEdit(int column);
     void AfterColEdit(int column);
 
   protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

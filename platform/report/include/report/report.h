@@ -58,7 +58,8 @@ class Report {
     void setDate(const QDate& d) { date_ = d; }
 
     // Draws page `page` (0-based) into `target`, a rectangle of the painter's device in the
-    // paper's proportions. Throws db::Error when the rows cannot be read.
+    // paper's proportions. Throws db::Error when the rows cannot be read. Between two pages drawn
+    // so the source holds nothing (the preview may stay open while others write its file).
     void paintPage(QPainter& painter, int page, const QRect& target);
 
     // Writes every page into a PDF file at `path` (written beside it, then put in its place).
@@ -83,7 +84,8 @@ class Report {
     int rowH_ = 0, titleH_ = 0, headRowTop_ = 0, rowsTop_ = 0, footerTop_ = 0;
     int rowsPerPage_ = 1, pageCount_ = 1;
     std::vector<int> colLeft_, colWidth_;
-    std::vector<Row> page_; // the rows of the page being drawn
+    std::vector<Row> page_;  // the rows of the page being drawn
+    bool streaming_ = false; // pages are drawn in turn: the source keeps its place between them
 };
 
 } // namespace report

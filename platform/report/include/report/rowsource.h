@@ -26,6 +26,9 @@ class RowSource {
     virtual long long rowCount() = 0;
     // Replaces `out` with the rows first .. first + count - 1 (fewer at the end of the rows).
     virtual void rows(long long first, int count, std::vector<Row>& out) = 0;
+    // Gives up what the source holds between two reads (a database cursor, whose read lock
+    // would keep others from writing the file meanwhile).
+    virtual void release() {}
 };
 
 // Rows held in memory.
@@ -50,6 +53,7 @@ class TableRowSource : public RowSource {
     ~TableRowSource() override;
     long long rowCount() override;
     void rows(long long first, int count, std::vector<Row>& out) override;
+    void release() override;
 
   private:
     db::Database db_;

@@ -1,0 +1,69 @@
+#include "outputs/ui/ArchiveListing.h"
+
+#include "core/Module1.h"
+#include "db/database.h"
+#include "forms/controls.h"
+#include "forms/pointer.h"
+#include "outputs/ui/OutputsCommon.h"
+#include "report/preview.h"
+#include "vb/number.h"
+
+#include <cmath>
+#include <exception>
+
+namespace corvane {
+
+std::string leading_blank(double v) {
+    return (v >= 0 ? " " : "") + vb::str(v);
+}
+
+std::optional<int> listing_year(forms::TextBox* box, int fallback) {
+    if (box->text().trimmed().isEmpty()) {
+        box->setText(QString::number(fallback));
+        return fallback;
+    }
+    double v = 0;
+    if (vb::tryRegional(box->text().toStdString(), v) && v == std::floor(v) && v >= 1000 && v <= 9999)
+        return static_cast<int>(v);
+    warn(QStringLiteral("Inserire l'anno di inizio della stagione, di quattro cifre."));
+    box->setFocus();
+    return std::nullopt;
+}
+
+bool print_listing(const std::string& databasePath, const std::string& connect,
+                   const std::string& templateName, bool direct,
+                   const std::function<void(db::Database&)>& fill) {
+    const std::string app = model().app_path.toString();
+    std::unique_ptr<report::Report> listing;
+    try {
+        forms::HourGlass busy;
+        db::Database d = db::Database::open(databasePath, connect);
+        d.beginTransaction();
+        try {
+            d.execute("DELETE FROM tabprn");
+            fill(d);
+            d.commit();
+        } catch (...) {
+            d.rollback();
+            throw;
+        }
+        d.close();
+        listing = report::Report::open(QString::fromStdString(app + templateName),
+                                       QString::fromStdString(databasePath), connect);
+    } catch (const std::exception& e) {
+        warn(QStringLiteral("Impossibile preparare la stampa: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!direct) {
+        report::showPreview(std::move(listing));
+        return true;
+    }
+    try {
+        return report::printWithDialog(*listing);
+    } catch (const std::exception& e) {
+        warn(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,35 @@
+#pragma once
+// What the two archive listings share: reading a year typed for a listing, filling the archive's
+// staging table tabprn and printing a report template over it.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace db {
+class Database;
+}
+namespace forms {
+class TextBox;
+}
+
+namespace corvane {
+
+// A number as the language writes it into a text: a blank before a number that is not
+// negative (" 1999", "-4").
+std::string leading_blank(double v);
+
+// The year of a listing box: an empty box takes `fallback` (written into it); a whole
+// four-digit year is taken as it is; anything else is refused with a message and gives nothing.
+std::optional<int> listing_year(forms::TextBox* box, int fallback);
+
+// Empties tabprn of the archive at `databasePath`, lets `fill` insert the rows to list (in one
+// transaction), then prints the template `templateName` of the program folder over it: to the
+// printer when `direct`, else to a preview window. A failure is shown and gives false.
+bool print_listing(const std::string& databasePath, const std::string& connect,
+                   const std::string& templateName, bool direct,
+                   const std::function<void(db::Database&)>& fill);
+
+} // namespace corvane
