@@ -16,12 +16,18 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -30,6 +36,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,6 +288,79 @@ TEST_F(FrmelabTest, PreviewListsTheColumnsInTheChosenOrder) {
     EXPECT_TRUE(noDialogs.shown().empty());
     if (const QByteArray out = qgetenv("FRMELAB_PREVIEW_PNG"); !out.isEmpty())
         w_->grab().save(QString::fromLocal8Bit(out));
+}
+
+TEST_F(FrmelabTest, PreviewColumnsHoldTheirWidestContentsAndHeadings) {
+    open();
+    auto* grid = ctl<QTableView>("DBGrid1");
+    const QFontMetrics cell(grid->font());
+    const QFontMetrics heading(grid->horizontalHeader()->font());
+    // The widest texts of each column: the largest Column number, thirteen "X", "100,000".
+    const QString widest[3] = {QStringLiteral("1594323"), QStringLiteral("XXXXXXXXXXXXX"),
+                               QString::fromStdString(vb::format(100.0, "###0.000"))};
+    int needed[3] = {};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        const int w = grid->columnWidth(c);
+        needed[c] = cell.horizontalAdvance(widest[c]) + 7;
+        EXPECT_GE(w, needed[c]);
+        // Every word of the heading fits; a heading that does not fit whole wraps onto a second
+        // line.
+        const QString caption = grid->model()->headerData(c, Qt::Horizontal).toString();
+        for (const QString& word : caption.split(QLatin1Char(' '))) {
+            EXPECT_GT(w, heading.horizontalAdvance(word)) << word.toStdString();
+            needed[c] = std::max(needed[c], heading.horizontalAdvance(word) + 8);
+        }
+        if (heading.horizontalAdvance(caption) >= w) {
+            EXPECT_TRUE(grid->horizontalHeader()->defaultAlignment() & Qt::TextWordWrap);
+            EXPECT_GE(grid->horizontalHeader()->height(), 2 * heading.lineSpacing());
+        }
+    }
+    // The last column takes what is left; beside a vertical scroll bar that is still enough.
+    const int room = grid->width() - 2 * grid->frameWidth() -
+                     grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    EXPECT_LE(grid->columnWidth(0) + grid->columnWidth(1) + needed[2], room);
+}
+
+TEST_F(FrmelabTest, ProgressShowsWhileTheWorkRuns) {
+    // "Passo 1" moves while the full integral is developed and written.
+    set_forecast(model(), kFull);
+    open();
+    auto* bar = ctl<QProgressBar>("ProgressBar1");
+    // When the bar first shows each value, in milliseconds from the start.
+    std::map<int, qint64> firstSeen;
+    QElapsedTimer clock;
+    QTimer sample;
+    sample.setInterval(0);
+    QObject::connect(&sample, &QTimer::timeout, [&] {
+        if (w_->elab_run) firstSeen.try_emplace(bar->value(), clock.elapsed());
+    });
+    forms::DialogResponder noDialogs;
+    clock.start();
+    sample.start();
+    ctl<QPushButton>("cmdelab")->click();
+    sample.stop();
+    const qint64 run = clock.elapsed();
+    int between = 0;
+    for (const auto& [v, t] : firstSeen)
+        between += v > 0 && v < bar->maximum();
+    EXPECT_GE(between, 3);
+    // Full only towards the end of the run, not as soon as the loops are over.
+    if (const auto full = firstSeen.find(bar->maximum()); full != firstSeen.end()) {
+        EXPECT_GT(full->second, run * 7 / 10) << full->second << " of " << run << " ms";
+    }
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    // The panel over the grid looks the same in the disabled window as in an enabled one.
+    auto* panel = ctl<QWidget>("SSPanel1");
+    ctl<QProgressBar>("ProgressBar3")->setRange(0, 10);
+    ctl<QProgressBar>("ProgressBar3")->setValue(4);
+    panel->show();
+    const QImage enabled = panel->grab().toImage();
+    w_->setEnabled(false);
+    const QImage disabled = panel->grab().toImage();
+    w_->setEnabled(true);
+    EXPECT_EQ(enabled, disabled);
 }
 
 TEST_F(FrmelabTest, AbortLeavesNoResultAndClosesTheWindow) {
@@ -796,6 +876,37 @@ TEST_F(FrmelabRunTest, TheReductionKindFollowsOnlyCompletedReductions) {
     }
     EXPECT_EQ(m.rid_tipo, 3);
     EXPECT_EQ(m.n_fin[1], 1);
+}
+
+TEST_F(FrmelabRunTest, EveryOpeningShowsAFreshWindow) {
+    Module1& m = model();
+    open();
+    chooseReduction(true, true);
+    forms::DialogResponder noDialogs;
+    press("cmdelab");
+    ctl<QRadioButton>("Option2")->click();
+    press("cmdpreprn");
+    ASSERT_FALSE(text("Label14").isEmpty());
+    ASSERT_GT(ctl<QTableView>("DBGrid1")->model()->rowCount(), 0);
+    press("cmdexit");
+
+    // Another system comes in ("Nuovo"): no reduction, a forecast of one column.
+    m.rid_tipo = 0;
+    m.rid_fatta = 0;
+    set_forecast(m, std::vector<std::string>(13, "1"));
+    open();
+    for (const char* l : {"Label2", "Label14", "Label3", "Label4", "Label9"})
+        EXPECT_TRUE(text(l).isEmpty()) << l;
+    EXPECT_EQ(text("Label1"), QStringLiteral("1"));
+    for (const char* b : {"ProgressBar1", "ProgressBar2", "ProgressBar3"})
+        EXPECT_EQ(ctl<QProgressBar>(b)->value(), 0) << b;
+    EXPECT_EQ(ctl<QTableView>("DBGrid1")->model()->rowCount(), 0);
+    EXPECT_TRUE(ctl<QRadioButton>("Option1")->isChecked());
+    EXPECT_TRUE(ctl<QRadioButton>("Option3")->isChecked());
+    EXPECT_FALSE(ctl<QCheckBox>("chkautored")->isChecked());
+    EXPECT_FALSE(ctl<QPushButton>("cmdpreprn")->isEnabled());
+    EXPECT_FALSE(ctl<QPushButton>("cmdreduct")->isEnabled());
+    EXPECT_TRUE(noDialogs.shown().empty());
 }
 
 } // namespace

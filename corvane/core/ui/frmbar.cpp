@@ -2,6 +2,7 @@
 
 #include "core/ColumnList.h"
 #include "core/Module1.h"
+#include "forms/controls.h"
 #include "forms/dialogs.h"
 #include "forms/eventloop.h"
 #include "forms/fonts.h"
@@ -33,12 +34,7 @@ void frmbar::createControls(int widthTw, bool twin) {
     forms::setFormSizeTw(this, widthTw, 1035);
     setFont(forms::defaultFont());
     // The window disables itself while it works; it keeps looking as it does when enabled.
-    QPalette pal = palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto r = static_cast<QPalette::ColorRole>(role);
-        pal.setColor(QPalette::Disabled, r, pal.color(QPalette::Active, r));
-    }
-    setPalette(pal);
+    forms::keepEnabledLook(this);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("SSPanel1"));

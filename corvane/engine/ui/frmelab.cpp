@@ -22,15 +22,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
@@ -120,13 +124,14 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     static_cast<QFrame*>(SSPanel2)->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel2->setGeometry(0, 0, width(), height());
 
-    // Left column: the two passes, the results, the reduction.
-    Frame1 = forms::frame(this, QStringLiteral("Frame1"), QStringLiteral("Passo 1"), 120, 60, 3255, 615);
-    ProgressBar1 = progressBar(Frame1, QStringLiteral("ProgressBar1"), 120, 270, 3015, 255);
-    Frame2 = forms::frame(this, QStringLiteral("Frame2"), QStringLiteral("Passo 2"), 120, 720, 3255, 615);
-    ProgressBar2 = progressBar(Frame2, QStringLiteral("ProgressBar2"), 120, 270, 3015, 255);
+    // Left column: the two passes, the results, the reduction. It leaves the preview the width
+    // its three columns need.
+    Frame1 = forms::frame(this, QStringLiteral("Frame1"), QStringLiteral("Passo 1"), 120, 60, 3015, 615);
+    ProgressBar1 = progressBar(Frame1, QStringLiteral("ProgressBar1"), 120, 270, 2775, 255);
+    Frame2 = forms::frame(this, QStringLiteral("Frame2"), QStringLiteral("Passo 2"), 120, 720, 3015, 615);
+    ProgressBar2 = progressBar(Frame2, QStringLiteral("ProgressBar2"), 120, 270, 2775, 255);
 
-    Frame3 = forms::frame(this, QStringLiteral("Frame3"), {}, 120, 1380, 3255, 2655);
+    Frame3 = forms::frame(this, QStringLiteral("Frame3"), {}, 120, 1380, 3015, 2655);
     struct Row {
         QLabel** cap;
         const char16_t* capName;
@@ -147,11 +152,11 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     for (const Row& r : rows) {
         *r.cap = forms::label(Frame3, QString::fromUtf16(r.capName), QString::fromUtf16(r.text), 120,
                               top + 30, 1455, 255);
-        *r.val = value(Frame3, QString::fromUtf16(r.valName), 1620, top, 1515, 300);
+        *r.val = value(Frame3, QString::fromUtf16(r.valName), 1620, top, 1275, 300);
         top += 345;
     }
 
-    Frame4 = forms::frame(this, QStringLiteral("Frame4"), QStringLiteral("Riduzione"), 120, 4110, 3255, 1395);
+    Frame4 = forms::frame(this, QStringLiteral("Frame4"), QStringLiteral("Riduzione"), 120, 4110, 3015, 1395);
     Option3 =
         forms::optionButton(Frame4, QStringLiteral("Option3"), QStringLiteral("N-1"), 120, 300, 975, 255);
     Option4 =
@@ -160,7 +165,7 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     chkautored = forms::checkBox(Frame4, QStringLiteral("chkautored"), QStringLiteral("Riduzione automatica"),
                                  120, 990, 2295, 255);
     cmdreduct = forms::commandButton(Frame4, QStringLiteral("cmdreduct"), QStringLiteral("&Riduci"),
-                                     QStringLiteral("Riduci il sistema"), 1980, 300, 1155, 495);
+                                     QStringLiteral("Riduci il sistema"), 1740, 300, 1155, 495);
     cmdreduct->setEnabled(false);
 
     // Right column: the preview and its order, the buttons at the bottom.
@@ -172,16 +177,14 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
                        {QStringLiteral("colonna"), QStringLiteral("colonna")},
                        {QStringLiteral("percentuale"), QStringLiteral("percentuale"), right}});
     // No record selectors: the three columns take the grid's whole width.
-    DBGrid1 = forms::grid(this, QStringLiteral("DBGrid1"), Data1, 3480, 120, 3495, 3735);
-    DBGrid1->setColumnWidth(0, forms::twipsToPx(1065));
-    DBGrid1->setColumnWidth(1, forms::twipsToPx(1380));
-    DBGrid1->setColumnWidth(2, forms::twipsToPx(975));
+    DBGrid1 = forms::grid(this, QStringLiteral("DBGrid1"), Data1, 3240, 120, 3735, 3735);
+    fitGridColumns();
 
     Frame5 =
-        forms::frame(this, QStringLiteral("Frame5"), QStringLiteral("Ordina per"), 3480, 3960, 3495, 615);
+        forms::frame(this, QStringLiteral("Frame5"), QStringLiteral("Ordina per"), 3240, 3960, 3735, 615);
     Option1 = forms::optionButton(Frame5, QStringLiteral("Option1"), QStringLiteral("Percentuale"), 120, 270,
                                   1575, 255);
-    Option2 = forms::optionButton(Frame5, QStringLiteral("Option2"), QStringLiteral("Posizione"), 1860, 270,
+    Option2 = forms::optionButton(Frame5, QStringLiteral("Option2"), QStringLiteral("Posizione"), 2100, 270,
                                   1455, 255);
     Option1->setChecked(true);
 
@@ -189,11 +192,14 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     static_cast<QFrame*>(SSPanel1)->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel1->setAutoFillBackground(true);
-    forms::placeTw(SSPanel1, 3720, 1500, 3015, 975);
+    forms::placeTw(SSPanel1, 3600, 1500, 3015, 975);
     Label13 = forms::label(SSPanel1, QStringLiteral("Label13"),
                            QStringLiteral("Creazione database delle colonne..."), 120, 150, 2775, 255,
                            Qt::AlignCenter);
     ProgressBar3 = progressBar(SSPanel1, QStringLiteral("ProgressBar3"), 120, 540, 2775, 255);
+    // The whole window is disabled while the panel shows the rows written; the panel keeps its
+    // enabled look, so its bar is seen filling.
+    forms::keepEnabledLook(SSPanel1);
     SSPanel1->hide();
 
     Command7 = forms::commandButton(SSPanel2, QStringLiteral("Command7"), QStringLiteral("?"),
@@ -266,16 +272,32 @@ void frmelab::Form_Load() {
     prev_cnt = 0;
     closePending_ = false;
     m.rid_sel = 0;
-    if (m.rid_tipo == 2) {
-        Option3->setChecked(true);
-        chkautored->setChecked(true);
-    } else if (m.rid_tipo == 3) {
+    fitGridColumns();
+    // The window object outlives its closing: every opening starts from the controls as a
+    // freshly loaded window has them, with nothing of an earlier run or system on show.
+    setEnabled(true);
+    Timer1->stop();
+    unbindGrid();
+    SSPanel1->hide();
+    for (QProgressBar* bar : {ProgressBar1, ProgressBar2, ProgressBar3})
+        setBar(bar, 0, 1);
+    for (QLabel* l : {Label1, Label11})
+        l->clear();
+    clearResultLabels();
+    Option1->setChecked(true);
+    for (QWidget* c : std::initializer_list<QWidget*>{Option1, Option2, Frame4, cmdelab})
+        c->setEnabled(true);
+    cmdpreprn->setEnabled(false);
+    cmdreduct->setEnabled(false);
+    cmdexit->setText(QStringLiteral("&Chiudi"));
+    // The reduction choice follows the reduction of the current system.
+    if (m.rid_tipo == 3) {
         Option4->setChecked(true);
-        chkautored->setChecked(true);
     } else {
-        m.rid_tipo = 0;
-        chkautored->setChecked(false);
+        Option3->setChecked(true);
+        if (m.rid_tipo != 2) m.rid_tipo = 0;
     }
+    chkautored->setChecked(m.rid_tipo != 0);
 }
 
 void frmelab::Form_Activate() {
@@ -580,6 +602,42 @@ void frmelab::bindGrid(bool byPosition) {
     Data1->setQuery(db::Database::open(path),
                     colonne_query(byPosition ? ColonneOrder::Posizione : ColonneOrder::Percentuale));
     bound_ = true;
+}
+
+void frmelab::fitGridColumns() {
+    // Each column takes its widest content or its heading, whichever is wider: the largest
+    // Column number, thirteen "X" (the widest sign) and "100,000" in the regional format. When
+    // the headings on one line leave no room for that beside a vertical scroll bar, they wrap
+    // onto two lines ("pos." over "originale").
+    const QFontMetrics cell(DBGrid1->font());
+    QHeaderView* head = DBGrid1->horizontalHeader();
+    const QFontMetrics heading(head->font());
+    const int margin =
+        2 * (DBGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DBGrid1) + 1) + 1;
+    const QString widest[3] = {QStringLiteral("1594323"), QString(13, QLatin1Char('X')),
+                               qs(vb::format(100.0, "###0.000"))};
+    int content[3], single[3], wrapped[3];
+    for (int c = 0; c < 3; ++c) {
+        const QString caption = Data1->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int headMargin = head->sectionSizeHint(c) - heading.horizontalAdvance(caption);
+        int word = 0;
+        for (const QString& w : caption.split(QLatin1Char(' ')))
+            word = std::max(word, heading.horizontalAdvance(w));
+        content[c] = cell.horizontalAdvance(widest[c]) + margin;
+        single[c] = std::max(content[c], head->sectionSizeHint(c));
+        wrapped[c] = std::max(content[c], word + headMargin);
+    }
+    const int room = DBGrid1->width() - 2 * DBGrid1->frameWidth() -
+                     DBGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBGrid1);
+    const bool wrap = single[0] + single[1] + single[2] > room;
+    head->setDefaultAlignment(wrap ? Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap)
+                                   : Qt::Alignment(Qt::AlignCenter));
+    if (wrap)
+        head->setFixedHeight(2 * heading.lineSpacing() + head->sizeHint().height() - heading.lineSpacing());
+    for (int c = 0; c < 3; ++c)
+        DBGrid1->setColumnWidth(c, wrap ? wrapped[c] : single[c]);
+    // The last column takes what is left, so the three fill the grid.
+    head->setStretchLastSection(true);
 }
 
 void frmelab::unbindGrid() {

@@ -78,6 +78,8 @@ class frmelab : public forms::Form {
     bool n1Selected() const;
     // Closes the preview's record source and shows an empty grid.
     void unbindGrid();
+    // Widens the preview's columns to their contents and headings.
+    void fitGridColumns();
     bool gridBound() const { return bound_; }
     // The value labels, by their caption.
     QLabel* lblColonneCond() const { return Label2; }

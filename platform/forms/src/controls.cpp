@@ -87,6 +87,15 @@ QColor foreColor(const QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
 
+void keepEnabledLook(QWidget* w) {
+    QPalette pal = w->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        pal.setColor(QPalette::Disabled, r, pal.color(QPalette::Active, r));
+    }
+    w->setPalette(pal);
+}
+
 void setBorder(QLabel* label, bool on) {
     if (on) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);

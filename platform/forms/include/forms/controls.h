@@ -33,6 +33,10 @@ QColor foreColor(const QWidget* w);
 // A label's single-line border (BorderStyle 1) on or off.
 void setBorder(QLabel* label, bool on);
 
+// The widget and its children keep the look they have when enabled while they are disabled: a
+// classic window disabled to refuse input during long work is not drawn greyed.
+void keepEnabledLook(QWidget* w);
+
 // A label that reports the mouse as the classic label did: MouseDown on press (the handlers react
 // to the press, not to the click), MouseUp, MouseMove (tracked without a button too), Click
 // (press and release inside) and DblClick.
