@@ -84,7 +84,8 @@ void ArchiveWindow::editStarts(bool wanted) {
     if (!wanted) return;
     if (!msg_) msg_ = makeWarning();
     msg_->showOver();
-    activateWindow(); // the edit goes on in this window
+    activateWindow(); // the edit goes on in this window, under the warning
+    msg_->raise();
 }
 
 void ArchiveWindow::closeArchive() {

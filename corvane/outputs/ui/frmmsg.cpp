@@ -21,21 +21,21 @@ frmmsg::frmmsg(QWidget* archiveWindow, int settingsRow, int dxTw, int dyTw)
     : forms::Form(nullptr), archive_(archiveWindow), row_(settingsRow), dx_(dxTw), dy_(dyTw) {
     setWindowTitle(QStringLiteral(" Avvertenza"));
     forms::setBorderStyle(this, forms::FormBorder::Fixed);
-    forms::setFormSizeTw(this, 4935, 2700);
+    forms::setFormSizeTw(this, 4935, 2370);
     Label1 = forms::label(
         this, QStringLiteral("Label1"),
         QStringLiteral("Attenzione: immettendo i dati in maniera errata in questo archivio si possono "
                        "compromettere i calcoli basati su di esso o, nel caso peggiore, si può causare "
                        "il blocco del programma. Rispettare il formato dei dati già presenti. In caso "
                        "di dubbio consultare la guida in linea."),
-        120, 120, 4605, 1455, Qt::AlignLeft | Qt::AlignTop);
+        120, 120, 4605, 1155, Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     forms::setForeColor(Label1, QColor(0, 0, 128));
     Check1 = forms::checkBox(this, QStringLiteral("Check1"),
-                             QStringLiteral("Non mostrare questo messaggio in futuro"), 120, 1710, 3375, 255);
+                             QStringLiteral("Non mostrare questo messaggio in futuro"), 120, 1530, 3375, 255);
     cmdClose = forms::commandButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Chiudi"),
-                                    QStringLiteral("Esci"), 3750, 1800, 975, 375);
+                                    QStringLiteral("Esci"), 3750, 1440, 975, 375);
     connect(cmdClose, &QPushButton::clicked, this, [this] { unload(); });
 }
 
