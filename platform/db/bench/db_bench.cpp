@@ -68,6 +68,32 @@ void BM_ReadInStoredOrder(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadInStoredOrder)->Arg(1600000)->Unit(benchmark::kMillisecond);
 
+// Opening a keyed database and reading one value, as every command of the programs does with
+// its settings and work files; the same file again and again, or each time a fresh copy.
+void BM_OpenKeyed(benchmark::State& state) {
+    const std::string path = benchPath();
+    std::filesystem::remove(path);
+    {
+        db::Database d = db::Database::create(path, ";pwd=bench");
+        d.executeScript(
+            "CREATE TABLE tab_ini (ID_param INTEGER, param TEXT); INSERT INTO tab_ini VALUES (1, '800')");
+    }
+    const bool copies = state.range(0) == 1;
+    const std::string copy = path + ".copy";
+    for (auto _ : state) {
+        if (copies) {
+            state.PauseTiming();
+            db::copyTemplate(path, copy);
+            state.ResumeTiming();
+        }
+        db::Database d = db::Database::open(copies ? copy : path, ";pwd=bench");
+        benchmark::DoNotOptimize(d.scalar("SELECT param FROM tab_ini WHERE ID_param = 1"));
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(copy);
+}
+BENCHMARK(BM_OpenKeyed)->ArgName("copy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "internal.h"
+#include "keycache.h"
 #include "vb/number.h"
 
 #include <cctype>
@@ -161,9 +162,8 @@ bool fileExists(const std::string& path, off_t* size = nullptr) {
     return true;
 }
 
-// Opens a connection, keys it and proves the key by reading the schema.
-std::shared_ptr<detail::Connection> connect(const std::string& path, const std::string& connectStr,
-                                            int flags) {
+// Opens a connection keyed with `key` (empty: no key); null when the key does not read the file.
+std::shared_ptr<detail::Connection> tryConnect(const std::string& path, const std::string& key, int flags) {
     auto c = std::make_shared<detail::Connection>();
     const int rc = sqlite3_open_v2(path.c_str(), &c->h, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -174,16 +174,33 @@ std::shared_ptr<detail::Connection> connect(const std::string& path, const std::
     }
     sqlite3_extended_result_codes(c->h, 1);
     sqlite3_busy_timeout(c->h, 5000);
-    const std::string pwd = passwordOf(connectStr);
-    if (!pwd.empty() && sqlite3_key(c->h, pwd.data(), static_cast<int>(pwd.size())) != SQLITE_OK) {
+    if (!key.empty() && sqlite3_key(c->h, key.data(), static_cast<int>(key.size())) != SQLITE_OK) {
         c->close();
         throw Error("Impossibile aprire il database \"" + path + "\": la chiave non è stata accettata.");
     }
+    // Reading the schema proves the key.
     if (sqlite3_exec(c->h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         c->close();
+        return nullptr;
+    }
+    return c;
+}
+
+// Opens a connection and keys it with the connect string's password: with the key derived once
+// a session for an existing file, or with the password itself.
+std::shared_ptr<detail::Connection> connect(const std::string& path, const std::string& connectStr,
+                                            int flags) {
+    const std::string pwd = passwordOf(connectStr);
+    std::shared_ptr<detail::Connection> c;
+    const std::optional<std::string> raw = detail::rawKeyFor(path, pwd);
+    if (raw) c = tryConnect(path, *raw, flags);
+    if (!c) {
+        c = tryConnect(path, pwd, flags);
+        if (c && raw) detail::rawKeysDisagree();
+    }
+    if (!c)
         throw Error("Impossibile aprire il database \"" + path +
                     "\": non è un database o la password non è corretta.");
-    }
     detail::registerFunctions(c->h);
     return c;
 }

@@ -254,6 +254,30 @@ TEST_F(DbTest, KeyedDatabaseNeedsItsPassword) {
     EXPECT_EQ(readFile(p).find("Bergamo"), std::string::npos);
 }
 
+// A file's key is derived once a session and serves its copies (they share its salt); every
+// open still proves the password on the file itself.
+TEST_F(DbTest, DerivedKeysServeCopiesAndStillProveThePassword) {
+    teams("a.db", ";pwd=prima").close();
+    db::Database::open(path("a.db"), ";pwd=prima").close();
+    db::copyTemplate(path("a.db"), path("b.db"));
+    {
+        db::Database b = db::Database::open(path("b.db"), ";pwd=prima");
+        b.execute("UPDATE teams SET nome = 'Como' WHERE ID_squadra = 4");
+    }
+    EXPECT_THROW(db::Database::open(path("b.db"), ";pwd=dopo"), db::Error);
+    EXPECT_THROW(db::Database::open(path("b.db")), db::Error);
+
+    // Keyed anew: the key kept for the old password no longer opens it, the new one does.
+    db::Database::open(path("b.db"), ";pwd=prima").executeScript("PRAGMA rekey = 'dopo'");
+    EXPECT_THROW(db::Database::open(path("b.db"), ";pwd=prima"), db::Error);
+    EXPECT_EQ(
+        db::Database::open(path("b.db"), ";pwd=dopo").scalar("SELECT nome FROM teams WHERE ID_squadra = 4"),
+        vb::Variant("Como"));
+    EXPECT_EQ(
+        db::Database::open(path("a.db"), ";pwd=prima").scalar("SELECT nome FROM teams WHERE ID_squadra = 4"),
+        vb::Variant("Bergamo"));
+}
+
 TEST_F(DbTest, PlainFileOpensWithoutPassword) {
     teams("plain.db").close();
     EXPECT_NO_THROW(db::Database::open(path("plain.db")));
