@@ -165,9 +165,9 @@ class ColumnListTest : public ::testing::Test {
             out.emplace_back(st.columnInt64(0), st.columnInt64(1), st.columnText(2), st.columnText(3));
         return out;
     }
-    // A reduction of three columns held in memory.
-    void reduce() {
-        m_->redim_rid(5, false);
+    // A reduction of two columns held in memory, in arrays sized to columns 0..cap.
+    void reduce(std::size_t cap = 5) {
+        m_->redim_rid(cap, false);
         const std::vector<std::tuple<int, int, std::string>> cols = {{6, 390, "2X11111111111"},
                                                                      {1, 0, "1111111111111"}};
         for (std::size_t c = 1; c <= cols.size(); ++c) {
@@ -289,6 +289,30 @@ TEST_F(ColumnListTest, StampaFromTheReduction) {
     EXPECT_EQ(colonne(),
               (std::vector<Row>{{1, 6, "2X11111111111", "30,000"}, {2, 1, "1111111111111", "0,000"}}));
     EXPECT_EQ(m_->prog_cnt, 2);
+}
+
+TEST_F(ColumnListTest, StampaRefusesAReductionItsArraysDoNotHold) {
+    struct Case {
+        const char* what;
+        long cap;   // the arrays hold columns 0..cap; -1: never sized
+        Long count; // n_fin(1)
+    };
+    for (const Case& c : {Case{"never sized", -1, 1}, Case{"one column short", 2, 3}}) {
+        SCOPED_TRACE(c.what);
+        m_ = std::make_unique<Module1>();
+        m_->init_segni();
+        m_->app_path = dir_.string() + "/";
+        smallForecast(*m_);
+        if (c.cap >= 0) reduce(static_cast<std::size_t>(c.cap));
+        m_->rid_fatta = -1;
+        m_->n_fin(1) = c.count;
+        try {
+            mk_stampa(*m_);
+            ADD_FAILURE() << "built";
+        } catch (const ColumnListError& e) {
+            EXPECT_EQ(e.kind(), ColumnListError::Kind::BadData);
+        }
+    }
 }
 
 TEST_F(ColumnListTest, StampaOfNoColumnsIsEmpty) {

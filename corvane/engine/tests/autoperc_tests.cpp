@@ -81,6 +81,16 @@ void writeArchives() {
         c.execute("INSERT INTO col VALUES (?,?,?)",
                   {s.substr(0, a), std::stoi(s.substr(a + 1, b - a - 1)), s.substr(b + 1)});
     }
+
+    // Eight columns: match 1 holds X three times and 2 once (shares 0.375 and 0.125), match 2
+    // X seven times (0.875), match 3 holds 2 three times. Times 100 the shares 0.375 and 0.875
+    // are halves that round up (38, 88); times 99.9 they round down.
+    db::Database e = db::Database::create((dir() / "colonne8.mdb").string());
+    e.executeScript("CREATE TABLE col (data TEXT, conc INTEGER, colonna TEXT);");
+    int conc = 0;
+    for (const char* col : {"XX21111111111", "XX21111111111", "XX21111111111", "2X11111111111",
+                            "1X11111111111", "1X11111111111", "1X11111111111", "1111111111111"})
+        e.execute("INSERT INTO col VALUES (?,?,?)", {std::string("2003-2004"), ++conc, std::string(col)});
 }
 
 class AutoPercTest : public ::testing::Test {
@@ -188,10 +198,18 @@ TEST_F(AutoPercTest, HeavyPitchMovesPointsToTheDraw) {
         std::array<int, 3> want;
     };
     const Case cases[] = {
-        {{34, 33, 33}, 20, {24, 53, 23}}, {{34, 33, 33}, 1, {34, 34, 32}},  {{34, 33, 33}, 3, {32, 36, 32}},
-        {{34, 33, 33}, 5, {32, 38, 30}},  {{34, 33, 33}, 66, {1, 99, 0}},   {{34, 33, 33}, 67, {0, 100, 0}},
-        {{0, 30, 70}, 10, {0, 40, 60}},   {{70, 30, 0}, 10, {60, 40, 0}},   {{1, 9, 90}, 10, {0, 19, 81}},
-        {{90, 8, 2}, 10, {82, 18, 0}},    {{34, 33, 33}, 100, {0, 100, 0}},
+        {{34, 33, 33}, 20, {24, 53, 23}},
+        {{34, 33, 33}, 1, {34, 34, 32}},
+        {{34, 33, 33}, 3, {32, 36, 32}},
+        {{34, 33, 33}, 5, {32, 38, 30}},
+        {{34, 33, 33}, 66, {1, 99, 0}},
+        {{34, 33, 33}, 67, {0, 100, 0}},
+        {{0, 30, 70}, 10, {0, 40, 60}},
+        {{70, 30, 0}, 10, {60, 40, 0}},
+        {{1, 9, 90}, 10, {0, 19, 81}},
+        {{90, 8, 2}, 10, {82, 18, 0}},
+        {{34, 33, 33}, 100, {0, 100, 0}},
+        {{98, 0, 2}, 3, {96, 3, 1}}, // sign 2 holds exactly half of K rounded up: it gives the rest
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.in) + " K=" + std::to_string(c.K));
@@ -238,6 +256,15 @@ TEST_F(AutoPercTest, WinningColumnsArchiveAndTheMeanOfTheTwo) {
         EXPECT_EQ(perc(1), c.match1);
         EXPECT_EQ(perc(3), c.match3);
     }
+}
+
+TEST_F(AutoPercTest, PercentagesAreTheProbabilitiesTimes99Point9) {
+    bases(0, 0, 0, 1);
+    ar.columnsPath = (dir() / "colonne8.mdb").string();
+    ASSERT_EQ(run(/*teamsMissing=*/true), AutoOutcome::Done);
+    EXPECT_EQ(perc(1), (std::array<int, 3>{51, 37, 12}));
+    EXPECT_EQ(perc(2), (std::array<int, 3>{13, 87, 0}));
+    EXPECT_EQ(perc(3), (std::array<int, 3>{63, 0, 37}));
 }
 
 TEST_F(AutoPercTest, RefusalsLeaveTheResultAsItWas) {

@@ -113,6 +113,15 @@ void pres_x_disabled(Module1& m) {
     pres_x_none(m);
     m.pres_on = 0;
 }
+// Sign "1" exactly 4 times, sign "2" 5 or 6 times; X unconstrained.
+void pres_1_and_2(Module1& m) {
+    m.pres_on = 1;
+    m.pres(1, 15) = 1;
+    m.pres(1, 4 + 1) = 1;
+    m.pres(3, 15) = 1;
+    m.pres(3, 5 + 1) = 1;
+    m.pres(3, 6 + 1) = 1;
+}
 void pres_sign_off(Module1& m) {
     m.pres_on = 1;
     m.pres(1, 15) = 0;
@@ -124,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"AllowedCountPasses", pres_x_257, "XXXXX11111111", 0, true},
                       FilterCase{"OtherCountFails", pres_x_257, "XXXX111111111", 0, false},
                       FilterCase{"DisabledFilter", pres_x_disabled, "1111111111111", 0, true},
-                      FilterCase{"SignNotSwitchedOn", pres_sign_off, "1111111111111", 0, true}),
+                      FilterCase{"SignNotSwitchedOn", pres_sign_off, "1111111111111", 0, true},
+                      FilterCase{"OnesAndTwosCounted", pres_1_and_2, "1111XXX222222", 0, true},
+                      FilterCase{"TwosCountedNotDraws", pres_1_and_2, "1111XXXXX2222", 0, false},
+                      FilterCase{"OnesCountedNotTwos", pres_1_and_2, "11111XX222222", 0, false}),
     case_name);
 
 // ---- 3. Derived formulas
@@ -139,11 +151,22 @@ void fder_544(Module1& m) {
     m.fder(7, 4) = 1;
 }
 
+// Five "1", three "X" and five "2": the counts of X and 2 differ.
+void fder_535(Module1& m) {
+    fder_none(m);
+    m.fder(30, 1) = 5;
+    m.fder(30, 2) = 3;
+    m.fder(30, 3) = 5;
+    m.fder(30, 4) = 1;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     DerivedFormulas, FilterCases,
     ::testing::Values(FilterCase{"NoAllowedFormulaRejectsAll", fder_none, "11111XXXX2222", 0, false},
                       FilterCase{"CountsOfOneAndXMatch", fder_544, "11111XXXX2222", 0, true},
-                      FilterCase{"OtherCountsFail", fder_544, "1111XXXXX2222", 0, false}),
+                      FilterCase{"OtherCountsFail", fder_544, "1111XXXXX2222", 0, false},
+                      FilterCase{"CountOfXNotOf2", fder_535, "11111XXX22222", 0, true},
+                      FilterCase{"CountOf2IsNoCountOfX", fder_535, "11111XXXXX222", 0, false}),
     case_name);
 
 // ---- 4. AND filters with links
@@ -241,6 +264,7 @@ void or_none_on(Module1& m) {
 INSTANTIATE_TEST_SUITE_P(
     OrFilters, FilterCases,
     ::testing::Values(FilterCase{"OnlyTheLastSatisfiedPasses", or_three, "1111111111112", 0, true},
+                      FilterCase{"OnlyTheFirstSatisfiedPasses", or_three, "X111111111111", 0, true},
                       FilterCase{"NoneSatisfiedFails", or_three, "1111111111111", 0, false},
                       FilterCase{"NoFilterSwitchedOnPasses", or_none_on, "1111111111111", 0, true}),
     case_name);
@@ -281,6 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"BandRunOfThree", cons_band1_one_three, "111X111111111", 0, true},
                       FilterCase{"BandCutsRunAtItsEdge", cons_band1_one_three, "1111111111111", 0, true},
                       FilterCase{"BandRunOfTwoFails", cons_band1_one_three, "11X1111111111", 0, false},
+                      FilterCase{"BandRunEndingAtItsLastMatchFails", cons_band1_one_three, "X11X111111111", 0,
+                                 false},
+                      FilterCase{"RunEndingAtMatch13Fails", cons_x_two, "1111111XX1XXX", 0, false},
                       FilterCase{"BandAbsentSignFails", cons_band1_two_once, "1112222222222", 0, false},
                       FilterCase{"BandSingleSignPasses", cons_band1_two_once, "1121111111111", 0, true},
                       FilterCase{"SignNotSwitchedOn", cons_sign_off, "1111111111111", 0, true}),
