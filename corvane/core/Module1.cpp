@@ -3,7 +3,6 @@
 #include "vb/number.h"
 
 #include <limits>
-#include <memory>
 #include <stdexcept>
 
 namespace corvane {
@@ -354,22 +353,12 @@ void Module1::redim_rid(std::size_t cap, bool preserve) {
 
 // ---------------------------------------------------------------- program-wide instance
 
-namespace {
-std::unique_ptr<Module1>& instance() {
-    static std::unique_ptr<Module1> m = std::make_unique<Module1>();
-    return m;
-}
-} // namespace
-
 Module1& model() {
-    return *instance();
+    return vb::programModel<Module1>();
 }
 
 void resetModelForTests() {
-    // Assign in place, so references taken with model() stay valid; the fresh object is built on
-    // the heap because the model is too large to be a comfortable temporary on the stack.
-    auto fresh = std::make_unique<Module1>();
-    *instance() = std::move(*fresh);
+    vb::resetProgramModel<Module1>();
 }
 
 } // namespace corvane

@@ -13,72 +13,17 @@
 // - flags typed "0/1" hold 1 or 0, "-1/0" flags are Integers holding -1 or 0;
 // - a freshly constructed Module1 is all zero/empty, as the program is before start-up.
 
+#include "vb/model.h"
 #include "vb/number.h"
-#include "vb/variant.h"
 
-#include <array>
 #include <cassert>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace corvane {
 
-using Byte = std::uint8_t;
-using Integer = std::int16_t;
-using Long = std::int32_t;
-using Single = float;
-using String = std::string; // UTF-8
-using Variant = vb::Variant;
-
-// One-dimensional array declared (0..N). Reads like the original: a(i) or a[i].
-template <class T, std::size_t N> struct Arr : std::array<T, N + 1> {
-    static constexpr std::size_t last = N;
-    T& operator()(std::size_t i) {
-        assert(i <= N);
-        return (*this)[i];
-    }
-    const T& operator()(std::size_t i) const {
-        assert(i <= N);
-        return (*this)[i];
-    }
-};
-
-// Two-dimensional array declared (0..N1, 0..N2), row-major: a(i, j).
-template <class T, std::size_t N1, std::size_t N2> struct Arr2 {
-    static constexpr std::size_t last1 = N1;
-    static constexpr std::size_t last2 = N2;
-    std::array<T, (N1 + 1) * (N2 + 1)> d{};
-
-    T& operator()(std::size_t i, std::size_t j) {
-        assert(i <= N1 && j <= N2);
-        return d[i * (N2 + 1) + j];
-    }
-    const T& operator()(std::size_t i, std::size_t j) const {
-        assert(i <= N1 && j <= N2);
-        return d[i * (N2 + 1) + j];
-    }
-    void fill(const T& v) { d.fill(v); }
-};
-
-// Three-dimensional array declared (0..N1, 0..N2, 0..N3), row-major: a(i, j, k).
-template <class T, std::size_t N1, std::size_t N2, std::size_t N3> struct Arr3 {
-    static constexpr std::size_t last1 = N1;
-    static constexpr std::size_t last2 = N2;
-    static constexpr std::size_t last3 = N3;
-    std::array<T, (N1 + 1) * (N2 + 1) * (N3 + 1)> d{};
-
-    T& operator()(std::size_t i, std::size_t j, std::size_t k) {
-        assert(i <= N1 && j <= N2 && k <= N3);
-        return d[(i * (N2 + 1) + j) * (N3 + 1) + k];
-    }
-    const T& operator()(std::size_t i, std::size_t j, std::size_t k) const {
-        assert(i <= N1 && j <= N2 && k <= N3);
-        return d[(i * (N2 + 1) + j) * (N3 + 1) + k];
-    }
-    void fill(const T& v) { d.fill(v); }
-};
+using namespace vb::modeltypes;
 
 // The reduced columns, declared (0..13, 0..cap): rid_col(m, c) is the sign code of match m in
 // column c. Stored column by column, so the 14 entries of one column (index 0 unused) are

@@ -9,16 +9,9 @@ namespace corvane {
 namespace {
 
 using std::size_t;
-
-// Equality as the language compares: numbers by value whatever their kind, texts exactly.
-// A comparison that cannot be made (a text that is no number against a number) is a difference.
-bool same(const Variant& a, const Variant& b) {
-    try {
-        return a == b;
-    } catch (const vb::ConversionError&) {
-        return false;
-    }
-}
+using vb::copyRange;
+using vb::same;
+using vb::sameRange;
 
 // The value read as a number (a text under the regional settings), rounded half to even into a
 // Byte, as the development reads a percentage.
@@ -31,50 +24,10 @@ bool roundedByte(const Variant& v, Byte& out) {
     }
 }
 
-template <class A, class B> void copy1(A& dst, const B& src, size_t lo, size_t hi) {
-    for (size_t i = lo; i <= hi; ++i)
-        dst(i) = src(i);
-}
-
-template <class A, class B> void copy2(A& dst, const B& src, size_t lo1, size_t hi1, size_t lo2, size_t hi2) {
-    for (size_t i = lo1; i <= hi1; ++i)
-        for (size_t j = lo2; j <= hi2; ++j)
-            dst(i, j) = src(i, j);
-}
-
-template <class A> bool eq1(const A& a, const A& b, size_t lo, size_t hi) {
-    for (size_t i = lo; i <= hi; ++i)
-        if (!(a(i) == b(i))) return false;
-    return true;
-}
-
-// Same-typed plain arrays (Byte, Single, String): exact equality.
-template <class A> bool eq2(const A& a, const A& b, size_t lo1, size_t hi1, size_t lo2, size_t hi2) {
-    for (size_t i = lo1; i <= hi1; ++i)
-        for (size_t j = lo2; j <= hi2; ++j)
-            if (!(a(i, j) == b(i, j))) return false;
-    return true;
-}
-
-template <class A> bool eqv2(const A& a, const A& b, size_t lo1, size_t hi1, size_t lo2, size_t hi2) {
-    for (size_t i = lo1; i <= hi1; ++i)
-        for (size_t j = lo2; j <= hi2; ++j)
-            if (!same(a(i, j), b(i, j))) return false;
-    return true;
-}
-
-template <class A> bool eqv3(const A& a, const A& b, size_t hi1, size_t hi2, size_t hi3) {
-    for (size_t i = 1; i <= hi1; ++i)
-        for (size_t j = 1; j <= hi2; ++j)
-            for (size_t k = 1; k <= hi3; ++k)
-                if (!same(a(i, j, k), b(i, j, k))) return false;
-    return true;
-}
-
 } // namespace
 
 void Module1::sist_snap() {
-    copy2(sqd_el, sqd, 1, 13, 1, 2);
+    copyRange(sqd_el, sqd, 1, 13, 1, 2);
     for (size_t m = 1; m <= 13; ++m)
         for (size_t s = 1; s <= 3; ++s) {
             // A value that cannot be converted is stored as 0; sist_cmp then finds it changed,
@@ -88,63 +41,53 @@ void Module1::sist_snap() {
     } catch (const vb::ConversionError&) {
         picc_on_el = 0;
     }
-    copy2(prange_el, prange, 1, 5, 1, 3);
+    copyRange(prange_el, prange, 1, 5, 1, 3);
     picc_mfasce_el = picc_mfasce;
     picc_n_el = picc_n;
     picc_mprime_el = picc_mprime;
     picc_escl_el = picc_escl;
 
-    copy2(int_fasce_el, int_fasce, 1, 4, 1, 5);
+    copyRange(int_fasce_el, int_fasce, 1, 4, 1, 5);
     int_min_el = int_min;
     int_max_el = int_max;
     int_gen_el = int_gen;
     int_on_el = int_on;
 
-    copy2(pres_el, pres, 1, 3, 1, 15);
+    copyRange(pres_el, pres, 1, 3, 1, 15);
     pres_on_el = pres_on;
 
-    copy2(fder_el, fder, 1, 105, 1, 4);
+    copyRange(fder_el, fder, 1, 105, 1, 4);
     fder_on_el = fder_on;
 
-    for (size_t m = 1; m <= 13; ++m)
-        for (size_t f = 1; f <= 20; ++f)
-            for (size_t i = 1; i <= 2; ++i)
-                qand_el(m, f, i) = qand(m, f, i);
-    copy2(qand_pti_el, qand_pti, 1, 20, 1, 15);
-    for (size_t l = 1; l <= 50; ++l) {
-        qand_ltxt_el(l) = qand_ltxt(l);
-        for (size_t i = 1; i <= 21; ++i)
-            qand_lfil_el(l, i) = qand_lfil(l, i);
-        for (size_t i = 1; i <= 22; ++i)
-            qand_lpti_el(l, i) = qand_lpti(l, i);
-    }
+    copyRange(qand_el, qand, 1, 13, 1, 20, 1, 2);
+    copyRange(qand_pti_el, qand_pti, 1, 20, 1, 15);
+    copyRange(qand_ltxt_el, qand_ltxt, 1, 50);
+    copyRange(qand_lfil_el, qand_lfil, 1, 50, 1, 21);
+    copyRange(qand_lpti_el, qand_lpti, 1, 50, 1, 22);
     qand_on_el = qand_on;
 
-    for (size_t m = 1; m <= 13; ++m)
-        for (size_t f = 1; f <= 20; ++f)
-            for (size_t i = 1; i <= 2; ++i)
-                qor_el(m, f, i) = qor(m, f, i);
-    copy2(qor_pti_el, qor_pti, 1, 20, 1, 15);
+    copyRange(qor_el, qor, 1, 13, 1, 20, 1, 2);
+    copyRange(qor_pti_el, qor_pti, 1, 20, 1, 15);
     qor_on_el = qor_on;
 
-    copy2(cons_gen_el, cons_gen, 1, 3, 1, 15);
-    copy2(cons_fasce_el, cons_fasce, 1, 4, 1, 2);
-    copy2(cons_pti_el, cons_pti, 1, 12, 1, 15);
+    copyRange(cons_gen_el, cons_gen, 1, 3, 1, 15);
+    copyRange(cons_fasce_el, cons_fasce, 1, 4, 1, 2);
+    copyRange(cons_pti_el, cons_pti, 1, 12, 1, 15);
     cons_on_el = cons_on;
 
-    copy2(seq_el, seq, 1, 13, 1, 20);
-    copy2(seq_pti_el, seq_pti, 1, 20, 1, 15);
+    copyRange(seq_el, seq, 1, 13, 1, 20);
+    copyRange(seq_pti_el, seq_pti, 1, 20, 1, 15);
     seq_on_el = seq_on;
 
-    copy1(par_el, par, 0, 6);
+    copyRange(par_el, par, 0, 6);
     par_on_el = par_on;
-    copy1(simm_el, simm, 0, 6);
+    copyRange(simm_el, simm, 0, 6);
     simm_on_el = simm_on;
 
-    copy2(dists_el, dists, 1, 3, 1, 13);
+    copyRange(dists_el, dists, 1, 3, 1, 13);
     dists_on_el = dists_on;
 
-    copy1(distc_rif_el, distc_rif, 1, 13);
+    copyRange(distc_rif_el, distc_rif, 1, 13);
     distc_d_el = distc_d;
     distc_sx_el = distc_sx;
     distc_dx_el = distc_dx;
@@ -156,7 +99,7 @@ Integer Module1::sist_cmp() const {
     constexpr Integer changed = -1;
 
     // Forecast and picchetto.
-    if (!eqv2(sqd, sqd_el, 1, 13, 1, 2)) return changed;
+    if (!sameRange(sqd, sqd_el, 1, 13, 1, 2)) return changed;
     for (size_t m = 1; m <= 13; ++m)
         for (size_t s = 1; s <= 3; ++s)
             if (!same(pron(m, s), Variant(pron_el(m, s)))) return changed;
@@ -168,45 +111,45 @@ Integer Module1::sist_cmp() const {
             if (!roundedByte(picc(m, s), b) || b != picc_el(m, s)) return changed;
         }
     if (!same(picc_on, Variant(picc_on_el))) return changed;
-    if (!eq2(prange, prange_el, 1, 5, 1, 3)) return changed;
+    if (!sameRange(prange, prange_el, 1, 5, 1, 3)) return changed;
     if (!same(picc_mfasce, picc_mfasce_el)) return changed;
     if (!same(Variant(picc_n), picc_n_el)) return changed;
     if (!same(picc_mprime, picc_mprime_el)) return changed;
     if (!same(picc_escl, picc_escl_el)) return changed;
 
     // Interruzioni.
-    if (!eqv2(int_fasce, int_fasce_el, 1, 4, 1, 5)) return changed;
+    if (!sameRange(int_fasce, int_fasce_el, 1, 4, 1, 5)) return changed;
     if (!same(int_min, int_min_el)) return changed;
     if (int_max != int_max_el) return changed;
     if (!same(int_gen, int_gen_el)) return changed;
     if (int_on != int_on_el) return changed;
 
     // Presenze and derived formulas.
-    if (!eq2(pres, pres_el, 1, 3, 1, 15)) return changed;
+    if (!sameRange(pres, pres_el, 1, 3, 1, 15)) return changed;
     if (!same(pres_on, pres_on_el)) return changed;
-    if (!eqv2(fder, fder_el, 1, 105, 1, 4)) return changed;
+    if (!sameRange(fder, fder_el, 1, 105, 1, 4)) return changed;
     if (!same(fder_on, fder_on_el)) return changed;
 
     // AND filters: the links count through their texts; qand_lfil and qand_lpti are rebuilt
     // from those texts and are not compared.
-    if (!eqv3(qand, qand_el, 13, 20, 2)) return changed;
-    if (!eq2(qand_pti, qand_pti_el, 1, 20, 1, 15)) return changed;
-    if (!eq1(qand_ltxt, qand_ltxt_el, 1, 50)) return changed;
+    if (!sameRange(qand, qand_el, 1, 13, 1, 20, 1, 2)) return changed;
+    if (!sameRange(qand_pti, qand_pti_el, 1, 20, 1, 15)) return changed;
+    if (!sameRange(qand_ltxt, qand_ltxt_el, 1, 50)) return changed;
     if (!same(qand_on, qand_on_el)) return changed;
 
     // OR filters.
-    if (!eqv3(qor, qor_el, 13, 20, 2)) return changed;
-    if (!eq2(qor_pti, qor_pti_el, 1, 20, 1, 15)) return changed;
+    if (!sameRange(qor, qor_el, 1, 13, 1, 20, 1, 2)) return changed;
+    if (!sameRange(qor_pti, qor_pti_el, 1, 20, 1, 15)) return changed;
     if (!same(qor_on, qor_on_el)) return changed;
 
     // Consecutività.
-    if (!eqv2(cons_gen, cons_gen_el, 1, 3, 1, 15)) return changed;
-    if (!eqv2(cons_fasce, cons_fasce_el, 1, 4, 1, 2)) return changed;
-    if (!eq2(cons_pti, cons_pti_el, 1, 12, 1, 15)) return changed;
+    if (!sameRange(cons_gen, cons_gen_el, 1, 3, 1, 15)) return changed;
+    if (!sameRange(cons_fasce, cons_fasce_el, 1, 4, 1, 2)) return changed;
+    if (!sameRange(cons_pti, cons_pti_el, 1, 12, 1, 15)) return changed;
     if (cons_on != cons_on_el) return changed;
 
     // Column distance (distc_sum is recomputed before every development and not compared).
-    if (!eq1(distc_rif, distc_rif_el, 1, 13)) return changed;
+    if (!sameRange(distc_rif, distc_rif_el, 1, 13)) return changed;
     if (distc_d != distc_d_el) return changed;
     if (distc_sx != distc_sx_el) return changed;
     if (distc_dx != distc_dx_el) return changed;
@@ -214,16 +157,16 @@ Integer Module1::sist_cmp() const {
     if (distc_on != distc_on_el) return changed;
 
     // Sequele.
-    if (!eqv2(seq, seq_el, 1, 13, 1, 20)) return changed;
-    if (!eq2(seq_pti, seq_pti_el, 1, 20, 1, 15)) return changed;
+    if (!sameRange(seq, seq_el, 1, 13, 1, 20)) return changed;
+    if (!sameRange(seq_pti, seq_pti_el, 1, 20, 1, 15)) return changed;
     if (seq_on != seq_on_el) return changed;
 
     // Parallels, symmetries and sign distances.
-    if (!eq1(par, par_el, 0, 6)) return changed;
+    if (!sameRange(par, par_el, 0, 6)) return changed;
     if (par_on != par_on_el) return changed;
-    if (!eq1(simm, simm_el, 0, 6)) return changed;
+    if (!sameRange(simm, simm_el, 0, 6)) return changed;
     if (simm_on != simm_on_el) return changed;
-    if (!eq2(dists, dists_el, 1, 3, 1, 13)) return changed;
+    if (!sameRange(dists, dists_el, 1, 3, 1, 13)) return changed;
     if (dists_on != dists_on_el) return changed;
 
     return 0;

@@ -3,13 +3,11 @@
 #include "corvane_default_passwords.h"
 #include "db/passwords.h"
 
-#include <optional>
-
 namespace corvane {
 namespace {
 
-std::optional<db::Passwords>& store() {
-    static std::optional<db::Passwords> p;
+db::ProgramPasswords& store() {
+    static db::ProgramPasswords p(defaultPasswords());
     return p;
 }
 
@@ -27,24 +25,18 @@ const char* keyName(PasswordKey key) {
     return "";
 }
 
-const db::Passwords& passwords() {
-    // Before start-up has read the program folder only the built-in defaults count.
-    if (!store()) store() = db::Passwords::load("/dev/null/", defaultPasswords());
-    return *store();
-}
-
 } // namespace
 
 void load_passwords(const std::string& app_path) {
-    store() = db::Passwords::load(app_path, defaultPasswords());
+    store().load(app_path);
 }
 
 std::string password(PasswordKey key) {
-    return passwords().get(keyName(key));
+    return store().get(keyName(key));
 }
 
 std::string connect(PasswordKey key) {
-    return passwords().connect(keyName(key));
+    return store().connect(keyName(key));
 }
 
 } // namespace corvane

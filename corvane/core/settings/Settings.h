@@ -1,7 +1,8 @@
 #pragma once
 // The settings table "ttc.ini" (table tab_ini, 14 rows of ID_param/param) read into the model.
 
-#include <stdexcept>
+#include "db/settingsrows.h"
+
 #include <string>
 
 namespace corvane {
@@ -9,10 +10,7 @@ namespace corvane {
 struct Module1;
 
 // Start-up cannot complete: the message names the file and the problem.
-class StartupError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+using StartupError = db::SettingsError;
 
 // Reads the 14 settings rows of the database at `iniPath` into the model. Each row is found by its
 // ID_param, so a table stored out of order still feeds every value into its own variable.

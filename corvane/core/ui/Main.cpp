@@ -14,8 +14,7 @@
 #include "outputs/ui/Outputs.h"
 #include "outputs/ui/frmcol.h"
 #include "outputs/ui/frmteams.h"
-
-#include <QDir>
+#include "vb/strings.h"
 
 namespace corvane {
 
@@ -46,9 +45,7 @@ bool Main(const QString& programFolder) {
     Module1& m = model();
 
     // 1-3: the program folder always ends with the separator; default file names.
-    QString folder = QDir::toNativeSeparators(programFolder);
-    if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
-    const std::string app_path = folder.toStdString();
+    const std::string app_path = vb::appPath(programFolder.toStdString());
 
     // 4-6: the settings. A failure is reported and start-up ends before any window appears.
     try {
@@ -78,17 +75,8 @@ bool Main(const QString& programFolder) {
     connect_windows(*frmbase);
 
     // 10: the splash, not modal; closing it shows the main window.
-    auto* splash = new frmSplash(QString::fromStdString(app_path + "splash.svg"), [] {
-        if (Frmbase* f = windows().frmbase) {
-            f->show();
-            f->activate();
-        }
-        if (frmSplash* s = windows().splash) s->deleteLater();
-    });
-    windows().splash = splash;
-    splash->show();
-    splash->activate();
-    splash->setFocus();
+    windows().splash = new frmSplash(QString::fromStdString(app_path + "splash.svg"), frmbase);
+    windows().splash->present();
     return true;
 }
 

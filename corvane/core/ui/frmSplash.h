@@ -1,29 +1,16 @@
 #pragma once
-// The splash window shown once at start-up. A key press anywhere in it, or a click on the picture,
-// closes it; when it unloads it shows the main window.
+// The splash window shown once at start-up, 7170 x 4785 twips: a key press, or a click on its
+// picture, closes it, and closing it shows the main window.
 
-#include "forms/form.h"
-
-#include <functional>
-
-class QLabel;
+#include "forms/splash.h"
 
 namespace corvane {
 
-class frmSplash : public forms::Form {
+class frmSplash : public forms::SplashForm {
     Q_OBJECT
   public:
-    // `onUnload` runs once, when the window unloads (start-up passes "show the main window").
-    frmSplash(const QString& picturePath, std::function<void()> onUnload);
-
-  protected:
-    void Form_Unload(bool& cancel) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-  private:
-    QLabel* imgLogo = nullptr;
-    std::function<void()> onUnload_;
+    // Closing the splash shows `main`.
+    frmSplash(const QString& picturePath, QWidget* main);
 };
 
 } // namespace corvane

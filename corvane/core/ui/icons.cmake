@@ -8,15 +8,6 @@ include_guard(GLOBAL)
 target_link_libraries(corvane_gui PUBLIC platform_dbgrid)
 
 file(GLOB CORVANE_ICONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/corvane/icons/*.svg)
-set(CORVANE_ICON_OUTPUTS "")
-foreach(icon IN LISTS CORVANE_ICONS)
-  get_filename_component(name ${icon} NAME)
-  add_custom_command(OUTPUT ${CORVANE_DIR}/icons/${name}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CORVANE_DIR}/icons
-    COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${CORVANE_DIR}/icons/${name}
-    DEPENDS ${icon}
-    VERBATIM)
-  list(APPEND CORVANE_ICON_OUTPUTS ${CORVANE_DIR}/icons/${name})
-endforeach()
-add_custom_target(corvane_icons ALL DEPENDS ${CORVANE_ICON_OUTPUTS})
+tarvel_ship_files(TARGET corvane_icons OUTPUT_DIR ${CORVANE_DIR}/icons
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}/data/corvane/icons FILES ${CORVANE_ICONS})
 add_dependencies(corvane corvane_icons)
