@@ -92,11 +92,7 @@ frmauto::frmauto(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) 
 
 void frmauto::createControls() {
     using forms::placeTw;
-    SSPanel1 = new QFrame(this);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SSPanel1->setLineWidth(2);
-    placeTw(SSPanel1, 90, 90, 9495, 6585);
+    SSPanel1 = forms::panel(this, QStringLiteral("SSPanel1"), 90, 90, 9495, 6585);
     QWidget* panel = SSPanel1;
 
     // "Calcola in base a": the three team bases with their weights, a line, the columns base.

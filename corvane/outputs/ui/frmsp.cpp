@@ -10,7 +10,6 @@
 #include "forms/events.h"
 #include "forms/flexgrid.h"
 #include "forms/fonts.h"
-#include "forms/make.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
 #include "outputs/Checking.h"
@@ -41,7 +40,7 @@ frmsp::frmsp(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) {
 }
 
 void frmsp::createControls() {
-    SSPanel1 = forms::makePanel(this, QStringLiteral("SSPanel1"), 120, 75, 8145, 5325);
+    SSPanel1 = forms::panel(this, QStringLiteral("SSPanel1"), 120, 75, 8145, 5325);
     QWidget* p = SSPanel1;
 
     Grid2 = new forms::FlexGrid(p, QStringLiteral("Grid2"), 14, 4, 1, 3);
@@ -61,10 +60,10 @@ void frmsp::createControls() {
     Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Label2 = forms::makeLabel(p, QStringLiteral("Label2"), QStringLiteral("Posizione '13'"), 6045, 195);
+    Label2 = forms::label(p, QStringLiteral("Label2"), QStringLiteral("Posizione '13'"), 6045, 195);
     Label3 = forms::borderedLabel(p, QStringLiteral("Label3"), {}, 6030, 450, 1830, 270);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label4 = forms::makeLabel(p, QStringLiteral("Label4"), QStringLiteral("Posizioni '12'"), 6045, 930);
+    Label4 = forms::label(p, QStringLiteral("Label4"), QStringLiteral("Posizioni '12'"), 6045, 930);
     List1 = new QListWidget(p);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSortingEnabled(true);
@@ -100,47 +99,47 @@ void frmsp::createControls() {
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     forms::placeTw(DBGrid1, 285, 495, 3450, 3480);
     DBGrid1->hide();
-    Label5 = forms::makeLabel(p, QStringLiteral("Label5"),
-                              QStringLiteral("Fare doppio clic sulla colonna da inserire."), 555, 165);
+    Label5 = forms::label(p, QStringLiteral("Label5"),
+                          QStringLiteral("Fare doppio clic sulla colonna da inserire."), 555, 165);
     Label5->hide();
 
-    Frame1 = forms::makeFrame(p, QStringLiteral("Frame1"), QStringLiteral("Salva nell'archivio storico"), 285,
-                              495, 2610, 3360);
+    Frame1 = forms::frame(p, QStringLiteral("Frame1"), QStringLiteral("Salva nell'archivio storico"), 285,
+                          495, 2610, 3360);
     Frame1->setAutoFillBackground(true);
     const QFont bold = forms::font(QStringLiteral("MS Sans Serif"), 8.25, true);
-    Label19 = forms::makeLabel(Frame1, QStringLiteral("Label19"), QStringLiteral("Campionato"), 540, 570);
+    Label19 = forms::label(Frame1, QStringLiteral("Label19"), QStringLiteral("Campionato"), 540, 570);
     Label19->setFont(bold);
     Label19->adjustSize();
     MaskEdBox1 = new forms::TextBox(Frame1);
     MaskEdBox1->setObjectName(QStringLiteral("MaskEdBox1"));
     MaskEdBox1->setInputMask(QStringLiteral("0000;_"));
     forms::placeTw(MaskEdBox1, 510, 855, 675, 330);
-    Label8 = forms::makeLabel(Frame1, QStringLiteral("Label8"), QStringLiteral("_"), 1230, 825);
+    Label8 = forms::label(Frame1, QStringLiteral("Label8"), QStringLiteral("_"), 1230, 825);
     Label1 = forms::borderedLabel(Frame1, QStringLiteral("Label1"), {}, 1380, 855, 735, 330);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label18 = forms::makeLabel(Frame1, QStringLiteral("Label18"), QStringLiteral("Conc. N."), 510, 1410);
+    Label18 = forms::label(Frame1, QStringLiteral("Label18"), QStringLiteral("Conc. N."), 510, 1410);
     Label18->setFont(bold);
     Label18->adjustSize();
     MaskEdBox2 = new forms::TextBox(Frame1);
     MaskEdBox2->setObjectName(QStringLiteral("MaskEdBox2"));
     MaskEdBox2->setInputMask(QStringLiteral("00;_"));
     forms::placeTw(MaskEdBox2, 510, 1695, 555, 330);
-    Command5 = forms::makeButton(Frame1, QStringLiteral("Command5"), QStringLiteral("Sa&lva"),
-                                 QStringLiteral("Salva colonna"), 375, 2655, 915, 345);
-    Command6 = forms::makeButton(Frame1, QStringLiteral("Command6"), QStringLiteral("A&nnulla"),
-                                 QStringLiteral("Non salvare"), 1335, 2655, 915, 345);
+    Command5 = forms::commandButton(Frame1, QStringLiteral("Command5"), QStringLiteral("Sa&lva"),
+                                    QStringLiteral("Salva colonna"), 375, 2655, 915, 345);
+    Command6 = forms::commandButton(Frame1, QStringLiteral("Command6"), QStringLiteral("A&nnulla"),
+                                    QStringLiteral("Non salvare"), 1335, 2655, 915, 345);
     Frame1->hide();
     MaskEdBox1->setSelectAllOnFocus(true);
     MaskEdBox2->setSelectAllOnFocus(true);
 
-    Command3 = forms::makeButton(p, QStringLiteral("Command3"), kLoad, {}, 390, 4560, 1635, 345);
+    Command3 = forms::commandButton(p, QStringLiteral("Command3"), kLoad, {}, 390, 4560, 1635, 345);
     Command4 =
-        forms::makeButton(p, QStringLiteral("Command4"), QStringLiteral("&Salva in archivio"),
-                          QStringLiteral("Salva colonna nell'archivio storico"), 2070, 4560, 1635, 345);
-    Command1 = forms::makeButton(p, QStringLiteral("Command1"), QStringLiteral("C&alcola"),
-                                 QStringLiteral("Cerca colonne vincenti"), 4080, 4560, 1635, 345);
-    Command2 = forms::makeButton(p, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
-                                 QStringLiteral("Esci"), 6810, 4560, 915, 345);
+        forms::commandButton(p, QStringLiteral("Command4"), QStringLiteral("&Salva in archivio"),
+                             QStringLiteral("Salva colonna nell'archivio storico"), 2070, 4560, 1635, 345);
+    Command1 = forms::commandButton(p, QStringLiteral("Command1"), QStringLiteral("C&alcola"),
+                                    QStringLiteral("Cerca colonne vincenti"), 4080, 4560, 1635, 345);
+    Command2 = forms::commandButton(p, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
+                                    QStringLiteral("Esci"), 6810, 4560, 915, 345);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { unload(); });

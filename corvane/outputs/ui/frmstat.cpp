@@ -10,7 +10,6 @@
 #include "forms/events.h"
 #include "forms/flexgrid.h"
 #include "forms/fonts.h"
-#include "forms/make.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
 #include "outputs/Statistics.h"
@@ -67,16 +66,16 @@ frmstat::frmstat(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) 
 }
 
 void frmstat::createControls() {
-    SSPanel1 = forms::makePanel(this, QStringLiteral("SSPanel1"), 105, 105, 8520, 6405);
+    SSPanel1 = forms::panel(this, QStringLiteral("SSPanel1"), 105, 105, 8520, 6405);
     QWidget* p = SSPanel1;
 
-    Label2 = forms::makeLabel(p, QStringLiteral("Label2"), QStringLiteral("Presenze segni"), 345, 150);
+    Label2 = forms::label(p, QStringLiteral("Label2"), QStringLiteral("Presenze segni"), 345, 150);
     Image1 = new QFrame(p);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     forms::placeTw(Image1, 210, 405, 4260, 2760);
     createChart();
-    Picture1 = forms::makeLabel(p, QStringLiteral("Picture1"), QStringLiteral("%"), 315, 1560, 195, 300);
+    Picture1 = forms::label(p, QStringLiteral("Picture1"), QStringLiteral("%"), 315, 1560, 195, 300);
     Picture1->setAlignment(Qt::AlignCenter);
     Text1 = new QPlainTextEdit(
         QStringLiteral(
@@ -97,7 +96,7 @@ void frmstat::createControls() {
     }
     forms::placeTw(Text1, 450, 2655, 3675, 450);
 
-    Label1 = forms::makeLabel(p, QStringLiteral("Label1"), QStringLiteral("Formule derivate"), 4680, 150);
+    Label1 = forms::label(p, QStringLiteral("Label1"), QStringLiteral("Formule derivate"), 4680, 150);
     grid1 = new forms::FlexGrid(p, QStringLiteral("grid1"), 106, 4, 1, 0);
     forms::placeTw(grid1, 4560, 375, 2055, 2805);
     const int w1[] = {320, 320, 320, 750};
@@ -108,61 +107,59 @@ void frmstat::createControls() {
     grid1->setRowHeightTw(240);
     grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Frame2 = forms::makeFrame(p, QStringLiteral("Frame2"), {}, 6735, 285, 1590, 2865);
-    Command8 = forms::makeButton(Frame2, QStringLiteral("Command8"), QStringLiteral("?"),
-                                 QStringLiteral("Guida in linea"), 315, 360, 945, 345);
+    Frame2 = forms::frame(p, QStringLiteral("Frame2"), {}, 6735, 285, 1590, 2865);
+    Command8 = forms::commandButton(Frame2, QStringLiteral("Command8"), QStringLiteral("?"),
+                                    QStringLiteral("Guida in linea"), 315, 360, 945, 345);
     Command8->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    Command1 = forms::makeButton(Frame2, QStringLiteral("Command1"), QStringLiteral("Ca&lcola"),
-                                 QStringLiteral("Calcola statistiche"), 315, 795, 945, 345);
-    cmdabort = forms::makeButton(Frame2, QStringLiteral("cmdabort"), QStringLiteral("&Annulla"),
-                                 QStringLiteral("Calcola statistiche"), 315, 1230, 945, 345);
+    Command1 = forms::commandButton(Frame2, QStringLiteral("Command1"), QStringLiteral("Ca&lcola"),
+                                    QStringLiteral("Calcola statistiche"), 315, 795, 945, 345);
+    cmdabort = forms::commandButton(Frame2, QStringLiteral("cmdabort"), QStringLiteral("&Annulla"),
+                                    QStringLiteral("Calcola statistiche"), 315, 1230, 945, 345);
     cmdabort->setEnabled(false);
-    Command2 = forms::makeButton(Frame2, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
-                                 QStringLiteral("Esci"), 315, 2190, 945, 345);
+    Command2 = forms::commandButton(Frame2, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
+                                    QStringLiteral("Esci"), 315, 2190, 945, 345);
 
-    Frame3 = forms::makeFrame(p, QStringLiteral("Frame3"),
-                              QStringLiteral("Stagioni per il calcolo del rendimento storico"), 195, 3255,
-                              4275, 720);
-    Label6 = forms::makeLabel(Frame3, QStringLiteral("Label6"), QStringLiteral("Dal"), 195, 330);
+    Frame3 =
+        forms::frame(p, QStringLiteral("Frame3"),
+                     QStringLiteral("Stagioni per il calcolo del rendimento storico"), 195, 3255, 4275, 720);
+    Label6 = forms::label(Frame3, QStringLiteral("Label6"), QStringLiteral("Dal"), 195, 330);
     Text2 = seasonBox(Frame3, QStringLiteral("Text2"), 525);
-    Label8 = forms::makeLabel(Frame3, QStringLiteral("Label8"), QStringLiteral("_"), 1260, 270);
+    Label8 = forms::label(Frame3, QStringLiteral("Label8"), QStringLiteral("_"), 1260, 270);
     Label4 = forms::borderedLabel(Frame3, QStringLiteral("Label4"), {}, 1410, 285, 660, 300);
-    Label7 = forms::makeLabel(Frame3, QStringLiteral("Label7"), QStringLiteral("Al"), 2295, 330);
+    Label7 = forms::label(Frame3, QStringLiteral("Label7"), QStringLiteral("Al"), 2295, 330);
     Text3 = seasonBox(Frame3, QStringLiteral("Text3"), 2535);
-    Label9 = forms::makeLabel(Frame3, QStringLiteral("Label9"), QStringLiteral("_"), 3270, 255);
+    Label9 = forms::label(Frame3, QStringLiteral("Label9"), QStringLiteral("_"), 3270, 255);
     Label5 = forms::borderedLabel(Frame3, QStringLiteral("Label5"), {}, 3435, 285, 660, 300);
 
-    Frame5 =
-        forms::makeFrame(p, QStringLiteral("Frame5"), QStringLiteral("Progressione"), 4560, 3255, 2055, 720);
+    Frame5 = forms::frame(p, QStringLiteral("Frame5"), QStringLiteral("Progressione"), 4560, 3255, 2055, 720);
     const QFont boldBlue = forms::font(QStringLiteral("MS Sans Serif"), 8.25, true);
-    Label11 = forms::makeLabel(Frame5, QStringLiteral("Label11"), QStringLiteral("Stag."), 165, 315);
-    Label3 = forms::makeLabel(Frame5, QStringLiteral("Label3"), {}, 585, 315, 560, 240);
-    Label12 = forms::makeLabel(Frame5, QStringLiteral("Label12"), QStringLiteral("Conc."), 1170, 315);
-    Label10 = forms::makeLabel(Frame5, QStringLiteral("Label10"), QStringLiteral("* *"), 1650, 315, 360, 240);
+    Label11 = forms::label(Frame5, QStringLiteral("Label11"), QStringLiteral("Stag."), 165, 315);
+    Label3 = forms::label(Frame5, QStringLiteral("Label3"), {}, 585, 315, 560, 240);
+    Label12 = forms::label(Frame5, QStringLiteral("Label12"), QStringLiteral("Conc."), 1170, 315);
+    Label10 = forms::label(Frame5, QStringLiteral("Label10"), QStringLiteral("* *"), 1650, 315, 360, 240);
     for (QLabel* l : {Label3, Label10}) {
         l->setFont(boldBlue);
         forms::setForeColor(l, forms::vbColor(0x00FF0000));
     }
 
-    Frame1 = forms::makeFrame(p, QStringLiteral("Frame1"), QStringLiteral("Opzioni di calcolo"), 6735, 3255,
-                              1605, 2895);
+    Frame1 = forms::frame(p, QStringLiteral("Frame1"), QStringLiteral("Opzioni di calcolo"), 6735, 3255, 1605,
+                          2895);
     chkpres =
-        forms::makeCheck(Frame1, QStringLiteral("chkpres"), QStringLiteral("Presenze"), 195, 300, 1215, 255);
+        forms::checkBox(Frame1, QStringLiteral("chkpres"), QStringLiteral("Presenze"), 195, 300, 1215, 255);
     chkform =
-        forms::makeCheck(Frame1, QStringLiteral("chkform"), QStringLiteral("Formule"), 195, 630, 1215, 255);
-    Frame4 = forms::makeFrame(Frame1, QStringLiteral("Frame4"), {}, 105, 1005, 1395, 1305);
-    chkrend = forms::makeCheck(Frame1, QStringLiteral("chkrend"), QStringLiteral("Rendimento"), 105 + 90,
-                               1005 - 15, 1260, 255);
+        forms::checkBox(Frame1, QStringLiteral("chkform"), QStringLiteral("Formule"), 195, 630, 1215, 255);
+    Frame4 = forms::frame(Frame1, QStringLiteral("Frame4"), {}, 105, 1005, 1395, 1305);
+    chkrend = forms::checkBox(Frame1, QStringLiteral("chkrend"), QStringLiteral("Rendimento"), 105 + 90,
+                              1005 - 15, 1260, 255);
     chkrend->setAutoFillBackground(true);
-    opt1312 =
-        forms::makeOption(Frame4, QStringLiteral("opt1312"), QStringLiteral("13 + 12"), 255, 285, 1035, 255);
+    opt1312 = forms::optionButton(Frame4, QStringLiteral("opt1312"), QStringLiteral("13 + 12"), 255, 285,
+                                  1035, 255);
     opt13 =
-        forms::makeOption(Frame4, QStringLiteral("opt13"), QStringLiteral("Solo 13"), 255, 600, 1035, 255);
+        forms::optionButton(Frame4, QStringLiteral("opt13"), QStringLiteral("Solo 13"), 255, 600, 1035, 255);
     opt12 =
-        forms::makeOption(Frame4, QStringLiteral("opt12"), QStringLiteral("Solo 12"), 255, 915, 1035, 255);
+        forms::optionButton(Frame4, QStringLiteral("opt12"), QStringLiteral("Solo 12"), 255, 915, 1035, 255);
     opt1312->setChecked(true);
-    chkall =
-        forms::makeCheck(Frame1, QStringLiteral("chkall"), QStringLiteral("Tutto"), 210, 2340, 1095, 255);
+    chkall = forms::checkBox(Frame1, QStringLiteral("chkall"), QStringLiteral("Tutto"), 210, 2340, 1095, 255);
 
     grid2 = new forms::FlexGrid(p, QStringLiteral("grid2"), 9, 5, 1, 2);
     forms::placeTw(grid2, 180, 4005, 6465, 2160);

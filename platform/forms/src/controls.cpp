@@ -248,6 +248,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, int 
               int widthTw, int heightTw, Qt::Alignment align) {
     auto* l = made(new QLabel(caption, parent), name, leftTw, topTw, widthTw, heightTw);
     l->setAlignment(align);
+    if (widthTw <= 0 || heightTw <= 0) l->adjustSize();
     return l;
 }
 
@@ -302,6 +303,13 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, const QIcon& pi
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
                  int widthTw, int heightTw) {
     return made(new QGroupBox(caption, parent), name, leftTw, topTw, widthTw, heightTw);
+}
+
+QFrame* panel(QWidget* parent, const QString& name, int leftTw, int topTw, int widthTw, int heightTw) {
+    auto* p = made(new QFrame(parent), name, leftTw, topTw, widthTw, heightTw);
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setLineWidth(2);
+    return p;
 }
 
 QFrame* line(QWidget* parent, const QString& name, int leftTw, int topTw, int widthTw, int heightTw) {

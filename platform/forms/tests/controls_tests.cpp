@@ -286,6 +286,7 @@ TEST_F(FormsTest, FactoriesNamePlaceAndKeepTheControlFontInsideABoldFrame) {
                              15, 30, 450, 225),
         forms::pictureButton(f, QStringLiteral("cmdnew"), QIcon(), QStringLiteral("Nuovo"), 15, 30, 450, 225),
         forms::line(f, QStringLiteral("Line1"), 15, 30, 450, 225),
+        forms::panel(f, QStringLiteral("SSPanel1"), 15, 30, 450, 225),
         forms::progressBar(f, QStringLiteral("ProgressBar1"), 15, 30, 450, 225),
         forms::grid(f, QStringLiteral("DBGrid1"), nullptr, 15, 30, 450, 225),
     };
@@ -311,6 +312,9 @@ TEST_F(FormsTest, FactoriesNamePlaceAndKeepTheControlFontInsideABoldFrame) {
     EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_TRUE(grid->verticalHeader()->isHidden());
     EXPECT_TRUE(forms::label(f, {}, QStringLiteral("x"), 0, 0, 15, 15)->objectName().isEmpty());
+    QLabel* autoSized = forms::label(f, {}, QStringLiteral("Presenze segni"), 30, 45);
+    EXPECT_EQ(autoSized->pos(), QPoint(2, 3));
+    EXPECT_EQ(autoSized->size(), autoSized->sizeHint()) << "no size: sized to its caption";
     forms::setDpiOverride(0);
 }
 

@@ -107,8 +107,9 @@ class TextBox : public QLineEdit {
 // its own, so that neither a bold frame caption nor the window's font reaches it. Anything else
 // a window needs (a bold font, a colour, a tooltip) it sets on the returned control.
 
+// A width or height of 0 sizes the label to its caption (AutoSize).
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
-              int widthTw, int heightTw, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+              int widthTw = 0, int heightTw = 0, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 // A label with its caption centred and a border: the read-only values and the sign labels.
 QLabel* borderedLabel(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
                       int widthTw, int heightTw);
@@ -129,6 +130,8 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, const QIcon& pi
 // A frame with a caption (an empty one draws none).
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, int leftTw, int topTw,
                  int widthTw, int heightTw);
+// The raised 3D panel that holds the controls of many windows.
+QFrame* panel(QWidget* parent, const QString& name, int leftTw, int topTw, int widthTw, int heightTw);
 // A line as the classic line control draws it (plain, one pixel): horizontal when wider than
 // high, else vertical.
 QFrame* line(QWidget* parent, const QString& name, int leftTw, int topTw, int widthTw, int heightTw);
