@@ -10,6 +10,7 @@
 #include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
+#include "forms/menus.h"
 #include "forms/twips.h"
 
 #include <QAction>
@@ -202,26 +203,11 @@ void Frmbase::createMenus() {
     bar->setFont(forms::defaultFont());
 
     const auto menu = [](QWidget* parent, const char* name, const QString& caption) {
-        auto* m = new QMenu(caption, parent);
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        m->setFont(forms::defaultFont());
-        if (auto* b = qobject_cast<QMenuBar*>(parent)) {
-            b->addMenu(m);
-        } else {
-            qobject_cast<QMenu*>(parent)->addMenu(m);
-        }
-        return m;
+        return forms::addMenu(parent, QString::fromLatin1(name), caption);
     };
     const auto entry = [this](QWidget* parent, const char* name, const QString& caption,
                               std::function<void()> fn) {
-        QAction* a = nullptr;
-        if (auto* b = qobject_cast<QMenuBar*>(parent)) {
-            a = b->addAction(caption);
-        } else {
-            a = qobject_cast<QMenu*>(parent)->addAction(caption);
-        }
-        a->setObjectName(QString::fromLatin1(name));
+        QAction* a = forms::addMenuEntry(parent, QString::fromLatin1(name), caption);
         connect(a, &QAction::triggered, this, [fn = std::move(fn)] { fn(); });
         return a;
     };
