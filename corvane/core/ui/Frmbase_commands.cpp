@@ -271,7 +271,7 @@ void Frmbase::createMenus() {
     mnutoolsopt =
         entry(mnutools, "mnutoolsopt", QStringLiteral("&Opzioni"), [] { open(QStringLiteral("frmopt")); });
     // The outputs start disabled; the output group enables them after a development.
-    mnutoolsprn->setEnabled(false);
+    forms::setMenuEnabled(mnutoolsprn, false);
     for (QAction* a : {mnutoolsfind, mnutoolsstat, mnutoolsmkcol})
         a->setEnabled(false);
 

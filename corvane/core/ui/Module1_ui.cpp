@@ -3,6 +3,7 @@
 #include "core/Module1.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
+#include "forms/menus.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,9 +21,7 @@ void switchFilterGroup(Frmbase& f, bool on) {
         f.mnufilesave->setEnabled(false);
         f.cmdsave->setEnabled(false);
     }
-    // The menu itself, not only its entry in the menu bar: a menu enabled by its window coming
-    // back to life would enable its entry again.
-    f.mnucond->setEnabled(on);
+    forms::setMenuEnabled(f.mnucond, on);
     f.mnuelab->setEnabled(on);
     for (QPushButton* b : {f.cmdcons, f.cmdand, f.cmdor, f.cmdform, f.cmdint, f.cmdpicc, f.cmdpres, f.cmdseq,
                            f.cmdelab, f.cmddistc, f.cmddists, f.cmdpar, f.cmdsimm, f.cmdmkcol})
@@ -30,7 +29,7 @@ void switchFilterGroup(Frmbase& f, bool on) {
 }
 
 void switchOutputGroup(Frmbase& f, bool on) {
-    f.mnutoolsprn->setEnabled(on);
+    forms::setMenuEnabled(f.mnutoolsprn, on);
     for (QAction* a : {f.mnufilesave, f.mnutoolsfind, f.mnutoolsstat, f.mnutoolsmkcol})
         a->setEnabled(on);
     for (QPushButton* b : {f.cmdsave, f.cmdprna4, f.cmdprnsc, f.cmdfind, f.cmdstat, f.cmdmkcol})

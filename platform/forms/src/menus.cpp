@@ -35,4 +35,11 @@ QAction* addMenuEntry(QWidget* parent, const QString& name, const QString& capti
     return a;
 }
 
+void setMenuEnabled(QMenu* menu, bool on) {
+    // The menu's own state: a menu disabled by code stays so when its window comes back to
+    // life, and it passes its state on to its entry.
+    menu->setEnabled(on);
+    if (menu->isEnabled() == on) menu->menuAction()->setEnabled(on);
+}
+
 } // namespace forms

@@ -1,10 +1,15 @@
 #include "forms/form.h"
+#include "forms/menus.h"
 #include "forms/testapp.h"
 #include "forms/twips.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -171,6 +176,29 @@ TEST_F(FormsTest, ToolWindowDisablesItsOpenerAndEnablesItAgain) {
     tool.refuseUnload = false;
     tool.close();
     EXPECT_TRUE(main.isEnabled());
+}
+
+// A window enabled again enables every menu it holds; a menu switched by setMenuEnabled keeps
+// the state code gave it, also when code switched it while the window was disabled.
+TEST_F(FormsTest, MenusKeepTheirStateAcrossAToolWindow) {
+    QMainWindow main;
+    QMenu* off = forms::addMenu(main.menuBar(), QStringLiteral("mnucond"), QStringLiteral("&Condizioni"));
+    QMenu* on = forms::addMenu(main.menuBar(), QStringLiteral("mnutools"), QStringLiteral("&Strumenti"));
+    forms::setMenuEnabled(off, false);
+    main.show();
+    QWidget tool;
+    forms::openToolWindow(&tool, &main, 600, 700);
+    EXPECT_FALSE(on->menuAction()->isEnabled());
+    forms::setMenuEnabled(on, false); // switched while the window is disabled
+    forms::setMenuEnabled(on, true);
+    tool.close();
+    EXPECT_FALSE(off->menuAction()->isEnabled()) << "the menu disabled by code stays disabled";
+    EXPECT_TRUE(on->menuAction()->isEnabled());
+
+    forms::openToolWindow(&tool, &main, 600, 700);
+    forms::setMenuEnabled(on, false);
+    tool.close();
+    EXPECT_FALSE(on->menuAction()->isEnabled());
 }
 
 TEST_F(FormsTest, PlainToolWindowReleasesItsOpenerWhenClosedOrDestroyed) {

@@ -14,5 +14,9 @@ namespace forms {
 QMenu* addMenu(QWidget* parent, const QString& name, const QString& caption);
 // An entry of a menu bar (a menu without submenu) or of a menu.
 QAction* addMenuEntry(QWidget* parent, const QString& name, const QString& caption);
+// Enables or disables a menu with its entry in the menu bar. Use it rather than the entry's own
+// setEnabled: a window enabled again (a tool window closing) enables every menu it holds, and a
+// menu enabled that way enables its entry again.
+void setMenuEnabled(QMenu* menu, bool on);
 
 } // namespace forms
