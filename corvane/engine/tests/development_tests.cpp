@@ -122,6 +122,15 @@ class DevelopmentRun : public ::testing::Test {
 
     RunResult run(const RunControl& ctl = {}) { return run_development(*m, RunOptions{{}, kPassword}, ctl); }
 
+    // "Prime N" with the percentages on, with or without "Escludi percentuali uguali".
+    void prime_n(Long n, bool escl = false) {
+        m->picc_on = 1;
+        m->picc_mfasce = 0;
+        m->picc_mprime = 1;
+        m->picc_escl = escl ? 1 : 0;
+        m->picc_n = n;
+    }
+
     std::string dir_;
     std::unique_ptr<Module1> m = fresh_model();
 };
@@ -206,12 +215,7 @@ TEST_F(DevelopmentRun, StopDuringTheWritesDiscardsTheResult) {
         SetUp();
         forecast();
         leave_old_result();
-        if (primeN) {
-            m->picc_on = 1;
-            m->picc_mfasce = 0;
-            m->picc_mprime = 1;
-            m->picc_n = 25;
-        }
+        if (primeN) prime_n(25);
         RunControl ctl;
         // Pass 1 counts the rows written once the loops are over: "&Annulla" comes meanwhile.
         ctl.progress = [&](int pass, double value, double) {
@@ -238,10 +242,7 @@ TEST_F(DevelopmentRun, CallersStopRequestAlsoDiscardsTheResult) {
 
 TEST_F(DevelopmentRun, PrimeNKeepsTheBestColumnsAndSviluppoKeepsAll) {
     forecast();
-    m->picc_on = 1;
-    m->picc_mfasce = 0;
-    m->picc_mprime = 1;
-    m->picc_n = 25;
+    prime_n(25);
     const RunResult r = run();
 
     const std::vector<Row> sviluppo = read("sviluppo");
@@ -255,11 +256,7 @@ TEST_F(DevelopmentRun, PrimeNKeepsTheBestColumnsAndSviluppoKeepsAll) {
 
 TEST_F(DevelopmentRun, PrimeNThatCannotBeFilledWarns) {
     forecast();
-    m->picc_on = 1;
-    m->picc_mfasce = 0;
-    m->picc_mprime = 1;
-    m->picc_escl = 1;
-    m->picc_n = 5000;
+    prime_n(5000, true);
     const RunResult r = run();
 
     const std::vector<Row> finale = read("finale");
