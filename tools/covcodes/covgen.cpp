@@ -21,13 +21,17 @@
 // --start DIR takes the tables of DIR as a starting point (a table is only
 // ever replaced by a smaller one), --only restricts the searches to the named
 // shapes (comma separated, "d1t11g12,d0t12g12"), --phases to the named
-// phases (comma separated; all four by default).
+// phases (comma separated; all four by default, "none" for none), and every
+// --task SHAPE:A:B:STEPS:SEED adds one annealing run of the matrix method
+// over Z_2^A x Z_3^B with that many moves from that seed.
 // Every search runs from a fixed seed with a fixed budget of moves, so the
 // output does not depend on the number of jobs or on the machine.
 //
-// The report lists rows, covering density (rows x (1 + D + 2T) / (2^D 3^T),
-// 1 for a perfect code) and construction of every shape, the total, and the
-// five densest shapes that are not shown to be smallest possible.
+// The report, printed and written to OUTDIR/covgen.report, lists rows,
+// covering density (rows x (1 + D + 2T) / (2^D 3^T), 1 for a perfect code)
+// and construction of every shape, the total, and the five densest shapes
+// that are not shown to be smallest possible. A run started from a folder
+// keeps the constructions its report names.
 //
 // The shipped tables data/corvane/sisridsw were made by
 //   covgen data/corvane/sisridsw --jobs 8     (about 25 minutes on 8 cores)
@@ -66,7 +70,8 @@ struct Options {
     int maxLength = kMaxLength;
     std::set<std::string> phases{"exact", "search", "anneal", "polish"};
     bool phase(const char* p) const { return phases.count(p) > 0; }
-    std::set<std::string> only; // shapes the searches run on (empty: all)
+    std::set<std::string> only;     // shapes the searches run on (empty: all)
+    std::vector<std::string> tasks; // single annealing runs, "d1t11g12:1:5:STEPS:SEED"
     bool wanted(const Shape& s) const { return only.empty() || only.count(s.name()) > 0; }
 };
 
@@ -402,6 +407,46 @@ void addAnnealTasks(const Options& opt, Table& tab, std::vector<Task>& tasks) {
     }
 }
 
+// The single annealing runs asked for by --task: shape, group (a, b), moves and seed.
+bool addNamedTasks(const Options& opt, std::vector<Task>& tasks) {
+    for (const std::string& spec : opt.tasks) {
+        char name[16] = {};
+        int a = 0, b = 0;
+        unsigned long long steps = 0, seed = 0;
+        Shape s;
+        bool found = false;
+        if (std::sscanf(spec.c_str(), "%15[^:]:%d:%d:%llu:%llu", name, &a, &b, &steps, &seed) == 5)
+            for (const Shape& c : allShapes(opt.maxLength))
+                if (c.name() == name) {
+                    s = c;
+                    found = a >= 0 && b >= 0 && a <= s.d && b <= s.t && steps > 0;
+                }
+        if (!found) {
+            std::fprintf(stderr, "covgen: bad task %s\n", spec.c_str());
+            return false;
+        }
+        AnnealParams p;
+        p.a = a;
+        p.b = b;
+        p.steps = steps;
+        p.cycle = std::max<uint64_t>(p.steps / 8, 100000);
+        p.t0 = 1.0;
+        p.t1 = 0.05;
+        p.columnRate = 0.005;
+        Task t;
+        t.shape = s;
+        t.how = "annealed matrix code over Z2^" + std::to_string(a) + " x Z3^" + std::to_string(b) +
+                ", seed " + std::to_string(seed);
+        t.cost = static_cast<double>(steps);
+        t.run = [s, p, seed] {
+            Rng rng(seed);
+            return expandFound(s, annealMatrixCode(s, p, rng));
+        };
+        tasks.push_back(std::move(t));
+    }
+    return true;
+}
+
 // Small shapes above the density goal: an exhaustive search for a smaller cover.
 void runExact(const Options& opt, Table& tab) {
     for (const Shape& s : allShapes(opt.maxLength)) {
@@ -430,7 +475,33 @@ void runPhase(const char* title, const Options& opt, Table& tab, std::vector<Tas
     std::fprintf(stderr, "covgen: %s done in %.0f s\n", title, dt);
 }
 
+// The report a run leaves beside its tables, so that a later run started from them still
+// names the construction of every table it keeps.
+constexpr const char* kReportFile = "covgen.report";
+constexpr const char* kSmallestNote = " (smallest possible: exhaustive search)";
+
+std::map<std::string, std::pair<size_t, std::string>> readReport(const std::string& dir) {
+    std::map<std::string, std::pair<size_t, std::string>> out;
+    std::vector<std::string> lines;
+    std::string why;
+    if (!readRows(dir + "/" + kReportFile, lines, why)) return out;
+    for (const std::string& line : lines) {
+        char name[16] = {};
+        size_t rows = 0;
+        double dens = 0;
+        int used = 0;
+        if (std::sscanf(line.c_str(), "%15s %zu %lf %n", name, &rows, &dens, &used) < 3 || used == 0)
+            continue;
+        std::string how = line.substr(static_cast<size_t>(used));
+        const size_t note = how.find(kSmallestNote);
+        if (note != std::string::npos) how.erase(note);
+        out[name] = {rows, how};
+    }
+    return out;
+}
+
 void loadStart(const std::string& dir, Table& tab) {
+    const auto known = readReport(dir);
     for (const Shape& s : allShapes(tab.maxLength())) {
         std::vector<std::string> rows;
         std::string why;
@@ -444,7 +515,9 @@ void loadStart(const std::string& dir, Table& tab) {
             }
             code.push_back(w);
         }
-        tab.offer(s, code, "read from " + dir);
+        const auto k = known.find(s.name());
+        const bool named = k != known.end() && k->second.first == code.size() && !k->second.second.empty();
+        tab.offer(s, code, named ? k->second.second : "read from " + dir);
     }
 }
 
@@ -460,28 +533,28 @@ std::set<std::string> splitList(const std::string& text) {
     return out;
 }
 
-void report(const Options& opt, Table& tab) {
+void report(const Options& opt, Table& tab, std::FILE* out) {
     unsigned long long total = 0;
     std::vector<std::pair<double, Shape>> worst;
-    std::printf("%-10s %7s %7s  %s\n", "shape", "rows", "density", "construction");
+    std::fprintf(out, "%-10s %7s %7s  %s\n", "shape", "rows", "density", "construction");
     for (const Shape& s : allShapes(opt.maxLength)) {
         const Entry& e = tab.at(s);
         const double dens = density(s, e.code.size());
         total += e.code.size();
-        std::printf("%-10s %7zu %7.3f  %s%s\n", s.name().c_str(), e.code.size(), dens, e.how.c_str(),
-                    e.smallest ? " (smallest possible: exhaustive search)" : "");
+        std::fprintf(out, "%-10s %7zu %7.3f  %s%s\n", s.name().c_str(), e.code.size(), dens, e.how.c_str(),
+                     e.smallest ? kSmallestNote : "");
         if (!e.smallest) worst.emplace_back(dens, s);
     }
-    std::printf("total %llu rows\n", total);
+    std::fprintf(out, "total %llu rows\n", total);
     std::sort(worst.begin(), worst.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-    std::printf("the five densest shapes not shown smallest possible:\n");
+    std::fprintf(out, "the five densest shapes not shown smallest possible:\n");
     for (size_t i = 0; i < worst.size() && i < 5; ++i)
-        std::printf("  %-10s %7zu %7.3f\n", worst[i].second.name().c_str(),
-                    tab.at(worst[i].second).code.size(), worst[i].first);
+        std::fprintf(out, "  %-10s %7zu %7.3f\n", worst[i].second.name().c_str(),
+                     tab.at(worst[i].second).code.size(), worst[i].first);
 }
 
 const char kUsage[] = "usage: covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR] [--only SHAPES] "
-                      "[--phases LIST]\n";
+                      "[--phases LIST] [--task SHAPE:A:B:STEPS:SEED]...\n";
 
 } // namespace
 
@@ -499,6 +572,8 @@ int main(int argc, char** argv) {
             opt.start = argv[++i];
         else if (a == "--only" && i + 1 < argc)
             opt.only = splitList(argv[++i]);
+        else if (a == "--task" && i + 1 < argc)
+            opt.tasks.push_back(argv[++i]);
         else if (a == "--phases" && i + 1 < argc)
             opt.phases = splitList(argv[++i]);
         else if (!a.empty() && a[0] != '-' && opt.out.empty())
@@ -512,6 +587,8 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    std::vector<Task> named;
+    if (!addNamedTasks(opt, named)) return 2;
     Table tab(opt.maxLength);
     seedTable(tab);
     if (!opt.start.empty()) loadStart(opt.start, tab);
@@ -527,6 +604,10 @@ int main(int argc, char** argv) {
         std::vector<Task> tasks;
         addAnnealTasks(opt, tab, tasks);
         runPhase("anneal", opt, tab, tasks);
+        derive(tab);
+    }
+    if (!named.empty()) {
+        runPhase("tasks", opt, tab, named);
         derive(tab);
     }
     if (opt.phase("polish")) {
@@ -553,6 +634,13 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
-    report(opt, tab);
+    report(opt, tab, stdout);
+    if (std::FILE* f = std::fopen((opt.out + "/" + kReportFile).c_str(), "w")) {
+        report(opt, tab, f);
+        std::fclose(f);
+    } else {
+        std::fprintf(stderr, "covgen: cannot write %s/%s\n", opt.out.c_str(), kReportFile);
+        ++failures;
+    }
     return failures ? 1 : 0;
 }
