@@ -37,14 +37,21 @@ class Annealer {
     MatrixCode run() {
         MatrixCode best;
         best.group = grp_;
-        if (!randomColumns()) return best;
+        const bool started = !p_.start.syndromes.empty();
+        if (started)
+            cols_ = p_.start.columns;
+        else if (!randomColumns())
+            return best;
         buildTable();
         cnt_.assign(n_, 0);
         memb_.assign(n_, 0);
         unc_.reset(n_);
         for (uint32_t g = 0; g < n_; ++g)
             unc_.insert(g);
-        greedy();
+        if (started)
+            for (uint32_t w : p_.start.syndromes)
+                if (!memb_[w]) add(w);
+        if (!started) greedy();
         const bool moveColumns = !p_.fixedColumns && (binPool_.size() > 1 || terPool_.size() > 1);
         std::uniform_real_distribution<double> uni(0.0, 1.0);
         const double ratio = p_.t1 / p_.t0;
@@ -263,6 +270,39 @@ class Annealer {
 MatrixCode annealMatrixCode(const Shape& s, const AnnealParams& p, Rng& rng) {
     Annealer a(s, p, rng);
     return a.run();
+}
+
+MatrixCode liftMatrixCode(const Shape& s, const MatrixCode& m, bool binary, Rng& rng) {
+    MatrixCode out;
+    out.group = m.group;
+    if (binary ? m.group.a >= s.d : m.group.b >= s.t) return out;
+    uint32_t m3 = 1;
+    for (int i = 0; i < m.group.b; ++i)
+        m3 *= 3;
+    // Old element (bin, ter) with new digit v: binary (bin + v 2^a, ter), ternary (bin, ter + v 3^b).
+    auto lift = [&](uint32_t x, uint32_t v) {
+        const uint32_t bin = x / m3, ter = x % m3;
+        return binary ? (bin + (v << m.group.a)) * m3 + ter : bin * (3 * m3) + ter + v * m3;
+    };
+    if (binary)
+        ++out.group.a;
+    else
+        ++out.group.b;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        out.columns.clear();
+        for (int i = 0; i < s.length(); ++i) {
+            const bool own = binary ? i < s.d : i >= s.d; // a column of the growing factor
+            const uint32_t v = own ? static_cast<uint32_t>(rng() % (binary ? 2 : 3)) : 0;
+            out.columns.push_back(lift(m.columns[static_cast<size_t>(i)], v));
+        }
+        if (columnsSpan(s, out)) break;
+        out.columns.clear();
+    }
+    if (out.columns.empty()) return out;
+    for (uint32_t x : m.syndromes)
+        for (uint32_t v = 0; v < (binary ? 2u : 3u); ++v)
+            out.syndromes.push_back(lift(x, v));
+    return out;
 }
 
 } // namespace covcodes

@@ -22,8 +22,10 @@
 // ever replaced by a smaller one), --only restricts the searches to the named
 // shapes (comma separated, "d1t11g12,d0t12g12"), --phases to the named
 // phases (comma separated; all four by default, "none" for none), and every
-// --task SHAPE:A:B:STEPS:SEED adds one annealing run of the matrix method
-// over Z_2^A x Z_3^B with that many moves from that seed.
+// --task SHAPE:A:B:STEPS:SEED[:LIFTS] adds one annealing run of the matrix
+// method over Z_2^A x Z_3^B with that many moves from that seed; each letter
+// of LIFTS ("a" or "b") then lifts the code found to a group with one more
+// binary or ternary factor and anneals it again for as many moves.
 // Every search runs from a fixed seed with a fixed budget of moves, so the
 // output does not depend on the number of jobs or on the machine.
 //
@@ -410,16 +412,21 @@ void addAnnealTasks(const Options& opt, Table& tab, std::vector<Task>& tasks) {
 // The single annealing runs asked for by --task: shape, group (a, b), moves and seed.
 bool addNamedTasks(const Options& opt, std::vector<Task>& tasks) {
     for (const std::string& spec : opt.tasks) {
-        char name[16] = {};
+        char name[16] = {}, liftText[16] = {};
         int a = 0, b = 0;
         unsigned long long steps = 0, seed = 0;
         Shape s;
         bool found = false;
-        if (std::sscanf(spec.c_str(), "%15[^:]:%d:%d:%llu:%llu", name, &a, &b, &steps, &seed) == 5)
+        const int fields =
+            std::sscanf(spec.c_str(), "%15[^:]:%d:%d:%llu:%llu:%15s", name, &a, &b, &steps, &seed, liftText);
+        const std::string lifts = liftText;
+        const int liftA = static_cast<int>(std::count(lifts.begin(), lifts.end(), 'a'));
+        const int liftB = static_cast<int>(std::count(lifts.begin(), lifts.end(), 'b'));
+        if (fields >= 5 && liftA + liftB == static_cast<int>(lifts.size()))
             for (const Shape& c : allShapes(opt.maxLength))
                 if (c.name() == name) {
                     s = c;
-                    found = a >= 0 && b >= 0 && a <= s.d && b <= s.t && steps > 0;
+                    found = a >= 0 && b >= 0 && a + liftA <= s.d && b + liftB <= s.t && steps > 0;
                 }
         if (!found) {
             std::fprintf(stderr, "covgen: bad task %s\n", spec.c_str());
@@ -437,10 +444,24 @@ bool addNamedTasks(const Options& opt, std::vector<Task>& tasks) {
         t.shape = s;
         t.how = "annealed matrix code over Z2^" + std::to_string(a) + " x Z3^" + std::to_string(b) +
                 ", seed " + std::to_string(seed);
-        t.cost = static_cast<double>(steps);
-        t.run = [s, p, seed] {
+        if (!lifts.empty())
+            t.how += ", lifted to Z2^" + std::to_string(a + liftA) + " x Z3^" + std::to_string(b + liftB) +
+                     " and annealed again";
+        t.cost = static_cast<double>(steps) * static_cast<double>(1 + lifts.size());
+        t.run = [s, p, seed, lifts] {
             Rng rng(seed);
-            return expandFound(s, annealMatrixCode(s, p, rng));
+            MatrixCode m = annealMatrixCode(s, p, rng);
+            for (char l : lifts) {
+                if (m.syndromes.empty()) break;
+                AnnealParams q = p;
+                q.start = liftMatrixCode(s, m, l == 'a', rng);
+                if (q.start.syndromes.empty()) break;
+                q.a = q.start.group.a;
+                q.b = q.start.group.b;
+                const MatrixCode finer = annealMatrixCode(s, q, rng);
+                if (!finer.syndromes.empty()) m = finer;
+            }
+            return expandFound(s, m);
         };
         tasks.push_back(std::move(t));
     }
@@ -554,7 +575,7 @@ void report(const Options& opt, Table& tab, std::FILE* out) {
 }
 
 const char kUsage[] = "usage: covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR] [--only SHAPES] "
-                      "[--phases LIST] [--task SHAPE:A:B:STEPS:SEED]...\n";
+                      "[--phases LIST] [--task SHAPE:A:B:STEPS:SEED[:LIFTS]]...\n";
 
 } // namespace
 

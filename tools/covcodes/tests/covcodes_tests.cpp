@@ -168,3 +168,36 @@ TEST(CovCodes, AnnealedMatrixCodes) {
         EXPECT_TRUE(checkIndices(c.shape, code).ok) << c.shape.name();
     }
 }
+
+TEST(CovCodes, LiftedMatrixCodeIsTheSameCode) {
+    const Shape s{2, 5};
+    Rng rng(5);
+    AnnealParams p;
+    p.a = 1;
+    p.b = 2;
+    p.steps = 200000;
+    const MatrixCode m = annealMatrixCode(s, p, rng);
+    ASSERT_FALSE(m.syndromes.empty());
+    const auto code = expandMatrixCode(s, m);
+    for (bool binary : {true, false}) {
+        const MatrixCode up = liftMatrixCode(s, m, binary, rng);
+        ASSERT_FALSE(up.syndromes.empty()) << binary;
+        EXPECT_EQ(up.group.a, m.group.a + (binary ? 1 : 0));
+        EXPECT_EQ(up.group.b, m.group.b + (binary ? 0 : 1));
+        EXPECT_TRUE(columnsSpan(s, up));
+        EXPECT_EQ(expandMatrixCode(s, up), code) << binary;
+        // Annealing from the lifted code keeps a cover no larger than it.
+        AnnealParams q = p;
+        q.a = up.group.a;
+        q.b = up.group.b;
+        q.start = up;
+        const MatrixCode again = annealMatrixCode(s, q, rng);
+        ASSERT_FALSE(again.syndromes.empty());
+        const auto finer = expandMatrixCode(s, again);
+        EXPECT_LE(finer.size(), code.size());
+        EXPECT_TRUE(checkIndices(s, finer).ok);
+    }
+    // No factor left to grow: a shape with one binary coordinate has Z_2^1 at most.
+    EXPECT_TRUE(
+        liftMatrixCode(Shape{1, 5}, MatrixCode{SmallGroup{1, 2}, {}, {}}, true, rng).syndromes.empty());
+}
