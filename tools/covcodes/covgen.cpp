@@ -22,10 +22,12 @@
 // ever replaced by a smaller one), --only restricts the searches to the named
 // shapes (comma separated, "d1t11g12,d0t12g12"), --phases to the named
 // phases (comma separated; all four by default, "none" for none), and every
-// --task SHAPE:A:B:STEPS:SEED[:LIFTS] adds one annealing run of the matrix
-// method over Z_2^A x Z_3^B with that many moves from that seed; each letter
-// of LIFTS ("a" or "b") then lifts the code found to a group with one more
-// binary or ternary factor and anneals it again for as many moves.
+// --task SHAPE:A:B:STEPS:SEED[:SAMPLE[:LIFTS]] adds one annealing run of the
+// matrix method over Z_2^A x Z_3^B with that many moves from that seed, a move
+// taking out the least useful of SAMPLE random syndromes (6 by default; 1
+// takes out a random one); each letter of LIFTS ("a" or "b") then lifts the
+// code found to a group with one more binary or ternary factor and anneals it
+// again for as many moves.
 // Every search runs from a fixed seed with a fixed budget of moves, so the
 // output does not depend on the number of jobs or on the machine.
 //
@@ -36,9 +38,10 @@
 // keeps the constructions its report names.
 //
 // The shipped tables data/corvane/sisridsw were made by
-//   covgen data/corvane/sisridsw --jobs 8     (about 25 minutes on 8 cores)
-// followed by
-//   covgen data/corvane/sisridsw --start data/corvane/sisridsw --phases anneal,exact --effort 0.25 --jobs 6
+//   covgen data/corvane/sisridsw --phases search,polish --jobs 8
+//     (about 25 minutes on 8 cores), then
+//   covgen data/corvane/sisridsw --start data/corvane/sisridsw --phases anneal,exact
+//     --effort 0.25 --jobs 4 --task d11t2g12:6:2:100000000:1
 // and are checked by: covcheck data/corvane/sisridsw
 #include <algorithm>
 #include <atomic>
@@ -413,16 +416,16 @@ void addAnnealTasks(const Options& opt, Table& tab, std::vector<Task>& tasks) {
 bool addNamedTasks(const Options& opt, std::vector<Task>& tasks) {
     for (const std::string& spec : opt.tasks) {
         char name[16] = {}, liftText[16] = {};
-        int a = 0, b = 0;
+        int a = 0, b = 0, sample = 6;
         unsigned long long steps = 0, seed = 0;
         Shape s;
         bool found = false;
-        const int fields =
-            std::sscanf(spec.c_str(), "%15[^:]:%d:%d:%llu:%llu:%15s", name, &a, &b, &steps, &seed, liftText);
+        const int fields = std::sscanf(spec.c_str(), "%15[^:]:%d:%d:%llu:%llu:%d:%15s", name, &a, &b, &steps,
+                                       &seed, &sample, liftText);
         const std::string lifts = liftText;
         const int liftA = static_cast<int>(std::count(lifts.begin(), lifts.end(), 'a'));
         const int liftB = static_cast<int>(std::count(lifts.begin(), lifts.end(), 'b'));
-        if (fields >= 5 && liftA + liftB == static_cast<int>(lifts.size()))
+        if (fields >= 5 && sample >= 1 && liftA + liftB == static_cast<int>(lifts.size()))
             for (const Shape& c : allShapes(opt.maxLength))
                 if (c.name() == name) {
                     s = c;
@@ -440,10 +443,12 @@ bool addNamedTasks(const Options& opt, std::vector<Task>& tasks) {
         p.t0 = 1.0;
         p.t1 = 0.05;
         p.columnRate = 0.005;
+        p.sample = static_cast<uint32_t>(sample);
         Task t;
         t.shape = s;
         t.how = "annealed matrix code over Z2^" + std::to_string(a) + " x Z3^" + std::to_string(b) +
                 ", seed " + std::to_string(seed);
+        if (sample != 6) t.how += ", sample " + std::to_string(sample);
         if (!lifts.empty())
             t.how += ", lifted to Z2^" + std::to_string(a + liftA) + " x Z3^" + std::to_string(b + liftB) +
                      " and annealed again";
@@ -458,6 +463,9 @@ bool addNamedTasks(const Options& opt, std::vector<Task>& tasks) {
                 if (q.start.syndromes.empty()) break;
                 q.a = q.start.group.a;
                 q.b = q.start.group.b;
+                // Cool enough to search around the lifted code rather than away from it.
+                q.t0 = 0.3;
+                q.t1 = 0.03;
                 const MatrixCode finer = annealMatrixCode(s, q, rng);
                 if (!finer.syndromes.empty()) m = finer;
             }
@@ -516,7 +524,7 @@ std::map<std::string, std::pair<size_t, std::string>> readReport(const std::stri
         std::string how = line.substr(static_cast<size_t>(used));
         const size_t note = how.find(kSmallestNote);
         if (note != std::string::npos) how.erase(note);
-        out[name] = {rows, how};
+        if (!how.empty()) out[name] = {rows, how}; // the closing list of densest shapes names none
     }
     return out;
 }
@@ -575,7 +583,7 @@ void report(const Options& opt, Table& tab, std::FILE* out) {
 }
 
 const char kUsage[] = "usage: covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR] [--only SHAPES] "
-                      "[--phases LIST] [--task SHAPE:A:B:STEPS:SEED[:LIFTS]]...\n";
+                      "[--phases LIST] [--task SHAPE:A:B:STEPS:SEED[:SAMPLE[:LIFTS]]]...\n";
 
 } // namespace
 
