@@ -27,7 +27,9 @@
 // taking out the least useful of SAMPLE random syndromes (6 by default; 1
 // takes out a random one); each letter of LIFTS ("a" or "b") then lifts the
 // code found to a group with one more binary or ternary factor and anneals it
-// again for as many moves.
+// again for as many moves; every --polish SHAPE:STEPS:TENURE:SEED adds one
+// tabu search with that many moves and tabu tenure, from that seed, starting
+// from the best code the shape has when it runs (after the --task runs).
 // Every search runs from a fixed seed with a fixed budget of moves, so the
 // output does not depend on the number of jobs or on the machine.
 //
@@ -77,6 +79,8 @@ struct Options {
     bool phase(const char* p) const { return phases.count(p) > 0; }
     std::set<std::string> only;     // shapes the searches run on (empty: all)
     std::vector<std::string> tasks; // single annealing runs, "d1t11g12:1:5:STEPS:SEED"
+    std::vector<std::string>
+        polishes; // single tabu searches from the best code, "d13t0g12:STEPS:TENURE:SEED"
     bool wanted(const Shape& s) const { return only.empty() || only.count(s.name()) > 0; }
 };
 
@@ -476,6 +480,50 @@ bool addNamedTasks(const Options& opt, std::vector<Task>& tasks) {
     return true;
 }
 
+struct PolishSpec {
+    Shape shape;
+    unsigned long long steps = 0, seed = 0;
+    unsigned tenure = 0;
+};
+
+bool parsePolish(const Options& opt, const std::string& spec, PolishSpec& out) {
+    char name[16] = {};
+    if (std::sscanf(spec.c_str(), "%15[^:]:%llu:%u:%llu", name, &out.steps, &out.tenure, &out.seed) != 4 ||
+        out.steps == 0)
+        return false;
+    for (const Shape& c : allShapes(opt.maxLength))
+        if (c.name() == name) {
+            out.shape = c;
+            return true;
+        }
+    return false;
+}
+
+// The tabu searches asked for by --polish, each from the best code of its shape when it runs.
+void addPolishTasks(const Options& opt, Table& tab, std::vector<Task>& tasks) {
+    for (const std::string& spec : opt.polishes) {
+        PolishSpec ps;
+        if (!parsePolish(opt, spec, ps)) continue; // checked before the run
+        const Shape s = ps.shape;
+        TabuParams p;
+        p.maxSteps = ps.steps;
+        p.tenure = ps.tenure;
+        p.target = (s.size() + static_cast<uint32_t>(s.ballSize()) - 1) / static_cast<uint32_t>(s.ballSize());
+        const std::vector<uint32_t> start = tab.at(s).code;
+        const uint64_t seed = ps.seed;
+        Task t;
+        t.shape = s;
+        t.how = "tabu search from the best code, tenure " + std::to_string(ps.tenure) + ", seed " +
+                std::to_string(seed);
+        t.cost = static_cast<double>(ps.steps);
+        t.run = [s, p, start, seed] {
+            Rng rng(seed);
+            return tabuCover(hammingGraph(s), start, p, rng);
+        };
+        tasks.push_back(std::move(t));
+    }
+}
+
 // Small shapes above the density goal: an exhaustive search for a smaller cover.
 void runExact(const Options& opt, Table& tab) {
     for (const Shape& s : allShapes(opt.maxLength)) {
@@ -583,7 +631,8 @@ void report(const Options& opt, Table& tab, std::FILE* out) {
 }
 
 const char kUsage[] = "usage: covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR] [--only SHAPES] "
-                      "[--phases LIST] [--task SHAPE:A:B:STEPS:SEED[:SAMPLE[:LIFTS]]]...\n";
+                      "[--phases LIST] [--task SHAPE:A:B:STEPS:SEED[:SAMPLE[:LIFTS]]]... [--polish "
+                      "SHAPE:STEPS:TENURE:SEED]...\n";
 
 } // namespace
 
@@ -603,6 +652,8 @@ int main(int argc, char** argv) {
             opt.only = splitList(argv[++i]);
         else if (a == "--task" && i + 1 < argc)
             opt.tasks.push_back(argv[++i]);
+        else if (a == "--polish" && i + 1 < argc)
+            opt.polishes.push_back(argv[++i]);
         else if (a == "--phases" && i + 1 < argc)
             opt.phases = splitList(argv[++i]);
         else if (!a.empty() && a[0] != '-' && opt.out.empty())
@@ -618,6 +669,13 @@ int main(int argc, char** argv) {
     }
     std::vector<Task> named;
     if (!addNamedTasks(opt, named)) return 2;
+    for (const std::string& spec : opt.polishes) {
+        PolishSpec ps;
+        if (!parsePolish(opt, spec, ps)) {
+            std::fprintf(stderr, "covgen: bad polish %s\n", spec.c_str());
+            return 2;
+        }
+    }
     Table tab(opt.maxLength);
     seedTable(tab);
     if (!opt.start.empty()) loadStart(opt.start, tab);
@@ -637,6 +695,12 @@ int main(int argc, char** argv) {
     }
     if (!named.empty()) {
         runPhase("tasks", opt, tab, named);
+        derive(tab);
+    }
+    if (!opt.polishes.empty()) {
+        std::vector<Task> tasks;
+        addPolishTasks(opt, tab, tasks);
+        runPhase("polishes", opt, tab, tasks);
         derive(tab);
     }
     if (opt.phase("polish")) {
