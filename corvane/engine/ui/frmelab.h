@@ -59,7 +59,7 @@ class frmelab : public forms::Form {
     // Hooks shared by every instance. The reducer runs for "&Riduci" and the automatic
     // reduction; while none is set both do nothing. The help hook shows the help window on its
     // index. The percentage reader copies the main window's percentage boxes into the model
-    // (get_perc) at the start of every development.
+    // (get_perc) each time "&Elabora" is pressed, before the run is checked.
     static void setReducer(Reducer r);
     static void setHelp(std::function<void()> help);
     static void setPercentageReader(std::function<void()> getPerc);
