@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -220,6 +221,11 @@ TEST_F(StartupTest, CommandGroupsSwitchByRule) {
         EXPECT_FALSE(enabled(name)) << name;
     EXPECT_FALSE(enabled("cmdshow"));
     EXPECT_TRUE(enabled("cmdsave"));
+    // A window enabled again (a tool window closing) leaves the menu as the code set it.
+    vendaro::windows().frmbase->setEnabled(false);
+    vendaro::windows().frmbase->setEnabled(true);
+    EXPECT_FALSE(enabled("mnucond"));
+    EXPECT_FALSE(vendaro::windows().frmbase->mnucond->isEnabled());
     vendaro::cond_on();
     EXPECT_FALSE(enabled("cmdshow")); // keeps the state cond_off gave it
     vendaro::out_on();

@@ -262,7 +262,7 @@ void Frmbase::createMenus() {
     for (QAction* a : {mnucons, mnudistc, mnudists, mnutwincut, mnufiltand, mnufiltor, mnucondfder,
                        mnucondint, mnucondpicc, mnucondpar, mnucondpres, mnucondseq, mnucondsim})
         a->setCheckable(true);
-    mnucond->menuAction()->setEnabled(false);
+    forms::setMenuEnabled(mnucond, false);
 
     mnutools = addMenu(bar, QStringLiteral("mnutools"), QStringLiteral("S&trumenti"));
     mnutoolspicc =

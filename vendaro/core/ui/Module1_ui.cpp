@@ -2,6 +2,7 @@
 
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
+#include "forms/menus.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,7 +25,7 @@ void switchBaseGroup(Frmbase& f, bool on) {
     // The display needs a development as well: only out_on enables it.
     if (!on) f.cmdshow->setEnabled(false);
     f.mnuelab->setEnabled(on);
-    f.mnucond->menuAction()->setEnabled(on);
+    forms::setMenuEnabled(f.mnucond, on);
 }
 
 void switchOutputGroup(Frmbase& f, bool on) {
