@@ -258,22 +258,25 @@ struct Module1 {
     // ---- Work values of the filter and output windows
     Arr<String, 13> col_vinc; // winning column: "1", "X", "2" or empty
     Arr<Byte, 13> vinc_colore{};
-    Integer st_ncol = 0;
-    Arr<Integer, 13> st_pti{};
-    Arr<Integer, 105> st_fder{};
-    Arr<Integer, 12> st_int{};
-    Arr<Integer, 2> st_intf1{};
-    Arr<Integer, 2> st_intf2{};
-    Arr<Integer, 2> st_intf3{};
-    Arr<Integer, 3> st_intf4{};
-    Arr<Integer, 13> st_seq{};
-    Arr2<Integer, 13, 3> st_cons;
-    Arr2<Integer, 3, 3> st_consf1;
-    Arr2<Integer, 3, 3> st_consf2;
-    Arr2<Integer, 3, 3> st_consf3;
-    Arr2<Integer, 4, 3> st_consf4;
-    Arr2<Integer, 13, 3> st_segni;
-    Arr<Integer, 6> st_ps{};
+    // The histories over the winning-columns archive: st_ncol archive columns read, and the
+    // histograms of the last computation. Long, not Integer: an archive past 32767 columns, or a
+    // weighted histogram (the sign distances add up to 12 a column), must not overflow.
+    Long st_ncol = 0;
+    Arr<Long, 13> st_pti{};
+    Arr<Long, 105> st_fder{};
+    Arr<Long, 12> st_int{};
+    Arr<Long, 2> st_intf1{};
+    Arr<Long, 2> st_intf2{};
+    Arr<Long, 2> st_intf3{};
+    Arr<Long, 3> st_intf4{};
+    Arr<Long, 13> st_seq{};
+    Arr2<Long, 13, 3> st_cons;
+    Arr2<Long, 3, 3> st_consf1;
+    Arr2<Long, 3, 3> st_consf2;
+    Arr2<Long, 3, 3> st_consf3;
+    Arr2<Long, 4, 3> st_consf4;
+    Arr2<Long, 13, 3> st_segni;
+    Arr<Long, 6> st_ps{};
 
     // ---- Constant tables
     Arr<String, 3> segni;     // "1", "X", "2"

@@ -1,14 +1,6 @@
 #include "outputs/Statistics.h"
 
-#include <cmath>
-
 namespace corvane {
-
-int whole_percent(long long count, long long total) {
-    if (total == 0) return 0;
-    const double share = static_cast<double>(count) / (static_cast<double>(total) * 0.01);
-    return static_cast<int>(std::floor(static_cast<float>(share)));
-}
 
 void Presences::add(std::string_view colonna) {
     const std::size_t len = colonna.size() < 13 ? colonna.size() : 13;

@@ -4,6 +4,7 @@
 // yield (for each contest of the archive, how many developed columns scored 13 and 12, what they
 // won and the win less the system's cost). Plain C++, no widgets.
 
+#include "charts/percent.h"
 #include "core/Module1.h"
 #include "outputs/Checking.h"
 
@@ -16,10 +17,8 @@
 
 namespace corvane {
 
-// A share of columns as the charts and the statistics show it: count / (total x 0.01) in double
-// precision, rounded to single precision, then its whole part (7 of 7 shows 100, 7 of 28 shows
-// 25). 0 for a total of 0.
-int whole_percent(long long count, long long total);
+// A share of columns as the charts and the statistics show it (7 of 7 shows 100, 7 of 28 shows 25).
+using charts::whole_percent;
 
 // Presence counters: count(i, s) columns carry sign s (1 "1", 2 "X", 3 "2") at position i.
 struct Presences {

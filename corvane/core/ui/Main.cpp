@@ -10,6 +10,7 @@
 #include "core/ui/frmopt.h"
 #include "engine/ui/frmauto.h"
 #include "engine/ui/frmelab.h"
+#include "filters/ui/FilterFrames.h"
 #include "forms/dialogs.h"
 #include "outputs/ui/Outputs.h"
 #include "outputs/ui/frmcol.h"
@@ -28,6 +29,7 @@ void connect_windows(Frmbase& main) {
     connect_outputs(main);
     connect_frmteams(main);
     connect_frmcol(main);
+    connect_filters(main);
     Frmbase::setOpener(QStringLiteral("frmelab"), [] { show_frmelab(windows().frmbase); });
     frmelab::setPercentageReader([] { get_perc(); });
     frmelab::setReducer(reduction_with_guarantee());

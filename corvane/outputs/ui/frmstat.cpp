@@ -1,5 +1,6 @@
 #include "outputs/ui/frmstat.h"
 
+#include "charts/barchart.h"
 #include "core/Module1.h"
 #include "core/settings/Passwords.h"
 #include "core/ui/Frmbase.h"
@@ -15,20 +16,14 @@
 #include "outputs/Statistics.h"
 #include "outputs/ui/OutputsCommon.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLegend>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValueAxis>
 
 #include <memory>
 
@@ -184,46 +179,18 @@ void frmstat::createControls() {
 }
 
 void frmstat::createChart() {
-    auto* series = new QBarSeries();
-    const char* const names[] = {"1", "X", "2"};
-    const QColor colours[] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 160, 0)};
-    for (int s = 0; s < 3; ++s) {
-        sets_[s] = new QBarSet(QString::fromLatin1(names[s]));
-        sets_[s]->setColor(colours[s]);
-        sets_[s]->setBorderColor(colours[s]);
-        for (int i = 0; i < 13; ++i)
-            sets_[s]->append(0);
-        series->append(sets_[s]);
-    }
-    auto* chart = new QChart();
-    chart->addSeries(series);
-    auto* positions = new QBarCategoryAxis();
+    MSChart1 = new charts::BarChart(SSPanel1, QStringLiteral("MSChart1"), 13,
+                                    {QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2")}, 270, 450,
+                                    4155, 2670);
     for (int i = 1; i <= 13; ++i)
-        positions->append(QString::number(i));
-    auto* values = new QValueAxis();
-    values->setRange(0, 100);
-    values->setTickCount(6);
-    values->setLabelFormat(QStringLiteral("%d"));
-    const QFont small = forms::font(QStringLiteral("Small Fonts"), 6);
-    positions->setLabelsFont(small);
-    positions->setTruncateLabels(false);
-    values->setLabelsFont(small);
-    chart->addAxis(positions, Qt::AlignBottom);
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(positions);
-    series->attachAxis(values);
-    chart->legend()->setAlignment(Qt::AlignTop);
-    chart->legend()->setFont(small);
-    chart->setBackgroundRoundness(0);
+        MSChart1->setRowLabel(i, QString::number(i));
     // Room on the left for the percent sign and below for the explanation.
-    chart->setMargins(QMargins(forms::twipsToPx(180), 0, forms::twipsToPx(60), forms::twipsToPx(450)));
-    MSChart1 = new QChartView(chart, SSPanel1);
-    MSChart1->setObjectName(QStringLiteral("MSChart1"));
-    forms::placeTw(MSChart1, 270, 450, 4155, 2670);
+    MSChart1->chart()->setMargins(
+        QMargins(forms::twipsToPx(180), 0, forms::twipsToPx(60), forms::twipsToPx(450)));
 }
 
 int frmstat::chartValue(int i, int s) const {
-    return static_cast<int>(sets_[s - 1]->at(i - 1));
+    return static_cast<int>(MSChart1->data(i, s));
 }
 
 void frmstat::Form_Load() {
@@ -232,9 +199,9 @@ void frmstat::Form_Load() {
         forms::centreOver(this, main_);
     }
     const Module1& m = model();
-    for (QBarSet* set : sets_)
-        for (int i = 0; i < 13; ++i)
-            set->replace(i, 0);
+    for (int i = 1; i <= 13; ++i)
+        for (int s = 1; s <= 3; ++s)
+            MSChart1->setData(i, s, 0);
     const char* const heads1[] = {"1", "X", "2", "Colonne"};
     grid1->setRows(1);
     grid1->setRows(106);
@@ -370,9 +337,10 @@ bool frmstat::firstPass() {
     if (chkpres->isChecked())
         for (int i = 1; i <= 13; ++i)
             for (int s = 1; s <= 3; ++s)
-                sets_[s - 1]->replace(
-                    i - 1, whole_percent(pres.count(static_cast<std::size_t>(i), static_cast<std::size_t>(s)),
-                                         m.n_fin(0)));
+                MSChart1->setData(
+                    i, s,
+                    whole_percent(pres.count(static_cast<std::size_t>(i), static_cast<std::size_t>(s)),
+                                  m.n_fin(0)));
     if (yieldAndCheck()) return false;
     if (chkform->isChecked()) {
         grid1->setRows(1);

@@ -19,8 +19,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-class QBarSet;
-class QChartView;
+namespace charts {
+class BarChart;
+}
 
 namespace forms {
 class FlexGrid;
@@ -44,7 +45,7 @@ class frmstat : public forms::Form {
     // ---- Controls
     QFrame* SSPanel1 = nullptr;
     QLabel* Label2 = nullptr;
-    QChartView* MSChart1 = nullptr;
+    charts::BarChart* MSChart1 = nullptr;
     QFrame* Image1 = nullptr;
     QLabel* Picture1 = nullptr;
     QPlainTextEdit* Text1 = nullptr;
@@ -103,7 +104,6 @@ class frmstat : public forms::Form {
     bool requested() const { return stopReq_ || closeReq_; }
 
     QPointer<Frmbase> main_;
-    QBarSet* sets_[3] = {nullptr, nullptr, nullptr};
     bool running_ = false;
     bool stopReq_ = false;
     bool closeReq_ = false;

@@ -1,0 +1,90 @@
+#include "filters/History.h"
+
+#include "core/settings/Passwords.h"
+#include "outputs/Checking.h"
+
+#include <limits>
+
+namespace corvane {
+
+namespace {
+
+constexpr char kSigns[3] = {'1', 'X', '2'};
+
+// The frame of every history: the histogram and st_ncol to zero, then each column counted.
+template <class Clear, class Add> Long run(Module1& m, const ArchiveSource& src, Clear clear, Add add) {
+    clear();
+    m.st_ncol = 0;
+    for (const std::string& col : history_columns(src)) {
+        ++m.st_ncol;
+        add(col);
+    }
+    return m.st_ncol;
+}
+
+} // namespace
+
+ArchiveSource history_source(const Module1& m) {
+    return {m.app_path.toString() + m.arc_col.toString(), connect(PasswordKey::Columns), m.stag_in};
+}
+
+std::vector<std::string> history_columns(const ArchiveSource& src) {
+    // The season is compared as the number its four leading digits make, bound, never spliced.
+    std::vector<std::string> out;
+    for (Contest& c : read_contests(src.path, src.connect, src.firstYear, std::numeric_limits<int>::max()))
+        if (is_developed_column(c.colonna)) out.push_back(std::move(c.colonna));
+    return out;
+}
+
+int sign_count(std::string_view colonna, char sign) {
+    int n = 0;
+    for (char c : colonna)
+        if (c == sign) ++n;
+    return n;
+}
+
+int pair_count(std::string_view colonna, Pairs kind) {
+    int n = 0;
+    for (std::size_t i = 1; i <= 6; ++i) {
+        const std::size_t partner = kind == Pairs::Parallels ? i + 7 : 14 - i;
+        if (colonna[i - 1] == colonna[partner - 1]) ++n;
+    }
+    return n;
+}
+
+void add_presences(Arr2<Long, 13, 3>& st_segni, std::string_view colonna) {
+    for (std::size_t s = 1; s <= 3; ++s)
+        ++st_segni(static_cast<std::size_t>(sign_count(colonna, kSigns[s - 1])), s);
+}
+
+void add_distances(Arr2<Long, 13, 3>& st_segni, std::string_view colonna) {
+    for (std::size_t s = 1; s <= 3; ++s) {
+        std::size_t last = 0; // the match of the previous occurrence, 0 before the first
+        for (std::size_t i = 1; i <= 13; ++i) {
+            if (colonna[i - 1] != kSigns[s - 1]) continue;
+            if (last != 0) st_segni(i - last, s) += static_cast<Long>(i - last);
+            last = i;
+        }
+    }
+}
+
+void add_pairs(Arr<Long, 6>& st_ps, std::string_view colonna, Pairs kind) {
+    ++st_ps(static_cast<std::size_t>(pair_count(colonna, kind)));
+}
+
+Long presences_history(Module1& m, const ArchiveSource& src) {
+    return run(
+        m, src, [&] { m.st_segni.fill(0); }, [&](std::string_view c) { add_presences(m.st_segni, c); });
+}
+
+Long distances_history(Module1& m, const ArchiveSource& src) {
+    return run(
+        m, src, [&] { m.st_segni.fill(0); }, [&](std::string_view c) { add_distances(m.st_segni, c); });
+}
+
+Long pairs_history(Module1& m, Pairs kind, const ArchiveSource& src) {
+    return run(
+        m, src, [&] { m.st_ps.fill(0); }, [&](std::string_view c) { add_pairs(m.st_ps, c, kind); });
+}
+
+} // namespace corvane

@@ -1,0 +1,53 @@
+#pragma once
+// The histories of the filter windows over the winning-columns archive: which archive columns a
+// history reads, and what the presences, sign distances, parallels and symmetries count on one
+// column. Each history clears its histogram of the model and st_ncol, reads the columns and adds
+// each of them. Plain C++, no widgets.
+
+#include "core/Module1.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+// Where a history reads: the archive file, its connect string and the first season (the starting
+// year the season's text begins with).
+struct ArchiveSource {
+    std::string path;
+    std::string connect;
+    int firstYear = 0;
+};
+// The model's archive: app_path + arc_col with the archive password, from stag_in on.
+ArchiveSource history_source(const Module1& m);
+
+// The columns every history reads: the archive rows whose season starts in firstYear or later,
+// less the rows that break the archive's rules and the rows holding "-" (a void match). Each is
+// 13 signs "1", "X", "2". Throws OutputError when the archive cannot be read.
+std::vector<std::string> history_columns(const ArchiveSource& src);
+
+// The matches of a column that hold `sign` ('1', 'X' or '2').
+int sign_count(std::string_view colonna, char sign);
+
+// Pairs of matches that carry the same sign: parallels are matches i and i + 7, symmetries
+// matches i and 14 - i, for i = 1..6 (match 7 belongs to no pair).
+enum class Pairs { Parallels, Symmetries };
+int pair_count(std::string_view colonna, Pairs kind);
+
+// The histories. Each sets its histogram to zero and st_ncol to 0 first, then counts every column
+// of history_columns(src) into them; it returns st_ncol. On OutputError both stay zero.
+// - presences: st_segni(c, s) += 1 for the count c of each sign s in a column;
+// - sign distances: st_segni(d, s) += d for every two consecutive occurrences of s d matches
+//   apart (d = 1..12; entries 0 and 13 stay 0);
+// - parallels or symmetries: st_ps(n) += 1 for the n pairs of a column.
+Long presences_history(Module1& m, const ArchiveSource& src);
+Long distances_history(Module1& m, const ArchiveSource& src);
+Long pairs_history(Module1& m, Pairs kind, const ArchiveSource& src);
+
+// What one column adds to each histogram.
+void add_presences(Arr2<Long, 13, 3>& st_segni, std::string_view colonna);
+void add_distances(Arr2<Long, 13, 3>& st_segni, std::string_view colonna);
+void add_pairs(Arr<Long, 6>& st_ps, std::string_view colonna, Pairs kind);
+
+} // namespace corvane

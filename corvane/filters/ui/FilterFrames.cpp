@@ -1,0 +1,140 @@
+#include "filters/ui/FilterFrames.h"
+
+#include "core/ui/Frmbase.h"
+#include "core/ui/frmopt.h"
+#include "filters/ui/Frmpres.h"
+#include "filters/ui/frmdists.h"
+#include "filters/ui/frmpar.h"
+#include "filters/ui/frmsimm.h"
+#include "forms/pointer.h"
+#include "outputs/Checking.h"
+#include "outputs/ui/OutputsCommon.h"
+
+#include <QPointer>
+
+#include <stdexcept>
+
+namespace corvane {
+
+namespace {
+
+const QString kResetAll =
+    QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?");
+const QString kResetFilters = QStringLiteral(
+    "Attenzione: questa operazione cancellerà tutti i filtri ed i relativi punti. Continuare ?");
+const QString kResetSequences = QStringLiteral(
+    "Attenzione: questa operazione cancellerà tutte le sequele e le relative presenze. Continuare ?");
+const QString kResetFormulas =
+    QStringLiteral("Attenzione: questa operazione cancellerà tutte le formule.   Continuare ?");
+
+const QString kNoColumns = QStringLiteral(
+    "Calcolo impossibile. Le impostazioni per i calcoli basati sull'archivio colonne non sono corrette. "
+    "Controllare il quadro \"Archivio colonne\" sotto la voce \"Opzioni\" del menu \"Strumenti\".");
+
+template <class W> QPointer<W>& slot() {
+    static QPointer<W> w;
+    return w;
+}
+
+} // namespace
+
+const std::vector<FilterWindowInfo>& filter_windows() {
+    const QString abilita = QStringLiteral("Abilita");
+    static const std::vector<FilterWindowInfo> table = {
+        {QStringLiteral("frmpicc"),
+         QStringLiteral("Picchetto"),
+         false,
+         1500,
+         1400,
+         {},
+         {},
+         {},
+         {},
+         kResetAll},
+        {QStringLiteral("Frmpres"), QStringLiteral(" Presenze"), false, 1830, 1270, QStringLiteral("Check12"),
+         abilita, QStringLiteral("Command4"), QStringLiteral("frmstpr"), kResetAll},
+        {QStringLiteral("frmint"), QStringLiteral(" Interruzioni"), false, 1300, 1200,
+         QStringLiteral("Check3"), abilita, QStringLiteral("Command6"), QStringLiteral("frmstif"), kResetAll},
+        {QStringLiteral("frmand"), QStringLiteral(" Filtri AND"), false, 600, 700, QStringLiteral("Check1"),
+         abilita, QStringLiteral("Command5"), QStringLiteral("frmstand"), kResetFilters},
+        {QStringLiteral("frmcons"), QStringLiteral("Consecutività"), false, 2190, 1285,
+         QStringLiteral("Check12"), abilita, QStringLiteral("Command6"), QStringLiteral("frmstcf"),
+         kResetAll},
+        {QStringLiteral("frmor"), QStringLiteral(" Filtri OR"), false, 600, 1500, QStringLiteral("Check1"),
+         abilita, QStringLiteral("Command5"), QStringLiteral("frmstor"), kResetFilters},
+        {QStringLiteral("frmseq"), QStringLiteral(" Sequele"), false, 600, 1500, QStringLiteral("Check1"),
+         QStringLiteral("&Abilita"), QStringLiteral("Command5"), QStringLiteral("frmstseq"), kResetSequences},
+        // The derived formulas window sets its own caption and draws its chart inside itself.
+        {QStringLiteral("frmfder2"),
+         QString(),
+         false,
+         1000,
+         1300,
+         QStringLiteral("Check2"),
+         abilita,
+         QStringLiteral("Command2"),
+         {},
+         kResetFormulas},
+        {QStringLiteral("frmdistc"),
+         QStringLiteral("Distanza colonne"),
+         true,
+         0,
+         0,
+         QStringLiteral("Check1"),
+         abilita,
+         {},
+         {},
+         kResetAll},
+        {QStringLiteral("frmdists"), QStringLiteral("Distanze segni"), false, 1500, 1150,
+         QStringLiteral("Check12"), abilita, QStringLiteral("Command4"), QStringLiteral("frmstds"),
+         kResetAll},
+        {QStringLiteral("frmpar"), QStringLiteral("Paralleli"), false, 1500, 1150, QStringLiteral("Check12"),
+         abilita, QStringLiteral("Command6"), QStringLiteral("frmstpar"), kResetAll},
+        {QStringLiteral("frmsimm"), QStringLiteral("Simmetrie"), false, 1500, 1150, QStringLiteral("Check12"),
+         abilita, QStringLiteral("Command6"), QStringLiteral("frmstsim"), kResetAll},
+    };
+    return table;
+}
+
+const FilterWindowInfo& filter_window(const QString& window) {
+    for (const FilterWindowInfo& w : filter_windows())
+        if (w.window == window) return w;
+    throw std::out_of_range("no filter window " + window.toStdString());
+}
+
+filters::FrameSpec filter_frame(const QString& window, int widthTw, int heightTw) {
+    const FilterWindowInfo& w = filter_window(window);
+    return {w.window, w.caption, widthTw, heightTw, w.centred, w.leftTw, w.topTw, w.resetText};
+}
+
+bool run_history(const std::function<Long()>& compute) {
+    Long columns = 0;
+    forms::setBusyPointer(true);
+    try {
+        columns = compute();
+    } catch (const OutputError& e) {
+        forms::setBusyPointer(false);
+        warn(QString::fromStdString(e.what()));
+        return false;
+    }
+    forms::setBusyPointer(false);
+    if (columns == 0) {
+        warn(kNoColumns);
+        return false;
+    }
+    return true;
+}
+
+QIcon history_picture() {
+    return QIcon(QString::fromStdString(model().app_path.toString()) + QStringLiteral("icons/grafico.svg"));
+}
+
+void connect_filters(Frmbase& main) {
+    filters::FilterWindow::setHelp([] { show_frmhelp(); });
+    connectWindow(main, QStringLiteral("Frmpres"), slot<Frmpres>());
+    connectWindow(main, QStringLiteral("frmdists"), slot<frmdists>());
+    connectWindow(main, QStringLiteral("frmpar"), slot<frmpar>());
+    connectWindow(main, QStringLiteral("frmsimm"), slot<frmsimm>());
+}
+
+} // namespace corvane

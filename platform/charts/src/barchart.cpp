@@ -1,0 +1,126 @@
+#include "charts/barchart.h"
+
+#include "forms/fonts.h"
+#include "forms/twips.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace charts {
+
+namespace {
+
+// Blue, red and green for the first three series (the signs 1, X and 2), then the chart's own.
+const QColor kColours[] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 160, 0)};
+
+} // namespace
+
+BarChart::BarChart(QWidget* parent, const QString& name, int rows, const QStringList& series, int leftTw,
+                   int topTw, int widthTw, int heightTw)
+    : QChartView(parent), rows_(rows), labels_(static_cast<std::size_t>(rows)) {
+    setObjectName(name);
+    auto* bars = new QBarSeries();
+    const QStringList names = series.isEmpty() ? QStringList{QString()} : series;
+    for (int s = 0; s < names.size(); ++s) {
+        auto* set = new QBarSet(names[s]);
+        if (s < 3) {
+            set->setColor(kColours[s]);
+            set->setBorderColor(kColours[s]);
+        }
+        for (int r = 0; r < rows; ++r)
+            set->append(0);
+        bars->append(set);
+        sets_.push_back(set);
+    }
+    auto* chart = new QChart();
+    chart->addSeries(bars);
+    categories_ = new QBarCategoryAxis();
+    values_ = new QValueAxis();
+    values_->setLabelFormat(QStringLiteral("%d"));
+    const QFont small = forms::font(QStringLiteral("Small Fonts"), 6);
+    categories_->setLabelsFont(small);
+    categories_->setTruncateLabels(false);
+    values_->setLabelsFont(small);
+    chart->addAxis(categories_, Qt::AlignBottom);
+    chart->addAxis(values_, Qt::AlignLeft);
+    bars->attachAxis(categories_);
+    bars->attachAxis(values_);
+    chart->legend()->setVisible(!series.isEmpty());
+    chart->legend()->setAlignment(Qt::AlignTop);
+    chart->legend()->setFont(small);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setValueMax(100);
+    showLabels();
+    forms::placeTw(this, leftTw, topTw, widthTw, heightTw);
+}
+
+void BarChart::setRowLabel(int row, const QString& label) {
+    labels_.at(static_cast<std::size_t>(row - 1)) = label;
+    showLabels();
+}
+
+QString BarChart::rowLabel(int row) const {
+    return labels_.at(static_cast<std::size_t>(row - 1));
+}
+
+void BarChart::setData(int row, int column, double value) {
+    sets_.at(static_cast<std::size_t>(column - 1))->replace(row - 1, value);
+}
+
+double BarChart::data(int row, int column) const {
+    return sets_.at(static_cast<std::size_t>(column - 1))->at(row - 1);
+}
+
+void BarChart::clear() {
+    for (QBarSet* set : sets_)
+        for (int r = 0; r < rows_; ++r)
+            set->replace(r, 0);
+    std::fill(labels_.begin(), labels_.end(), QString());
+    showLabels();
+}
+
+void BarChart::setValueMax(double maximum) {
+    values_->setRange(0, maximum);
+    // A tick every 10 or 20 units, as the range allows.
+    const int step = maximum > 50 ? 20 : 10;
+    values_->setTickCount(static_cast<int>(std::ceil(maximum / step)) + 1);
+}
+
+double BarChart::valueMax() const {
+    return values_->max();
+}
+
+void BarChart::fitValueAxis() {
+    double top = 0;
+    for (const QBarSet* set : sets_)
+        for (int r = 0; r < rows_; ++r)
+            top = std::max(top, set->at(r));
+    // Room above the highest bar: the next multiple of 10 past it.
+    const double maximum = (std::floor(top / 10) + 1) * 10;
+    setValueMax(top <= 100 ? std::min(maximum, 100.0) : maximum);
+}
+
+void BarChart::showLabels() {
+    // The axis keeps one category per distinct, non-empty text: rows with equal or empty labels
+    // are told apart by zero-width spaces, which draw nothing.
+    QStringList shown;
+    for (const QString& label : labels_) {
+        QString text = label.isEmpty() ? QString(QChar(0x200B)) : label;
+        while (shown.contains(text))
+            text += QChar(0x200B);
+        shown << text;
+    }
+    categories_->setCategories(shown);
+}
+
+} // namespace charts

@@ -1,0 +1,71 @@
+#include "charts/chartwindow.h"
+
+#include "forms/controls.h"
+#include "forms/fonts.h"
+#include "forms/make.h"
+#include "forms/twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace charts {
+
+namespace {
+
+// Room between the bordered box and the chart it frames.
+constexpr int kBoxMarginTw = 30;
+// The "%" caption stands in the box's margin left of the chart.
+constexpr int kPercentWidthTw = 195;
+
+} // namespace
+
+ChartWindow::ChartWindow(QWidget* opener, ChartLayout layout)
+    : forms::Form(nullptr, Qt::Window), layout_(std::move(layout)), opener_(opener) {
+    setObjectName(layout_.name);
+    setWindowTitle(layout_.caption);
+    forms::setBorderStyle(this, forms::FormBorder::Fixed);
+    forms::setFormSizeTw(this, layout_.widthTw, layout_.heightTw);
+    setFont(forms::defaultFont());
+
+    const QSize client = size();
+    SSPanel1 = forms::makePanel(this, QStringLiteral("SSPanel1"), 0, 0, forms::pxToTwips(client.width()),
+                                forms::pxToTwips(client.height()));
+    const QRect c = layout_.chartTw;
+    Shape1 = new QFrame(SSPanel1);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    forms::placeTw(Shape1, c.left() - kBoxMarginTw - kPercentWidthTw, c.top() - kBoxMarginTw,
+                   c.width() + 2 * kBoxMarginTw + kPercentWidthTw, c.height() + 2 * kBoxMarginTw);
+    MSChart1 = new BarChart(SSPanel1, QStringLiteral("MSChart1"), layout_.rows, layout_.series, c.left(),
+                            c.top(), c.width(), c.height());
+    Picture1 =
+        forms::label(SSPanel1, QStringLiteral("Picture1"), QStringLiteral("%"), c.left() - kPercentWidthTw,
+                     c.top() + c.height() / 2 - 150, kPercentWidthTw, 300, Qt::AlignCenter);
+    Picture1->setFont(forms::boldFont());
+    const QRect l = layout_.labelTw;
+    Label3 = forms::label(SSPanel1, QStringLiteral("Label3"), layout_.label, l.left(), l.top(), l.width(),
+                          l.height(), Qt::AlignLeft | Qt::AlignTop);
+    Label3->setFont(forms::font(QStringLiteral("Small Fonts"), 6.75));
+    Label3->setWordWrap(true);
+    const QRect b = layout_.closeTw;
+    Command2 = forms::commandButton(SSPanel1, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
+                                    QStringLiteral("Esci"), b.left(), b.top(), b.width(), b.height());
+    if (layout_.closeIsDefault) Command2->setDefault(true);
+    connect(Command2, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+void ChartWindow::setCell(int row, int column, const QString& label, double value) {
+    MSChart1->setRowLabel(row, label);
+    MSChart1->setData(row, column, value);
+}
+
+void ChartWindow::Form_Load() {
+    if (opener_) forms::attachToOpener(this, opener_, layout_.dxTw, layout_.dyTw);
+    setWindowTitle(captionAtLoad());
+    MSChart1->clear();
+    fillChart();
+    MSChart1->fitValueAxis();
+}
+
+} // namespace charts

@@ -1,0 +1,114 @@
+#pragma once
+// The frame every filter window shares. A filter window keeps no settings of its own: the
+// program's model is the only store. The frame gives:
+// - opening modeless made modal by hand: when it loads the window disables its opener (the main
+//   window), places itself at a fixed offset from it, and enables it again when it unloads,
+//   after the window's closing rule (settle()) has run;
+// - the copy of the model into the controls (fill()): on load, or on every activation for the
+//   windows that must reread the model when a chart or the help closes. Every bound check box
+//   first, in binding order, the enable box last. A box's Click stores its value (0 or 1) in its
+//   model cell as soon as it changes, so filling needs no lock;
+// - the buttons: "?" (bold, tooltip "Guida in linea") shows the program's help and leaves the
+//   window enabled; "C&ancella" (tooltip "Ripristina impostazioni iniziali") asks the window's
+//   confirmation (question icon, OK and Cancel, title "Avvertenza") and on OK resets the
+//   settings and shows them; "&Chiudi" (tooltip "Esci") and the close box unload the window;
+//   the picture button "Traccia grafico" runs the window's history.
+// No OK and no Cancel: closing keeps what was set.
+
+#include "forms/form.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QIcon;
+class QPushButton;
+
+namespace filters {
+
+// The frame settings of one filter window.
+struct FrameSpec {
+    QString name;    // the window's objectName
+    QString caption; // its caption
+    int widthTw = 0; // outer size
+    int heightTw = 0;
+    bool centred = false; // placed by its design (centred on the screen), not at an offset
+    int leftTw = 0;       // offset from the opener's Left and Top
+    int topTw = 0;
+    QString resetText; // the question "C&ancella" asks
+};
+
+class FilterWindow : public forms::Form {
+    Q_OBJECT
+  public:
+    FilterWindow(QWidget* opener, FrameSpec spec);
+
+    // What every "?" of the program's filter windows shows.
+    static void setHelp(std::function<void()> fn);
+
+    const FrameSpec& spec() const { return spec_; }
+    QWidget* opener() const { return opener_; }
+
+    // Copies the model into the controls: the bound boxes in binding order, the enable box last.
+    void fill();
+
+    // "C&ancella": the confirmation, then on OK the reset and the controls that show it.
+    void reset_Click();
+    // "Traccia grafico".
+    void history_Click();
+
+  protected:
+    // ---- Making the frame's controls, placed at twips in `parent`.
+    // The raised panel over the whole client area that holds every control.
+    QFrame* framePanel(const QString& name = QStringLiteral("SSPanel1"));
+    QPushButton* helpButton(QWidget* parent, const QString& name, int l, int t, int w, int h);
+    QPushButton* historyButton(QWidget* parent, const QString& name, const QIcon& picture, int l, int t,
+                               int w, int h);
+    QPushButton* resetButton(QWidget* parent, const QString& name, int l, int t, int w, int h);
+    QPushButton* closeButton(QWidget* parent, const QString& name, int l, int t, int w, int h);
+
+    // Binds a check box to a model cell: fill() sets the box to get() (ticked for 1), and each
+    // change of the box stores 1 or 0 through set().
+    using Getter = std::function<int()>;
+    using Setter = std::function<void(int)>;
+    void bindCheck(QCheckBox* box, Getter get, Setter set);
+    // The same for the enable check box, which fill() sets last.
+    void bindEnable(QCheckBox* box, Getter get, Setter set);
+
+    // ---- What each window gives.
+    // Sets the filter's settings and its enable flag back to their initial values.
+    virtual void resetSettings() = 0;
+    // The closing rule: what the window stores on the way out and how it settles its enable
+    // flag. Runs before the opener is enabled again. A window that refuses to close with its
+    // settings as they are shows its message and returns false: it stays open.
+    virtual bool settle() { return true; }
+    // The history computation behind "Traccia grafico".
+    virtual void history() {}
+
+    // Where the window copies the model into its controls.
+    enum class FillOn { Load, Activate };
+    void setFillOn(FillOn when) { fillOn_ = when; }
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool& cancel) override;
+
+  private:
+    struct Binding {
+        QCheckBox* box;
+        Getter get;
+    };
+    void connectBox(QCheckBox* box, Setter set);
+
+    FrameSpec spec_;
+    QPointer<QWidget> opener_;
+    FillOn fillOn_ = FillOn::Load;
+    std::vector<Binding> bindings_;
+    std::vector<Binding> enable_;
+};
+
+} // namespace filters

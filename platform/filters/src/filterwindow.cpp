@@ -1,0 +1,129 @@
+#include "filters/filterwindow.h"
+
+#include "forms/controls.h"
+#include "forms/dialogs.h"
+#include "forms/events.h"
+#include "forms/fonts.h"
+#include "forms/make.h"
+#include "forms/twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QIcon>
+#include <QPushButton>
+
+namespace filters {
+
+namespace {
+
+std::function<void()>& help() {
+    static std::function<void()> fn;
+    return fn;
+}
+
+} // namespace
+
+FilterWindow::FilterWindow(QWidget* opener, FrameSpec spec)
+    : forms::Form(nullptr, Qt::Window), spec_(std::move(spec)), opener_(opener) {
+    setObjectName(spec_.name);
+    setWindowTitle(spec_.caption);
+    forms::setBorderStyle(this, forms::FormBorder::Fixed);
+    forms::setFormSizeTw(this, spec_.widthTw, spec_.heightTw);
+    setFont(forms::defaultFont());
+}
+
+void FilterWindow::setHelp(std::function<void()> fn) {
+    help() = std::move(fn);
+}
+
+QFrame* FilterWindow::framePanel(const QString& name) {
+    return forms::makePanel(this, name, 0, 0, forms::pxToTwips(width()), forms::pxToTwips(height()));
+}
+
+QPushButton* FilterWindow::helpButton(QWidget* parent, const QString& name, int l, int t, int w, int h) {
+    QPushButton* b =
+        forms::commandButton(parent, name, QStringLiteral("?"), QStringLiteral("Guida in linea"), l, t, w, h);
+    b->setFont(forms::boldFont());
+    forms::onClick(b, [] {
+        if (help()) help()();
+    });
+    return b;
+}
+
+QPushButton* FilterWindow::historyButton(QWidget* parent, const QString& name, const QIcon& picture, int l,
+                                         int t, int w, int h) {
+    QPushButton* b =
+        forms::pictureButton(parent, name, picture, QStringLiteral("Traccia grafico"), l, t, w, h);
+    forms::onClick(b, [this] { history_Click(); });
+    return b;
+}
+
+QPushButton* FilterWindow::resetButton(QWidget* parent, const QString& name, int l, int t, int w, int h) {
+    QPushButton* b = forms::commandButton(parent, name, QStringLiteral("C&ancella"),
+                                          QStringLiteral("Ripristina impostazioni iniziali"), l, t, w, h);
+    forms::onClick(b, [this] { reset_Click(); });
+    return b;
+}
+
+QPushButton* FilterWindow::closeButton(QWidget* parent, const QString& name, int l, int t, int w, int h) {
+    QPushButton* b =
+        forms::commandButton(parent, name, QStringLiteral("&Chiudi"), QStringLiteral("Esci"), l, t, w, h);
+    forms::onClick(b, [this] { unload(); });
+    return b;
+}
+
+void FilterWindow::connectBox(QCheckBox* box, Setter set) {
+    forms::onClick(box, [box, set = std::move(set)] { set(box->isChecked() ? 1 : 0); });
+}
+
+void FilterWindow::bindCheck(QCheckBox* box, Getter get, Setter set) {
+    connectBox(box, std::move(set));
+    bindings_.push_back({box, std::move(get)});
+}
+
+void FilterWindow::bindEnable(QCheckBox* box, Getter get, Setter set) {
+    connectBox(box, std::move(set));
+    enable_.push_back({box, std::move(get)});
+}
+
+void FilterWindow::fill() {
+    for (const Binding& b : bindings_)
+        b.box->setChecked(b.get() == 1);
+    for (const Binding& b : enable_)
+        b.box->setChecked(b.get() == 1);
+}
+
+void FilterWindow::reset_Click() {
+    const int answer =
+        forms::msgBox(spec_.resetText, forms::vbQuestion | forms::vbOKCancel, QStringLiteral("Avvertenza"));
+    if (answer != forms::vbOK) return;
+    resetSettings();
+    fill();
+}
+
+void FilterWindow::history_Click() {
+    history();
+}
+
+void FilterWindow::Form_Load() {
+    if (opener_) {
+        if (spec_.centred) {
+            forms::centreOnScreen(this);
+            forms::openedBy(this, opener_);
+        } else {
+            forms::attachToOpener(this, opener_, spec_.leftTw, spec_.topTw);
+        }
+    }
+    if (fillOn_ == FillOn::Load) fill();
+}
+
+void FilterWindow::Form_Activate() {
+    if (fillOn_ == FillOn::Activate) fill();
+}
+
+void FilterWindow::Form_Unload(bool& cancel) {
+    // The opener is enabled again once the unload is through (openedBy), after the rule.
+    cancel = !settle();
+}
+
+} // namespace filters
