@@ -185,6 +185,18 @@ TEST_F(FilterWindowsTest, EachWindowOpensFromItsButtonAndItsMenuEntryOverTheDisa
             auto* help = w->findChild<QPushButton*>(QStringLiteral("Command7"));
             ASSERT_NE(help, nullptr);
             EXPECT_EQ(help->text(), QStringLiteral("?"));
+            EXPECT_EQ(help->toolTip(), QStringLiteral("Guida in linea"));
+            if (way == 0) {
+                // The help leaves the filter window usable, the main window stays disabled.
+                help->click();
+                QWidget* page = shown(QStringLiteral("frmhelp"));
+                ASSERT_NE(page, nullptr);
+                EXPECT_TRUE(page->isEnabled());
+                EXPECT_TRUE(w->isEnabled());
+                EXPECT_FALSE(main_->isEnabled());
+                page->close();
+                w->activate();
+            }
             EXPECT_TRUE(w->close());
             EXPECT_TRUE(main_->isEnabled()) << c.name;
         }
