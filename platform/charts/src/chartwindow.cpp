@@ -2,7 +2,6 @@
 
 #include "forms/controls.h"
 #include "forms/fonts.h"
-#include "forms/make.h"
 #include "forms/twips.h"
 
 #include <QFrame>
@@ -29,8 +28,8 @@ ChartWindow::ChartWindow(QWidget* opener, ChartLayout layout)
     setFont(forms::defaultFont());
 
     const QSize client = size();
-    SSPanel1 = forms::makePanel(this, QStringLiteral("SSPanel1"), 0, 0, forms::pxToTwips(client.width()),
-                                forms::pxToTwips(client.height()));
+    SSPanel1 = forms::panel(this, QStringLiteral("SSPanel1"), 0, 0, forms::pxToTwips(client.width()),
+                            forms::pxToTwips(client.height()));
     const QRect c = layout_.chartTw;
     Shape1 = new QFrame(SSPanel1);
     Shape1->setObjectName(QStringLiteral("Shape1"));

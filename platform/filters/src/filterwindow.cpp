@@ -4,7 +4,6 @@
 #include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
-#include "forms/make.h"
 #include "forms/twips.h"
 
 #include <QCheckBox>
@@ -37,7 +36,7 @@ void FilterWindow::setHelp(std::function<void()> fn) {
 }
 
 QFrame* FilterWindow::framePanel(const QString& name) {
-    return forms::makePanel(this, name, 0, 0, forms::pxToTwips(width()), forms::pxToTwips(height()));
+    return forms::panel(this, name, 0, 0, forms::pxToTwips(width()), forms::pxToTwips(height()));
 }
 
 QPushButton* FilterWindow::helpButton(QWidget* parent, const QString& name, int l, int t, int w, int h) {
