@@ -88,8 +88,18 @@ void FilterWindow::bindEnable(QCheckBox* box, Getter get, Setter set) {
 void FilterWindow::fill() {
     for (const Binding& b : bindings_)
         b.box->setChecked(b.get() == 1);
+    fillControls();
     for (const Binding& b : enable_)
         b.box->setChecked(b.get() == 1);
+}
+
+void FilterWindow::addPointsWindow(forms::Form* points) {
+    points_.emplace_back(points);
+}
+
+void FilterWindow::unloadPointsWindows() {
+    for (const QPointer<forms::Form>& w : points_)
+        if (w) w->unload();
 }
 
 void FilterWindow::reset_Click() {
@@ -98,6 +108,7 @@ void FilterWindow::reset_Click() {
     if (answer != forms::vbOK) return;
     resetSettings();
     fill();
+    unloadPointsWindows();
 }
 
 void FilterWindow::history_Click() {
@@ -121,6 +132,7 @@ void FilterWindow::Form_Activate() {
 }
 
 void FilterWindow::Form_Unload(bool& cancel) {
+    unloadPointsWindows();
     // The opener is enabled again once the unload is through (openedBy), after the rule.
     cancel = !settle();
 }

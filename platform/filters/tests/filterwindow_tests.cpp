@@ -70,11 +70,14 @@ class TestWindow : public filters::FilterWindow {
     QPushButton* chiudi = nullptr;
     bool refuse = false;
     bool openerEnabledAtSettle = true;
+    forms::Form* points = nullptr;
+    bool pointsLoadedAtSettle = false;
 
   protected:
     void resetSettings() override { m_ = Model{}; }
     bool settle() override {
         openerEnabledAtSettle = opener()->isEnabled();
+        pointsLoadedAtSettle = points && points->isLoaded();
         if (refuse) return false;
         if (m_.allowed[0] == 0 && m_.allowed[1] == 0) m_.on = 0;
         return true;
@@ -185,6 +188,26 @@ TEST_F(FilterWindowTest, AWindowThatFillsOnActivationRereadsTheModelWhenItComesB
     EXPECT_TRUE(w.isEnabled());
     EXPECT_TRUE(w.box[0]->isChecked());
     w.unload();
+}
+
+TEST_F(FilterWindowTest, PointsWindowsCloseBeforeTheClosingRuleAndAfterAReset) {
+    TestWindow w(&opener, m);
+    w.show();
+    w.activate();
+    forms::Form points;
+    w.addPointsWindow(&points);
+    w.points = &points;
+    points.show();
+    EXPECT_TRUE(w.isEnabled()) << "a points window leaves its filter window enabled";
+    {
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        w.reset->click();
+    }
+    EXPECT_FALSE(points.isLoaded());
+    points.show();
+    w.chiudi->click();
+    EXPECT_FALSE(w.pointsLoadedAtSettle);
+    EXPECT_FALSE(w.isLoaded());
 }
 
 TEST_F(FilterWindowTest, HelpRunsTheProgramsHelpAndLeavesTheWindowEnabled) {

@@ -53,8 +53,13 @@ class FilterWindow : public forms::Form {
     const FrameSpec& spec() const { return spec_; }
     QWidget* opener() const { return opener_; }
 
-    // Copies the model into the controls: the bound boxes in binding order, the enable box last.
+    // Copies the model into the controls: the bound boxes in binding order, then fillControls(),
+    // the enable box last.
     void fill();
+
+    // A points window of this filter window: modeless, it leaves the filter window enabled; it is
+    // unloaded before the filter window's closing rule runs and after a reset.
+    void addPointsWindow(forms::Form* points);
 
     // "C&ancella": the confirmation, then on OK the reset and the controls that show it.
     void reset_Click();
@@ -82,6 +87,9 @@ class FilterWindow : public forms::Form {
     // ---- What each window gives.
     // Sets the filter's settings and its enable flag back to their initial values.
     virtual void resetSettings() = 0;
+    // Copies what no binding covers (text boxes, grids) into the controls; a window whose change
+    // handlers would write back raises the model's update lock around it.
+    virtual void fillControls() {}
     // The closing rule: what the window stores on the way out and how it settles its enable
     // flag. Runs before the opener is enabled again. A window that refuses to close with its
     // settings as they are shows its message and returns false: it stays open.
@@ -107,8 +115,11 @@ class FilterWindow : public forms::Form {
     FrameSpec spec_;
     QPointer<QWidget> opener_;
     FillOn fillOn_ = FillOn::Load;
+    void unloadPointsWindows();
+
     std::vector<Binding> bindings_;
     std::vector<Binding> enable_;
+    std::vector<QPointer<forms::Form>> points_;
 };
 
 } // namespace filters
