@@ -37,8 +37,10 @@ class CoverSet {
     // Takes `codes` as a kept word.
     void take(const std::uint8_t* codes) { mark(index(codes)); }
     // The greedy step: takes `codes` unless it is covered; true when it was taken.
-    bool offer(const std::uint8_t* codes) {
-        const std::uint32_t x = index(codes);
+    bool offer(const std::uint8_t* codes) { return offer_index(index(codes)); }
+    // The same on the word's number (index()), which must lie below q^length.
+    void take_index(std::uint32_t x) { mark(x); }
+    bool offer_index(std::uint32_t x) {
         if (test(x)) return false;
         mark(x);
         return true;
