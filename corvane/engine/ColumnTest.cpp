@@ -17,9 +17,7 @@ inline int popcount(std::uint64_t x) {
     return std::popcount(x);
 }
 
-inline bool allowed(std::uint32_t bits, int count) {
-    return (bits >> count) & 1u;
-}
+using lanes::allowed;
 
 // Bit i - 1 of the result is bit 13 - i of the input (i = 1..13): match 14 - i onto match i.
 struct Reverse13 {
@@ -71,25 +69,10 @@ bool vercond(ColumnMask col, int perc, const Prepared& p) {
     if (f.fder_on && !allowed(f.fder_allowed[popcount(lane[0])], popcount(lane[1]))) return false;
 
     // 4. AND filters: every link needs an allowed number of satisfied filters.
-    if (f.qand_on) {
-        for (int l = 0; l < f.link_n; ++l) {
-            const auto& link = f.links[l];
-            int satisfied = 0;
-            for (int k = 0; k < link.n; ++k) {
-                const int o = link.fil[k];
-                if (o >= 0 && allowed(f.and_pts[o], popcount(col & f.and_mask[o]))) ++satisfied;
-            }
-            if (!allowed(link.allowed, satisfied)) return false;
-        }
-    }
+    if (f.qand_on && !f.points.and_ok(col, popcount)) return false;
 
     // 5. OR filters: the first satisfied one ends the test.
-    if (f.qor_on && f.or_n != 0) {
-        int o = 0;
-        while (o < f.or_n && !allowed(f.or_pts[o], popcount(col & f.or_mask[o])))
-            ++o;
-        if (o == f.or_n) return false;
-    }
+    if (f.qor_on && !f.points.or_ok(col, popcount)) return false;
 
     // 6. Consecutiveness, general and bands, one table per sign.
     if (f.cons_on) {
@@ -99,20 +82,8 @@ bool vercond(ColumnMask col, int perc, const Prepared& p) {
 
     // 7. Sequences, counted left to right without overlap.
     if (f.seq_on) {
-        for (int n = 0; n < f.seq_n; ++n) {
-            const auto& q = f.seqs[n];
-            std::uint32_t hits = q.starts;
-            for (int t = 0; t < q.len && hits != 0; ++t)
-                hits &= lane[q.lane[t]] >> t;
-            int count = 0;
-            while (hits != 0) {
-                const int at = std::countr_zero(hits);
-                ++count;
-                const int next = at + q.len; // the scan goes on behind the hit
-                hits = next >= 32 ? 0 : hits & ~((1u << next) - 1);
-            }
-            if (!allowed(q.allowed, count)) return false;
-        }
+        for (int n = 0; n < f.seq_n; ++n)
+            if (!f.seqs[n].ok(lane)) return false;
     }
 
     // 8. Parallels: pairs (i, i + 7), i = 1..6.

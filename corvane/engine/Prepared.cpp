@@ -201,15 +201,15 @@ void build_fast(Prepared& p) {
 
     // 4. AND filters through their links.
     f.qand_on = p.qand_on;
-    f.and_n = p.qand_n;
+    f.points.and_n = p.qand_n;
     for (int n = 1; n <= p.qand_n; ++n) {
-        f.and_mask[n - 1] = grid_mask(p.qand_pk, n);
+        f.points.and_mask[n - 1] = grid_mask(p.qand_pk, n);
         for (int pts = 0; pts <= 13; ++pts)
-            if (p.qand_pti_pk(n, pts + 1) != 0) f.and_pts[n - 1] |= 1u << pts;
+            if (p.qand_pti_pk(n, pts + 1) != 0) f.points.and_pts[n - 1] |= 1u << pts;
     }
-    f.link_n = p.link_n;
+    f.points.link_n = p.link_n;
     for (int l = 1; l <= p.link_n; ++l) {
-        FastTest::Link& link = f.links[l - 1];
+        lanes::PointFilters::Link& link = f.points.links[l - 1];
         link.n = p.link_fil(l, 1);
         for (int k = 0; k < link.n; ++k) {
             // an ordinal past the switched-on filters names a filter that is never satisfied
@@ -222,11 +222,11 @@ void build_fast(Prepared& p) {
 
     // 5. OR filters.
     f.qor_on = p.qor_on;
-    f.or_n = p.qor_n;
+    f.points.or_n = p.qor_n;
     for (int n = 1; n <= p.qor_n; ++n) {
-        f.or_mask[n - 1] = grid_mask(p.qor_pk, n);
+        f.points.or_mask[n - 1] = grid_mask(p.qor_pk, n);
         for (int pts = 0; pts <= 13; ++pts)
-            if (p.qor_pti_pk(n, pts + 1) == 1) f.or_pts[n - 1] |= 1u << pts;
+            if (p.qor_pti_pk(n, pts + 1) == 1) f.points.or_pts[n - 1] |= 1u << pts;
     }
 
     // 6. Consecutiveness: one table per sign over the sign's 13-bit mask, general and bands.
@@ -256,7 +256,7 @@ void build_fast(Prepared& p) {
     f.seq_on = p.seq_on;
     f.seq_n = p.seq_n;
     for (int n = 1; n <= p.seq_n; ++n) {
-        FastTest::Seq& q = f.seqs[n - 1];
+        lanes::Sequence& q = f.seqs[n - 1];
         q.len = p.seq_pk(14, n);
         for (int t = 1; t <= q.len; ++t) {
             const int s = p.seq_pk(t, n);

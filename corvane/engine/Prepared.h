@@ -17,6 +17,7 @@
 // the scan advance). Preparing never throws: a setting that does not read as a number counts as 0.
 
 #include "core/Module1.h"
+#include "lanes/point_filters.h"
 
 #include <array>
 #include <cstdint>
@@ -39,17 +40,6 @@ struct FastTest {
         int pairs = 0;                // number of pairs inside the band
         std::uint32_t allowed = 0;    // bit c: c interruptions allowed
     };
-    struct Link {
-        int n = 0;                         // filters named by the link
-        std::array<std::int8_t, 20> fil{}; // their AND filter indexes (0-based), -1 = never satisfied
-        std::uint32_t allowed = 0;         // bit v: v satisfied filters allowed
-    };
-    struct Seq {
-        int len = 0;
-        std::array<std::uint8_t, 13> lane{}; // sign lane 0..2 of each position, 3 = no sign
-        std::uint32_t starts = 0;            // bits of the start positions 1..14 - len
-        std::uint32_t allowed = 0;           // bit c: c occurrences allowed
-    };
 
     bool int_on = false;
     int int_nb = 0;
@@ -65,16 +55,8 @@ struct FastTest {
     std::array<std::uint32_t, 14> fder_allowed{}; // [count of "1"] bit count of "X"
 
     bool qand_on = false;
-    int and_n = 0;
-    std::array<std::uint64_t, 20> and_mask{}; // column bits that score a point
-    std::array<std::uint32_t, 20> and_pts{};  // bit p: p points satisfy the filter
-    int link_n = 0;
-    std::array<Link, 50> links{};
-
     bool qor_on = false;
-    int or_n = 0;
-    std::array<std::uint64_t, 20> or_mask{};
-    std::array<std::uint32_t, 20> or_pts{};
+    lanes::PointFilters points; // the AND filters with their links, the OR filters
 
     bool cons_on = false;
     std::array<bool, 3> cons_sign{}; // a general test or a band row concerns the sign
@@ -82,7 +64,7 @@ struct FastTest {
 
     bool seq_on = false;
     int seq_n = 0;
-    std::array<Seq, 20> seqs{};
+    std::array<lanes::Sequence, 20> seqs{};
 
     bool par_on = false;
     std::uint32_t par_allowed = 0;

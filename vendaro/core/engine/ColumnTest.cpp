@@ -33,9 +33,7 @@ inline int count_lanes(std::uint64_t x) {
     return count(fold(x));
 }
 
-inline bool allowed(std::uint32_t bits, int count) {
-    return (bits >> count) & 1u;
-}
+using lanes::allowed;
 
 // Bit k of the result is bit 5 - k of the input: the mirror of six positions.
 struct Mirror6 {
@@ -91,26 +89,11 @@ bool vercond(ColumnSigns col, int col_val, const Prepared& p, const ValueSet& ta
     }
 
     // 4. AND filters: every link in use needs an admitted number of satisfied filters.
-    if (f.qand_on) {
-        for (int l = 0; l < f.link_n; ++l) {
-            const auto& link = f.links[l];
-            int satisfied = 0;
-            for (int k = 0; k < link.n; ++k) {
-                const int o = link.fil[k];
-                if (o >= 0 && allowed(f.and_pts[o], count_lanes(x & f.and_mask[o]))) ++satisfied;
-            }
-            if (!allowed(link.allowed, satisfied)) return false;
-        }
-    }
+    if (f.qand_on && !f.points.and_ok(x, count_lanes)) return false;
 
     // 5. OR filters: the first satisfied one is enough. With none enabled there is nothing to
     //    satisfy and the test is passed.
-    if (f.qor_on && f.or_n != 0) {
-        int o = 0;
-        while (o < f.or_n && !allowed(f.or_pts[o], count_lanes(x & f.or_mask[o])))
-            ++o;
-        if (o == f.or_n) return false;
-    }
+    if (f.qor_on && !f.points.or_ok(x, count_lanes)) return false;
 
     // 6. Derived formulas.
     if (f.fder_on && !allowed(f.fder_allowed[count(lane[0])][count(lane[1])], count(lane[2]))) return false;
@@ -141,20 +124,8 @@ bool vercond(ColumnSigns col, int col_val, const Prepared& p, const ValueSet& ta
 
     // 11. Sequences, counted from the left without overlap.
     if (f.seq_on) {
-        for (int n = 0; n < f.seq_n; ++n) {
-            const auto& q = f.seqs[n];
-            std::uint32_t hits = q.starts;
-            for (int t = 0; t < q.len && hits != 0; ++t)
-                hits &= lane[q.lane[t]] >> t;
-            int found = 0;
-            while (hits != 0) {
-                const int at = std::countr_zero(hits);
-                ++found;
-                const int next = at + q.len; // the scan goes on behind the occurrence
-                hits = next >= 32 ? 0 : hits & ~((1u << next) - 1);
-            }
-            if (!allowed(q.allowed, found)) return false;
-        }
+        for (int n = 0; n < f.seq_n; ++n)
+            if (!f.seqs[n].ok(lane)) return false;
     }
 
     // 12, 13. Column distance, then the picchetto bands and the equal values.

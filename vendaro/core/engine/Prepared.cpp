@@ -209,11 +209,12 @@ void build_fast(const Module1& m, Prepared& p) {
     // 4. AND filters through the links in use.
     f.qand_on = m.qand_on == 1;
     if (f.qand_on) {
-        f.and_n = p.n_and;
-        fast_grid(p.qand_pk, p.ptiand_pk, p.n_and, f.and_mask, f.and_pts, [](Byte v) { return v != 0; });
+        f.points.and_n = p.n_and;
+        fast_grid(p.qand_pk, p.ptiand_pk, p.n_and, f.points.and_mask, f.points.and_pts,
+                  [](Byte v) { return v != 0; });
         for (size_t l = 1; l <= 50; ++l) {
             if (m.link_mat(l, 1) == 0) continue;
-            FastTest::Link& link = f.links[static_cast<size_t>(f.link_n++)];
+            lanes::PointFilters::Link& link = f.points.links[static_cast<size_t>(f.points.link_n++)];
             link.n = m.link_mat(l, 1);
             for (size_t k = 0; k < static_cast<size_t>(link.n); ++k) {
                 // a filter past the enabled ones has no positions and no admitted points
@@ -228,9 +229,10 @@ void build_fast(const Module1& m, Prepared& p) {
     // 5. OR filters.
     f.qor_on = m.qor_on == 1;
     if (f.qor_on) {
-        f.or_n = p.n_or;
+        f.points.or_n = p.n_or;
         // kept as the program always did: an OR filter admits its points only with a 1
-        fast_grid(p.qor_pk, p.ptior_pk, p.n_or, f.or_mask, f.or_pts, [](Byte v) { return v == 1; });
+        fast_grid(p.qor_pk, p.ptior_pk, p.n_or, f.points.or_mask, f.points.or_pts,
+                  [](Byte v) { return v == 1; });
     }
 
     // 6. Derived formulas: the counts of "0", "1" and "2" of an admitted row.
@@ -279,7 +281,7 @@ void build_fast(const Module1& m, Prepared& p) {
     for (size_t n = 1; f.seq_on && n <= p.n_seq; ++n) {
         const int len = p.seq_pk(13, n);
         if (len == 0) continue;
-        FastTest::Seq& q = f.seqs[static_cast<size_t>(f.seq_n++)];
+        lanes::Sequence& q = f.seqs[static_cast<size_t>(f.seq_n++)];
         q.len = len;
         for (size_t t = 1; t <= static_cast<size_t>(len); ++t)
             q.lane[t - 1] = static_cast<std::uint8_t>(p.seq_pk(t, n) - 1);

@@ -19,6 +19,7 @@
 // interruptions and of the consecutiveness are kept within positions 1..12.
 
 #include "core/Module1.h"
+#include "lanes/point_filters.h"
 
 #include <array>
 #include <bitset>
@@ -45,17 +46,6 @@ struct FastTest {
         int pairs = 0;
         std::uint32_t allowed = 0; // bit c: c interruptions within the band's limits
     };
-    struct Link {
-        int n = 0;
-        std::array<std::int8_t, 20> fil{}; // 0-based prepared AND filters, -1 = never satisfied
-        std::uint32_t allowed = 0;         // bit v: v satisfied filters admitted
-    };
-    struct Seq {
-        int len = 0;
-        std::array<std::uint8_t, 12> lane{}; // sign code - 1 of each sign of the sequence
-        std::uint32_t starts = 0;            // bits of the start positions 1..13 - len
-        std::uint32_t allowed = 0;           // bit c: c occurrences admitted
-    };
 
     bool pres_on = false;
     std::array<bool, 4> pres_sign{};
@@ -72,16 +62,8 @@ struct FastTest {
     std::array<Mask12Set, 4> cons_ok{};
 
     bool qand_on = false;
-    int and_n = 0;
-    std::array<std::uint64_t, 20> and_mask{}; // sign-lane bits that score a point
-    std::array<std::uint32_t, 20> and_pts{};  // bit p: p points satisfy the filter
-    int link_n = 0;
-    std::array<Link, 50> links{};
-
     bool qor_on = false;
-    int or_n = 0;
-    std::array<std::uint64_t, 20> or_mask{};
-    std::array<std::uint32_t, 20> or_pts{};
+    lanes::PointFilters points; // the AND filters with their links, the OR filters
 
     bool fder_on = false;
     std::array<std::array<std::uint16_t, 13>, 13> fder_allowed{}; // [count "0"][count "1"] bit count "2"
@@ -100,7 +82,7 @@ struct FastTest {
 
     bool seq_on = false;
     int seq_n = 0;
-    std::array<Seq, 20> seqs{};
+    std::array<lanes::Sequence, 20> seqs{};
 
     bool distc_on = false;
     bool picc_on = false;
