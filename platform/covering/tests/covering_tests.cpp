@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -49,6 +51,46 @@ TEST(CoverSet, MatchesPairwiseGreedyOnRandomLists) {
                 << "length " << c.length << " q " << c.q << " threshold " << c.threshold;
         }
     }
+}
+
+std::vector<std::size_t> offered(int length, int q, int threshold, covering::CoverSet::Method method,
+                                 const std::vector<std::uint8_t>& words) {
+    covering::CoverSet set(length, q, threshold, method);
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i * static_cast<std::size_t>(length) < words.size(); ++i)
+        if (set.offer(words.data() + i * static_cast<std::size_t>(length))) kept.push_back(i);
+    return kept;
+}
+
+// Both methods, on spaces of powers of two where the projections apply.
+TEST(CoverSet, BallsAndProjectionsKeepTheSameWords) {
+    using Method = covering::CoverSet::Method;
+    struct Case {
+        int length, q, threshold;
+    };
+    const Case cases[] = {{6, 16, 2}, {6, 16, 3}, {5, 4, 3}, {4, 2, 2}, {7, 2, 4}, {3, 8, 3}, {8, 4, 3}};
+    std::mt19937 rng(5133);
+    for (const Case& c : cases) {
+        for (int round = 0; round < 30; ++round) {
+            // Few codes per position on most rounds, so that the words lie close to each other.
+            const int codes = round % 2 == 0 ? c.q : std::min(c.q, 3);
+            const int n = 1 + static_cast<int>(rng() % 400);
+            std::vector<std::uint8_t> words(static_cast<std::size_t>(n * c.length));
+            for (auto& w : words)
+                w = static_cast<std::uint8_t>(1 + rng() % codes);
+            const auto want = pairwise(c.length, c.threshold, words);
+            ASSERT_EQ(offered(c.length, c.q, c.threshold, Method::balls, words), want)
+                << "balls, length " << c.length << " q " << c.q << " threshold " << c.threshold;
+            ASSERT_EQ(offered(c.length, c.q, c.threshold, Method::projections, words), want)
+                << "projections, length " << c.length << " q " << c.q << " threshold " << c.threshold;
+        }
+    }
+    EXPECT_EQ(covering::CoverSet(6, 16, 3).method(), Method::projections);
+    EXPECT_EQ(covering::CoverSet(6, 16, 2).method(), Method::projections);
+    EXPECT_EQ(covering::CoverSet(13, 3, 3).method(), Method::balls);
+    EXPECT_EQ(covering::CoverSet(13, 3, 3, Method::projections).method(), Method::balls)
+        << "3 is no power of two";
+    EXPECT_EQ(covering::CoverSet(6, 16, 1, Method::projections).method(), Method::balls);
 }
 
 TEST(CoverSet, BallSizesAndRefusals) {
