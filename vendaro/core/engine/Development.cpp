@@ -70,7 +70,7 @@ ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
         return r;
     };
 
-    // 1. The run starts: closing the window from here on stops it.
+    // The run starts: closing the window from here on stops it.
     m.da_elab = false;
     if (ctl.message) ctl.message("Condizionamento in corso...");
     const auto t0 = Clock::now();
@@ -79,7 +79,7 @@ ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
     if (m.da_elab) return stop(0);
     progress(0, true);
 
-    // 2. The loop levels and the integral.
+    // The loop levels and the integral.
     Level lv[13];
     Long n_integr = 1;
     for (size_t i = 1; i <= 12; ++i) {
@@ -95,7 +95,7 @@ ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
     m.n_integr = n_integr;
     r.n_integr = n_integr;
 
-    // 7. Empty lists of 10000 entries.
+    // Empty lists of 10000 entries.
     Long lista_cap = kListStep;
     m.redim_col(static_cast<size_t>(lista_cap), false);
     m.n_col = 0;
@@ -104,7 +104,7 @@ ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
     Long n_col = 0;
     ValueSet taken;
 
-    // 8. The twelve loops: positions 1..11 as prefixes, position 12 innermost.
+    // The twelve loops: positions 1..11 as prefixes, position 12 innermost.
     const auto t_dev = Clock::now();
     std::uint64_t lanes[13];
     std::uint32_t word[13];
@@ -162,7 +162,7 @@ ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
     r.develop_seconds = seconds_since(t_dev);
     r.n_cond = n_col;
 
-    // 9. The enumeration is complete.
+    // The enumeration is complete.
     progress(1, true);
     if (ctl.developed)
         ctl.developed("Colonne iniziali " + std::to_string(n_integr),
@@ -170,7 +170,7 @@ ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
     pacer.now();
     if (m.da_elab) return stop(n_col);
 
-    // 10. The reduction.
+    // The reduction.
     if (m.rid_on == 1 && n_col > 0) {
         if (ctl.message) ctl.message("Riduzione in corso...");
         pacer.now();
@@ -182,7 +182,7 @@ ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
         progress(1, true);
     }
 
-    // 11. A completed run.
+    // A completed run.
     r.elapsed = Clock::now() - t0;
     if (ctl.snapshot)
         ctl.snapshot();

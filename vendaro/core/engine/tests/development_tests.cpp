@@ -161,6 +161,31 @@ TEST_F(Development, ListsGrowRightAfterTheTenThousandthColumn) {
     EXPECT_EQ(m->col_num.size(), 10001u);
 }
 
+// What the window is told of a completed run with its reduction, in order (progress drawn with
+// exact ends only at the start and at the ends of the enumeration and of the reduction).
+TEST_F(Development, WindowSeesTheStagesInOrder) {
+    set_base(*m, {"012M", "012M", "012M", "012M", "012M", "0", "0", "0", "0", "0", "0", "0"});
+    m->rid_on = 1;
+    std::vector<std::string> seen;
+    ElabControl ctl;
+    ctl.yield_interval = std::chrono::milliseconds(0);
+    ctl.yield = [&] { seen.push_back("yield"); };
+    ctl.message = [&](const std::string& t) { seen.push_back(t); };
+    ctl.progress = [&](Single f, bool exact) {
+        if (exact) seen.push_back("bar " + std::to_string(static_cast<int>(f * 100)));
+    };
+    ctl.developed = [&](const std::string& in, const std::string& out) { seen.push_back(in + ", " + out); };
+    ctl.snapshot = [&] { seen.push_back("snapshot"); };
+    const ElabResult r = elab_esegui(*m, ctl);
+    std::erase(seen, std::string("yield")); // the yields within the loops come and go with their counts
+    EXPECT_EQ(seen, (std::vector<std::string>{"Condizionamento in corso...", "bar 0", "bar 100",
+                                              "Colonne iniziali 1024, Colonne condizionate 1024",
+                                              "Riduzione in corso...", "bar 100", "snapshot"}));
+    EXPECT_TRUE(r.reduced);
+    EXPECT_EQ(r.n_col, m->n_col);
+    EXPECT_LT(r.n_col, 1024);
+}
+
 TEST_F(Development, CompletedRunTakesTheSnapshot) {
     set_base(*m, {"01", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
     m->par(3) = 1;
