@@ -21,6 +21,8 @@ const char* keyName(PasswordKey key) {
         return "teams";
     case PasswordKey::Columns:
         return "columns";
+    case PasswordKey::Report:
+        return "report";
     }
     return "";
 }

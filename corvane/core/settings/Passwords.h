@@ -11,6 +11,7 @@ enum class PasswordKey {
     Work,     // "sist.bak", "sist.mdb" and the system files "*.cv2"
     Teams,    // the teams archives "Squad*.mdb"
     Columns,  // the winning-columns archive "colonne.mdb"
+    Report,   // the A4 report database "stama4.bak" and "stama4.mdb"
 };
 
 // Reads the passwords of the program folder (once per start-up; tests call it again).

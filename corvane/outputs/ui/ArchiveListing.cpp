@@ -33,8 +33,6 @@ std::optional<int> listing_year(forms::TextBox* box, int fallback) {
 bool print_listing(const std::string& databasePath, const std::string& connect,
                    const std::string& templateName, bool direct,
                    const std::function<void(db::Database&)>& fill) {
-    const std::string app = model().app_path.toString();
-    std::unique_ptr<report::Report> listing;
     try {
         forms::HourGlass busy;
         db::Database d = db::Database::open(databasePath, connect);
@@ -48,18 +46,30 @@ bool print_listing(const std::string& databasePath, const std::string& connect,
             throw;
         }
         d.close();
-        listing = report::Report::open(QString::fromStdString(app + templateName),
-                                       QString::fromStdString(databasePath), connect);
+    } catch (const std::exception& e) {
+        warn(QStringLiteral("Impossibile preparare la stampa: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    return run_report(templateName, databasePath, connect, direct);
+}
+
+bool run_report(const std::string& templateName, const std::string& databasePath, const std::string& connect,
+                bool direct) {
+    std::unique_ptr<report::Report> r;
+    try {
+        forms::HourGlass busy;
+        r = report::Report::open(QString::fromStdString(model().app_path.toString() + templateName),
+                                 QString::fromStdString(databasePath), connect);
     } catch (const std::exception& e) {
         warn(QStringLiteral("Impossibile preparare la stampa: ") + QString::fromUtf8(e.what()));
         return false;
     }
     if (!direct) {
-        report::showPreview(std::move(listing));
+        report::showPreview(std::move(r));
         return true;
     }
     try {
-        return report::printWithDialog(*listing);
+        return report::printWithDialog(*r);
     } catch (const std::exception& e) {
         warn(QString::fromUtf8(e.what()));
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 // What the two archive listings share: reading a year typed for a listing, filling the archive's
-// staging table tabprn and printing a report template over it.
+// staging table tabprn and printing a report template over it (as the A4 report does too).
 
 #include <QString>
 
@@ -31,5 +31,11 @@ std::optional<int> listing_year(forms::TextBox* box, int fallback);
 bool print_listing(const std::string& databasePath, const std::string& connect,
                    const std::string& templateName, bool direct,
                    const std::function<void(db::Database&)>& fill);
+
+// Prints the template `templateName` of the program folder over the database at `databasePath`:
+// after the printer dialog when `direct`, else into a preview window. A failure is shown and
+// gives false, as does cancelling the printer dialog.
+bool run_report(const std::string& templateName, const std::string& databasePath, const std::string& connect,
+                bool direct);
 
 } // namespace corvane

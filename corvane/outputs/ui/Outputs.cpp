@@ -2,6 +2,7 @@
 
 #include "core/ui/Frmbase.h"
 #include "core/ui/frmbar.h"
+#include "outputs/ui/frmprna4.h"
 #include "outputs/ui/frmprnsc.h"
 #include "outputs/ui/frmsp.h"
 #include "outputs/ui/frmstat.h"
@@ -26,6 +27,7 @@ void connect_outputs(Frmbase& main) {
     connect_frmsp(main);
     connect_frmstat(main);
     connect_frmprnsc(main);
+    connect_frmprna4(main);
     struct Twin {
         const char* key;
         const char* target;

@@ -1,6 +1,6 @@
 # The archive windows (teams and winning columns), their listings and warnings, included once by
-# the program's CMakeLists.txt after the corvane_gui and corvane targets exist. The listings'
-# report templates go into the program folder.
+# the program's CMakeLists.txt after the corvane_gui and corvane targets exist. The report
+# templates (the listings' and the A4 report's) go into the program folder.
 target_sources(corvane_gui PRIVATE
   outputs/ui/ArchiveListing.cpp
   outputs/ui/ArchiveWindow.cpp
@@ -19,7 +19,7 @@ target_sources(corvane_gui PRIVATE
 target_link_libraries(corvane_gui PUBLIC platform_dbgrid platform_report)
 
 set(CORVANE_REPORTS)
-foreach(name repcol.rpt reptms.rpt)
+foreach(name repa4.rpt repcol.rpt reptms.rpt)
   add_custom_command(OUTPUT ${CORVANE_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CORVANE_DIR}
     COMMAND ${CMAKE_COMMAND} -E copy ${CORVANE_DATA}/reports/${name} ${CORVANE_DIR}/${name}

@@ -120,13 +120,25 @@ void Report::paintPage(QPainter& painter, int page, const QRect& target) {
                          expand(t_.subtitle, page));
     }
 
+    std::vector<QString> texts(t_.columns.size());
     const auto drawCells = [&](int y, const QFont& font, const auto& textOf) {
         painter.setFont(font);
         const QFontMetricsF fm(font);
-        for (std::size_t c = 0; c < t_.columns.size(); ++c) {
-            const int w = colWidth_[c] - 2 * kCellPadTw;
+        for (std::size_t c = 0; c < texts.size(); ++c)
+            texts[c] = textOf(c);
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            if (texts[c].isEmpty()) continue;
+            int span = colWidth_[c];
+            // A text runs on over the empty cells to its right, as far as it needs.
+            if (t_.overflow && (t_.columns[c].alignment & Qt::AlignLeft)) {
+                for (std::size_t n = c + 1; n < texts.size() && texts[n].isEmpty() &&
+                                            fm.horizontalAdvance(texts[c]) > span - 2 * kCellPadTw;
+                     ++n)
+                    span += colWidth_[n];
+            }
+            const int w = span - 2 * kCellPadTw;
             if (w <= 0) continue;
-            const QString text = fm.elidedText(textOf(c), Qt::ElideRight, w);
+            const QString text = fm.elidedText(texts[c], Qt::ElideRight, w);
             painter.drawText(QRect(colLeft_[c] + kCellPadTw, y, w, rowH_),
                              t_.columns[c].alignment | Qt::AlignVCenter | Qt::TextSingleLine, text);
         }

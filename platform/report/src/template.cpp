@@ -110,6 +110,14 @@ Template parseTemplate(const QString& text, const QString& source) {
             t.marginMm = number(value, source, line, QStringLiteral("margine"), 0, 60);
         } else if (key == QStringLiteral("footer")) {
             t.footer = value;
+        } else if (key == QStringLiteral("overflow")) {
+            if (value.toLower() == QStringLiteral("yes"))
+                t.overflow = true;
+            else if (value.toLower() == QStringLiteral("no"))
+                t.overflow = false;
+            else
+                fail(source, line,
+                     QStringLiteral("overflow si scrive yes o no: \"") + value + QLatin1Char('"'));
         } else if (key == QStringLiteral("column")) {
             t.columns.push_back(parseColumn(value, source, line));
         } else {

@@ -146,6 +146,7 @@ TEST(ReportTemplate, RefusesWhatItCannotReadNamingTheLine) {
         {"table: t\n", "nessuna colonna"},
         {"table: t\nfont: Arial\ncolumn: a | A | 30\n", "riga 2: il carattere"},
         {"table t\n", "riga 1: atteso"},
+        {"table: t\noverflow: maybe\ncolumn: a | A | 30\n", "riga 2: overflow"},
     };
     for (const Case& c : cases) {
         try {
@@ -209,6 +210,29 @@ TEST_F(ReportTest, NumbersFollowTheirPatternAndLongCellsAreCutWithAnEllipsis) {
     EXPECT_TRUE(text.contains(QStringLiteral("…")));
     EXPECT_FALSE(text.contains(QStringLiteral("LUNGO")));
     EXPECT_TRUE(text.contains(QStringLiteral("testo")));
+}
+
+TEST_F(ReportTest, WithOverflowALongTextRunsOnOverTheEmptyCellsAfterIt) {
+    const QString lines = QStringLiteral("title: T\ntable: t\noverflow: yes\ncolumn: a | | 15\n"
+                                         "column: b | | 20\ncolumn: c | | 20\ncolumn: d | | 20 | right\n");
+    EXPECT_TRUE(report::parseTemplate(lines).overflow);
+    EXPECT_FALSE(report::parseTemplate(QString::fromUtf8(kListing)).overflow);
+    const vb::Variant none = vb::Variant::null();
+    std::vector<report::Row> rows{
+        // Runs on over the empty (null or empty text) cells after it.
+        {vb::Variant("LINK DEI FILTRI AND"), vb::Variant("Filtri: 1 2 3 Punti: 1 2 FINE"), none,
+         vb::Variant("")},
+        // A set cell stops it: cut with an ellipsis.
+        {vb::Variant("SECONDA RIGA TRONCATA QUI"), vb::Variant("x"), none, none},
+    };
+    report::Report r(report::parseTemplate(lines),
+                     std::make_unique<report::VectorRowSource>(std::move(rows)));
+    const fs::path pdf = dir_ / "overflow.pdf";
+    r.writePdf(QString::fromStdString(pdf.string()));
+    const QString text = pdfPage(pdf, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Punti: 1 2 FINE"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("QUI"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("…")));
 }
 
 TEST_F(ReportTest, AReportWithoutRowsIsOnePageWithItsHeader) {

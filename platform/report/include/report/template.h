@@ -15,6 +15,9 @@
 //   font: Liberation Sans, 9              family and size in points of the rows
 //   margin: 15                            page margin in millimetres, on every side
 //   footer: Pagina {page} di {pages}      centred at the foot of every page (this by default)
+//   overflow: yes                         a left-aligned text too long for its column runs on
+//                                         over the empty cells to its right, as a worksheet
+//                                         shows it (no by default: every cell keeps its column)
 //   column: stagione | Campionato | 30 | left
 //   column: quota 13 | Ai tredici | 35 | right | "L. "#,##0
 //
@@ -62,6 +65,7 @@ struct Template {
     double fontPoints = 9;
     double marginMm = 15;
     QString footer = QStringLiteral("Pagina {page} di {pages}");
+    bool overflow = false;
     std::vector<Column> columns;
 
     // True when some column has a heading: the pages then carry a heading row.
