@@ -2,6 +2,7 @@
 
 #include "vb/number.h"
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -352,6 +353,15 @@ void Module1::redim_rid(std::size_t cap, bool preserve) {
 }
 
 // ---------------------------------------------------------------- program-wide instance
+
+double setting_number(const Variant& v) noexcept {
+    try {
+        const double d = v.toDouble();
+        return std::isfinite(d) ? d : 0.0;
+    } catch (...) {
+        return 0.0;
+    }
+}
 
 Module1& model() {
     return vb::programModel<Module1>();

@@ -14,14 +14,8 @@ namespace {
 using Cell = std::optional<std::string>;
 constexpr std::nullopt_t none = std::nullopt;
 
-// A setting as a number; one that does not read as a number counts as 0.
 double num(const Variant& v) noexcept {
-    try {
-        const double d = v.toDouble();
-        return std::isfinite(d) ? d : 0.0;
-    } catch (...) {
-        return 0.0;
-    }
+    return setting_number(v);
 }
 bool is_one(const Variant& v) noexcept {
     return num(v) == 1.0;
