@@ -7,6 +7,8 @@
 #include "core/Module1.h"
 #include "core/settings/Passwords.h"
 #include "core/ui/Frmbase.h"
+#include "core/ui/frmhelp.h"
+#include "core/ui/frmopt.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "dbgrid/querymodel.h"
@@ -136,6 +138,14 @@ TEST_F(A4WindowTest, OpensFromTheReportGateWithTheColumnListAndTheFigures) {
     EXPECT_EQ(previews()[0]->report().rowCount(), static_cast<long long>(rows.size()));
     EXPECT_TRUE(w->isVisible());
     screenshot(previews()[0], "repa4_preview");
+
+    // The help opens over it, modeless; the main window stays disabled while the report window is open.
+    w->Command8->click();
+    ASSERT_NE(corvane::help_window(), nullptr);
+    EXPECT_TRUE(corvane::help_window()->isVisible());
+    corvane::help_window()->unload();
+    w->activate();
+    EXPECT_FALSE(main_->isEnabled());
 
     w->Command2->click();
     EXPECT_FALSE(w->isVisible());
