@@ -18,6 +18,8 @@
 //     by dropping the words that are no longer needed;
 //   - an exhaustive search ("exact") on the small shapes above density 1.30,
 //     which either finds a smaller cover or shows that none exists.
+// --sample N makes every move of the anneal phase take out the least useful
+// of N random syndromes (6 by default; 1 takes out a random one).
 // --start DIR takes the tables of DIR as a starting point (a table is only
 // ever replaced by a smaller one), --only restricts the searches to the named
 // shapes (comma separated, "d1t11g12,d0t12g12"), --phases to the named
@@ -74,6 +76,7 @@ struct Options {
     std::string start;
     int jobs = 8;
     double effort = 1.0;
+    uint32_t sample = 6; // syndromes an annealing move samples for the one it takes out
     int maxLength = kMaxLength;
     std::set<std::string> phases{"exact", "search", "anneal", "polish"};
     bool phase(const char* p) const { return phases.count(p) > 0; }
@@ -402,6 +405,7 @@ void addAnnealTasks(const Options& opt, Table& tab, std::vector<Task>& tasks) {
                 p.t0 = 1.0;
                 p.t1 = 0.05;
                 p.columnRate = 0.005;
+                p.sample = opt.sample;
                 const uint64_t seed = seedFor(s, 5000 + static_cast<uint64_t>(a * 16 + b));
                 Task t;
                 t.shape = s;
@@ -630,9 +634,10 @@ void report(const Options& opt, Table& tab, std::FILE* out) {
                      tab.at(worst[i].second).code.size(), worst[i].first);
 }
 
-const char kUsage[] = "usage: covgen OUTDIR [--jobs N] [--effort X] [--max N] [--start DIR] [--only SHAPES] "
-                      "[--phases LIST] [--task SHAPE:A:B:STEPS:SEED[:SAMPLE[:LIFTS]]]... [--polish "
-                      "SHAPE:STEPS:TENURE:SEED]...\n";
+const char kUsage[] =
+    "usage: covgen OUTDIR [--jobs N] [--effort X] [--sample N] [--max N] [--start DIR] [--only SHAPES] "
+    "[--phases LIST] [--task SHAPE:A:B:STEPS:SEED[:SAMPLE[:LIFTS]]]... [--polish "
+    "SHAPE:STEPS:TENURE:SEED]...\n";
 
 } // namespace
 
@@ -644,6 +649,8 @@ int main(int argc, char** argv) {
             opt.jobs = std::atoi(argv[++i]);
         else if (a == "--effort" && i + 1 < argc)
             opt.effort = std::atof(argv[++i]);
+        else if (a == "--sample" && i + 1 < argc)
+            opt.sample = static_cast<uint32_t>(std::max(1, std::atoi(argv[++i])));
         else if (a == "--max" && i + 1 < argc)
             opt.maxLength = std::atoi(argv[++i]);
         else if (a == "--start" && i + 1 < argc)
