@@ -45,7 +45,10 @@
 //   covgen data/corvane/sisridsw --phases search,polish --jobs 8
 //     (about 25 minutes on 8 cores), then
 //   covgen data/corvane/sisridsw --start data/corvane/sisridsw --phases anneal,exact
-//     --effort 0.25 --jobs 4 --task d11t2g12:6:2:100000000:1
+//     --effort 0.25 --jobs 4 --task d11t2g12:6:2:100000000:1, then
+//   covgen data/corvane/sisridsw --start data/corvane/sisridsw --phases exact --jobs 4
+//     --task d0t12g12:0:6:40000000:3:1 --task d1t11g12:1:5:40000000:3:1
+//     --task d1t12g12:1:6:40000000:8:2 --polish d13t0g12:100000000:10:3
 // and are checked by: covcheck data/corvane/sisridsw
 #include <algorithm>
 #include <atomic>
