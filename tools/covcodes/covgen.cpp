@@ -48,7 +48,7 @@
 //     --effort 0.25 --jobs 4 --task d11t2g12:6:2:100000000:1, then
 //   covgen data/corvane/sisridsw --start data/corvane/sisridsw --phases exact --jobs 4
 //     --task d0t12g12:0:6:40000000:3:1 --task d1t11g12:1:5:40000000:3:1
-//     --task d1t12g12:1:6:40000000:8:2 --polish d13t0g12:100000000:10:3
+//     --task d1t12g12:1:6:40000000:33:2 --polish d13t0g12:100000000:10:3
 // and are checked by: covcheck data/corvane/sisridsw
 #include <algorithm>
 #include <atomic>
