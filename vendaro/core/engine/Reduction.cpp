@@ -74,6 +74,8 @@ bool autored(Module1& m, const ElabControl& ctl) {
     m.col_pesi();
     const Long n = m.n_col;
     if (n < 1) return true;
+    if (m.col_num.size() <= static_cast<size_t>(n) || m.col_perc.size() <= static_cast<size_t>(n))
+        throw std::invalid_argument("lists shorter than n_col");
     const Words word(m);
     covering::CoverSet kept_set(6, 16, m.rid_gar);
     Long* num = m.col_num.data();

@@ -23,8 +23,8 @@ void col3(const Module1& m, Long number, Arr<Byte, 12>& codes);
 // The reduction of col_num/col_perc 1..n_col with the guarantee rid_gar (2 or 3). Calls
 // Module1::col_pesi first. Returns false when a yield set da_elab: the run is stopped and n_col
 // is left as it was (the lists hold a partial compaction, which the stopped run discards).
-// Throws std::invalid_argument for a rid_gar other than 2 and 3 or a column number outside the
-// integral of the current base.
+// Throws std::invalid_argument for a rid_gar other than 2 and 3, lists shorter than n_col or a
+// column number outside the integral of the current base.
 bool autored(Module1& m, const ElabControl& ctl);
 
 } // namespace vendaro
