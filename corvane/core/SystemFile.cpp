@@ -575,11 +575,7 @@ std::string file_title(const std::string& path) {
 }
 
 bool is_usable_archive(const std::string& app_path, const std::string& name) {
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
-    if (!vb::likeMatch(name, "Squad*.mdb", vb::Compare::Text)) return false;
-    std::error_code ec;
-    return fs::is_regular_file(fs::path(app_path + name), ec);
+    return vb::isProgramFile(app_path, name, "Squad*.mdb");
 }
 
 OpenResult open_system(Module1& m, const std::string& path) {

@@ -9,19 +9,11 @@
 // created on first use and kept for the run, and the function that hands their openers to the
 // main window.
 
-#include "forms/form.h"
+#include "sidewin/optionsform.h"
 
 #include <QPointer>
 
-#include <array>
 #include <functional>
-
-class QButtonGroup;
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QStackedWidget;
 
 namespace forms {
 class TextBox;
@@ -34,60 +26,24 @@ class frmhelp;
 class frminfo;
 class frmpromo;
 
-class frmopt : public forms::Form {
+class frmopt : public sidewin::OptionsForm {
     Q_OBJECT
   public:
     // `mainWindow` is disabled while the window is open and gives its placement; `refreshTeams`
     // points the main window's data control at the archive file and refreshes it (may be empty).
     explicit frmopt(QWidget* mainWindow, std::function<void(const QString& archivePath)> refreshTeams = {});
 
-    // The tab in front, 0..4.
-    int tab() const;
-    void setTab(int index);
-
   protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload(bool& cancel) override;
+    sidewin::OptionsShown shown() const override;
+    void fillOwnTab() override;
+    // A header holding a line break is refused with a message before anything is written.
+    bool refusedOwn() override;
+    void commit(const sidewin::OptionsTyped& typed, sidewin::OptionsCommit& c) override;
+    void closed() override;
 
   private:
-    void Command1_Click();
-    // A teams archive that is not a bare "Squad*.mdb" name of the program folder, or a header
-    // holding a line break, is refused with a message before anything is written.
-    bool refusedOnOk();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Text1_Change();
-    void Text2_Change();
-    void Text2_LostFocus();
-    void Text8_Change();
-    void slipBox_LostFocus(int box);
-    void gotFocus(int box);
-    void refuse(int box, const QString& message);
-    void updateEuro();
-    void fillFileList();
-
-    QPointer<QWidget> main_; // not the parent: a disabled main window would disable its children
     std::function<void(const QString&)> refreshTeams_;
-    bool disabledMain_ = false; // closing enables again only what opening disabled
-
-    QButtonGroup* tabs_ = nullptr;
-    QStackedWidget* pages_ = nullptr;
-    QListWidget* File1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label15 = nullptr;
-    QCheckBox* chkteamsdef = nullptr;
-    QCheckBox* Check1 = nullptr;
-    // Text1 .. Text8 at their own numbers (index 0 unused).
-    std::array<forms::TextBox*, 9> Text{};
-    // The whole-number value each of Text1 .. Text6 held when it received the focus.
-    std::array<long long, 7> remembered_{};
+    forms::TextBox* Text7 = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------

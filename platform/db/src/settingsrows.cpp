@@ -28,6 +28,39 @@ SettingsRows SettingsRows::read(const std::string& path, const std::string& conn
     return s;
 }
 
+void SettingsRows::write(const std::string& path, const std::string& connect,
+                         const std::vector<std::pair<int, std::string>>& rows) {
+    const auto failed = [&path](const std::string& what) {
+        return SettingsError("Impossibile salvare le impostazioni nel file \"" + path + "\": " + what);
+    };
+    std::optional<Database> d;
+    try {
+        d.emplace(Database::open(path, connect));
+    } catch (const Error&) {
+        throw failed(connect.empty()
+                         ? "il file manca o non è un database valido."
+                         : "il file manca, non è un database valido o la password non è corretta.");
+    }
+    d->beginTransaction();
+    try {
+        Recordset rs = d->table("tab_ini");
+        for (const auto& [id, value] : rows) {
+            if (!rs.findFirst("ID_param = " + std::to_string(id)))
+                throw failed("manca la riga " + std::to_string(id) + " della tabella tab_ini.");
+            rs.edit();
+            rs.setField("param", vb::Variant(value));
+            rs.update();
+        }
+        d->commit();
+    } catch (const SettingsError&) {
+        d->rollback();
+        throw;
+    } catch (const Error& e) {
+        d->rollback();
+        throw failed(e.what());
+    }
+}
+
 void SettingsRows::fail(const std::string& what) const {
     throw SettingsError("Impossibile leggere le impostazioni dal file \"" + path_ + "\": " + what);
 }

@@ -1,6 +1,7 @@
 #include "db/database.h"
 #include "db/passwords.h"
 #include "db/recordset.h"
+#include "db/settingsrows.h"
 #include "db/statement.h"
 #include "vb/number.h"
 
@@ -86,6 +87,53 @@ TEST_F(DbTest, TableOrderIsInsertionOrderAfterInsertsAndDeletes) {
     EXPECT_THROW(rs.moveNext(), db::Error);
     EXPECT_THROW(rs.field("param"), db::Error);
     EXPECT_THROW(d.table("tab_ini; DROP TABLE tab_ini"), db::Error);
+}
+
+// Settings rows are written by their key, into the first row of a key, all of them or none.
+TEST_F(DbTest, SettingsRowsAreWrittenByKeyAllOrNone) {
+    const std::string file = path("set.ini");
+    {
+        db::Database d = db::Database::create(file, ";pwd=k");
+        d.executeScript("CREATE TABLE tab_ini (ID_param INTEGER, param TEXT);"
+                        "INSERT INTO tab_ini VALUES (3, 'c'); INSERT INTO tab_ini VALUES (1, 'a');"
+                        "INSERT INTO tab_ini VALUES (2, 'b'); INSERT INTO tab_ini VALUES (1, 'second');");
+    }
+    auto values = [&] {
+        db::Database d = db::Database::open(file, ";pwd=k");
+        db::Recordset rs = d.table("tab_ini");
+        std::vector<std::string> out;
+        for (; !rs.eof(); rs.moveNext())
+            out.push_back(rs.field("param").toString());
+        return out;
+    };
+    db::SettingsRows::write(file, ";pwd=k", {{1, " 800"}, {3, "1936.27"}});
+    EXPECT_EQ(values(), (std::vector<std::string>{"1936.27", " 800", "b", "second"}));
+    EXPECT_EQ(db::SettingsRows::read(file, ";pwd=k", 3).text(1), " 800");
+
+    struct Case {
+        const char* what;
+        std::string connect;
+        std::vector<std::pair<int, std::string>> rows;
+        const char* names;
+    };
+    const Case refused[] = {
+        {"a row missing after one written", ";pwd=k", {{2, "x"}, {4, "y"}}, "manca la riga 4"},
+        {"wrong password", ";pwd=no", {{2, "x"}}, "la password non è corretta"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        try {
+            db::SettingsRows::write(file, c.connect, c.rows);
+            ADD_FAILURE() << "written";
+        } catch (const db::SettingsError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("Impossibile salvare le impostazioni nel file \"" + file + "\""),
+                      std::string::npos)
+                << what;
+            EXPECT_NE(what.find(c.names), std::string::npos) << what;
+        }
+        EXPECT_EQ(values(), (std::vector<std::string>{"1936.27", " 800", "b", "second"}));
+    }
 }
 
 TEST_F(DbTest, EmptyTableIsBothBofAndEof) {

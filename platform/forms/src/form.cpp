@@ -283,6 +283,15 @@ void showAndActivate(QWidget* w) {
     }
 }
 
+void showOrBringToFront(QWidget* w) {
+    const FormLifecycle* lc = lifecycleOf(w);
+    if (w->isVisible() && (!lc || lc->isLoaded())) {
+        bringToFront(w);
+        return;
+    }
+    showAndActivate(w);
+}
+
 void openToolWindow(QWidget* tool, QWidget* opener, int dxTw, int dyTw, QWidget* focusBack) {
     // Loaded first, so that Form_Load has set the window's size before it is placed.
     if (FormLifecycle* lc = lifecycleOf(tool)) lc->load();

@@ -4,6 +4,7 @@
 
 #include <QChar>
 
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -194,6 +195,15 @@ std::string appPath(std::string_view folder) {
     std::string path(folder);
     if (path.empty() || path.back() != '/') path += '/';
     return path;
+}
+
+bool isProgramFile(const std::string& app_path, std::string_view name, std::string_view pattern) {
+    if (name.empty()) return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
+    if (!likeMatch(name, pattern, Compare::Text)) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(app_path + std::string(name)), ec);
 }
 
 } // namespace vb

@@ -2,12 +2,14 @@
 // The settings table of a program ("ttc.ini", "vds.ini", ...): a database whose table tab_ini
 // holds one row per setting, ID_param (the row's number) and param (its value as text). Start-up
 // reads the rows by their ID_param, so a table stored out of order still gives every setting its
-// own value, and converts each value into its variable's type. Nothing is ever written here.
+// own value, and converts each value into its variable's type. The settings windows write rows
+// back by their ID_param too, all of them or none.
 
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vb/variant.h"
@@ -48,6 +50,13 @@ class SettingsRows {
     bool boolean(int id) const;
 
     const std::string& path() const { return path_; }
+
+    // Writes each (ID_param, param) pair of `rows` into tab_ini of the database at `path`, in the
+    // order given, each into the first row with that ID_param, in one transaction: every row is
+    // written or none. Throws SettingsError, naming the file, when it cannot be opened or written
+    // or a row is not in the table (nothing is written then).
+    static void write(const std::string& path, const std::string& connect,
+                      const std::vector<std::pair<int, std::string>>& rows);
 
   private:
     SettingsRows() = default;

@@ -137,5 +137,8 @@ void openToolWindowCentred(QWidget* tool, QWidget* opener, QWidget* focusBack = 
 void bringToFront(QWidget* w);
 // Shows a window and activates it (Form_Activate for a Form or MainForm).
 void showAndActivate(QWidget* w);
+// What a command that opens a window does: a window already on screen only comes to the front,
+// unchanged; any other is shown and activated.
+void showOrBringToFront(QWidget* w);
 
 } // namespace forms

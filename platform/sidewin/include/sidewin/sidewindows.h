@@ -1,0 +1,67 @@
+#pragma once
+// The side windows of a main window (settings, help, information, product line): each created on
+// first use and kept for the run (closing one only unloads it), shown by its command or, when it
+// is already on screen, brought to the front unchanged.
+
+#include "forms/form.h"
+
+#include <QPointer>
+
+namespace sidewin {
+
+template <class W> class SideSlot {
+  public:
+    // Shows the window, made by `make()` the first time.
+    template <class Make> W* show(Make make) {
+        if (!w_) w_ = make();
+        forms::showOrBringToFront(w_);
+        return w_;
+    }
+    // The window; null before its first showing.
+    W* get() const { return w_; }
+    // Unloads and deletes the window (the end of a run).
+    void close() {
+        if (!w_) return;
+        if (forms::FormLifecycle* lc = forms::lifecycleOf(w_)) lc->unload();
+        delete w_.data();
+        w_ = nullptr;
+    }
+
+  private:
+    QPointer<W> w_;
+};
+
+// A program's four side windows: Opt(main, teams) is its settings window, given what its closing
+// does to the main window's teams; Help(main), Info(main) and Promo() the others.
+template <class Opt, class Help, class Info, class Promo, class TeamsHook> struct SideWindows {
+    QPointer<QWidget> main;
+    TeamsHook teams;
+    SideSlot<Opt> opt;
+    SideSlot<Help> help;
+    SideSlot<Info> info;
+    SideSlot<Promo> promo;
+
+    void showOpt() {
+        opt.show([this] { return new Opt(main, teams); });
+    }
+    void showHelp() {
+        help.show([this] { return new Help(main); });
+    }
+    void showInfo() {
+        info.show([this] { return new Info(main); });
+    }
+    void showPromo() {
+        promo.show([] { return new Promo(); });
+    }
+    // Deletes the windows and forgets the main window (the end of a run).
+    void close() {
+        opt.close();
+        help.close();
+        info.close();
+        promo.close();
+        main = nullptr;
+        teams = TeamsHook{};
+    }
+};
+
+} // namespace sidewin

@@ -1,0 +1,164 @@
+#include "sidewin/helpform.h"
+
+#include "forms/controls.h"
+#include "forms/dialogs.h"
+#include "forms/events.h"
+#include "forms/fonts.h"
+#include "forms/twips.h"
+#include "richtext/rtfreader.h"
+
+#include <QCursor>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <utility>
+
+namespace sidewin {
+
+namespace {
+
+constexpr std::uint32_t kLinkColour = 0x00008000;  // dark green
+constexpr std::uint32_t kHoverColour = 0x0000C000; // green
+
+// The page box lies under the buttons and leaves these margins to the window's outer size.
+constexpr int kPageLeftTw = 45;
+constexpr int kPageTopTw = 585;
+constexpr int kPageWidthLessTw = 200;
+constexpr int kPageHeightLessTw = 1100;
+
+// The link pointer shipped with the program; the system's hand when the picture is missing.
+QCursor linkCursor(const std::string& folder) {
+    QSvgRenderer svg(QString::fromStdString(folder) + QStringLiteral("manina.svg"));
+    if (!svg.isValid()) return QCursor(Qt::PointingHandCursor);
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    svg.render(&p);
+    p.end();
+    return QCursor(pm, 9, 1);
+}
+
+} // namespace
+
+HelpForm::HelpForm(QWidget* mainWindow, std::string programFolder, HelpLayout layout)
+    : forms::Form(nullptr, Qt::Window), main_(mainWindow), folder_(std::move(programFolder)),
+      layout_(std::move(layout)) {
+    setObjectName(QStringLiteral("frmhelp"));
+    setWindowTitle(QStringLiteral(" Help"));
+    forms::setBorderStyle(this, forms::FormBorder::Fixed);
+    forms::setFormSizeTw(this, layout_.widthTw, layout_.heightTw);
+    setFont(forms::defaultFont());
+    forms::setBackColor(this, QColor(255, 255, 255));
+    setMouseTracking(true);
+
+    const QRect& i = layout_.indiceTw;
+    Command1 = forms::commandButton(this, QStringLiteral("Command1"), QStringLiteral("&Indice"),
+                                    QStringLiteral("Torna all'indice generale"), i.x(), i.y(), i.width(),
+                                    i.height());
+    const QRect& c = layout_.chiudiTw;
+    Command2 = forms::commandButton(this, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
+                                    QStringLiteral("Esci"), c.x(), c.y(), c.width(), c.height());
+
+    const QFont linkFont = forms::font(QStringLiteral("MS Sans Serif"), 9.75, true, false, true);
+    const QCursor pointer = linkCursor(folder_);
+    for (const HelpTopic& t : layout_.topics) {
+        auto* lab = Label1.create(t.index, this);
+        lab->setText(QString::fromUtf8(t.caption));
+        lab->setFont(linkFont);
+        lab->setAttribute(Qt::WA_TranslucentBackground);
+        lab->setAutoFillBackground(false);
+        lab->setCursor(pointer);
+        forms::setForeColor(lab, forms::vbColor(kLinkColour));
+        forms::placeTw(lab, t.leftTw, t.topTw, layout_.labelWidthTw, layout_.labelHeightTw);
+    }
+
+    RichTextBox1 = new QTextBrowser(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setOpenLinks(false);
+    forms::placeTw(RichTextBox1, kPageLeftTw, kPageTopTw, layout_.widthTw - kPageWidthLessTw,
+                   layout_.heightTw - kPageHeightLessTw);
+    RichTextBox1->hide();
+
+    Label1.connect(&forms::ClickLabel::clicked, [this](int index) { Label1_Click(index); });
+    Label1.connect(&forms::ClickLabel::mouseMove, [this](int index) { Label1_MouseMove(index); });
+    forms::onClick(Command1, [this] { Command1_Click(); });
+    forms::onClick(Command2, [this] { unload(); });
+}
+
+QString HelpForm::caption(int index) const {
+    for (const HelpTopic& t : layout_.topics)
+        if (t.index == index) return QString::fromUtf8(t.caption);
+    return {};
+}
+
+QString HelpForm::pagePath(int index) const {
+    return QString::fromStdString(folder_) + QStringLiteral("man%1.rtf").arg(index);
+}
+
+void HelpForm::Form_Load() {
+    if (main_) {
+        const QRect g = forms::formGeometryTw(main_);
+        if (layout_.takeMainSize) {
+            forms::setFormGeometryTw(this, g.x(), g.y(), g.width(), g.height());
+        } else {
+            forms::moveFormTw(this, g.x(), g.y());
+        }
+    }
+    RichTextBox1->hide();
+    resetLabelColours();
+}
+
+void HelpForm::Label1_Click(int index) {
+    if (!Label1.contains(index)) return;
+    const QString file = pagePath(index);
+    QTextDocument* doc = RichTextBox1->document();
+    doc->setDefaultFont(forms::font(QStringLiteral("Arial"), 10));
+    QString error;
+    // A page that cannot be read leaves the box as it was.
+    if (!richtext::loadRtfFile(file, *doc, &error)) {
+        const QString missing = QStringLiteral("La pagina \"%1\" della guida non è disponibile.\n\n%2")
+                                    .arg(QFileInfo(file).fileName(), error);
+        if (layout_.missingPageMessage) {
+            forms::msgBox(missing, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+            return;
+        }
+        doc->setPlainText(missing +
+                          QStringLiteral("\n\nPremere \"Indice\" per tornare all'indice generale."));
+    }
+    // The page box takes the window's size at the moment of the click.
+    const QRect g = forms::formGeometryTw(this);
+    forms::placeTw(RichTextBox1, kPageLeftTw, kPageTopTw, g.width() - kPageWidthLessTw,
+                   g.height() - kPageHeightLessTw);
+    RichTextBox1->moveCursor(QTextCursor::Start);
+    RichTextBox1->show();
+    RichTextBox1->raise();
+    RichTextBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpForm::Command1_Click() {
+    RichTextBox1->hide();
+}
+
+void HelpForm::Label1_MouseMove(int index) {
+    forms::setForeColor(Label1[index], forms::vbColor(kHoverColour));
+}
+
+void HelpForm::resetLabelColours() {
+    Label1.forEach(
+        [](int, forms::ClickLabel* lab) { forms::setForeColor(lab, forms::vbColor(kLinkColour)); });
+}
+
+void HelpForm::mouseMoveEvent(QMouseEvent* e) {
+    resetLabelColours();
+    forms::Form::mouseMoveEvent(e);
+}
+
+} // namespace sidewin
