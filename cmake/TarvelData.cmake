@@ -20,6 +20,12 @@
 #       whenever it changes: help pages, pictures, report templates. TARGET (created as an ALL
 #       custom target when missing) depends on the copies.
 #
+#   tarvel_ship_picture(TARGET <target> OUTPUT <dir>/<file name> SVG <source.svg>
+#                       WIDTH <pixels> HEIGHT <pixels>)
+#       Draws the SVG picture into the image OUTPUT (its format by its extension: a program
+#       ships some pictures under image names of its own, "Schedvdc.jpg"), again whenever the
+#       SVG or the tool change.
+#
 #   tarvel_write_passwords(TARGET <target> OUTPUT <dir>/passwords.conf PASSWORDS <passwords.txt>)
 #       Writes the program folder's passwords file, readable and writable by its owner only.
 #
@@ -92,6 +98,24 @@ function(tarvel_ship_files)
       VERBATIM)
     _tarvel_data_attach(${A_TARGET} "${outdir}/${name}")
   endforeach()
+endfunction()
+
+function(tarvel_ship_picture)
+  cmake_parse_arguments(A "" "TARGET;OUTPUT;SVG;WIDTH;HEIGHT" "" ${ARGN})
+  if(NOT A_TARGET OR NOT A_OUTPUT OR NOT A_SVG OR NOT A_WIDTH OR NOT A_HEIGHT)
+    message(FATAL_ERROR "tarvel_ship_picture: TARGET, OUTPUT, SVG, WIDTH and HEIGHT are required")
+  endif()
+  get_filename_component(svg "${A_SVG}" ABSOLUTE)
+  get_filename_component(out "${A_OUTPUT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  get_filename_component(outdir "${out}" DIRECTORY)
+  get_filename_component(name "${out}" NAME)
+  add_custom_command(OUTPUT "${out}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${outdir}"
+    COMMAND mkpicture "${svg}" "${out}" ${A_WIDTH} ${A_HEIGHT}
+    DEPENDS mkpicture "${svg}"
+    COMMENT "Drawing picture ${name}"
+    VERBATIM)
+  _tarvel_data_attach(${A_TARGET} "${out}")
 endfunction()
 
 function(tarvel_write_passwords)

@@ -11,6 +11,8 @@
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/menus.h"
+#include "forms/openers.h"
+#include "forms/pictures.h"
 #include "forms/twips.h"
 
 #include <QAction>
@@ -18,27 +20,21 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include <initializer_list>
-#include <map>
 
 namespace corvane {
 
 namespace {
 
-std::map<QString, Frmbase::Opener>& openers() {
-    static std::map<QString, Frmbase::Opener> table;
+forms::Openers& openers() {
+    static forms::Openers table;
     return table;
 }
 
@@ -56,37 +52,14 @@ void warn(const QString& text) {
     forms::msgBox(text, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
 }
 
-// A picture of the program folder's "icons" folder drawn at the sizes it is shown at.
-QIcon picture(const QString& file, std::initializer_list<QSize> sizes) {
-    if (!QFile::exists(file)) return {};
-    QSvgRenderer svg(file);
-    if (!svg.isValid()) return {};
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QIcon icon;
-    for (const QSize& size : sizes) {
-        QPixmap pm(size * ratio);
-        pm.setDevicePixelRatio(ratio);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
-}
-
 } // namespace
 
 void Frmbase::setOpener(const QString& key, Opener fn) {
-    if (fn) {
-        openers()[key] = std::move(fn);
-    } else {
-        openers().erase(key);
-    }
+    openers().set(key, std::move(fn));
 }
 
 bool Frmbase::hasOpener(const QString& key) {
-    return openers().count(key) != 0;
+    return openers().has(key);
 }
 
 void Frmbase::clearOpeners() {
@@ -98,11 +71,7 @@ void Frmbase::setEndProgram(std::function<void()> fn) {
 }
 
 void Frmbase::open(const QString& key) {
-    auto it = openers().find(key);
-    if (it == openers().end()) return; // the window is not part of the program yet
-    // A copy: the opener may replace itself.
-    Opener fn = it->second;
-    fn();
+    openers().open(key); // nothing while the window is not part of the program yet
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -287,11 +256,12 @@ void Frmbase::loadPictures() {
          {cmdnew,  cmdopen, cmdsave, cmdcons, cmddistc, cmddists, cmdand,   cmdor,    cmdform,
           cmdint,  cmdpar,  cmdpicc, cmdpres, cmdseq,   cmdsimm,  cmdelab,  cmdprna4, cmdprnsc,
           cmdfind, cmdstat, cmdauto, cmdsqd,  cmdcol,   Command2, Command3, Command4, Command5}) {
-        b->setIcon(picture(folder + b->objectName() + QStringLiteral(".svg"), {b->iconSize()}));
+        b->setIcon(forms::svgIcon(folder + b->objectName() + QStringLiteral(".svg"), {b->iconSize()}));
     }
     // The program's icon: every window of the program carries it in its frame and task bar entry.
-    QApplication::setWindowIcon(picture(folder + QStringLiteral("corvane.svg"),
-                                        {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    QApplication::setWindowIcon(
+        forms::svgIcon(folder + QStringLiteral("corvane.svg"),
+                       {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
 }
 
 // ---------------------------------------------------------------------------------------------
