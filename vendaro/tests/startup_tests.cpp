@@ -252,11 +252,14 @@ TEST_F(StartupTest, BoxesAndTeamListsAreReadIntoTheModel) {
     vendaro::Frmbase* f = vendaro::windows().frmbase;
     vendaro::Module1& m = vendaro::model();
 
-    // A box holds at most three characters.
+    // A box holds at most three characters. The texts are written as code that rewrites many
+    // boxes writes them, with busy raised, so that the boxes' own handler keeps out.
+    m.busy = true;
     f->percBox(1, 1)->setText(QStringLiteral("3.5"));
     f->percBox(1, 2)->setText(QStringLiteral("2.5"));
     f->percBox(12, 4)->setText(QStringLiteral("abc"));
     f->percBox(7, 3)->setText(QStringLiteral("100"));
+    m.busy = false;
     m.picchetto(12, 4) = 9;
     vendaro::picc_leggi();
     EXPECT_EQ(m.picchetto(1, 1), 4);
@@ -267,6 +270,7 @@ TEST_F(StartupTest, BoxesAndTeamListsAreReadIntoTheModel) {
 
     // A list with no entry selected gives no team (1).
     QComboBox* list = f->teamList(4);
+    list->clear();
     list->addItem(QString(), 1);
     list->addItem(QStringLiteral("ROMA"), 15);
     list->addItem(QStringLiteral("LAZIO"), 57);

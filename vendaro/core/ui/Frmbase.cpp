@@ -1,84 +1,117 @@
-// The main window: its controls in their places and design states, loading and activation.
+// The main window: its controls over the bet-slip picture, loading and activation, and everything
+// that edits the sign grid, the percentages, the teams, the contest and the reduction block. The
+// commands, menus and output gates are in Frmbase_commands.cpp.
 
 #include "core/ui/Frmbase.h"
 
 #include "core/Module1.h"
+#include "core/settings/Passwords.h"
+#include "core/ui/Frmbase_layout.h"
 #include "core/ui/Main.h"
 #include "core/ui/Module1_ui.h"
+#include "db/recordset.h"
+#include "dbgrid/datacontrol.h"
+#include "forms/dialogs.h"
+#include "forms/events.h"
 #include "forms/fonts.h"
-#include "forms/menus.h"
+#include "forms/splash.h"
 #include "forms/twips.h"
+#include "vb/number.h"
+#include "vb/variant.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
-#include <QGridLayout>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstddef>
+
 namespace vendaro {
+
+using namespace layout;
 
 namespace {
 
-// Outer size of the window, twips.
-constexpr int kWidthTw = 10500;
-constexpr int kHeightTw = 7500;
+const QColor kYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kCyan(0, 255, 255);
+const QColor kRed(255, 0, 0);
+const QColor kLightBlue(192, 192, 255);
 
-// The 12 rows of the positions: the first at top 1260, 345 twips apart.
-constexpr int kFirstRowTw = 1260;
-constexpr int kRowTw = 345;
-int rowTop(int p) {
-    return kFirstRowTw + (p - 1) * kRowTw;
+QColor buttonFace() {
+    return forms::vbColor(0x8000000Fu);
 }
 
-// Columns of the sign grid ("BASE") and of the percentage boxes ("PICCHETTO").
-constexpr int kGridLeftTw = 2700;
-constexpr int kGridStepTw = 420;
-constexpr int kPercLeftTw = 4590;
-constexpr int kPercStepTw = 480;
-constexpr int kTotalLeftTw = 6600;
-
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-
 // A label in bold: the headings and the counts.
-QLabel* heading(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h,
-                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    QLabel* lbl = forms::label(parent, name, caption, l, t, w, h, align);
+QLabel* heading(QWidget* parent, const QString& name, const QString& caption, const Box& b,
+                Qt::Alignment align = Qt::AlignCenter) {
+    QLabel* lbl = forms::label(parent, name, caption, b.l, b.t, b.w, b.h, align);
     lbl->setFont(forms::boldFont());
     return lbl;
 }
 
 // A check box drawn as a push button: it stays down while ticked.
 QPushButton* toggle(QWidget* parent, const QString& name, const QString& caption, const QString& tooltip,
-                    int l, int t, int w, int h) {
-    QPushButton* b = forms::commandButton(parent, name, caption, tooltip, l, t, w, h);
-    b->setCheckable(true);
-    return b;
+                    const Box& b) {
+    QPushButton* button = forms::commandButton(parent, name, caption, tooltip, b.l, b.t, b.w, b.h);
+    button->setCheckable(true);
+    forms::setBackColor(button, buttonFace());
+    return button;
 }
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// An image control: its picture keeps its colours while the window is disabled, as a printed
+// slip does; only the controls over it show that they take no input.
+class Picture : public forms::ClickLabel {
+  public:
+    using forms::ClickLabel::ClickLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawPixmap(rect(), pixmap());
+    }
+};
 
 } // namespace
 
 Frmbase::Frmbase(QWidget* parent) : forms::MainForm(parent) {
     setObjectName(QStringLiteral("frmbase"));
+    // The controls lie over the picture at fixed places: the window can be minimised but neither
+    // resized nor maximised.
+    forms::setBorderStyle(this, forms::FormBorder::FixedSingle);
     setFont(forms::defaultFont());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
+    // Where the picture cannot be drawn the client shows the slip's paper (the controls keep
+    // their own colours).
+    QPalette paper = client->palette();
+    paper.setColor(QPalette::Window, kPaper);
+    client->setPalette(paper);
+    client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    // The picture fills the client area whatever its size: the one control the layout manages.
-    ImgScheda = new QLabel(client);
+    // The picture covers the client area, behind every other control.
+    ImgScheda = new Picture(client);
     ImgScheda->setObjectName(QStringLiteral("ImgScheda"));
-    ImgScheda->setScaledContents(true);
-    auto* fill = new QGridLayout(client);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(ImgScheda, 0, 0);
+    forms::placeTw(ImgScheda, 0, 0, kClientWidthTw, kClientHeightTw);
+    connect(ImgScheda, &forms::ClickLabel::mouseMove, this, [this] { ImgScheda_MouseMove(); });
+
+    // The teams database; it shows no bar of its own, only the team lists.
+    Data1 = new dbgrid::DataControl(client);
+    Data1->setObjectName(QStringLiteral("Data1"));
+    Data1->hide();
 
     createMenus();
     createGrid(client);
@@ -87,216 +120,131 @@ Frmbase::Frmbase(QWidget* parent) : forms::MainForm(parent) {
 }
 
 Frmbase::~Frmbase() {
+    ending_ = true;
     if (windows().frmbase == this) windows().frmbase = nullptr;
 }
 
 void Frmbase::createGrid(QWidget* client) {
-    // The contest number and date, above the team lists; txtnull lies under the contest box.
-    txtnull = forms::textBox(client, QStringLiteral("txtnull"), 165, 135, 60, 60);
-    TxtConcorso = forms::textBox(client, QStringLiteral("TxtConcorso"), 150, 120, 450, 330, 2);
+    // The contest number and date; txtnull lies under the contest box and only takes the focus.
+    txtnull = forms::textBox(client, QStringLiteral("txtnull"), kContest.l + 30, kContest.t + 30, 60, 60);
+    TxtConcorso = forms::textBox(client, QStringLiteral("TxtConcorso"), kContest.l, kContest.t, kContest.w,
+                                 kContest.h, 2);
     TxtConcorso->setFont(forms::boldFont());
     TxtConcorso->setAlignment(Qt::AlignCenter);
+    TxtConcorso->installEventFilter(this);
     txtnull->lower();
-    Label1 = heading(client, QStringLiteral("Label1"), QStringLiteral("PARTITE DEL"), 720, 120, 1110, 330);
-    txtdata = forms::textBox(client, QStringLiteral("txtdata"), 1860, 120, 840, 330);
+    forms::onChange(TxtConcorso, [this] { TxtConcorso_Change(); });
+    Label1 = heading(client, QStringLiteral("Label1"), QStringLiteral("PARTITE DEL"), kDateHeading);
+    txtdata = forms::textBox(client, QStringLiteral("txtdata"), kDate.l, kDate.t, kDate.w, kDate.h);
+    // The mask "##/##/##": the prompt character "_" stands in every empty place.
     txtdata->setInputMask(QStringLiteral("00/00/00;_"));
     txtdata->setAlignment(Qt::AlignCenter);
+    forms::onChange(txtdata, [this] { txtdata_Change(); });
 
-    // Headings.
-    Label6 = heading(client, QStringLiteral("Label6"), QStringLiteral("SQUADRE"), 150, 900, 2250, 285,
-                     Qt::AlignCenter);
-    Label10 = heading(client, QStringLiteral("Label10"), QStringLiteral("BASE"), kGridLeftTw, 600,
-                      4 * kGridStepTw - 30, 255, Qt::AlignCenter);
-    Chkpicc =
-        toggle(client, QStringLiteral("Chkpicc"), QStringLiteral("Disabilitato"),
-               QStringLiteral("Abilita/disabilita picchetto"), kPercLeftTw, 480, 4 * kPercStepTw - 30, 330);
-    Label12 = heading(client, QStringLiteral("Label12"), QStringLiteral("PICCHETTO"), kPercLeftTw, 900,
-                      4 * kPercStepTw - 30, 285, Qt::AlignCenter);
+    // Headings and the percentages switch.
+    Label6 = heading(client, QStringLiteral("Label6"), QStringLiteral("SQUADRE"), kTeamsHeading);
+    Label10 = heading(client, QStringLiteral("Label10"), QStringLiteral("BASE"), kBaseHeading);
+    Chkpicc = toggle(client, QStringLiteral("Chkpicc"), QStringLiteral("Disabilitato"),
+                     QStringLiteral("Abilita/disabilita picchetto"), kPiccSwitch);
+    Chkpicc->installEventFilter(this);
+    Label12 = heading(client, QStringLiteral("Label12"), QStringLiteral("PICCHETTO"), kPiccHeading);
 
     // The sign labels over the four columns of the grid.
     static const char* const signs[] = {"0", "1", "2", "M"};
     for (int s = 1; s <= 4; ++s) {
+        const Box b = signLabel(s);
         forms::ClickLabel* l =
-            lblsegno.add(s - 1, forms::clickLabel(client, QString(), QString::fromLatin1(signs[s - 1]),
-                                                  kGridLeftTw + (s - 1) * kGridStepTw, 900, kGridStepTw - 30,
-                                                  285, Qt::AlignCenter));
+            lblsegno.add(s - 1, forms::clickLabel(client, QString(), QString::fromLatin1(signs[s - 1]), b.l,
+                                                  b.t, b.w, b.h, Qt::AlignCenter));
         l->setFont(forms::boldFont());
         forms::setBackColor(l, kYellow);
         forms::setForeColor(l, kRed);
         forms::setBorder(l, true);
+        const int index = s - 1;
+        connect(l, &forms::ClickLabel::mouseMove, this, [this, index] { lblsegno_MouseMove(index); });
+        connect(l, &forms::ClickLabel::mouseDown, this, [this, index] { lblsegno_MouseDown(index); });
+        connect(l, &forms::ClickLabel::mouseUp, this, [this, index](Qt::MouseButton button) {
+            const int vbButton = button == Qt::LeftButton     ? vbLeftButton
+                                 : button == Qt::RightButton  ? vbRightButton
+                                 : button == Qt::MiddleButton ? 4
+                                                              : 0;
+            lblsegno_MouseUp(index, vbButton);
+        });
     }
 
     // One row per position: its team, its four sign boxes and percentage boxes, its total.
     for (int p = 1; p <= 12; ++p) {
-        const int top = rowTop(p);
+        const Box t = layout::teamList(p);
         auto* team = Combo1.add(p - 1, new QComboBox(client));
         team->setFont(forms::defaultFont());
-        forms::placeTw(team, 150, top, 2250, 315);
+        forms::placeTw(team, t.l, t.t, t.w, t.h);
         for (int s = 1; s <= 4; ++s) {
-            Check1.add(4 * (p - 1) + s,
-                       forms::checkBox(client, QString(), QString(),
-                                       kGridLeftTw + (s - 1) * kGridStepTw + 105, top + 30, 255, 255));
-            forms::TextBox* perc = TxtPic.add(
-                4 * (p - 1) + s - 1, forms::textBox(client, QString(), kPercLeftTw + (s - 1) * kPercStepTw,
-                                                    top, kPercStepTw - 30, 315, 3));
+            const int index = 4 * (p - 1) + s;
+            const Box c = layout::signBox(p, s);
+            QCheckBox* box =
+                Check1.add(index, forms::checkBox(client, QString(), QString(), c.l, c.t, c.w, c.h));
+            // A change of the box by the user (the mouse released over it, or the space bar).
+            connect(box, &QCheckBox::clicked, this, [this, index] { check1_MouseUp(index); });
+
+            const Box pb = layout::percBox(p, s);
+            forms::TextBox* perc =
+                TxtPic.add(index - 1, forms::textBox(client, QString(), pb.l, pb.t, pb.w, pb.h, 3));
             perc->setAlignment(Qt::AlignCenter);
+            perc->setSelectAllOnFocus(true);
             perc->setEnabled(false);
+            forms::onChange(perc, [this, index] { TxtPic_Change(index - 1); });
         }
-        Label4.add(p - 1, forms::borderedLabel(client, QString(), QStringLiteral("0%"), kTotalLeftTw, top,
-                                               660, 315));
+        const Box tot = totalLabel(p);
+        Label4.add(p - 1,
+                   forms::borderedLabel(client, QString(), QStringLiteral("0%"), tot.l, tot.t, tot.w, tot.h));
+        forms::setBackColor(Label4[p - 1], kWhite);
     }
 
     // The counts, under the grid.
-    Label5 = heading(client, QStringLiteral("Label5"), QStringLiteral("Combinazioni integrali: 0"),
-                     kGridLeftTw, 6000, 4500, 285);
-    Label9 = heading(client, QStringLiteral("Label9"), QStringLiteral("Costo integrale: 0"), kGridLeftTw,
-                     6300, 4500, 285);
+    Label5 = heading(client, QStringLiteral("Label5"), QStringLiteral("Combinazioni integrali: 0"), kCount,
+                     Qt::AlignLeft | Qt::AlignVCenter);
+    Label9 = heading(client, QStringLiteral("Label9"), QStringLiteral("Costo integrale: 0"), kCost,
+                     Qt::AlignLeft | Qt::AlignVCenter);
 
     // The reduction block.
-    Label8 = heading(client, QStringLiteral("Label8"), QStringLiteral("RIDUZIONE"), 7500, 120, 2700, 255);
+    Label8 = heading(client, QStringLiteral("Label8"), QStringLiteral("RIDUZIONE"), kReductionHeading,
+                     Qt::AlignLeft | Qt::AlignVCenter);
     chkrid = toggle(client, QStringLiteral("chkrid"), QStringLiteral("Disabilitata"),
-                    QStringLiteral("Abilita/disabilita riduzione"), 7500, 420, 1500, 330);
-    Option1 = forms::optionButton(client, QStringLiteral("Option1"), QStringLiteral("Garanzia 5 (N-1)"), 7500,
-                                  810, 2700, 270);
-    Option2 = forms::optionButton(client, QStringLiteral("Option2"), QStringLiteral("Garanzia 4 (N-2)"), 7500,
-                                  1080, 2700, 270);
+                    QStringLiteral("Abilita/disabilita riduzione"), kReductionSwitch);
+    connect(chkrid, &QPushButton::toggled, this, [this] { chkrid_Click(); });
+    Option1 = forms::optionButton(client, QStringLiteral("Option1"), QStringLiteral("Garanzia 5 (N-1)"),
+                                  kGuarantee5.l, kGuarantee5.t, kGuarantee5.w, kGuarantee5.h);
+    Option2 = forms::optionButton(client, QStringLiteral("Option2"), QStringLiteral("Garanzia 4 (N-2)"),
+                                  kGuarantee4.l, kGuarantee4.t, kGuarantee4.w, kGuarantee4.h);
     Option2->setChecked(true);
+    forms::onClick(Option1, [] { model().rid_gar = 2; });
+    forms::onClick(Option2, [] { model().rid_gar = 3; });
 }
 
-void Frmbase::createCommands(QWidget* client) {
-    struct Button {
-        QPushButton** slot;
-        const char* name;
-        QString tooltip;
-        bool enabled;
-    };
-    // Picture buttons, six a row; the filter, development and output commands start disabled.
-    const Button grid[] = {
-        {&CmdNew, "CmdNew", QStringLiteral("Nuovo"), true},
-        {&CmdOpen, "CmdOpen", QStringLiteral("Apri"), true},
-        {&cmdsave, "cmdsave", QStringLiteral("Salva"), false},
-        {&Command3, "Command3", QStringLiteral("Finestra opzioni"), true},
-        {&cmdhelp, "cmdhelp", QStringLiteral("Guida in linea"), true},
-        {&Command6, "Command6", QStringLiteral("Informazioni sul prodotto"), true},
-
-        {&Cmdcons, "Cmdcons", QStringLiteral("Consecutività"), false},
-        {&CmdFiltriAnd, "CmdFiltriAnd", QStringLiteral("Filtri And"), false},
-        {&cmdor, "cmdor", QStringLiteral("Filtri OR"), false},
-        {&CmdPicc, "CmdPicc", QStringLiteral("Picchetto"), false},
-        {&cmdint, "cmdint", QStringLiteral("Interruzioni"), false},
-        {&cmdpres, "cmdpres", QStringLiteral("Presenze"), false},
-
-        {&cmddists, "cmddists", QStringLiteral("Distanze segni"), false},
-        {&cmddistc, "cmddistc", QStringLiteral("Distanza colonne"), false},
-        {&cmdform, "cmdform", QStringLiteral("Formule derivate"), false},
-        {&cmdpar, "cmdpar", QStringLiteral("Paralleli"), false},
-        {&cmdsimm, "cmdsimm", QStringLiteral("Simmetrie"), false},
-        {&cmdseq, "cmdseq", QStringLiteral("Sequele"), false},
-
-        {&Command1, "Command1", QStringLiteral("Filtra per risultato"), false},
-        {&cmdauto, "cmdauto", QStringLiteral("Picchetto statistico"), true},
-        {&CmdSviluppo, "CmdSviluppo", QStringLiteral("Sviluppo"), false},
-        {&cmdshow, "cmdshow", QStringLiteral("Visualizza sviluppo/stampa"), false},
-        {&cmdfind, "cmdfind", QStringLiteral("Spoglio"), false},
-        {&cmdstat, "cmdstat", QStringLiteral("Statistiche e rendimento sistema"), false},
-
-        {&cmdtoxls, "cmdtoxls", QStringLiteral("Converti in Excel"), false},
-        {&cmdsqd, "cmdsqd", QStringLiteral("Archivio squadre"), true},
-        {&cmdcol, "cmdcol", QStringLiteral("Archivio colonne"), true},
-    };
-    int i = 0;
-    for (const Button& b : grid) {
-        const int left = 7500 + (i % 6) * 465;
-        const int top = 1560 + (i / 6) * 510;
-        *b.slot = forms::pictureButton(client, QString::fromLatin1(b.name), QIcon(), b.tooltip, left, top,
-                                       450, 450);
-        (*b.slot)->setEnabled(b.enabled);
-        ++i;
-    }
-
-    // The commands of the grid, under it, and the exit.
-    Command9 = forms::pictureButton(client, QStringLiteral("Command9"), QIcon(),
-                                    QStringLiteral("Cancella squadre"), 150, 5520, 450, 360);
-    Command7 = forms::pictureButton(client, QStringLiteral("Command7"), QIcon(),
-                                    QStringLiteral("Seleziona tutto"), kGridLeftTw, 5520, 810, 360);
-    Command7->setText(QStringLiteral("Tutto"));
-    Command8 =
-        forms::pictureButton(client, QStringLiteral("Command8"), QIcon(), QStringLiteral("Cancella base"),
-                             kGridLeftTw + 2 * kGridStepTw, 5520, 450, 360);
-    Command4 = forms::pictureButton(client, QStringLiteral("Command4"), QIcon(),
-                                    QStringLiteral("Cancella picchetto"), kPercLeftTw, 5520, 450, 360);
-    Command2 = forms::pictureButton(client, QStringLiteral("Command2"), QIcon(),
-                                    QStringLiteral("Esci dal programma"), 9000, 6000, 1200, 420);
-    Command2->setText(QStringLiteral("Esci"));
-}
-
-void Frmbase::createMenus() {
-    using forms::addMenu;
-    using forms::addMenuEntry;
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MenuBar"));
-    bar->setFont(forms::defaultFont());
-
-    mnufile = addMenu(bar, QStringLiteral("mnufile"), QStringLiteral("&File"));
-    mnufileNuovo = addMenuEntry(mnufile, QStringLiteral("mnufileNuovo"), QStringLiteral("&Nuovo"));
-    mnufileOpen = addMenuEntry(mnufile, QStringLiteral("mnufileOpen"), QStringLiteral("&Apri"));
-    mnufilesave = addMenuEntry(mnufile, QStringLiteral("mnufilesave"), QStringLiteral("&Salva"));
-    mnufileclose = addMenuEntry(mnufile, QStringLiteral("mnufileclose"), QStringLiteral("&Esci"));
-    mnufilesave->setEnabled(false);
-
-    mnucond = addMenu(bar, QStringLiteral("mnucond"), QStringLiteral("&Condizioni"));
-    mnucons = addMenuEntry(mnucond, QStringLiteral("mnucons"), QStringLiteral("&Consecutività"));
-    mnudistc = addMenuEntry(mnucond, QStringLiteral("mnudistc"), QStringLiteral("&Distanza colonne"));
-    mnudists = addMenuEntry(mnucond, QStringLiteral("mnudists"), QStringLiteral("Dis&tanze segni"));
-    mnutwincut = addMenuEntry(mnucond, QStringLiteral("mnutwincut"), QStringLiteral("&Escludi coppie"));
-    mnucondfilt = addMenu(mnucond, QStringLiteral("mnucondfilt"), QStringLiteral("&Filtri"));
-    mnufiltand = addMenuEntry(mnucondfilt, QStringLiteral("mnufiltand"), QStringLiteral("&And"));
-    mnufiltor = addMenuEntry(mnucondfilt, QStringLiteral("mnufiltor"), QStringLiteral("&Or"));
-    mnucondfder = addMenuEntry(mnucond, QStringLiteral("mnucondfder"), QStringLiteral("F&ormule"));
-    mnucondint = addMenuEntry(mnucond, QStringLiteral("mnucondint"), QStringLiteral("&Interruzioni"));
-    mnucondpicc = addMenuEntry(mnucond, QStringLiteral("mnucondpicc"), QStringLiteral("&Picchetto"));
-    mnucondpar = addMenuEntry(mnucond, QStringLiteral("mnucondpar"), QStringLiteral("P&aralleli"));
-    mnucondpres = addMenuEntry(mnucond, QStringLiteral("mnucondpres"), QStringLiteral("P&resenze"));
-    mnucondseq = addMenuEntry(mnucond, QStringLiteral("mnucondseq"), QStringLiteral("&Sequele"));
-    mnucondsim = addMenuEntry(mnucond, QStringLiteral("mnucondsim"), QStringLiteral("Si&mmetrie"));
-    for (QAction* a : {mnucons, mnudistc, mnudists, mnutwincut, mnufiltand, mnufiltor, mnucondfder,
-                       mnucondint, mnucondpicc, mnucondpar, mnucondpres, mnucondseq, mnucondsim})
-        a->setCheckable(true);
-    forms::setMenuEnabled(mnucond, false);
-
-    mnutools = addMenu(bar, QStringLiteral("mnutools"), QStringLiteral("S&trumenti"));
-    mnutoolspicc =
-        addMenuEntry(mnutools, QStringLiteral("mnutoolspicc"), QStringLiteral("P&icchetto statistico"));
-    mnutoolsxls = addMenuEntry(mnutools, QStringLiteral("mnutoolsxls"), QStringLiteral("&Converti in Excel"));
-    mnutoolsfind = addMenuEntry(mnutools, QStringLiteral("mnutoolsfind"), QStringLiteral("S&poglio"));
-    mnutoolsstat = addMenuEntry(mnutools, QStringLiteral("mnutoolsstat"), QStringLiteral("S&tatistiche"));
-    mnutoolstm = addMenuEntry(mnutools, QStringLiteral("mnutoolstm"), QStringLiteral("&Archivio squadre"));
-    mnutoolscol = addMenuEntry(mnutools, QStringLiteral("mnutoolscol"), QStringLiteral("A&rchivio colonne"));
-    mnutoolsopt = addMenuEntry(mnutools, QStringLiteral("mnutoolsopt"), QStringLiteral("&Opzioni"));
-    // The export starts disabled like its button; the output group switches all three.
-    for (QAction* a : {mnutoolsxls, mnutoolsfind, mnutoolsstat})
-        a->setEnabled(false);
-
-    mnuelab = addMenuEntry(bar, QStringLiteral("mnuelab"), QStringLiteral("&Sviluppo"));
-    mnuvissvil = addMenuEntry(bar, QStringLiteral("mnuvissvil"), QStringLiteral("&Visualizza Sviluppo"));
-    mnuhelp = addMenuEntry(bar, QStringLiteral("mnuhelp"), QStringLiteral("&Help"));
-    mnuinfo = addMenuEntry(bar, QStringLiteral("mnuinfo"), QStringLiteral("&Info"));
-    mnutarvelline = addMenuEntry(bar, QStringLiteral("mnutarvelline"), QStringLiteral("&Linea Tarvel"));
-    mnuelab->setEnabled(false);
-    mnuvissvil->setEnabled(false);
-}
+// ---------------------------------------------------------------------------------------------
+// Loading and activation.
 
 void Frmbase::Form_Load() {
-    const Module1& m = model();
-    forms::setFormSizeTw(this, kWidthTw, kHeightTw);
+    Module1& m = model();
+    // The client area is the picture's size; the menu bar lies above it.
+    setFixedSize(forms::twipsToPx(kClientWidthTw),
+                 forms::twipsToPx(kClientHeightTw) + menuBar()->sizeHint().height());
     forms::moveFormTw(this, 0, 0);
 
-    // The bet-slip picture behind every control; without the file the window keeps its colour.
-    const QString picture = QString::fromStdString(m.app_path + "Schedvdc.jpg");
-    if (QFile::exists(picture)) ImgScheda->setPixmap(QPixmap(picture));
+    // 1: the bet-slip picture; without the file the client keeps the paper's colour.
+    ImgScheda->setPixmap(forms::renderPicture(qs(m.app_path + "Schedvdc.jpg"),
+                                              forms::twipsSize(kClientWidthTw, kClientHeightTw), kPaper));
+    loadPictures();
 
-    // A colon and two blanks between the title and the file name.
-    setWindowTitle(QString::fromStdString(m.titolo + ":  " + m.sist_nome));
+    // 2: a colon and two blanks between the title and the file name.
+    setWindowTitle(qs(m.titolo + ":  " + m.sist_nome));
+
+    // 3-5: the teams database and the 12 team lists.
+    Data1->Connect = vendaro::connect(PasswordKey::Teams);
+    Data1->RecordSource = "SELECT * FROM TEAMS ORDER BY SERIE,NOME ASC";
+    Data1_Refresh();
+    fill_teams();
+    if (db::Recordset* rs = Data1->Recordset()) rs->moveFirst();
 }
 
 void Frmbase::Form_Activate() {
@@ -305,6 +253,241 @@ void Frmbase::Form_Activate() {
     } else {
         out_on();
     }
+}
+
+bool Frmbase::Data1_Refresh() {
+    const Module1& m = model();
+    Data1->DatabaseName = qs(m.app_path + m.sqd_file);
+    try {
+        Data1->Refresh();
+        return true;
+    } catch (const std::exception&) {
+        // The lists keep only their empty entry; the reason names the file only.
+        forms::msgBox(QStringLiteral("Impossibile aprire l'archivio delle squadre \"%1\": "
+                                     "l'elenco delle squadre resta vuoto.")
+                          .arg(qs(m.sqd_file)),
+                      forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+        return false;
+    }
+}
+
+void Frmbase::fill_teams() {
+    // The names and keys first, once: every list holds the same entries.
+    QStringList names;
+    QList<qlonglong> keys;
+    if (db::Recordset* rs = Data1->Recordset()) {
+        try {
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+                const vb::Variant nome = rs->field("nome");
+                names.append(nome.isNull() ? QString() : qs(nome.toString()));
+                keys.append(static_cast<qlonglong>(rs->field("ID_squadra").toDouble()));
+            }
+        } catch (const std::exception&) {
+            // A table without the fields of the teams archive gives no teams.
+            names.clear();
+            keys.clear();
+        }
+    }
+    for (int p = 1; p <= 12; ++p) {
+        QComboBox* list = Combo1[p - 1];
+        list->clear();
+        list->addItem(QString(), 1); // no team
+        for (int i = 0; i < names.size(); ++i)
+            list->addItem(names[i], keys[i]);
+        list->setCurrentIndex(-1);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sign grid.
+
+void Frmbase::check1_MouseUp(int Index, int) {
+    Module1& m = model();
+    const auto p = static_cast<std::size_t>((Index - 1) / 4 + 1);
+    const auto s = static_cast<std::size_t>(Index % 4 == 0 ? 4 : Index % 4);
+    const bool ticked = Check1[Index]->isChecked();
+    m.base(p, s) = ticked ? 1 : 0;
+    forms::TextBox* perc = TxtPic[Index - 1];
+    if (ticked) {
+        perc->setEnabled(true);
+    } else {
+        // Emptying a box that held text shows the position's total again and switches the
+        // percentages off (its change handler).
+        perc->setText(QString());
+        perc->setEnabled(false);
+    }
+
+    Long comb = 1;
+    bool empty = false;
+    for (std::size_t i = 1; i <= 12 && !empty; ++i) {
+        Long n = 0;
+        for (std::size_t j = 1; j <= 4; ++j)
+            n += m.base(i, j) == 1 ? 1 : 0;
+        empty = n == 0;
+        comb *= n;
+    }
+    if (empty) {
+        cond_off();
+        out_off();
+        m.da_elab = true;
+        m.comb_int = 0;
+        Label5->setText(QStringLiteral("Combinazioni integrali: 0"));
+        Label9->setText(QStringLiteral("Costo integrale: 0"));
+    } else {
+        // The outputs and da_elab stay as they are: after a development a changed base is caught
+        // by the gates.
+        cond_on();
+        m.comb_int = comb;
+        Label5->setText(QStringLiteral("Combinazioni integrali: ") +
+                        qs(vb::format(static_cast<double>(comb), "#,###")));
+        Label9->setText(QStringLiteral("Costo integrale: ") +
+                        qs(vb::format(static_cast<double>(comb) * static_cast<double>(m.prezzo), "#,###")));
+    }
+    mnufilesave->setEnabled(cmdsave->isEnabled());
+}
+
+void Frmbase::lblsegno_MouseMove(int Index) {
+    for (int s = 0; s <= 3; ++s)
+        forms::setBackColor(lblsegno[s], s == Index ? kYellow : kWhite);
+}
+
+void Frmbase::ImgScheda_MouseMove() {
+    for (int s = 0; s <= 3; ++s)
+        forms::setBackColor(lblsegno[s], kWhite);
+}
+
+void Frmbase::lblsegno_MouseDown(int Index) {
+    forms::setBackColor(lblsegno[Index], kCyan);
+}
+
+void Frmbase::lblsegno_MouseUp(int Index, int Button) {
+    if (Button != vbLeftButton && Button != vbRightButton) return;
+    const bool tick = Button == vbLeftButton;
+    for (int p = 1; p <= 12; ++p) {
+        const int index = 4 * (p - 1) + Index + 1;
+        Check1[index]->setChecked(tick);
+        check1_MouseUp(index, Button);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Percentages.
+
+void Frmbase::TxtPic_Change(int Index) {
+    Module1& m = model();
+    if (m.busy) return;
+    // Any edit of a percentage switches the percentages off; switching them on again checks the
+    // totals.
+    if (Chkpicc->isChecked()) pickOff(QStringLiteral("&Disabilitato"));
+
+    forms::TextBox* box = TxtPic[Index];
+    if (!box->text().isEmpty() && !vb::Variant(box->text().toStdString()).isNumeric()) {
+        box->setText(QString()); // runs this handler again for the empty box
+        return;
+    }
+
+    const int p = Index / 4 + 1;
+    std::int64_t total = 0;
+    for (int s = 1; s <= 4; ++s) {
+        double v = 0;
+        try {
+            v = vb::val(percBox(p, s)->text().toStdString());
+        } catch (const vb::ConversionError&) {
+            v = 0;
+        }
+        total = vb::roundHalfEven(static_cast<double>(total) + v);
+    }
+    Label4[p - 1]->setText(QString::number(total) + QLatin1Char('%'));
+}
+
+void Frmbase::pickOff(const QString& caption) {
+    Chkpicc->setChecked(false);
+    Chkpicc->setText(caption);
+    forms::setBackColor(Chkpicc, buttonFace());
+    model().picc_on = 0;
+}
+
+void Frmbase::Chkpicc_MouseDown() {
+    Module1& m = model();
+    if (Chkpicc->isChecked()) {
+        pickOff(QStringLiteral("Disabilitato"));
+        return;
+    }
+    Chkpicc->setChecked(true);
+    Chkpicc->setText(QStringLiteral("Abilitato"));
+    forms::setBackColor(Chkpicc, kLightBlue);
+    m.picc_on = 1;
+    for (int p = 1; p <= 12; ++p) {
+        if (Label4[p - 1]->text() != QStringLiteral("100%")) {
+            forms::msgBox(QStringLiteral("Attenzione, c'è un errore nel picchetto."),
+                          forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+            pickOff(QStringLiteral("Disabilitato"));
+            return;
+        }
+    }
+    picc_leggi();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reduction block, contest number and date.
+
+void Frmbase::chkrid_Click() {
+    const bool on = chkrid->isChecked();
+    chkrid->setText(on ? QStringLiteral("Abilitata") : QStringLiteral("Disabilitata"));
+    forms::setBackColor(chkrid, on ? kLightBlue : buttonFace());
+    model().rid_on = on ? 1 : 0;
+}
+
+void Frmbase::TxtConcorso_Change() {
+    // A text that is not wholly a number is cleared whole (clearing runs this handler again).
+    if (!vb::Variant(TxtConcorso->text().toStdString()).isNumeric()) TxtConcorso->setText(QString());
+    model().concorso = TxtConcorso->text().toStdString();
+}
+
+void Frmbase::txtdata_Change() {
+    // The prompt characters count: an empty date is "__/__/__".
+    model().data_conc = txtdata->displayText().toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events the handlers answer before the controls do.
+
+bool Frmbase::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Chkpicc) {
+        // The switch is handled when the button goes down, before it changes its state; it then
+        // holds the state the handler gave it. The space bar and the access key press it too.
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+                e->type() == QEvent::MouseButtonPress)
+                Chkpicc_MouseDown();
+            return true;
+        case QEvent::MouseButtonRelease:
+            return true;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+                if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) Chkpicc_MouseDown();
+                return true;
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) return true;
+            break;
+        case QEvent::Shortcut:
+            Chkpicc_MouseDown();
+            return true;
+        default:
+            break;
+        }
+    } else if (watched == TxtConcorso && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            txtnull->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return forms::MainForm::eventFilter(watched, e);
 }
 
 } // namespace vendaro

@@ -4,18 +4,34 @@
 // position, their percentages with the total of each position, the team of each position, the
 // contest number and date, the percentages switch and the reduction block; it shows the count and
 // the cost of the integral system and carries the command buttons and the menus. It lives for the
-// whole run of the program.
+// whole run of the program; leaving it ends the program.
 //
 // The controls are public members named as the program has always named them: the model's
 // procedures and the tool windows read and write them directly (the sign boxes, the percentage
-// boxes and their totals, the team lists, the count labels, the percentages switch).
+// boxes and their totals, the team lists, the count labels, the percentages switch, Data1).
 //
-// This is the window's frame: every control in its place with its design state; the handlers
-// that edit the system come with the window's commands.
+// An edit of the sign grid is taken when the mouse button is released over a sign box (or the
+// box is switched with the keyboard): check1_MouseUp. Code that sets a box calls that handler
+// itself; setting a box's value alone changes nothing else.
+//
+// Windows built elsewhere are connected through openers: one function per key, set once with
+// setOpener(). A command without an opener keeps its place and its enabling rule and opens
+// nothing. The keys:
+//   "cmdopen", "cmdsave", "cmdtoxls"   opening and saving a system file, the workbook export
+//   "frmcons", "frmand", "frmor", "frmpicc", "frmint", "FrmPres", "frmdists", "frmdistc",
+//   "frmfder2", "frmpar", "frmsimm", "frmseq", "frmexp"      the filter windows
+//   "frmdistc_unseen", "frmexp_unseen" load and unload frmdistc and frmexp without showing them
+//                                      (before every development)
+//   "frmauto"                          the statistical percentages
+//   "frmshow", "frmsp", "frmstat"      the outputs of a development
+//   "frmteams", "frmcol", "frmopt", "frmhelp", "frminfo", "frmpromo"
 
 #include "forms/controlarray.h"
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "forms/openers.h"
+
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -25,7 +41,15 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 
+namespace dbgrid {
+class DataControl;
+}
+
 namespace vendaro {
+
+// Mouse buttons as the handlers take them.
+constexpr int vbLeftButton = 1;
+constexpr int vbRightButton = 2;
 
 class Frmbase : public forms::MainForm {
     Q_OBJECT
@@ -33,19 +57,56 @@ class Frmbase : public forms::MainForm {
     explicit Frmbase(QWidget* parent = nullptr);
     ~Frmbase() override;
 
+    // ---- Openers of the windows and procedures built elsewhere (see the keys above).
+    static void setOpener(const QString& key, forms::Openers::Opener fn);
+    static bool hasOpener(const QString& key);
+    static void clearOpeners();
+    // Runs the opener of `key`; nothing when there is none.
+    static void open(const QString& key);
+    // What "Yes" to the exit question runs; by default it ends the program's event loop.
+    static void setEndProgram(std::function<void()> fn);
+
     // The sign box, the percentage box and the team list of position p (1..12) and sign code s
     // (1..4): Check1(4(p-1) + s), TxtPic(4(p-1) + s - 1), Combo1(p - 1).
     QCheckBox* signBox(int p, int s) const { return Check1[4 * (p - 1) + s]; }
     forms::TextBox* percBox(int p, int s) const { return TxtPic[4 * (p - 1) + s - 1]; }
     QComboBox* teamList(int p) const { return Combo1[p - 1]; }
 
+    // ---- Handlers other code runs
+    // The sign grid after box Index (1..48) changed: base, the box's percentage, the counts and
+    // the commands. The button is not looked at.
+    void check1_MouseUp(int Index, int Button = vbLeftButton);
+    // A release over sign label Index (0..3): the left button plays that sign in every position,
+    // the right one removes it, one box after the other; other buttons do nothing.
+    void lblsegno_MouseUp(int Index, int Button);
+    // Refills the 12 team lists from the rows Data1 holds: the empty entry (no team) first, then
+    // every team; none is selected.
+    void fill_teams();
+    // Points Data1 at the teams database app_path + sqd_file and opens it. A database that
+    // cannot be opened is reported and leaves Data1 without rows; returns false then.
+    bool Data1_Refresh();
+
+    // ---- Commands (buttons and menus run the same)
+    void CmdNew_Click();
+    void CmdSviluppo_Click();
+    void cmdshow_Click();
+    void cmdfind_Click();
+    void cmdstat_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void mnucond_Click();
+
     // ---- The grid and its headings
-    QLabel* ImgScheda = nullptr; // the bet-slip picture behind every control
+    forms::ClickLabel* ImgScheda = nullptr; // the bet-slip picture behind every control
     forms::ControlArray<QCheckBox> Check1{QStringLiteral("Check1")};             // 1..48
     forms::ControlArray<forms::ClickLabel> lblsegno{QStringLiteral("lblsegno")}; // 0..3
     forms::ControlArray<forms::TextBox> TxtPic{QStringLiteral("TxtPic")};        // 0..47
     forms::ControlArray<QLabel> Label4{QStringLiteral("Label4")};                // 0..11
     forms::ControlArray<QComboBox> Combo1{QStringLiteral("Combo1")};             // 0..11
+    dbgrid::DataControl* Data1 = nullptr; // the teams database, source of the team lists
     forms::TextBox* TxtConcorso = nullptr;
     forms::TextBox* txtnull = nullptr;
     forms::TextBox* txtdata = nullptr;
@@ -133,11 +194,36 @@ class Frmbase : public forms::MainForm {
   protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    // Construction (Frmbase.cpp and Frmbase_commands.cpp).
     void createGrid(QWidget* client);
     void createCommands(QWidget* client);
     void createMenus();
+    void loadPictures();
+
+    // The grid, the percentages, the switches, the contest.
+    void lblsegno_MouseMove(int Index);
+    void lblsegno_MouseDown(int Index);
+    void ImgScheda_MouseMove();
+    void TxtPic_Change(int Index);
+    void Chkpicc_MouseDown();
+    // Shows the percentages switch off (unticked, "Disabilitato" or the given caption, the button
+    // face) and sets picc_on to 0.
+    void pickOff(const QString& caption);
+    void chkrid_Click();
+    void TxtConcorso_Change();
+    void txtdata_Change();
+
+    // An output gate: the boxes and team lists into the model, the change test, the test for
+    // columns (when a message is given), then the window.
+    void outputGate(const QString& changed, const QString& noColumns, const QString& window);
+    // Asks the exit question; Yes ends the program and returns true.
+    bool exitQuestion();
+
+    bool ending_ = false;
 };
 
 } // namespace vendaro

@@ -4,6 +4,7 @@
 #include "core/settings/Passwords.h"
 #include "core/settings/Settings.h"
 #include "core/ui/Frmbase.h"
+#include "core/ui/Frmelab.h"
 #include "core/ui/frmSplash.h"
 #include "forms/dialogs.h"
 #include "vb/strings.h"
@@ -61,6 +62,7 @@ bool Main(const QString& programFolder) {
 }
 
 void shutdown() {
+    shutdown_frmelab();
     if (windows().splash) {
         delete windows().splash.data();
         windows().splash = nullptr;
