@@ -222,10 +222,11 @@ TEST_F(FrmstatTest, AStopDuringTheYieldKeepsTheRowsListedSoFar) {
     frmstat* w = openStatistics();
     w->Text2->setText(QStringLiteral("2003"));
     // "&Annulla" as soon as the first contest is listed.
-    auto stop = QObject::connect(w->grid2, &QTableWidget::itemChanged, w, [w](QTableWidgetItem* it) {
-        if (it->row() == 1 && it->column() == 0 && !it->text().isEmpty() && w->cmdabort->isEnabled())
-            w->cmdabort->click();
-    });
+    auto stop =
+        QObject::connect(w->grid2->cells(), &QAbstractItemModel::dataChanged, w, [w](const QModelIndex& i) {
+            if (i.row() == 1 && i.column() == 0 && !i.data().toString().isEmpty() && w->cmdabort->isEnabled())
+                w->cmdabort->click();
+        });
     EXPECT_TRUE(w->cmdabort->isEnabled() == false);
     w->Command1->click();
     EXPECT_EQ(yieldRows(w).size(), 1u);
@@ -244,8 +245,8 @@ TEST_F(FrmstatTest, ClosingDuringTheYieldStopsAndThenCloses) {
     DialogResponder none;
     frmstat* w = openStatistics();
     w->Text2->setText(QStringLiteral("2003"));
-    QObject::connect(w->grid2, &QTableWidget::itemChanged, w, [w](QTableWidgetItem* it) {
-        if (it->row() == 2 && it->column() == 0 && !it->text().isEmpty()) w->close(); // the close box
+    QObject::connect(w->grid2->cells(), &QAbstractItemModel::dataChanged, w, [w](const QModelIndex& i) {
+        if (i.row() == 2 && i.column() == 0 && !i.data().toString().isEmpty()) w->close(); // the close box
     });
     w->Command1->click();
     EXPECT_FALSE(w->isVisible());

@@ -3,8 +3,10 @@
 #include "forms/controls.h"
 #include "forms/twips.h"
 
+#include <QBrush>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace forms {
 
@@ -16,9 +18,112 @@ QColor buttonFace() {
 
 } // namespace
 
+// ---- FlexGridModel
+
+FlexGridModel::FlexGridModel(int rows, int cols, int fixedRows, int fixedCols, QObject* parent)
+    : QAbstractTableModel(parent), rows_(std::max(rows, 0)), cols_(std::max(cols, 0)), fixedRows_(fixedRows),
+      fixedCols_(fixedCols), cells_(static_cast<std::size_t>(rows_ * cols_)),
+      colAlign_(static_cast<std::size_t>(cols_), Qt::AlignLeft) {}
+
+void FlexGridModel::setRows(int n) {
+    n = std::max(n, 0);
+    if (n == rows_) return;
+    if (n > rows_) {
+        beginInsertRows(QModelIndex(), rows_, n - 1);
+        rows_ = n;
+        cells_.resize(static_cast<std::size_t>(rows_ * cols_));
+        endInsertRows();
+    } else {
+        beginRemoveRows(QModelIndex(), n, rows_ - 1);
+        rows_ = n;
+        cells_.resize(static_cast<std::size_t>(rows_ * cols_));
+        endRemoveRows();
+    }
+}
+
+void FlexGridModel::changed(int row, int col, int role) {
+    const QModelIndex i = index(row, col);
+    emit dataChanged(i, i, {role});
+}
+
+QString FlexGridModel::text(int row, int col) const {
+    return inside(row, col) ? at(row, col).text : QString();
+}
+
+void FlexGridModel::setText(int row, int col, const QString& text) {
+    if (!inside(row, col) || at(row, col).text == text) return;
+    at(row, col).text = text;
+    changed(row, col, Qt::DisplayRole);
+}
+
+void FlexGridModel::setColAlignment(int col, Qt::Alignment a) {
+    if (col < 0 || col >= cols_) return;
+    colAlign_[static_cast<std::size_t>(col)] = a;
+    for (int r = 0; r < rows_; ++r)
+        at(r, col).align = {};
+    if (rows_ > 0) emit dataChanged(index(0, col), index(rows_ - 1, col), {Qt::TextAlignmentRole});
+}
+
+void FlexGridModel::setCellAlignment(int row, int col, Qt::Alignment a) {
+    if (!inside(row, col)) return;
+    at(row, col).align = a;
+    changed(row, col, Qt::TextAlignmentRole);
+}
+
+Qt::Alignment FlexGridModel::alignment(int row, int col) const {
+    if (!inside(row, col)) return Qt::AlignLeft;
+    const Qt::Alignment own = at(row, col).align;
+    return own ? own : colAlign_[static_cast<std::size_t>(col)];
+}
+
+void FlexGridModel::setBackColor(int row, int col, const QColor& c) {
+    if (!inside(row, col)) return;
+    at(row, col).back = c;
+    changed(row, col, Qt::BackgroundRole);
+}
+
+QColor FlexGridModel::backColor(int row, int col) const {
+    if (!inside(row, col)) return QColor();
+    const QColor& own = at(row, col).back;
+    if (own.isValid()) return own;
+    return isFixed(row, col) ? buttonFace() : QColor(Qt::white);
+}
+
+int FlexGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int FlexGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cols_;
+}
+
+QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
+    const int r = index.row(), c = index.column();
+    if (!index.isValid() || !inside(r, c)) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return at(r, c).text;
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(alignment(r, c) | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+        return QBrush(backColor(r, c));
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return isFixed(index.row(), index.column()) ? Qt::ItemIsEnabled
+                                                : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+// ---- FlexGrid
+
 FlexGrid::FlexGrid(QWidget* parent, const QString& name, int rows, int cols, int fixedRows, int fixedCols)
-    : QTableWidget(parent), fixedRows_(fixedRows), fixedCols_(fixedCols) {
+    : QTableView(parent), cells_(new FlexGridModel(rows, cols, fixedRows, fixedCols, this)) {
     setObjectName(name);
+    setModel(cells_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -30,52 +135,19 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name, int rows, int cols, int
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     setBackColorBkg(vbColor(0x00808080));
-    setColumnCount(cols);
-    colAlign_.assign(static_cast<std::size_t>(cols), Qt::AlignLeft | Qt::AlignVCenter);
-    setRows(rows);
     // A fixed cell is never current: the cursor moves on to the first scrollable cell of its row
-    // or column.
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
-        if (r < 0 || c < 0 || !fixedCell(r, c)) return;
-        const int nr = r < fixedRows_ ? fixedRows_ : r;
-        const int nc = c < fixedCols_ ? fixedCols_ : c;
-        if (nr < rowCount() && nc < columnCount()) setCurrent(nr, nc);
+    // or column. Every scrollable cell that becomes current is entered.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
+        const int r = now.row(), c = now.column();
+        if (r < 0 || c < 0) return;
+        if (cells_->isFixed(r, c)) {
+            const int nr = std::max(r, cells_->fixedRows());
+            const int nc = std::max(c, cells_->fixedCols());
+            if (nr < cells_->rows() && nc < cells_->cols()) setCurrent(nr, nc);
+            return;
+        }
+        emit enterCell();
     });
-}
-
-void FlexGrid::setRows(int n) {
-    const int old = rowCount();
-    setRowCount(n);
-    for (int r = old; r < n; ++r)
-        prepareRow(r);
-}
-
-void FlexGrid::prepareRow(int r) {
-    if (rowHeightPx_ > 0) setRowHeight(r, rowHeightPx_);
-    for (int c = 0; c < columnCount(); ++c)
-        cell(r, c);
-}
-
-QTableWidgetItem* FlexGrid::cell(int r, int c) {
-    QTableWidgetItem* it = item(r, c);
-    if (it) return it;
-    it = new QTableWidgetItem();
-    const bool fixed = fixedCell(r, c);
-    it->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    it->setBackground(fixed ? buttonFace() : QColor(Qt::white));
-    it->setTextAlignment(colAlign_[static_cast<std::size_t>(c)]);
-    setItem(r, c, it);
-    return it;
-}
-
-QString FlexGrid::textMatrix(int r, int c) const {
-    const QTableWidgetItem* it = item(r, c);
-    return it ? it->text() : QString();
-}
-
-void FlexGrid::setTextMatrix(int r, int c, const QString& text) {
-    if (r < 0 || c < 0 || r >= rowCount() || c >= columnCount()) return;
-    cell(r, c)->setText(text);
 }
 
 void FlexGrid::setColWidthTw(int c, int tw) {
@@ -83,33 +155,10 @@ void FlexGrid::setColWidthTw(int c, int tw) {
 }
 
 void FlexGrid::setRowHeightTw(int tw) {
-    rowHeightPx_ = twipsToPx(tw);
-    verticalHeader()->setDefaultSectionSize(rowHeightPx_);
-    for (int r = 0; r < rowCount(); ++r)
-        setRowHeight(r, rowHeightPx_);
-}
-
-void FlexGrid::setColAlignment(int c, Qt::Alignment a) {
-    if (c < 0 || c >= columnCount()) return;
-    colAlign_[static_cast<std::size_t>(c)] = a | Qt::AlignVCenter;
-    for (int r = 0; r < rowCount(); ++r)
-        cell(r, c)->setTextAlignment(colAlign_[static_cast<std::size_t>(c)]);
-}
-
-void FlexGrid::setCellAlignment(int r, int c, Qt::Alignment a) {
-    cell(r, c)->setTextAlignment(a | Qt::AlignVCenter);
-}
-
-void FlexGrid::setCellBackColor(int r, int c, const QColor& color) {
-    if (color.isValid())
-        cell(r, c)->setBackground(color);
-    else
-        cell(r, c)->setBackground(fixedCell(r, c) ? buttonFace() : QColor(Qt::white));
-}
-
-QColor FlexGrid::cellBackColor(int r, int c) const {
-    const QTableWidgetItem* it = item(r, c);
-    return it ? it->background().color() : QColor();
+    const int px = twipsToPx(tw);
+    verticalHeader()->setDefaultSectionSize(px);
+    for (int r = 0; r < rows(); ++r)
+        setRowHeight(r, px);
 }
 
 void FlexGrid::setBackColorBkg(const QColor& c) {
@@ -119,7 +168,9 @@ void FlexGrid::setBackColorBkg(const QColor& c) {
 }
 
 void FlexGrid::setCurrent(int r, int c) {
-    setCurrentCell(r, c);
+    const QModelIndex i = cells_->index(r, c);
+    if (!i.isValid()) return;
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* e) {
@@ -131,7 +182,17 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    QTableWidget::keyPressEvent(e);
+    QTableView::keyPressEvent(e);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) emit click();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableView::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton) emit dblClick();
 }
 
 } // namespace forms

@@ -57,11 +57,25 @@ QPointer<QWidget>& lastActive() {
 }
 } // namespace
 
+// Records `w` as the program's active window; the window active before it is deactivated.
+void noteActive(QWidget* w) {
+    QPointer<QWidget> old = lastActive();
+    lastActive() = w;
+    if (old && old != w)
+        if (FormLifecycle* f = lifecycleOf(old)) f->deactivated();
+}
+
+void FormLifecycle::deactivated() {
+    if (!loaded_ || !activeNotified_) return;
+    activeNotified_ = false;
+    Form_Deactivate();
+}
+
 void FormLifecycle::activate() {
     if (!loaded_) load();
     bringToFront(self_);
     if (lastActive() != self_) activeNotified_ = false;
-    lastActive() = self_;
+    noteActive(self_);
     if (activeNotified_ && self_->isActiveWindow()) return;
     activeNotified_ = true;
     Form_Activate();
@@ -92,12 +106,12 @@ void FormLifecycle::handleActivationChange() {
         // program (a Form records itself).
         QWidget* now = QApplication::activeWindow();
         if (now && now != self_ && now->isEnabled() && !now->isModal() && !QApplication::activeModalWidget())
-            lastActive() = now;
+            noteActive(now);
         return;
     }
     if (!self_->isEnabled()) return;
     if (lastActive() != self_) activeNotified_ = false;
-    lastActive() = self_;
+    noteActive(self_);
     if (loaded_ && !activeNotified_) {
         activeNotified_ = true;
         Form_Activate();

@@ -19,13 +19,14 @@ using forms::testing::FormsTest;
 
 class CountingForm : public forms::Form {
   public:
-    int loads = 0, activations = 0, queryUnloads = 0, unloads = 0;
+    int loads = 0, activations = 0, deactivations = 0, queryUnloads = 0, unloads = 0;
     int lastMode = -1;
     bool refuseUnload = false;
 
   protected:
     void Form_Load() override { ++loads; }
     void Form_Activate() override { ++activations; }
+    void Form_Deactivate() override { ++deactivations; }
     void Form_QueryUnload(bool& cancel, int mode) override {
         ++queryUnloads;
         lastMode = mode;
@@ -109,22 +110,31 @@ TEST_F(FormsTest, ActivationIsNewOnlyAfterAnotherWindowOfTheProgram) {
     QApplication::setActiveWindow(&f);
     ASSERT_TRUE(f.isActiveWindow());
     EXPECT_EQ(f.activations, 1);
+    EXPECT_EQ(f.deactivations, 0) << "neither the dialog nor another program deactivates it";
 
     // Another window of the program taking the activation makes the next one new, a Form or not.
     CountingForm other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(f.deactivations, 1);
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     EXPECT_EQ(f.activations, 2);
+    EXPECT_EQ(other.deactivations, 1);
     QWidget plain;
     plain.show();
     QApplication::setActiveWindow(&plain);
     QApplication::setActiveWindow(nullptr); // and then another program, before coming back
     QApplication::setActiveWindow(&f);
     EXPECT_EQ(f.activations, 3);
+    EXPECT_EQ(f.deactivations, 2) << "a plain window of the program deactivates it too";
     EXPECT_EQ(other.activations, 1);
+    // activate() by code deactivates the window active before, once.
+    other.activate();
+    EXPECT_EQ(f.deactivations, 3);
+    f.activate();
+    EXPECT_EQ(other.deactivations, 2);
 
     // A disabled window that the system activates (a click on it while a tool window keeps it
     // disabled) runs nothing, and the window it took the activation from stays active.
@@ -132,8 +142,14 @@ TEST_F(FormsTest, ActivationIsNewOnlyAfterAnotherWindowOfTheProgram) {
     QApplication::setActiveWindow(&other);
     QApplication::setActiveWindow(&f);
     QApplication::setActiveWindow(&other);
-    EXPECT_EQ(f.activations, 3);
-    EXPECT_EQ(other.activations, 2);
+    EXPECT_EQ(f.activations, 4);
+    EXPECT_EQ(other.activations, 3);
+    EXPECT_EQ(f.deactivations, 4);
+    // An unloaded window is not deactivated.
+    EXPECT_TRUE(other.unload());
+    f.setEnabled(true);
+    f.activate();
+    EXPECT_EQ(other.deactivations, 2);
 }
 
 struct DpiPin {

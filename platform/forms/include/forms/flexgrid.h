@@ -1,47 +1,102 @@
 #pragma once
 // The flexible grid of the classic programs: a grid of text cells whose first rows and columns
 // are fixed (headers, painted in the button face and never current), with column widths and row
-// heights in twips, a per-column alignment, cell colours, and the key events of the classic
-// control. Rows and columns count from 0 and include the fixed ones, as the programs address
-// them (TextMatrix(row, col)). The area past the last cell shows the grid's background colour.
+// heights in twips, a per-column alignment, cell colours, and the key and cell events of the
+// classic control. Rows and columns count from 0 and include the fixed ones, as the programs
+// address them (TextMatrix(row, col)). The area past the last cell shows the grid's background
+// colour.
+//
+// The cells live in a plain table model (FlexGridModel) that the grid shows; code that only reads
+// or writes cells can work on the model without a window.
 
+#include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
+
+#include <vector>
 
 namespace forms {
 
-class FlexGrid : public QTableWidget {
+class FlexGridModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    FlexGridModel(int rows, int cols, int fixedRows, int fixedCols, QObject* parent = nullptr);
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+    // Changes the number of rows; kept rows keep their cells, new rows are empty.
+    void setRows(int n);
+
+    // A cell outside the grid reads empty and ignores writes.
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString& text);
+    // The alignment of every cell of a column (left by default); a cell's own alignment, once set,
+    // holds over its column's.
+    void setColAlignment(int col, Qt::Alignment a);
+    void setCellAlignment(int row, int col, Qt::Alignment a);
+    Qt::Alignment alignment(int row, int col) const;
+    // A cell's background; an invalid colour gives back the normal background (white for
+    // scrollable cells, the button face for fixed ones), which backColor() then reports.
+    void setBackColor(int row, int col, const QColor& c);
+    QColor backColor(int row, int col) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  private:
+    struct Cell {
+        QString text;
+        Qt::Alignment align; // 0: the column's
+        QColor back;         // invalid: the normal background
+    };
+    bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows_ && col < cols_; }
+    Cell& at(int row, int col) { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
+    const Cell& at(int row, int col) const { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
+    void changed(int row, int col, int role);
+
+    int rows_;
+    int cols_;
+    int fixedRows_;
+    int fixedCols_;
+    std::vector<Cell> cells_;
+    std::vector<Qt::Alignment> colAlign_;
+};
+
+class FlexGrid : public QTableView {
     Q_OBJECT
   public:
     FlexGrid(QWidget* parent, const QString& name, int rows, int cols, int fixedRows, int fixedCols);
 
-    int rows() const { return rowCount(); }
-    int cols() const { return columnCount(); }
-    int fixedRows() const { return fixedRows_; }
-    int fixedCols() const { return fixedCols_; }
-    // Changes the number of rows; kept rows keep their text, new rows are empty.
-    void setRows(int n);
+    FlexGridModel* cells() const { return cells_; }
 
-    QString textMatrix(int row, int col) const;
-    void setTextMatrix(int row, int col, const QString& text);
+    int rows() const { return cells_->rows(); }
+    int cols() const { return cells_->cols(); }
+    int fixedRows() const { return cells_->fixedRows(); }
+    int fixedCols() const { return cells_->fixedCols(); }
+    void setRows(int n) { cells_->setRows(n); }
+
+    QString textMatrix(int row, int col) const { return cells_->text(row, col); }
+    void setTextMatrix(int row, int col, const QString& text) { cells_->setText(row, col, text); }
 
     void setColWidthTw(int col, int tw);
     // The height of every row, present and future.
     void setRowHeightTw(int tw);
-    // The alignment of every cell of a column (Qt::AlignLeft by default).
-    void setColAlignment(int col, Qt::Alignment a);
-    void setCellAlignment(int row, int col, Qt::Alignment a);
-    // A cell's background; an invalid colour gives back the normal background (white for
-    // scrollable cells, the button face for fixed ones).
-    void setCellBackColor(int row, int col, const QColor& c);
-    QColor cellBackColor(int row, int col) const;
+    void setColAlignment(int col, Qt::Alignment a) { cells_->setColAlignment(col, a); }
+    void setCellAlignment(int row, int col, Qt::Alignment a) { cells_->setCellAlignment(row, col, a); }
+    void setCellBackColor(int row, int col, const QColor& c) { cells_->setBackColor(row, col, c); }
+    QColor cellBackColor(int row, int col) const { return cells_->backColor(row, col); }
     // The colour of the area past the last row and column.
     void setBackColorBkg(const QColor& c);
 
-    // The current cell (Row, Col); only a scrollable cell can be current.
-    int row() const { return currentRow(); }
-    int col() const { return currentColumn(); }
+    // The current cell (Row, Col), -1 while there is none; only a scrollable cell can be current.
+    int row() const { return currentIndex().row(); }
+    int col() const { return currentIndex().column(); }
     void setCurrent(int row, int col);
 
   signals:
@@ -49,19 +104,19 @@ class FlexGrid : public QTableWidget {
     void keyPress(const QString& text);
     // A key pressed on the grid (KeyDown), before its own handling of the arrow keys.
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A cell became the current cell (EnterCell), by the user or by code.
+    void enterCell();
+    // A click and a double click anywhere on the grid (Click, DblClick).
+    void click();
+    void dblClick();
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
   private:
-    QTableWidgetItem* cell(int row, int col);
-    void prepareRow(int row);
-    bool fixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
-
-    int fixedRows_;
-    int fixedCols_;
-    std::vector<Qt::Alignment> colAlign_;
-    int rowHeightPx_ = 0;
+    FlexGridModel* cells_;
 };
 
 } // namespace forms

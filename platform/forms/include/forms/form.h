@@ -15,6 +15,9 @@
 //                   late), so code that shows a window calls activate() after show(); an
 //                   activation the system reports for a window already activated that way is not
 //                   repeated. Keep Form_Activate idempotent.
+//   Form_Deactivate runs when another window of the program becomes the active window after
+//                   this one was activated (by the system or by activate()). A modal dialog that
+//                   borrows the activation, another program, and unloading the window are none.
 //   Form_QueryUnload(cancel, mode), then Form_Unload(cancel): run on unload() (mode
 //                   vbFormCode) or on the close box (mode vbFormControlMenu); cancel = true keeps
 //                   the window loaded. After an unload the window is hidden and isLoaded() is
@@ -58,6 +61,7 @@ class FormLifecycle {
 
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
     virtual void Form_QueryUnload(bool& cancel, int unloadMode) {
         (void)cancel;
         (void)unloadMode;
@@ -72,6 +76,9 @@ class FormLifecycle {
     void handleDestroyed();
 
   private:
+    friend void noteActive(QWidget* w);
+    // Another window of the program became active.
+    void deactivated();
     bool runUnloadHandlers(int mode);
     void finishUnload(bool wasVisible);
 

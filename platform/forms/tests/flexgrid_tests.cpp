@@ -1,0 +1,92 @@
+#include "forms/flexgrid.h"
+#include "forms/testapp.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using forms::FlexGrid;
+using forms::FlexGridModel;
+
+TEST(FlexGridModelTest, CellsHoldTextAlignmentAndColourWithoutAWindow) {
+    FlexGridModel m(3, 4, 1, 2);
+    m.setText(1, 2, QStringLiteral("1X"));
+    m.setText(5, 5, QStringLiteral("outside")); // ignored
+    EXPECT_EQ(m.text(1, 2), QStringLiteral("1X"));
+    EXPECT_TRUE(m.text(5, 5).isEmpty());
+    EXPECT_TRUE(m.text(-1, 0).isEmpty());
+
+    EXPECT_EQ(m.alignment(1, 3), Qt::AlignLeft);
+    m.setCellAlignment(1, 3, Qt::AlignRight);
+    m.setColAlignment(2, Qt::AlignHCenter);
+    EXPECT_EQ(m.alignment(1, 3), Qt::AlignRight) << "a cell's own alignment holds";
+    EXPECT_EQ(m.alignment(2, 2), Qt::AlignHCenter);
+    m.setColAlignment(3, Qt::AlignHCenter);
+    EXPECT_EQ(m.alignment(1, 3), Qt::AlignHCenter) << "a column alignment set later covers the column";
+
+    EXPECT_EQ(m.backColor(1, 2), QColor(Qt::white));
+    m.setBackColor(1, 2, QColor(0, 255, 255));
+    EXPECT_EQ(m.backColor(1, 2), QColor(0, 255, 255));
+    m.setBackColor(1, 2, QColor());
+    EXPECT_EQ(m.backColor(1, 2), QColor(Qt::white)) << "an invalid colour gives the normal one back";
+    EXPECT_TRUE(m.isFixed(0, 3) && m.isFixed(2, 1) && !m.isFixed(1, 2));
+
+    m.setRows(5);
+    EXPECT_EQ(m.rows(), 5);
+    EXPECT_EQ(m.text(1, 2), QStringLiteral("1X")) << "kept rows keep their cells";
+    EXPECT_TRUE(m.text(4, 2).isEmpty());
+    m.setRows(1);
+    m.setRows(3);
+    EXPECT_TRUE(m.text(1, 2).isEmpty()) << "a row removed and added again is empty";
+}
+
+class FlexGridTest : public forms::testing::FormsTest {};
+
+TEST_F(FlexGridTest, OnlyScrollableCellsBecomeCurrentAndEachIsEntered) {
+    FlexGrid g(nullptr, QStringLiteral("Grid1"), 4, 5, 1, 2);
+    QSignalSpy entered(&g, &FlexGrid::enterCell);
+    g.setCurrent(2, 3);
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 3);
+    EXPECT_EQ(entered.count(), 1) << "a cell made current by code is entered too";
+    g.setCurrent(0, 0);
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 2) << "a fixed cell hands over to the first scrollable one";
+    EXPECT_EQ(entered.count(), 2);
+    g.setCurrent(1, 2);
+    EXPECT_EQ(entered.count(), 2) << "the same cell again is no new entry";
+    g.setCurrent(9, 9); // outside: nothing
+    EXPECT_EQ(g.row(), 1);
+}
+
+TEST_F(FlexGridTest, KeysAndMouseReachTheWindowAsTheClassicEvents) {
+    FlexGrid g(nullptr, QStringLiteral("Grid1"), 4, 5, 1, 2);
+    g.resize(300, 200);
+    g.show();
+    g.setCurrent(1, 2);
+    QSignalSpy typed(&g, &FlexGrid::keyPress);
+    QSignalSpy down(&g, &FlexGrid::keyDown);
+    QSignalSpy clicks(&g, &FlexGrid::click);
+    QSignalSpy doubles(&g, &FlexGrid::dblClick);
+    QTest::keyClicks(&g, QStringLiteral("x"));
+    ASSERT_EQ(typed.count(), 1);
+    EXPECT_EQ(typed.at(0).at(0).toString(), QStringLiteral("x"));
+    EXPECT_TRUE(g.textMatrix(1, 2).isEmpty()) << "typing never edits by itself";
+    QTest::keyClick(&g, Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_GE(down.count(), 2);
+    EXPECT_EQ(down.last().at(0).toInt(), int(Qt::Key_Delete));
+    EXPECT_EQ(down.last().at(1).value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+    EXPECT_EQ(typed.count(), 1);
+    QTest::keyClick(&g, Qt::Key_Right);
+    EXPECT_EQ(g.col(), 3) << "the arrows still move the current cell";
+
+    const QPoint cell = g.visualRect(g.cells()->index(2, 3)).center();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(g.row(), 2);
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(doubles.count(), 1);
+}
+
+} // namespace
