@@ -351,12 +351,18 @@ TEST_F(FrmbaseTest, ClearingThePercentagesKeepsTheBoxesOfPlayedSignsOpen) {
     EXPECT_EQ(m().picc_on, 0);
 }
 
-TEST_F(FrmbaseTest, ABoxSelectsItsTextWhenItTakesTheFocus) {
+TEST_F(FrmbaseTest, TabGoesFromBoxToBoxAndSelectsTheText) {
     start();
-    oneSignEverywhere();
+    oneSignEverywhere(1);
+    clickLabel(2);
     f().percBox(2, 2)->setText(QStringLiteral("45"));
-    f().percBox(2, 2)->setFocus(Qt::TabFocusReason);
+    f().percBox(2, 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f().percBox(2, 1), Qt::Key_Tab);
+    EXPECT_TRUE(f().percBox(2, 2)->hasFocus());
     EXPECT_EQ(f().percBox(2, 2)->selectedText(), QStringLiteral("45"));
+    // The boxes of signs not played are passed over.
+    QTest::keyClick(f().percBox(2, 2), Qt::Key_Tab);
+    EXPECT_TRUE(f().percBox(3, 1)->hasFocus());
 }
 
 // ---------------------------------------------------------------------------------------------

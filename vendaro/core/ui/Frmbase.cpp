@@ -32,6 +32,8 @@
 #include <QRadioButton>
 
 #include <cstddef>
+#include <initializer_list>
+#include <vector>
 
 namespace vendaro {
 
@@ -219,6 +221,21 @@ void Frmbase::createGrid(QWidget* client) {
     Option2->setChecked(true);
     forms::onClick(Option1, [] { model().rid_gar = 2; });
     forms::onClick(Option2, [] { model().rid_gar = 3; });
+
+    // The Tab key walks the contest, the team lists, the sign boxes and the percentage boxes
+    // row by row, then the switches; the box under the contest takes the focus only from code.
+    txtnull->setFocusPolicy(Qt::ClickFocus);
+    std::vector<QWidget*> order{TxtConcorso, txtdata};
+    for (int p = 0; p <= 11; ++p)
+        order.push_back(Combo1[p]);
+    for (int i = 1; i <= 48; ++i)
+        order.push_back(Check1[i]);
+    for (int k = 0; k <= 47; ++k)
+        order.push_back(TxtPic[k]);
+    for (QWidget* w : std::initializer_list<QWidget*>{Chkpicc, chkrid, Option1, Option2})
+        order.push_back(w);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 // ---------------------------------------------------------------------------------------------
