@@ -26,11 +26,7 @@ inline std::filesystem::path freshRun(const std::string& tag) {
 
 // With TARVEL_SCREENSHOT_DIR set, saves the window there as `name`.png.
 inline void save_screenshot(QWidget* w, const char* name) {
-    const QByteArray dir = qgetenv("TARVEL_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QCoreApplication::processEvents();
-    w->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromUtf8(name) +
-                   QStringLiteral(".png"));
+    forms::testing::saveScreenshot(w, QString::fromUtf8(name));
 }
 
 } // namespace corvane::testing

@@ -5,6 +5,7 @@
 #include "core/settings/Settings.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/Frmelab.h"
+#include "core/ui/SideWindows.h"
 #include "core/ui/frmSplash.h"
 #include "forms/dialogs.h"
 #include "vb/strings.h"
@@ -54,6 +55,7 @@ bool Main(const QString& programFolder) {
     auto* frmbase = new Frmbase();
     windows().frmbase = frmbase;
     frmbase->load();
+    connect_side_windows(*frmbase);
 
     // 9: the splash, not modal; closing it shows the main window.
     windows().splash = new frmSplash(QString::fromStdString(m.app_path + "splash.svg"), frmbase);
@@ -63,6 +65,7 @@ bool Main(const QString& programFolder) {
 
 void shutdown() {
     shutdown_frmelab();
+    side_windows().close();
     if (windows().splash) {
         delete windows().splash.data();
         windows().splash = nullptr;

@@ -7,6 +7,7 @@
 #include "forms/dialogs.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,15 @@ copyProgramFolder(const std::filesystem::path& built, const std::string& prefix,
     for (const auto& [tmpl, work] : fresh)
         fs::copy_file(folder / tmpl, folder / work, fs::copy_options::overwrite_existing);
     return folder;
+}
+
+// With TARVEL_SCREENSHOT_DIR set, saves the window there as `name`.png, after the pending events
+// have drawn it.
+inline void saveScreenshot(QWidget* w, const QString& name) {
+    const QByteArray dir = qgetenv("TARVEL_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QCoreApplication::processEvents();
+    w->grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 class FormsTest : public ::testing::Test {

@@ -1,0 +1,30 @@
+#pragma once
+// The side windows of the main window: settings, help, information and product line, each made
+// on first use and kept for the run. Each opener only shows its window; a window already open
+// comes to the front unchanged.
+
+#include "core/ui/frmhelp.h"
+#include "core/ui/frminfo.h"
+#include "core/ui/frmopt.h"
+#include "core/ui/frmpromo.h"
+#include "sidewin/sidewindows.h"
+
+#include <functional>
+
+namespace vendaro {
+
+class Frmbase;
+
+// What the settings window's closing does to the main window's teams: re-point its teams data
+// at app_path + sqd_file and, when "&Ok" changed the database, reload the team lists.
+using TeamsClosed = std::function<void(bool archiveChanged)>;
+
+// showOpt(), showHelp(), showInfo(), showPromo() open them; opt.get() and the like give them.
+using SideWindows = sidewin::SideWindows<frmopt, frmhelp, frminfo, frmpromo, TeamsClosed>;
+SideWindows& side_windows();
+
+// Remembers the main window and registers the openers "frmopt", "frmhelp", "frminfo" and
+// "frmpromo" with it. `teamsClosed` replaces the main window's own handling of the teams (tests).
+void connect_side_windows(Frmbase& main, TeamsClosed teamsClosed = {});
+
+} // namespace vendaro

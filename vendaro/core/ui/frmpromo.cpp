@@ -1,0 +1,9 @@
+#include "core/ui/frmpromo.h"
+
+#include "core/Module1.h"
+
+namespace vendaro {
+
+frmpromo::frmpromo() : sidewin::PromoForm(model().app_path, false) {}
+
+} // namespace vendaro
