@@ -5,21 +5,26 @@
 // saved there as a PNG.
 
 #include "core/Module1.h"
+#include "core/settings/Passwords.h"
 #include "core/settings/Settings.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
+#include "core/ui/Module1_ui.h"
 #include "core/ui/SideWindows.h"
 #include "core/ui/frmSplash.h"
 #include "db/database.h"
 #include "db/recordset.h"
+#include "dbgrid/datacontrol.h"
 #include "forms/controls.h"
 #include "forms/dialogs.h"
 #include "forms/testapp.h"
 #include "forms/twips.h"
 #include "program_folder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -183,8 +188,9 @@ TEST_F(SideWindowsTest, BoxesAcceptOrRefuseWithTheirMessages) {
         {"Text6", "2001", "1050", "Valore non ammesso per la distanza orizzontale tra i segni '0'!"},
     };
     const std::map<std::string, QString> before = {
-        {"Text1", QStringLiteral("1000")}, {"Text2", QStringLiteral("1999")}, {"Text3", QStringLiteral("2160")},
-        {"Text4", QStringLiteral("1585")}, {"Text5", QStringLiteral("247")},  {"Text6", QStringLiteral("1050")},
+        {"Text1", QStringLiteral("1000")}, {"Text2", QStringLiteral("1999")},
+        {"Text3", QStringLiteral("2160")}, {"Text4", QStringLiteral("1585")},
+        {"Text5", QStringLiteral("247")},  {"Text6", QStringLiteral("1050")},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(std::string(c.box) + " <- \"" + c.typed + "\"");
@@ -360,7 +366,9 @@ TEST_F(SideWindowsTest, OkRefusesWhatItCannotStoreAndChangesNothing) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        if (c.dropRow16) db::Database::open((folder_ / "vds.ini").string()).execute("DELETE FROM tab_ini WHERE ID_param = 16");
+        if (c.dropRow16)
+            db::Database::open((folder_ / "vds.ini").string())
+                .execute("DELETE FROM tab_ini WHERE ID_param = 16");
         const Rows before = rows();
         vendaro::model().sqd_file = c.archive;
         vendaro::frmopt* opt = openSettings();
@@ -444,6 +452,68 @@ TEST_F(SideWindowsTest, ClosingHandsTheTeamsAndTheCostBackToTheMainWindow) {
     }
 }
 
+// As the program runs: the main window's buttons and menu entries open the side windows, and
+// closing the settings window re-points the main window's teams data, reloading the lists from
+// another database (no entry selected) and keeping them and their choices otherwise.
+TEST_F(SideWindowsTest, TheMainWindowOpensThemAndGetsItsTeamsBack) {
+    vendaro::connect_side_windows(*main_);
+    forms::DialogResponder noDialogs;
+    vendaro::SideWindows& side = vendaro::side_windows();
+    struct Opener {
+        const char* what;
+        std::function<void()> press;
+        std::function<QWidget*()> window;
+        bool disablesMain;
+    };
+    const Opener openers[] = {
+        {"Command3", [this] { main_->Command3->click(); }, [&side] { return side.opt.get(); }, true},
+        {"mnutoolsopt", [this] { main_->mnutoolsopt->trigger(); }, [&side] { return side.opt.get(); }, true},
+        {"cmdhelp", [this] { main_->cmdhelp->click(); }, [&side] { return side.help.get(); }, false},
+        {"mnuhelp", [this] { main_->mnuhelp->trigger(); }, [&side] { return side.help.get(); }, false},
+        {"Command6", [this] { main_->Command6->click(); }, [&side] { return side.info.get(); }, true},
+        {"mnuinfo", [this] { main_->mnuinfo->trigger(); }, [&side] { return side.info.get(); }, true},
+        {"mnutarvelline", [this] { main_->mnutarvelline->trigger(); }, [&side] { return side.promo.get(); },
+         false},
+    };
+    for (const Opener& o : openers) {
+        SCOPED_TRACE(o.what);
+        o.press();
+        QWidget* w = o.window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(main_->isEnabled(), !o.disablesMain);
+        w->close();
+        EXPECT_TRUE(main_->isEnabled());
+    }
+
+    // The other database names its second team otherwise.
+    {
+        db::Database d = db::Database::open((folder_ / "Squadre2001.mdb").string(),
+                                            vendaro::connect(vendaro::PasswordKey::Teams));
+        d.execute("UPDATE teams SET nome = 'ALTRA' WHERE ID_squadra = 2");
+    }
+    QComboBox* first = main_->teamList(1);
+    first->setCurrentIndex(first->findText(QStringLiteral("BOLOGNA")));
+    vendaro::sqd_leggi();
+    EXPECT_EQ(vendaro::model().sqd_id(1), 3);
+
+    // The same database: the lists and the choice stay.
+    main_->Command3->click();
+    child<QPushButton>(side.opt.get(), "Command2")->click();
+    EXPECT_EQ(first->currentText(), QStringLiteral("BOLOGNA"));
+    EXPECT_EQ(vendaro::model().sqd_id(1), 3);
+
+    main_->Command3->click();
+    chooseArchive(side.opt.get(), "Squadre2001.mdb");
+    child<QPushButton>(side.opt.get(), "Command2")->click();
+    EXPECT_TRUE(main_->Data1->DatabaseName.endsWith(QStringLiteral("/Squadre2001.mdb")));
+    EXPECT_NE(first->findText(QStringLiteral("ALTRA")), -1);
+    EXPECT_EQ(first->findText(QStringLiteral("BERGAMO")), -1);
+    EXPECT_EQ(first->currentIndex(), -1);
+    EXPECT_EQ(vendaro::model().sqd_id(1), 1);
+    EXPECT_TRUE(noDialogs.shown().empty());
+}
+
 TEST_F(SideWindowsTest, ClosingEnablesTheMainWindowOnlyWhenItDisabledIt) {
     // Opened from a window that keeps the main window disabled.
     main_->setEnabled(false);
@@ -503,7 +573,8 @@ TEST_F(SideWindowsTest, HelpTopicsLoadTheirPages) {
     forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
     help->Label1_Click(7);
     ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("La pagina \"man7.rtf\" della guida non è disponibile.")));
+    EXPECT_TRUE(
+        r.last().text.startsWith(QStringLiteral("La pagina \"man7.rtf\" della guida non è disponibile.")));
     EXPECT_FALSE(box->isVisible());
 
     child<QPushButton>(help, "Command2")->click();

@@ -48,19 +48,20 @@ QString cost_caption(Long comb_int, Long prezzo) {
 }
 
 frmopt::frmopt(QWidget* mainWindow, std::function<void(bool)> teamsClosed)
-    : sidewin::OptionsForm(mainWindow, model().app_path, optionsLayout()), teamsClosed_(std::move(teamsClosed)) {
+    : sidewin::OptionsForm(mainWindow, model().app_path, optionsLayout()),
+      teamsClosed_(std::move(teamsClosed)) {
     // ---- Tab 4: the workbook export.
     QWidget* page = ownPage();
-    auto* f5 =
-        forms::frame(page, QStringLiteral("Frame5"), QStringLiteral("Disposizione segni"), 90, 30, frameWidthTw(), 1500);
-    Check2 = forms::checkBox(f5, QStringLiteral("Check2"), QStringLiteral("Salva un segno per cella"), 240, 330,
-                             3000, 255);
-    Option2 = forms::optionButton(f5, QStringLiteral("Option2"), QStringLiteral("Segni per colonne"), 600, 720, 2700,
-                                  255);
-    Option1 = forms::optionButton(f5, QStringLiteral("Option1"), QStringLiteral("Segni per righe"), 600, 1050, 2700,
-                                  255);
-    Check3 = forms::checkBox(page, QStringLiteral("Check3"), QStringLiteral("Rendi visibile Excel"), 330, 1770, 3000,
-                             255);
+    auto* f5 = forms::frame(page, QStringLiteral("Frame5"), QStringLiteral("Disposizione segni"), 90, 30,
+                            frameWidthTw(), 1500);
+    Check2 = forms::checkBox(f5, QStringLiteral("Check2"), QStringLiteral("Salva un segno per cella"), 240,
+                             330, 3000, 255);
+    Option2 = forms::optionButton(f5, QStringLiteral("Option2"), QStringLiteral("Segni per colonne"), 600,
+                                  720, 2700, 255);
+    Option1 = forms::optionButton(f5, QStringLiteral("Option1"), QStringLiteral("Segni per righe"), 600, 1050,
+                                  2700, 255);
+    Check3 = forms::checkBox(page, QStringLiteral("Check3"), QStringLiteral("Rendi visibile Excel"), 330,
+                             1770, 3000, 255);
     forms::onClick(Check2, [this] { Check2_Click(); });
 }
 
