@@ -30,18 +30,10 @@ ChartWindow::ChartWindow(QWidget* opener, ChartLayout layout)
     const QSize client = size();
     SSPanel1 = forms::panel(this, QStringLiteral("SSPanel1"), 0, 0, forms::pxToTwips(client.width()),
                             forms::pxToTwips(client.height()));
-    const QRect c = layout_.chartTw;
-    Shape1 = new QFrame(SSPanel1);
+    MSChart1 = framedChart(QStringLiteral("MSChart1"), layout_.rows, layout_.series, layout_.chartTw, Shape1,
+                           Picture1);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    forms::placeTw(Shape1, c.left() - kBoxMarginTw - kPercentWidthTw, c.top() - kBoxMarginTw,
-                   c.width() + 2 * kBoxMarginTw + kPercentWidthTw, c.height() + 2 * kBoxMarginTw);
-    MSChart1 = new BarChart(SSPanel1, QStringLiteral("MSChart1"), layout_.rows, layout_.series, c.left(),
-                            c.top(), c.width(), c.height());
-    Picture1 =
-        forms::label(SSPanel1, QStringLiteral("Picture1"), QStringLiteral("%"), c.left() - kPercentWidthTw,
-                     c.top() + c.height() / 2 - 150, kPercentWidthTw, 300, Qt::AlignCenter);
-    Picture1->setFont(forms::boldFont());
+    Picture1->setObjectName(QStringLiteral("Picture1"));
     const QRect l = layout_.labelTw;
     Label3 = forms::label(SSPanel1, QStringLiteral("Label3"), layout_.label, l.left(), l.top(), l.width(),
                           l.height(), Qt::AlignLeft | Qt::AlignTop);
@@ -54,17 +46,41 @@ ChartWindow::ChartWindow(QWidget* opener, ChartLayout layout)
     connect(Command2, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-void ChartWindow::setCell(int row, int column, const QString& label, double value) {
-    MSChart1->setRowLabel(row, label);
-    MSChart1->setData(row, column, value);
+BarChart* ChartWindow::framedChart(const QString& name, int rows, const QStringList& series, const QRect& c,
+                                   QFrame*& box, QLabel*& percent) {
+    box = new QFrame(SSPanel1);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    forms::placeTw(box, c.left() - kBoxMarginTw - kPercentWidthTw, c.top() - kBoxMarginTw,
+                   c.width() + 2 * kBoxMarginTw + kPercentWidthTw, c.height() + 2 * kBoxMarginTw);
+    auto* chart = new BarChart(SSPanel1, name, rows, series, c.left(), c.top(), c.width(), c.height());
+    percent = forms::label(SSPanel1, QString(), QStringLiteral("%"), c.left() - kPercentWidthTw,
+                           c.top() + c.height() / 2 - 150, kPercentWidthTw, 300, Qt::AlignCenter);
+    percent->setFont(forms::boldFont());
+    charts_.push_back(chart);
+    return chart;
+}
+
+BarChart* ChartWindow::addChart(const QString& name, int rows, const QStringList& series,
+                                const QRect& chartTw) {
+    QFrame* box = nullptr;
+    QLabel* percent = nullptr;
+    return framedChart(name, rows, series, chartTw, box, percent);
+}
+
+void ChartWindow::setCell(BarChart* chart, int row, int column, const QString& label, double value) {
+    chart->setRowLabel(row, label);
+    chart->setData(row, column, value);
 }
 
 void ChartWindow::Form_Load() {
     if (opener_) forms::attachToOpener(this, opener_, layout_.dxTw, layout_.dyTw);
     setWindowTitle(captionAtLoad());
-    MSChart1->clear();
+    Label3->setText(labelAtLoad());
+    for (BarChart* c : charts_)
+        c->clear();
     fillChart();
-    MSChart1->fitValueAxis();
+    for (BarChart* c : charts_)
+        c->fitValueAxis();
 }
 
 } // namespace charts

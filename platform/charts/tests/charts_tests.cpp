@@ -98,6 +98,57 @@ TEST_F(FormsTest, AChartWindowDisablesItsOpenerAndFillsItsChartAtEveryLoad) {
     forms::setDpiOverride(0);
 }
 
+// Two charts, and an explanatory text built at every load from what the window shows.
+class TwoCharts : public charts::ChartWindow {
+  public:
+    explicit TwoCharts(QWidget* opener)
+        : charts::ChartWindow(opener, {QStringLiteral("frmsttwo"),
+                                       QStringLiteral(" Due"),
+                                       6480,
+                                       5655,
+                                       0,
+                                       0,
+                                       4,
+                                       {},
+                                       QRect(400, 180, 2925, 1725),
+                                       QString(),
+                                       QRect(300, 4200, 5000, 400),
+                                       QRect(5000, 4700, 1035, 345),
+                                       false}) {
+        second = addChart(QStringLiteral("MSChart2"), 5, {}, QRect(3600, 180, 2925, 1725));
+    }
+    charts::BarChart* second = nullptr;
+    int top = 0;
+
+  protected:
+    void fillChart() override {
+        if (top > 0) setCell(second, 5, 1, QStringLiteral("4"), top);
+    }
+    QString labelAtLoad() const override { return QStringLiteral("Fino a ") + QString::number(top) + u'.'; }
+};
+
+TEST_F(FormsTest, AFurtherChartIsClearedAndFittedAtEveryLoadAsTheFirst) {
+    forms::Form opener;
+    opener.show();
+    TwoCharts w(&opener);
+    EXPECT_EQ(w.second->objectName(), QStringLiteral("MSChart2"));
+    EXPECT_EQ(w.second->rowCount(), 5);
+    EXPECT_GT(w.second->x(), w.MSChart1->geometry().right());
+    w.top = 35;
+    w.show();
+    EXPECT_EQ(w.second->data(5, 1), 35);
+    EXPECT_EQ(w.second->valueMax(), 40);
+    EXPECT_EQ(w.Label3->text(), QStringLiteral("Fino a 35."));
+    w.close();
+    w.top = 0;
+    w.show();
+    EXPECT_EQ(w.second->data(5, 1), 0);
+    EXPECT_EQ(w.second->rowLabel(5), QString());
+    EXPECT_EQ(w.second->valueMax(), 10);
+    EXPECT_EQ(w.Label3->text(), QStringLiteral("Fino a 0."));
+    w.close();
+}
+
 TEST_F(FormsTest, RowsSharingALabelAllStayOnTheAxis) {
     QWidget parent;
     charts::BarChart chart(&parent, QStringLiteral("MSChart1"), 4, {}, 0, 0, 3000, 2000);

@@ -3,8 +3,9 @@
 // that frames the chart, a "%" caption left of the chart for its value axis, an explanatory label
 // and the button "&Chiudi" (tooltip "Esci"). Modeless made modal by hand: when it loads it
 // disables the window that opened it, places itself at an offset from it, takes its caption and
-// fills the chart; when it unloads (its button or the close box) the opener is enabled again. It
-// keeps nothing: showing it again after a new computation fills it again.
+// its explanatory text and fills the chart; when it unloads (its button or the close box) the
+// opener is enabled again. It keeps nothing: showing it again after a new computation fills it
+// again. A window may hold further charts, each framed with its "%" caption as the first.
 
 #include "charts/barchart.h"
 #include "forms/form.h"
@@ -13,6 +14,8 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -59,14 +62,27 @@ class ChartWindow : public forms::Form {
     virtual void fillChart() = 0;
     // The caption the window takes when it loads; by default the layout's.
     virtual QString captionAtLoad() const { return layout_.caption; }
+    // The explanatory text it takes when it loads; by default the layout's.
+    virtual QString labelAtLoad() const { return layout_.label; }
+    // A further chart at twips in the panel, framed and captioned as the first. Like the first it
+    // is cleared before fillChart() and its value axis fitted after.
+    BarChart* addChart(const QString& name, int rows, const QStringList& series, const QRect& chartTw);
     // One cell as the chart control took it: the current row and column, the row's label, then
     // the value.
-    void setCell(int row, int column, const QString& label, double value);
+    void setCell(int row, int column, const QString& label, double value) {
+        setCell(MSChart1, row, column, label, value);
+    }
+    void setCell(BarChart* chart, int row, int column, const QString& label, double value);
 
     void Form_Load() override;
 
   private:
+    // The bordered box, the chart and its "%" caption.
+    BarChart* framedChart(const QString& name, int rows, const QStringList& series, const QRect& chartTw,
+                          QFrame*& box, QLabel*& percent);
+
     ChartLayout layout_;
+    std::vector<BarChart*> charts_;
     QPointer<QWidget> opener_;
 };
 

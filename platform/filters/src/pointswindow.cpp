@@ -1,0 +1,75 @@
+#include "filters/pointswindow.h"
+
+#include "forms/controls.h"
+#include "forms/fonts.h"
+#include "forms/twips.h"
+
+#include <QPushButton>
+
+namespace filters {
+
+namespace {
+
+constexpr int kToggleWidthTw = 390;
+constexpr int kMarginTw = 30;
+
+QPushButton* makeToggle(QWidget* parent, const QString& caption, const QFont& font, const QRect& px) {
+    auto* b = new QPushButton(caption, parent);
+    b->setCheckable(true);
+    b->setFont(font);
+    b->setFocusPolicy(Qt::TabFocus);
+    forms::setBackColor(b, QColor(192, 192, 192));
+    b->setGeometry(px);
+    return b;
+}
+
+} // namespace
+
+PointsWindow::PointsWindow(QWidget* filter, PointsLayout layout)
+    : forms::Form(nullptr, Qt::Window), layout_(std::move(layout)), filter_(filter) {
+    setObjectName(layout_.name);
+    forms::setBorderStyle(this, forms::FormBorder::Fixed);
+    forms::setFormSizeTw(this, layout_.widthTw, layout_.heightTw);
+    setFont(forms::defaultFont());
+
+    // Three rows filling the client area: 0 to 5, 6 to 11, then 12, 13 and "On".
+    const int rowTw = (forms::pxToTwips(height()) - 2 * kMarginTw) / 3;
+    const QFont digits = forms::font(QStringLiteral("Arial"), 8.25);
+    const auto place = [&](int column, int row, int columns) {
+        return forms::twipsRect(kMarginTw + column * kToggleWidthTw, kMarginTw + row * rowTw,
+                                columns * kToggleWidthTw, rowTw);
+    };
+    for (int c = 0; c <= 13; ++c)
+        Check1.add(c, makeToggle(this, QString::number(c), digits, place(c % 6, c / 6, 1)));
+    QPushButton* on = makeToggle(this, QStringLiteral("On"), forms::font(QStringLiteral("Arial"), 8.25, true),
+                                 place(2, 2, 2));
+    if (layout_.onInArray) {
+        Check1.add(14, on);
+    } else {
+        on->setObjectName(QStringLiteral("Check2"));
+        Check2 = on;
+    }
+    for (int i = 0; i <= 14; ++i) {
+        QPushButton* t = toggle(i);
+        connect(t, &QPushButton::toggled, this, [this, i](bool checked) {
+            if (!showing_) setCell(i, checked ? 1 : 0);
+        });
+    }
+}
+
+QPushButton* PointsWindow::toggle(int i) const {
+    return i == 14 && Check2 ? Check2 : Check1[i];
+}
+
+void PointsWindow::showRow() {
+    showing_ = true;
+    for (int i = 0; i <= 14; ++i)
+        toggle(i)->setChecked(cell(i) == 1);
+    showing_ = false;
+}
+
+void PointsWindow::Form_Load() {
+    if (filter_) forms::placeAtOffset(this, filter_, layout_.dxTw, layout_.dyTw);
+}
+
+} // namespace filters
