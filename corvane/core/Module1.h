@@ -270,6 +270,7 @@ struct Module1 {
     Arr<Long, 2> st_intf3{};
     Arr<Long, 3> st_intf4{};
     Arr<Long, 13> st_seq{};
+    Byte st_seqlen = 0; // signs of the sequence st_seq counts
     Arr2<Long, 13, 3> st_cons;
     Arr2<Long, 3, 3> st_consf1;
     Arr2<Long, 3, 3> st_consf2;

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -44,11 +45,12 @@ filters::FrameSpec filter_frame(const QString& window, int widthTw, int heightTw
 bool run_history(const std::function<Long()>& compute);
 
 // The whole "Traccia grafico" of a filter window: run_history, then the chart window W (made on
-// first use, opened by `filter`) shown modeless.
-template <class W>
-void history_chart(QWidget* filter, std::unique_ptr<W>& chart, const std::function<Long()>& compute) {
+// first use as W(filter, args...), opened by `filter`) shown modeless.
+template <class W, class... Args>
+void history_chart(QWidget* filter, std::unique_ptr<W>& chart, const std::function<Long()>& compute,
+                   Args&&... args) {
     if (!run_history(compute)) return;
-    if (!chart) chart = std::make_unique<W>(filter);
+    if (!chart) chart = std::make_unique<W>(filter, std::forward<Args>(args)...);
     forms::showAndActivate(chart.get());
 }
 
