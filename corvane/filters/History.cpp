@@ -11,17 +11,6 @@ namespace {
 
 constexpr char kSigns[3] = {'1', 'X', '2'};
 
-// The frame of every history: the histogram and st_ncol to zero, then each column counted.
-template <class Clear, class Add> Long run(Module1& m, const ArchiveSource& src, Clear clear, Add add) {
-    clear();
-    m.st_ncol = 0;
-    for (const std::string& col : history_columns(src)) {
-        ++m.st_ncol;
-        add(col);
-    }
-    return m.st_ncol;
-}
-
 } // namespace
 
 ArchiveSource history_source(const Module1& m) {
@@ -73,17 +62,17 @@ void add_pairs(Arr<Long, 6>& st_ps, std::string_view colonna, Pairs kind) {
 }
 
 Long presences_history(Module1& m, const ArchiveSource& src) {
-    return run(
+    return count_history(
         m, src, [&] { m.st_segni.fill(0); }, [&](std::string_view c) { add_presences(m.st_segni, c); });
 }
 
 Long distances_history(Module1& m, const ArchiveSource& src) {
-    return run(
+    return count_history(
         m, src, [&] { m.st_segni.fill(0); }, [&](std::string_view c) { add_distances(m.st_segni, c); });
 }
 
 Long pairs_history(Module1& m, Pairs kind, const ArchiveSource& src) {
-    return run(
+    return count_history(
         m, src, [&] { m.st_ps.fill(0); }, [&](std::string_view c) { add_pairs(m.st_ps, c, kind); });
 }
 

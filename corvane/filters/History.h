@@ -27,6 +27,20 @@ ArchiveSource history_source(const Module1& m);
 // 13 signs "1", "X", "2". Throws OutputError when the archive cannot be read.
 std::vector<std::string> history_columns(const ArchiveSource& src);
 
+// The frame of every history: `clear` sets its histogram to zero and st_ncol goes to 0, then
+// each column of history_columns(src) is counted into st_ncol and given to `add`; returns
+// st_ncol. On OutputError nothing is counted.
+template <class Clear, class Add>
+Long count_history(Module1& m, const ArchiveSource& src, Clear clear, Add add) {
+    clear();
+    m.st_ncol = 0;
+    for (const std::string& col : history_columns(src)) {
+        ++m.st_ncol;
+        add(std::string_view(col));
+    }
+    return m.st_ncol;
+}
+
 // The matches of a column that hold `sign` ('1', 'X' or '2').
 int sign_count(std::string_view colonna, char sign);
 

@@ -125,6 +125,15 @@ bool run_history(const std::function<Long()>& compute) {
     return true;
 }
 
+int whole_value(const Variant& v) {
+    try {
+        const double d = v.toDouble();
+        return d > -1e6 && d < 1e6 ? static_cast<int>(vb::roundHalfEven(d)) : 0;
+    } catch (const vb::ConversionError&) {
+        return 0;
+    }
+}
+
 QIcon history_picture() {
     return QIcon(QString::fromStdString(model().app_path.toString()) + QStringLiteral("icons/grafico.svg"));
 }

@@ -54,6 +54,9 @@ void history_chart(QWidget* filter, std::unique_ptr<W>& chart, const std::functi
     forms::showAndActivate(chart.get());
 }
 
+// A model cell as a whole number (a sign code, a flag, a band end); 0 when it reads as none.
+int whole_value(const Variant& v);
+
 // The picture of the "Traccia grafico" buttons.
 QIcon history_picture();
 
