@@ -54,7 +54,7 @@ void UpDown::setRange(int lo, int hi) {
 }
 
 int UpDown::current() const {
-    return buddy_ ? MaskEdBox::leadingNumber(buddy_->text()) : value_;
+    return buddy_ ? MaskEdBox::leadingNumber(buddy_->displayText()) : value_;
 }
 
 int UpDown::value() const {

@@ -3,7 +3,8 @@
 //
 // - MaskEdBox: a text box of a few digit places (mask "##", prompt character "_"): only digits
 //   can be typed, each over a place; the places not filled show the prompt. Its value is the
-//   number its leading digits form, 0 when it starts with no digit ("_5" reads 0). Change fires
+//   number its leading digits form, 0 when it starts with no digit ("_5" reads 0), as the box
+//   shows it. Change fires
 //   on every change of its text, as a text box's does.
 // - UpDown: the spinner bound to a buddy box, whose text it sets. A click on an arrow (held, it
 //   repeats) reads the number in the buddy, steps it by the increment within minimum..maximum,
@@ -25,7 +26,7 @@ class MaskEdBox : public TextBox {
   public:
     explicit MaskEdBox(QWidget* parent = nullptr, int digits = 2);
 
-    int value() const { return leadingNumber(text()); }
+    int value() const { return leadingNumber(displayText()); }
     // The number the leading digits of a text form, 0 without one.
     static int leadingNumber(const QString& text);
 };
