@@ -21,6 +21,7 @@
 #include "forms/testapp.h"
 #include "forms/twips.h"
 #include "program_folder.h"
+#include "sidewin/testing.h"
 #include "vb/number.h"
 
 #include <QApplication>
@@ -144,14 +145,7 @@ TEST_F(SideWindowsTest, SettingsOpenOnTheSlipTabFilledFromTheModel) {
 
 TEST_F(SideWindowsTest, SlipPositionsAreCheckedWhenTheirBoxLosesTheFocus) {
     corvane::frmopt* opt = openSettings();
-    struct Case {
-        const char* box;
-        const char* before;
-        const char* typed;
-        const char* after;
-        const char* message; // nullptr: accepted
-    };
-    const Case table[] = {
+    const sidewin::testing::BoxCase table[] = {
         {"Text3", "2160", "12,7", "12", nullptr},
         {"Text3", "2160", "-0,5", "-1", nullptr},
         {"Text3", "2160", "-8000", "-8000", nullptr},
@@ -169,26 +163,8 @@ TEST_F(SideWindowsTest, SlipPositionsAreCheckedWhenTheirBoxLosesTheFocus) {
         {"Text6", "800", "0", "0", nullptr},
         {"Text6", "800", "20001", "2000", nullptr}, // the box holds at most 4 characters
     };
-    for (const Case& c : table) {
-        SCOPED_TRACE(std::string(c.box) + " <- \"" + c.typed + "\"");
-        auto* box = child<forms::TextBox>(opt, c.box);
-        box->setText(QString::fromUtf8(c.before));
-        emit box->gotFocus();
-        box->setText(QString::fromUtf8(c.typed));
-        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
-        emit box->lostFocus();
-        EXPECT_EQ(box->text(), QString::fromUtf8(c.after));
-        if (c.message) {
-            ASSERT_EQ(r.shown().size(), 1u);
-            EXPECT_EQ(r.last().text, QString::fromUtf8(c.message));
-            EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
-            EXPECT_EQ(r.last().icon, forms::vbExclamation);
-            EXPECT_EQ(r.last().buttons, forms::vbOKOnly);
-            EXPECT_EQ(box->selectedText(), box->text());
-        } else {
-            EXPECT_TRUE(r.shown().empty());
-        }
-    }
+    for (const sidewin::testing::BoxCase& c : table)
+        sidewin::testing::checkBox(opt, c, true);
 }
 
 TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {

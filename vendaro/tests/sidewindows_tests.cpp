@@ -20,6 +20,7 @@
 #include "forms/testapp.h"
 #include "forms/twips.h"
 #include "program_folder.h"
+#include "sidewin/testing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,59 +160,32 @@ TEST_F(SideWindowsTest, SettingsOpenOnTheSlipTabFilledFromTheModel) {
 // positions), with the message of a refusal and the value the box keeps.
 TEST_F(SideWindowsTest, BoxesAcceptOrRefuseWithTheirMessages) {
     vendaro::frmopt* opt = openSettings();
-    struct Case {
-        const char* box;
-        const char* typed;
-        const char* after;
-        const char* message; // nullptr: accepted
+    const sidewin::testing::BoxCase table[] = {
+        {"Text1", "1000", "1200", "1200", nullptr},
+        {"Text1", "1000", "", "1000", "Valore non ammesso!"},
+        {"Text1", "1000", "-5", "1000", "Valore non ammesso!"},
+        {"Text2", "1999", "1998", "1998", nullptr},
+        {"Text2", "1999", "", "1999", "Valore non ammesso!"},
+        {"Text2", "1999", "anno", "1999", "Valore non ammesso!"},
+        {"Text3", "2160", "12,7", "12", nullptr},
+        {"Text3", "2160", "-0,5", "-1", nullptr},
+        {"Text3", "2160", "8000", "8000", nullptr},
+        {"Text3", "2160", "8001", "2160", "Valore non ammesso per la coordinata X!"},
+        {"Text3", "2160", "abc", "2160", "Valore non ammesso per la coordinata X!"},
+        {"Text4", "1585", "-8000", "-8000", nullptr},
+        {"Text4", "1585", "-8001", "1585", "Valore non ammesso per la coordinata Y!"},
+        {"Text4", "1585", "", "1585", "Valore non ammesso per la coordinata Y!"},
+        {"Text5", "247", "400", "400", nullptr},
+        {"Text5", "247", "401", "247", "Valore non ammesso per la distanza tra i segni!"},
+        {"Text5", "247", "-1", "247", "Valore non ammesso per la distanza tra i segni!"},
+        {"Text6", "1050", "2000", "2000", nullptr},
+        {"Text6", "1050", "0", "0", nullptr},
+        {"Text6", "1050", "2001", "1050", "Valore non ammesso per la distanza orizzontale tra i segni '0'!"},
     };
-    const Case table[] = {
-        {"Text1", "1200", "1200", nullptr},
-        {"Text1", "", "1000", "Valore non ammesso!"},
-        {"Text1", "-5", "1000", "Valore non ammesso!"},
-        {"Text2", "1998", "1998", nullptr},
-        {"Text2", "", "1999", "Valore non ammesso!"},
-        {"Text2", "anno", "1999", "Valore non ammesso!"},
-        {"Text3", "12,7", "12", nullptr},
-        {"Text3", "-0,5", "-1", nullptr},
-        {"Text3", "8000", "8000", nullptr},
-        {"Text3", "8001", "2160", "Valore non ammesso per la coordinata X!"},
-        {"Text3", "abc", "2160", "Valore non ammesso per la coordinata X!"},
-        {"Text4", "-8000", "-8000", nullptr},
-        {"Text4", "-8001", "1585", "Valore non ammesso per la coordinata Y!"},
-        {"Text4", "", "1585", "Valore non ammesso per la coordinata Y!"},
-        {"Text5", "400", "400", nullptr},
-        {"Text5", "401", "247", "Valore non ammesso per la distanza tra i segni!"},
-        {"Text5", "-1", "247", "Valore non ammesso per la distanza tra i segni!"},
-        {"Text6", "2000", "2000", nullptr},
-        {"Text6", "0", "0", nullptr},
-        {"Text6", "2001", "1050", "Valore non ammesso per la distanza orizzontale tra i segni '0'!"},
-    };
-    const std::map<std::string, QString> before = {
-        {"Text1", QStringLiteral("1000")}, {"Text2", QStringLiteral("1999")},
-        {"Text3", QStringLiteral("2160")}, {"Text4", QStringLiteral("1585")},
-        {"Text5", QStringLiteral("247")},  {"Text6", QStringLiteral("1050")},
-    };
-    for (const Case& c : table) {
-        SCOPED_TRACE(std::string(c.box) + " <- \"" + c.typed + "\"");
-        auto* box = child<forms::TextBox>(opt, c.box);
-        const bool onChange = std::string(c.box) == "Text1" || std::string(c.box) == "Text2";
-        box->setText(before.at(c.box));
-        emit box->gotFocus();
-        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
-        box->setText(QString::fromUtf8(c.typed));
-        if (!onChange) emit box->lostFocus();
-        EXPECT_EQ(box->text(), QString::fromUtf8(c.after));
-        if (c.message) {
-            ASSERT_EQ(r.shown().size(), 1u);
-            EXPECT_EQ(r.last().text, QString::fromUtf8(c.message));
-            EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
-            EXPECT_EQ(r.last().icon, forms::vbExclamation);
-            EXPECT_EQ(r.last().buttons, forms::vbOKOnly);
-            EXPECT_EQ(box->selectedText(), box->text());
-        } else {
-            EXPECT_TRUE(r.shown().empty());
-        }
+    for (const sidewin::testing::BoxCase& c : table) {
+        // The price and the season are checked on every change, the slip positions on leaving.
+        const std::string box = c.box;
+        sidewin::testing::checkBox(opt, c, box != "Text1" && box != "Text2");
     }
     EXPECT_EQ(child<QLabel>(opt, "Label8")->text(), QStringLiteral("2000"));
 }
