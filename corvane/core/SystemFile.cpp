@@ -5,17 +5,16 @@
 #include "core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/statement.h"
+#include "sysfile/blocks.h"
+#include "sysfile/safefile.h"
 #include "vb/number.h"
 #include "vb/strings.h"
 #include "vb/textfile.h"
 
-#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <type_traits>
-#include <variant>
 #include <vector>
 
 namespace corvane {
@@ -25,85 +24,40 @@ namespace fs = std::filesystem;
 
 // ------------------------------------------------------------------ the row layout
 
-// How a row's text becomes a value.
-enum class Rule {
-    Number,       // locale-free reading ("." decimal, lenient, empty = 0), a double
-    Byte,         // Number rounded half to even into 0..255
-    Long,         // Number rounded half to even into a 32-bit integer
-    LocalSingle,  // the whole text as a number, "." or regional decimal; single precision
-    LocalByte,    // as LocalSingle, rounded half to even into 0..255
-    LocalInteger, // as LocalSingle, rounded half to even into a 16-bit integer
-    Text,         // unchanged
-};
+using sysfile::BadData;
+using sysfile::Block;
+using sysfile::Check;
+using sysfile::fast1;
+using sysfile::from0;
+using sysfile::from1;
+using sysfile::kAny;
+using sysfile::kFlag;
+using sysfile::quoted;
+using sysfile::real;
+using sysfile::scalar;
+using sysfile::whole;
 
-// How the snapshot copy is loaded from the same row.
-enum class Snap { None, Same, Byte, Long, Number };
-
-// A model variable the layout reads or writes.
-using Cell = std::variant<Variant*, Byte*, Integer*, Long*, Single*, String*>;
-using Accessor = Cell (*)(Module1&, int);
-
-// The range a row's value must lie in. Values are checked on the working copy; the snapshot
-// is loaded from the same text, so it is then in range too.
-struct Check {
-    enum class Kind { None, Whole, Real, SignText, MaxLen };
-    Kind kind = Kind::None;
-    double lo = 0, hi = 0;
-};
-constexpr Check kAny{};
-constexpr Check whole(double lo, double hi) {
-    return {Check::Kind::Whole, lo, hi};
-}
-constexpr Check real(double lo, double hi) {
-    return {Check::Kind::Real, lo, hi};
-}
-constexpr Check kFlag = whole(0, 1);
 constexpr Check kSign = whole(0, 3); // 0 = no sign, 1..3 = "1", "X", "2"
 constexpr Check kPercent = real(0, 100);
 constexpr Check kMatch = whole(0, 13); // band ends; a band "from 0" covers the same as "from 1"
-constexpr Check kSignText{Check::Kind::SignText, 0, 0};
+constexpr Check kSignText = sysfile::oneOf("|1|X|2|");
 constexpr Check maxLen(int n) {
-    return {Check::Kind::MaxLen, 0, static_cast<double>(n)};
+    return sysfile::maxLen(n);
 }
 constexpr double kLongMax = std::numeric_limits<Long>::max();
 
-struct Block {
-    const char* name;
-    int count;
-    Rule rule;
-    Snap snap;
-    Accessor work;
-    Accessor el; // nullptr when the variable has no snapshot
-    Check check;
-};
-
-// Accessors: row i (from 0) of a block to the element it holds.
-template <auto M> Cell scalar(Module1& m, int) {
-    return &(m.*M);
-}
-template <auto M> Cell from0(Module1& m, int i) {
-    return &(m.*M)(static_cast<std::size_t>(i));
-}
-template <auto M> Cell from1(Module1& m, int i) {
-    return &(m.*M)(static_cast<std::size_t>(i) + 1);
-}
-// Two indexes, the first fastest over 1..N1, the second from F on.
-template <auto M, int N1, int F = 1> Cell fast1(Module1& m, int i) {
-    return &(m.*M)(static_cast<std::size_t>(i % N1 + 1), static_cast<std::size_t>(i / N1 + F));
-}
 // The AND and OR grids (match, filter, slot): for each filter, for each match, slot 1 then 2.
-template <auto M> Cell grid(Module1& m, int i) {
-    return &(m.*M)(static_cast<std::size_t>(i / 2 % 13 + 1), static_cast<std::size_t>(i / 26 + 1),
-                   static_cast<std::size_t>(i % 2 + 1));
+template <auto M> sysfile::Cell grid(Module1& m, int i) {
+    return sysfile::grid<M, 13, 2>(m, i);
 }
 
 using M1 = Module1;
-using R = Rule;
-using S = Snap;
+using R = sysfile::Rule;
+using S = sysfile::Snap;
 
 // Blocks split by field where one table block holds fields of different ranges; the rows keep
 // their order. The comment after each block gives its first and last row.
-constexpr Block kLayout[] = {
+constexpr Block<Module1> kLayout[] = {
     {"arc_sqd", 1, R::Text, S::None, scalar<&M1::arc_sqd>, nullptr, kAny},                            // 1
     {"sqd", 26, R::Number, S::Same, fast1<&M1::sqd, 13>, fast1<&M1::sqd_el, 13>, whole(0, kLongMax)}, // 2-27
     {"pron", 39, R::Number, S::Byte, fast1<&M1::pron, 13>, fast1<&M1::pron_el, 13>, kFlag},           // 28-66
@@ -196,145 +150,13 @@ constexpr Block kLayout[] = {
     {"n_fin", 1, R::Long, S::None, from0<&M1::n_fin>, nullptr, whole(0, kLongMax)},      // 5368
 };
 
-constexpr int layoutRows() {
-    int n = 0;
-    for (const Block& b : kLayout)
-        n += b.count;
-    return n;
-}
-static_assert(layoutRows() == kProspettoRows, "the row layout must cover every row of prospetto");
-
-// ------------------------------------------------------------------ reading and writing values
-
-// A file or model fault, described for the user (the caller adds the file's name).
-class BadData : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+static_assert(sysfile::layoutRows<Module1>(kLayout) == kProspettoRows,
+              "the row layout must cover every row of prospetto");
 
 SystemFileError badFile(const std::string& title, const std::string& detail) {
     return SystemFileError(SystemFileError::Kind::BadFile,
                            "Il file \"" + title + "\" non è un sistema valido: " + detail +
                                ". Il sistema corrente non è stato modificato.");
-}
-
-struct Value {
-    double num = 0;
-    std::string text;
-};
-
-Value readValue(Rule r, const std::string& text) {
-    switch (r) {
-    case Rule::Number:
-        return {vb::val(text), {}};
-    case Rule::Byte:
-        return {static_cast<double>(vb::toByte(vb::val(text))), {}};
-    case Rule::Long:
-        return {static_cast<double>(vb::toLong(vb::val(text))), {}};
-    case Rule::LocalSingle:
-        return {static_cast<double>(vb::toSingle(vb::readStored(text))), {}};
-    case Rule::LocalByte:
-        return {static_cast<double>(vb::toByte(vb::readStored(text))), {}};
-    case Rule::LocalInteger:
-        return {static_cast<double>(vb::toInteger(vb::readStored(text))), {}};
-    case Rule::Text:
-        return {0, text};
-    }
-    return {};
-}
-
-Rule snapRule(Snap s, Rule work) {
-    switch (s) {
-    case Snap::Byte:
-        return Rule::Byte;
-    case Snap::Long:
-        return Rule::Long;
-    case Snap::Number:
-        return Rule::Number;
-    case Snap::None:
-    case Snap::Same:
-        break;
-    }
-    return work;
-}
-
-std::size_t utf8Length(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-bool passes(const Check& c, const Value& v) {
-    switch (c.kind) {
-    case Check::Kind::None:
-        return true;
-    case Check::Kind::Whole:
-        return v.num >= c.lo && v.num <= c.hi && v.num == std::floor(v.num);
-    case Check::Kind::Real:
-        return v.num >= c.lo && v.num <= c.hi; // false for NaN
-    case Check::Kind::SignText:
-        return v.text.empty() || v.text == "1" || v.text == "X" || v.text == "2";
-    case Check::Kind::MaxLen:
-        return static_cast<double>(utf8Length(v.text)) <= c.hi;
-    }
-    return false;
-}
-
-void store(Cell cell, Rule r, const Value& v) {
-    std::visit(
-        [&](auto* p) {
-            using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, Variant>)
-                *p = r == Rule::Text ? Variant(v.text) : Variant(v.num);
-            else if constexpr (std::is_same_v<T, Byte>)
-                *p = vb::toByte(v.num);
-            else if constexpr (std::is_same_v<T, Integer>)
-                *p = vb::toInteger(v.num);
-            else if constexpr (std::is_same_v<T, Long>)
-                *p = vb::toLong(v.num);
-            else if constexpr (std::is_same_v<T, Single>)
-                *p = vb::toSingle(v.num);
-            else
-                *p = v.text;
-        },
-        cell);
-}
-
-void copyCell(Cell dst, Cell src) {
-    std::visit([&](auto* d) { *d = *std::get<decltype(d)>(src); }, dst);
-}
-
-std::string writeValue(Cell cell, Rule r) {
-    return std::visit(
-        [&](auto* p) -> std::string {
-            using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, Variant>) {
-                if (p->isEmpty()) return r == Rule::Text ? std::string() : std::string("0");
-                if (r == Rule::Text) return p->isNull() ? std::string() : p->toString();
-                return vb::storedNumber(p->toDouble()); // a box text reads under the regional settings
-            } else if constexpr (std::is_same_v<T, String>) {
-                return *p;
-            } else if constexpr (std::is_same_v<T, Single>) {
-                return vb::storedSingle(*p);
-            } else {
-                return std::to_string(static_cast<long long>(*p));
-            }
-        },
-        cell);
-}
-
-std::string rowDetail(int row, const Block& b, const std::string& what) {
-    return "la riga " + std::to_string(row) + " (" + b.name + ") " + what;
-}
-
-std::string quoted(const std::string& text) {
-    constexpr std::size_t kShown = 40;
-    if (text.size() <= kShown) return "\"" + text + "\"";
-    std::size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut; // whole characters only
-    return "\"" + text.substr(0, cut) + "...\"";
 }
 
 // ------------------------------------------------------------------ the model's invariants
@@ -375,155 +197,37 @@ void checkInvariants(const Module1& s) {
     if (s.rid_tipo == 1) throw BadData("il tipo di riduzione non è valido");
 }
 
-// Table finale: n_fin(0) rows, each a column of the file's integral system.
-void checkFinale(db::Database& d, const Module1& s) {
+// Reads and checks a whole system database into a fresh model. Throws BadData for a bad
+// content and db::Error when the file is not such a database.
+std::unique_ptr<Module1> readSystem(const std::string& dbPath, const sysfile::Schema& schema) {
+    db::Database d = db::Database::open(dbPath, connect(PasswordKey::Work));
+    sysfile::checkSchema(d, schema, {"prospetto", "finale"});
+    const auto rows = sysfile::readRows(d, "prospetto", "prosp", kProspettoRows);
+    auto s = std::make_unique<Module1>();
+    sysfile::readBlocks<Module1>(kLayout, rows, *s);
+    checkInvariants(*s);
+    // Table finale: n_fin(0) rows, each a column of the file's integral system.
     long long integral = 1;
     for (std::size_t m = 1; m <= 13; ++m)
-        integral *= s.nsegni(m);
-    db::Statement st = d.prepare("SELECT pos, perc FROM finale");
-    long long rows = 0;
-    while (st.step()) {
-        ++rows;
-        const std::string which = "la colonna " + std::to_string(rows) + " della tabella finale";
-        if (st.columnIsNull(0) || st.columnIsNull(1)) throw BadData(which + " è incompleta");
-        const double pos = st.columnDouble(0), perc = st.columnDouble(1);
-        if (!(pos >= 1 && pos <= static_cast<double>(integral) && pos == std::floor(pos)))
-            throw BadData(which + " non appartiene al sistema");
-        if (!(perc >= 0 && perc <= 1300 && perc == std::floor(perc)))
-            throw BadData(which + " ha una percentuale non valida");
-    }
-    if (rows != s.n_fin(0))
-        throw BadData("la tabella finale ha " + std::to_string(rows) + " colonne invece di " +
-                      std::to_string(s.n_fin(0)));
+        integral *= s->nsegni(m);
+    sysfile::checkFinale(d, integral, 1300, s->n_fin(0), nullptr);
+    return s;
 }
 
-// The schema of a database: every object (table, index, view, trigger) with its statement.
-using Schema = std::vector<std::string>;
-Schema schemaOf(db::Database& d) {
-    Schema out;
-    db::Statement st = d.prepare("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
-    while (st.step()) {
-        std::string entry;
-        for (int c = 0; c < 4; ++c)
-            (entry += st.columnIsNull(c) ? std::string("\x01") : st.columnText(c)) += '\x1F';
-        out.push_back(std::move(entry));
-    }
-    return out;
-}
-
-// The schema every system file has: the template's. A file takes only rows from outside; a
-// trigger, a view or a changed table could otherwise make a later save drop what it writes.
-Schema templateSchema(const std::string& app) {
+// The schema every system file has: the template's.
+sysfile::Schema templateSchema(const std::string& app) {
     try {
-        db::Database t = db::Database::open(app + "sist.bak", connect(PasswordKey::Work));
-        return schemaOf(t);
+        return sysfile::templateSchema(app + "sist.bak", connect(PasswordKey::Work));
     } catch (const db::Error&) {
         throw SystemFileError(SystemFileError::Kind::Failed,
                               "Impossibile leggere il modello dei sistemi \"sist.bak\".");
     }
 }
 
-// Reads and checks a whole system database into a fresh model. Throws BadData for a bad
-// content and db::Error when the file is not such a database.
-std::unique_ptr<Module1> readSystem(const std::string& dbPath, const Schema& schema) {
-    db::Database d = db::Database::open(dbPath, connect(PasswordKey::Work));
-    for (const char* t : {"prospetto", "finale"})
-        if (!d.hasTable(t)) throw BadData(std::string("manca la tabella ") + t);
-    if (schemaOf(d) != schema) throw BadData("le sue tabelle non sono quelle di un sistema");
-
-    std::vector<std::optional<std::string>> rows;
-    rows.reserve(kProspettoRows);
-    {
-        // Stored order; the rows after the last one of the layout are never read.
-        db::Statement st =
-            d.prepare("SELECT prosp FROM prospetto ORDER BY rowid LIMIT " + std::to_string(kProspettoRows));
-        while (st.step())
-            rows.push_back(st.columnIsNull(0) ? std::nullopt : std::optional(st.columnText(0)));
-    }
-    if (rows.size() < static_cast<std::size_t>(kProspettoRows))
-        throw BadData("la tabella prospetto ha " + std::to_string(rows.size()) + " righe invece di " +
-                      std::to_string(kProspettoRows));
-
-    auto s = std::make_unique<Module1>();
-    int row = 0;
-    for (const Block& b : kLayout) {
-        for (int i = 0; i < b.count; ++i, ++row) {
-            const auto& text = rows[static_cast<std::size_t>(row)];
-            if (!text) throw BadData(rowDetail(row + 1, b, "non ha alcun valore"));
-            Value v, el;
-            try {
-                v = readValue(b.rule, *text);
-                if (b.el) el = b.snap == Snap::Same ? v : readValue(snapRule(b.snap, b.rule), *text);
-            } catch (const vb::ConversionError&) {
-                throw BadData(rowDetail(row + 1, b, "ha un valore non valido (" + quoted(*text) + ")"));
-            }
-            if (!passes(b.check, v))
-                throw BadData(rowDetail(
-                    row + 1, b, "ha un valore fuori dall'intervallo ammesso (" + quoted(*text) + ")"));
-            store(b.work(*s, i), b.rule, v);
-            if (b.el) store(b.el(*s, i), snapRule(b.snap, b.rule), el);
-        }
-    }
-    checkInvariants(*s);
-    checkFinale(d, *s);
-    return s;
-}
-
-// The 5368 texts of the model's values, in layout order.
-std::vector<std::string> buildRows(Module1& m) {
-    std::vector<std::string> rows;
-    rows.reserve(kProspettoRows);
-    for (const Block& b : kLayout) {
-        for (int i = 0; i < b.count; ++i) {
-            try {
-                rows.push_back(writeValue(b.work(m, i), b.rule));
-            } catch (const vb::ConversionError&) {
-                throw BadData(rowDetail(static_cast<int>(rows.size()) + 1, b, "non ha un valore numerico"));
-            }
-        }
-    }
-    return rows;
-}
-
 // ------------------------------------------------------------------ files
 
 std::string appPath(const Module1& m) {
     return m.app_path.isText() ? m.app_path.toString() : std::string();
-}
-
-// Removes a temporary file unless it was renamed into place.
-class TempFile {
-  public:
-    explicit TempFile(std::string path) : path_(std::move(path)) {}
-    ~TempFile() {
-        if (!path_.empty()) {
-            std::error_code ec;
-            fs::remove(path_, ec);
-        }
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    const std::string& path() const { return path_; }
-    // Renames the file over `target`; false (the file stays to be removed) when that fails.
-    bool renameTo(const std::string& target) {
-        std::error_code ec;
-        fs::rename(path_, target, ec);
-        if (ec) return false;
-        path_.clear();
-        return true;
-    }
-
-  private:
-    std::string path_;
-};
-
-bool iequalsAscii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto low = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (low(a[i]) != low(b[i])) return false;
-    }
-    return true;
 }
 
 struct DefaultArchive {
@@ -563,7 +267,7 @@ DefaultArchive readDefaultArchive(const std::string& app) {
 // ------------------------------------------------------------------ public
 
 bool has_cv2_extension(const std::string& path) {
-    return path.size() >= 4 && iequalsAscii(std::string_view(path).substr(path.size() - 4), ".cv2");
+    return sysfile::hasExtension(path, ".cv2");
 }
 
 std::string with_cv2_extension(const std::string& path) {
@@ -571,7 +275,7 @@ std::string with_cv2_extension(const std::string& path) {
 }
 
 std::string file_title(const std::string& path) {
-    return fs::path(path).filename().string();
+    return sysfile::fileTitle(path);
 }
 
 bool is_usable_archive(const std::string& app_path, const std::string& name) {
@@ -583,29 +287,21 @@ OpenResult open_system(Module1& m, const std::string& path) {
     const std::string app = appPath(m);
     const std::string work = app + "sist.mdb";
 
-    // Only a regular file of a size a system can have: a device or a pipe would be copied
-    // without end or block the program.
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (fs::exists(st) && !fs::is_regular_file(st)) throw badFile(title, "non è un file ordinario");
-    if (fs::is_regular_file(st)) {
-        const std::uintmax_t size = fs::file_size(path, ec);
-        if (!ec && size > kMaxSystemFileBytes) throw badFile(title, "è troppo grande per un file di sistema");
-    }
-
-    const Schema schema = templateSchema(app);
+    const sysfile::Schema schema = templateSchema(app);
     // The file is copied beside "sist.mdb" and checked there; the copy becomes "sist.mdb" only
     // when everything in it is valid, so a bad file leaves the current system whole.
-    TempFile copy(vb::tempPathBeside(work));
+    std::optional<vb::TempFile> copy;
     try {
-        db::copyTemplate(path, copy.path());
+        copy.emplace(sysfile::copyForReading(path, work, kMaxSystemFileBytes));
+    } catch (const BadData& e) {
+        throw badFile(title, e.what());
     } catch (const db::Error&) {
         throw SystemFileError(SystemFileError::Kind::Failed,
                               "Impossibile leggere il file \"" + title + "\".");
     }
     std::unique_ptr<Module1> s;
     try {
-        s = readSystem(copy.path(), schema);
+        s = readSystem(copy->path(), schema);
     } catch (const BadData& e) {
         throw badFile(title, e.what());
     } catch (const db::Error&) {
@@ -624,16 +320,11 @@ OpenResult open_system(Module1& m, const std::string& path) {
                    "\" non è utilizzabile: viene usato l'archivio predefinito \"" + archive + "\".";
     }
 
-    if (!copy.renameTo(work))
+    if (!copy->renameTo(work))
         throw SystemFileError(SystemFileError::Kind::Failed,
                               "Impossibile sostituire il sistema corrente con il file \"" + title + "\".");
 
-    for (const Block& b : kLayout) {
-        for (int i = 0; i < b.count; ++i) {
-            copyCell(b.work(m, i), b.work(*s, i));
-            if (b.el) copyCell(b.el(m, i), b.el(*s, i));
-        }
-    }
+    sysfile::copyBlocks<Module1>(kLayout, m, *s);
     m.arc_sqd = archive;
     m.arc_def = 0;
     m.nome_sist = title;
@@ -665,19 +356,14 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
 
     std::vector<std::string> rows;
     try {
-        rows = buildRows(m);
+        rows = sysfile::buildRows<Module1>(kLayout, m);
     } catch (const BadData& e) {
         throw failed(e.what());
     }
 
-    const Schema schema = templateSchema(appPath(m));
-    // What a save killed before its rename left in that folder goes first.
-    const fs::path folder = fs::path(path).parent_path();
-    vb::removeStaleTemps(folder.empty() ? std::string(".") : folder.string(), ".cv2");
-    TempFile copy(vb::tempPathBeside(path));
-    try {
-        db::copyTemplate(appPath(m) + "sist.mdb", copy.path());
-        db::Database d = db::Database::open(copy.path(), connect(PasswordKey::Work));
+    const sysfile::Schema schema = templateSchema(appPath(m));
+    const auto fill = [&](const std::string& temp) {
+        db::Database d = db::Database::open(temp, connect(PasswordKey::Work));
         d.beginTransaction();
         if (m.rid_fatta == -1) {
             // The result is the reduction held in memory: the saved finale holds its columns.
@@ -690,27 +376,16 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
         // Row 5368 tells how many columns finale holds: the saved table's own count.
         rows.back() =
             std::to_string(static_cast<long long>(d.scalar("SELECT COUNT(*) FROM finale").toDouble()));
-        d.execute("DELETE FROM prospetto");
-        db::Statement ins = d.prepare("INSERT INTO prospetto (prosp) VALUES (?)");
-        for (const std::string& r : rows) {
-            ins.bindText(1, r);
-            ins.run();
-        }
+        sysfile::writeRows(d, "prospetto", "prosp", rows);
         d.commit();
         d.close();
-    } catch (const db::Error& e) {
-        throw failed(e.what());
-    }
-
-    // The copy must open as the system it holds before it takes the target's place.
+    };
     try {
-        readSystem(copy.path(), schema);
-    } catch (const BadData& e) {
-        throw failed(e.what());
-    } catch (const db::Error& e) {
+        sysfile::writeThroughTemp(appPath(m) + "sist.mdb", path, ".cv2", fill,
+                                  [&](const std::string& temp) { readSystem(temp, schema); });
+    } catch (const sysfile::WriteFailed& e) {
         throw failed(e.what());
     }
-    if (!copy.renameTo(path)) throw failed("il file non può essere scritto in quella cartella");
     m.nome_sist = title;
     return {path, title};
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <signal.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vb {
 namespace {
@@ -131,6 +132,27 @@ std::string tempPathBeside(const std::string& path) {
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::symlink_status(t, ec))) return t;
     }
+}
+
+TempFile::TempFile(const std::string& target) : path_(tempPathBeside(target)) {}
+
+TempFile::~TempFile() {
+    if (!path_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+    }
+}
+
+TempFile::TempFile(TempFile&& other) noexcept : path_(std::move(other.path_)) {
+    other.path_.clear();
+}
+
+bool TempFile::renameTo(const std::string& target) {
+    std::error_code ec;
+    std::filesystem::rename(path_, target, ec);
+    if (ec) return false;
+    path_.clear();
+    return true;
 }
 
 namespace {

@@ -62,6 +62,27 @@ std::vector<std::string> readTextLines(const std::string& path, Encoding encodin
 // that a safe write fills and then renames over `path`.
 std::string tempPathBeside(const std::string& path);
 
+// A temporary file at a path that tempPathBeside gave, removed when the object goes unless it
+// was renamed into place: the safe writes fill it and rename it over their target only when
+// everything in it is complete, so a failure leaves the target as it was and nothing behind.
+class TempFile {
+  public:
+    // The temporary path beside `target`; the file is made by whoever fills it.
+    explicit TempFile(const std::string& target);
+    ~TempFile();
+    TempFile(TempFile&& other) noexcept;
+    TempFile& operator=(TempFile&&) = delete;
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    // Renames the file over `target`; false (the file stays, to be removed) when that fails.
+    bool renameTo(const std::string& target);
+
+  private:
+    std::string path_;
+};
+
 // Removes from `folder` what a safe write of a file whose name ends in `targetSuffix` (".cv2",
 // compared without regard to case) left behind when its process was killed: the regular files
 // named as tempPathBeside names them, with the suffixes a copy or a database adds to them
