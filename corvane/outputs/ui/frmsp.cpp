@@ -49,16 +49,14 @@ void frmsp::createControls() {
     for (int c = 0; c < 4; ++c)
         Grid2->setColWidthTw(c, widths2[c]);
     Grid2->setRowHeightTw(240);
-    Grid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid2->setScrollBars(forms::FlexGrid::ScrollBars::None);
 
     Grid1 = new forms::FlexGrid(p, QStringLiteral("Grid1"), 14, 2, 0, 1);
     forms::placeTw(Grid1, 3825, 450, 2130, 3945);
     Grid1->setColWidthTw(0, 1100);
     Grid1->setColWidthTw(1, 850);
     Grid1->setRowHeightTw(240);
-    Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid1->setScrollBars(forms::FlexGrid::ScrollBars::None);
 
     Label2 = forms::label(p, QStringLiteral("Label2"), QStringLiteral("Posizione '13'"), 6045, 195);
     Label3 = forms::borderedLabel(p, QStringLiteral("Label3"), {}, 6030, 450, 1830, 270);

@@ -100,7 +100,7 @@ void frmstat::createControls() {
         grid1->setColAlignment(c, Qt::AlignHCenter);
     }
     grid1->setRowHeightTw(240);
-    grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid1->setScrollBars(forms::FlexGrid::ScrollBars::Vertical);
 
     Frame2 = forms::frame(p, QStringLiteral("Frame2"), {}, 6735, 285, 1590, 2865);
     Command8 = forms::commandButton(Frame2, QStringLiteral("Command8"), QStringLiteral("?"),
@@ -167,7 +167,7 @@ void frmstat::createControls() {
         grid2->setColAlignment(c, Qt::AlignHCenter);
     // Nine rows fit the grid's height; the columns fit its width.
     grid2->setRowHeightTw(225);
-    grid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid2->setScrollBars(forms::FlexGrid::ScrollBars::Vertical);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(cmdabort, &QPushButton::clicked, this, [this] { cmdabort_Click(); });

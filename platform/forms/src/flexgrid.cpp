@@ -4,9 +4,14 @@
 #include "forms/twips.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -121,9 +126,22 @@ Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const {
 // ---- FlexGrid
 
 FlexGrid::FlexGrid(QWidget* parent, const QString& name, int rows, int cols, int fixedRows, int fixedCols)
-    : QTableView(parent), cells_(new FlexGridModel(rows, cols, fixedRows, fixedCols, this)) {
+    : QTableView(parent), cells_(new FlexGridModel(rows, cols, fixedRows, fixedCols, this)),
+      hbar_(new QScrollBar(Qt::Horizontal, this)), vbar_(new QScrollBar(Qt::Vertical, this)),
+      widths_(static_cast<std::size_t>(std::max(cols, 0)), -1) {
     setObjectName(name);
     setModel(cells_);
+    // The view's own scrolling by pixels stays at its origin: the grid scrolls by hiding the
+    // scrollable rows and columns before its first shown ones, so the fixed ones stay in place.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAutoScroll(false);
+    hbar_->setObjectName(name + QStringLiteral("_hscroll"));
+    vbar_->setObjectName(name + QStringLiteral("_vscroll"));
+    hbar_->hide();
+    vbar_->hide();
+    connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) { setLeftCol(cells_->fixedCols() + v); });
+    connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) { setTopRow(cells_->fixedRows() + v); });
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -146,12 +164,173 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name, int rows, int cols, int
             if (nr < cells_->rows() && nc < cells_->cols()) setCurrent(nr, nc);
             return;
         }
+        scrollTo(now);
         emit enterCell();
     });
 }
 
 void FlexGrid::setColWidthTw(int c, int tw) {
+    if (c < 0 || c >= cols()) return;
+    widths_[static_cast<std::size_t>(c)] = twipsToPx(tw);
     setColumnWidth(c, twipsToPx(tw));
+    layoutBars();
+}
+
+int FlexGrid::colWidth(int c) const {
+    const int w = widths_[static_cast<std::size_t>(c)];
+    return w >= 0 ? w : horizontalHeader()->defaultSectionSize();
+}
+
+int FlexGrid::rowHeightPx(int r) const {
+    return isRowHidden(r) ? verticalHeader()->defaultSectionSize() : rowHeight(r);
+}
+
+void FlexGrid::setScrollBars(ScrollBars bars) {
+    bars_ = bars;
+    layoutBars();
+}
+
+void FlexGrid::setLeftCol(int col) {
+    const int v = std::clamp(col - cells_->fixedCols(), 0, std::max(hbar_->maximum(), 0));
+    if (v != hbar_->value()) {
+        const QSignalBlocker quiet(hbar_);
+        hbar_->setValue(v);
+    }
+    if (v == left_) return;
+    left_ = v;
+    applyScroll();
+}
+
+void FlexGrid::setTopRow(int row) {
+    const int v = std::clamp(row - cells_->fixedRows(), 0, std::max(vbar_->maximum(), 0));
+    if (v != vbar_->value()) {
+        const QSignalBlocker quiet(vbar_);
+        vbar_->setValue(v);
+    }
+    if (v == top_) return;
+    top_ = v;
+    applyScroll();
+}
+
+void FlexGrid::applyScroll() {
+    for (int c = cells_->fixedCols(); c < cols(); ++c)
+        setColumnHidden(c, c < leftCol());
+    for (int r = cells_->fixedRows(); r < rows(); ++r)
+        setRowHidden(r, r < topRow());
+}
+
+void FlexGrid::layoutBars() {
+    if (laying_) return;
+    laying_ = true;
+    const int fw = frameWidth();
+    const int w = width() - 2 * fw, h = height() - 2 * fw;
+    int fixedW = 0, totalW = 0, fixedH = 0, totalH = 0;
+    for (int c = 0; c < cols(); ++c) {
+        totalW += colWidth(c);
+        if (c < cells_->fixedCols()) fixedW += colWidth(c);
+    }
+    for (int r = 0; r < rows(); ++r) {
+        totalH += rowHeightPx(r);
+        if (r < cells_->fixedRows()) fixedH += rowHeightPx(r);
+    }
+    const bool allowH = bars_ == ScrollBars::Horizontal || bars_ == ScrollBars::Both;
+    const bool allowV = bars_ == ScrollBars::Vertical || bars_ == ScrollBars::Both;
+    const int barH = hbar_->sizeHint().height(), barW = vbar_->sizeHint().width();
+    bool needH = allowH && totalW > w;
+    const bool needV = allowV && totalH > h - (needH ? barH : 0);
+    if (needV && !needH) needH = allowH && totalW > w - barW;
+    const int viewW = w - (needV ? barW : 0), viewH = h - (needH ? barH : 0);
+
+    // The furthest the grid scrolls: until its last column (row) is shown whole.
+    int maxLeft = 0, rest = totalW - fixedW;
+    for (int c = cells_->fixedCols(); c < cols() - 1 && fixedW + rest > viewW; ++c, ++maxLeft)
+        rest -= colWidth(c);
+    int maxTop = 0;
+    rest = totalH - fixedH;
+    for (int r = cells_->fixedRows(); r < rows() - 1 && fixedH + rest > viewH; ++r, ++maxTop)
+        rest -= rowHeightPx(r);
+
+    setViewportMargins(0, 0, needV ? barW : 0, needH ? barH : 0);
+    hbar_->setRange(0, maxLeft);
+    vbar_->setRange(0, maxTop);
+    hbar_->setGeometry(fw, fw + viewH, viewW, barH);
+    vbar_->setGeometry(fw + viewW, fw, barW, viewH);
+    hbar_->setVisible(needH);
+    vbar_->setVisible(needV);
+    laying_ = false;
+    setLeftCol(leftCol());
+    setTopRow(topRow());
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint) {
+    if (!index.isValid()) return;
+    const int r = index.row(), c = index.column();
+    const int viewW = viewport()->width(), viewH = viewport()->height();
+    if (c >= cells_->fixedCols()) {
+        int left = std::min(leftCol(), c);
+        int x = 0;
+        for (int k = 0; k < cells_->fixedCols(); ++k)
+            x += colWidth(k);
+        for (int k = left; k <= c; ++k)
+            x += colWidth(k);
+        for (; x > viewW && left < c; ++left)
+            x -= colWidth(left);
+        setLeftCol(left);
+    }
+    if (r >= cells_->fixedRows()) {
+        int top = std::min(topRow(), r);
+        int y = 0;
+        for (int k = 0; k < cells_->fixedRows(); ++k)
+            y += rowHeightPx(k);
+        for (int k = top; k <= r; ++k)
+            y += rowHeightPx(k);
+        for (; y > viewH && top < r; ++top)
+            y -= rowHeightPx(top);
+        setTopRow(top);
+    }
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // One cell at a time, through the columns and rows scrolled out of view too.
+    const QModelIndex now = currentIndex();
+    if (!now.isValid()) return QTableView::moveCursor(action, modifiers);
+    int r = now.row(), c = now.column();
+    switch (action) {
+    case MoveLeft:
+        c = std::max(c - 1, cells_->fixedCols());
+        break;
+    case MoveRight:
+        c = std::min(c + 1, cols() - 1);
+        break;
+    case MoveUp:
+        r = std::max(r - 1, cells_->fixedRows());
+        break;
+    case MoveDown:
+        r = std::min(r + 1, rows() - 1);
+        break;
+    default:
+        return QTableView::moveCursor(action, modifiers);
+    }
+    return cells_->index(r, c);
+}
+
+void FlexGrid::wheelEvent(QWheelEvent* e) {
+    QScrollBar* bar = vbar_->isVisible() ? vbar_ : hbar_->isVisible() ? hbar_ : nullptr;
+    if (bar) {
+        QCoreApplication::sendEvent(bar, e);
+    } else {
+        e->ignore();
+    }
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    layoutBars();
+}
+
+void FlexGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    layoutBars();
 }
 
 void FlexGrid::setRowHeightTw(int tw) {
@@ -159,6 +338,7 @@ void FlexGrid::setRowHeightTw(int tw) {
     verticalHeader()->setDefaultSectionSize(px);
     for (int r = 0; r < rows(); ++r)
         setRowHeight(r, px);
+    layoutBars();
 }
 
 void FlexGrid::setBackColorBkg(const QColor& c) {

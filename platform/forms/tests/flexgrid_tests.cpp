@@ -1,6 +1,8 @@
 #include "forms/flexgrid.h"
 #include "forms/testapp.h"
+#include "forms/ticklist.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -87,6 +89,66 @@ TEST_F(FlexGridTest, KeysAndMouseReachTheWindowAsTheClassicEvents) {
     EXPECT_EQ(g.row(), 2);
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(doubles.count(), 1);
+}
+
+TEST_F(FlexGridTest, FixedColumnsStayWhileTheGridScrollsByWholeColumns) {
+    FlexGrid g(nullptr, QStringLiteral("Grid1"), 4, 12, 1, 2);
+    for (int c = 0; c < 12; ++c)
+        g.setColWidthTw(c, 600); // 40 px each: the grid shows the two fixed and five more
+    g.setRowHeightTw(225);
+    g.resize(2 + 7 * 40 + 1, 200);
+    g.show();
+    ASSERT_TRUE(g.hScrollBar()->isVisible());
+    EXPECT_FALSE(g.vScrollBar()->isVisible()) << "the rows fit";
+    EXPECT_EQ(g.hScrollBar()->maximum(), 5) << "ten scrollable columns, five shown";
+    g.setCurrent(1, 11);
+    EXPECT_EQ(g.leftCol(), 7) << "the current cell is brought into view";
+    EXPECT_FALSE(g.isColumnHidden(0));
+    EXPECT_FALSE(g.isColumnHidden(1));
+    EXPECT_TRUE(g.isColumnHidden(2));
+    EXPECT_EQ(g.columnViewportPosition(0), 0) << "the fixed columns keep their place";
+    EXPECT_EQ(g.columnViewportPosition(7), 80);
+    EXPECT_EQ(g.hScrollBar()->value(), 5);
+    QTest::keyClick(&g, Qt::Key_Left);
+    EXPECT_EQ(g.col(), 10);
+    EXPECT_EQ(g.leftCol(), 7) << "a cell in view scrolls nothing";
+    g.setCurrent(1, 3);
+    EXPECT_EQ(g.leftCol(), 3);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&g, Qt::Key_Left);
+    EXPECT_EQ(g.col(), 2) << "the arrows stop at the fixed columns";
+    EXPECT_EQ(g.leftCol(), 2);
+    g.hScrollBar()->setValue(4);
+    EXPECT_EQ(g.leftCol(), 6);
+    EXPECT_EQ(g.col(), 2) << "scrolling leaves the current cell where it is";
+
+    g.setScrollBars(FlexGrid::ScrollBars::None);
+    EXPECT_FALSE(g.hScrollBar()->isVisible());
+    g.setCurrent(2, 10);
+    EXPECT_GE(g.leftCol(), 6) << "without scroll bars the current cell still comes into view";
+    EXPECT_FALSE(g.isColumnHidden(10));
+}
+
+TEST_F(FlexGridTest, ATickListReportsEveryChangeOfATickButNoAddition) {
+    forms::TickList l(nullptr, QStringLiteral("List1"), 0, 0, 1000, 1000);
+    QSignalSpy checks(&l, &forms::TickList::itemCheck);
+    l.addItem(QStringLiteral("1"));
+    l.addItem(QStringLiteral("2"), true);
+    EXPECT_EQ(checks.count(), 0);
+    EXPECT_FALSE(l.ticked(0));
+    EXPECT_TRUE(l.ticked(1));
+    l.setTicked(0, true);
+    l.setTicked(0, true); // no change
+    l.setTicked(1, false);
+    ASSERT_EQ(checks.count(), 2);
+    EXPECT_EQ(checks.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(checks.at(1).at(0).toInt(), 1);
+    EXPECT_EQ(l.itemText(1), QStringLiteral("2"));
+    EXPECT_EQ(l.highlighted(), -1);
+    l.setCurrentRow(1);
+    EXPECT_EQ(l.highlighted(), 1);
+    l.clearSelection();
+    EXPECT_EQ(l.highlighted(), -1) << "a current item that is not selected is no highlighted one";
 }
 
 } // namespace

@@ -8,11 +8,17 @@
 //
 // The cells live in a plain table model (FlexGridModel) that the grid shows; code that only reads
 // or writes cells can work on the model without a window.
+//
+// The fixed rows and columns never scroll: the grid scrolls by whole rows and columns (its first
+// scrollable row and column shown, TopRow and LeftCol), with scroll bars of its own that appear
+// when the cells do not fit, and the cell that becomes current is scrolled into view.
 
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
 #include <QTableView>
+
+class QScrollBar;
 
 #include <vector>
 
@@ -71,6 +77,9 @@ class FlexGridModel : public QAbstractTableModel {
 class FlexGrid : public QTableView {
     Q_OBJECT
   public:
+    // Which scroll bars the grid may show (ScrollBars); both by default.
+    enum class ScrollBars { None, Horizontal, Vertical, Both };
+
     FlexGrid(QWidget* parent, const QString& name, int rows, int cols, int fixedRows, int fixedCols);
 
     FlexGridModel* cells() const { return cells_; }
@@ -94,6 +103,17 @@ class FlexGrid : public QTableView {
     // The colour of the area past the last row and column.
     void setBackColorBkg(const QColor& c);
 
+    void setScrollBars(ScrollBars bars);
+    // The first scrollable column and row shown (LeftCol, TopRow).
+    int leftCol() const { return fixedCols() + left_; }
+    int topRow() const { return fixedRows() + top_; }
+    void setLeftCol(int col);
+    void setTopRow(int row);
+    QScrollBar* hScrollBar() const { return hbar_; }
+    QScrollBar* vScrollBar() const { return vbar_; }
+    // Brings the cell into view by whole columns and rows.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
     // The current cell (Row, Col), -1 while there is none; only a scrollable cell can be current.
     int row() const { return currentIndex().row(); }
     int col() const { return currentIndex().column(); }
@@ -114,9 +134,27 @@ class FlexGrid : public QTableView {
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
   private:
+    // The sizes the columns and rows have when shown.
+    int colWidth(int col) const;
+    int rowHeightPx(int row) const;
+    // Shows the scrollable columns from fixedCols + left_ and rows from fixedRows + top_ on.
+    void applyScroll();
+    // The scroll bars' visibility, ranges and places for the grid's size.
+    void layoutBars();
+
     FlexGridModel* cells_;
+    QScrollBar* hbar_;
+    QScrollBar* vbar_;
+    ScrollBars bars_ = ScrollBars::Both;
+    std::vector<int> widths_; // px; a column never sized keeps the default
+    int left_ = 0, top_ = 0;
+    bool laying_ = false;
 };
 
 } // namespace forms
