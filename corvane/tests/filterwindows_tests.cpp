@@ -6,12 +6,8 @@
 
 #include "core/Module1.h"
 #include "core/SystemFile.h"
-#include "core/settings/Passwords.h"
 #include "core/ui/Frmbase.h"
-#include "core/ui/Main.h"
-#include "core/ui/frmSplash.h"
-#include "db/database.h"
-#include "engine/Development.h"
+#include "filter_windows.h"
 #include "filters/ui/Frmpres.h"
 #include "filters/ui/frmdists.h"
 #include "filters/ui/frmpar.h"
@@ -19,11 +15,9 @@
 #include "forms/dialogs.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
-#include "outputs/tests/outputs_test_util.h"
 #include "outputs/ui/frmstds.h"
 #include "outputs/ui/frmstpar.h"
 #include "outputs/ui/frmstpr.h"
-#include "program_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +39,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using corvane::Frmbase;
 using corvane::Long;
 using corvane::model;
 using corvane::Module1;
@@ -58,92 +51,7 @@ const QString kNoColumns = QStringLiteral(
 const QString kResetAll =
     QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?");
 
-// The forecast of the developments: four matches on three signs, the others on "1" and "X"
-// (81 x 512 = 41472 columns).
-const std::vector<std::string> kForecast = {"1X2", "1X", "1X2", "1X", "1X", "1X", "1X",
-                                            "1X2", "1X", "1X",  "1X", "1X", "1X2"};
-
-class FilterWindowsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        forms::setDpiOverride(96);
-        Frmbase::clearOpeners();
-        folder_ = corvane::testing::freshRun("filters");
-        DialogResponder none;
-        ASSERT_TRUE(corvane::Main(QString::fromStdString(folder_.string())));
-        corvane::windows().splash->unload();
-        QCoreApplication::processEvents();
-        main_ = corvane::windows().frmbase;
-        main_->move(40, 30);
-        main_->Command3->click(); // "Seleziona tutto": the filter commands are enabled
-        ASSERT_TRUE(main_->cmdpres->isEnabled());
-        ASSERT_TRUE(none.shown().empty());
-    }
-    void TearDown() override {
-        corvane::shutdown();
-        QCoreApplication::processEvents();
-        Frmbase::clearOpeners();
-        forms::setBusyPointer(false);
-        fs::remove_all(folder_);
-        forms::setDpiOverride(0);
-    }
-
-    // The visible top-level window named `name`, or null.
-    template <class W = QWidget> W* shown(const QString& name) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name && w->isVisible()) return qobject_cast<W*>(w);
-        return nullptr;
-    }
-    template <class W> W* open(QPushButton* button, const char* name) {
-        button->click();
-        W* w = shown<W>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
-    // Rows of the winning-columns archive: season and column.
-    void archive(const std::vector<std::pair<std::string, std::string>>& rows) {
-        db::Database d = db::Database::open((folder_ / "colonne.mdb").string(),
-                                            corvane::connect(corvane::PasswordKey::Columns));
-        d.execute("DELETE FROM col");
-        int conc = 0;
-        for (const auto& [data, col] : rows)
-            d.execute("INSERT INTO col (data, conc, colonna) VALUES (?, ?, ?)", {data, ++conc, col});
-    }
-
-    // Chooses kForecast on the main window.
-    void chooseForecast() {
-        main_->Command4->click(); // "Cancella pronostico"
-        for (int m = 1; m <= 13; ++m)
-            for (char c : kForecast[static_cast<std::size_t>(m - 1)]) {
-                QLabel* l = main_->signLabel(m, c == '1' ? 1 : c == 'X' ? 2 : 3);
-                QTest::mousePress(l, Qt::LeftButton);
-                QTest::mouseRelease(l, Qt::LeftButton);
-            }
-    }
-    // The development of the forecast with the model's filters: the 1-based positions accepted.
-    std::set<Long> develop() {
-        Module1& m = model();
-        m.mk_lsegni(); // as the development does first
-        std::vector<corvane::Row> rows;
-        EXPECT_TRUE(corvane::svil(corvane::make_shape(m), corvane::prepare(m), rows, corvane::RunControl{}));
-        std::set<Long> out;
-        for (const corvane::Row& r : rows)
-            out.insert(r.pos);
-        return out;
-    }
-    // The positions of the integral's columns that `keep` accepts, counted directly.
-    static std::set<Long> direct(const std::function<bool(const std::string&)>& keep) {
-        const std::vector<std::string> all = corvane::testing::integral(kForecast);
-        std::set<Long> out;
-        for (std::size_t i = 0; i < all.size(); ++i)
-            if (keep(all[i])) out.insert(static_cast<Long>(i + 1));
-        return out;
-    }
-
-    fs::path folder_;
-    Frmbase* main_ = nullptr;
-};
+class FilterWindowsTest : public corvane::testing::FilterWindowsFixture {};
 
 int count(const std::string& col, char s) {
     int n = 0;
@@ -160,12 +68,16 @@ TEST_F(FilterWindowsTest, EachWindowOpensFromItsButtonAndItsMenuEntryOverTheDisa
         const char16_t* caption;
         int dx, dy; // twips
         QSize size; // outer, twips
+        const char* help = "Command7";
     };
     const Case cases[] = {
         {main_->cmdpres, main_->mnucondpres, "Frmpres", u" Presenze", 1830, 1270, {6000, 3630}},
         {main_->cmddists, main_->mnudists, "frmdists", u"Distanze segni", 1500, 1150, {5805, 3660}},
         {main_->cmdpar, main_->mnucondpar, "frmpar", u"Paralleli", 1500, 1150, {3000, 2955}},
         {main_->cmdsimm, main_->mnucondsim, "frmsimm", u"Simmetrie", 1500, 1150, {2970, 2880}},
+        {main_->cmdseq, main_->mnucondseq, "frmseq", u" Sequele", 600, 1500, {8520, 4200}, "Command8"},
+        {main_->cmdcons, main_->mnucons, "frmcons", u"Consecutività", 2190, 1285, {4680, 4065}},
+        {main_->cmdint, main_->mnucondint, "frmint", u" Interruzioni", 1300, 1200, {7755, 3510}},
     };
     DialogResponder none;
     for (const Case& c : cases) {
@@ -182,7 +94,7 @@ TEST_F(FilterWindowsTest, EachWindowOpensFromItsButtonAndItsMenuEntryOverTheDisa
                 << c.name;
             EXPECT_EQ(forms::formOuterSizePx(w), forms::twipsSize(c.size.width(), c.size.height())) << c.name;
             EXPECT_FALSE(main_->isEnabled()) << c.name;
-            auto* help = w->findChild<QPushButton*>(QStringLiteral("Command7"));
+            auto* help = w->findChild<QPushButton*>(QString::fromLatin1(c.help));
             ASSERT_NE(help, nullptr);
             EXPECT_EQ(help->text(), QStringLiteral("?"));
             EXPECT_EQ(help->toolTip(), QStringLiteral("Guida in linea"));

@@ -3,8 +3,11 @@
 #include "core/ui/Frmbase.h"
 #include "core/ui/frmopt.h"
 #include "filters/ui/Frmpres.h"
+#include "filters/ui/frmcons.h"
 #include "filters/ui/frmdists.h"
+#include "filters/ui/frmint.h"
 #include "filters/ui/frmpar.h"
+#include "filters/ui/frmseq.h"
 #include "filters/ui/frmsimm.h"
 #include "forms/pointer.h"
 #include "outputs/Checking.h"
@@ -144,6 +147,9 @@ void connect_filters(Frmbase& main) {
     connectWindow(main, QStringLiteral("frmdists"), slot<frmdists>());
     connectWindow(main, QStringLiteral("frmpar"), slot<frmpar>());
     connectWindow(main, QStringLiteral("frmsimm"), slot<frmsimm>());
+    connectWindow(main, QStringLiteral("frmseq"), slot<frmseq>());
+    connectWindow(main, QStringLiteral("frmcons"), slot<frmcons>());
+    connectWindow(main, QStringLiteral("frmint"), slot<frmint>());
 }
 
 } // namespace corvane

@@ -1,0 +1,187 @@
+#include "filters/ui/frmint.h"
+
+#include "core/ui/Frmbase.h"
+#include "filters/RunHistories.h"
+#include "filters/ui/FilterFrames.h"
+#include "forms/controls.h"
+#include "forms/events.h"
+#include "forms/fonts.h"
+#include "forms/twips.h"
+#include "outputs/ui/OutputsCommon.h"
+#include "outputs/ui/frmstif.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kDefaultBands[4][4] = {{1, 3, 0, 2}, {4, 6, 0, 2}, {7, 9, 0, 2}, {10, 13, 0, 3}};
+const QString kBadData = QStringLiteral("C'è un errore nei dati immessi.");
+
+// The columns of the boxes, left to right: first match, last match, least and greatest count.
+constexpr int kLabelTw[4] = {150, 1380, 2580, 3960};
+constexpr int kBoxTw[4] = {480, 1680, 3060, 4440};
+constexpr int kOnTw = 5250;
+constexpr int kBandTopTw = 330;
+constexpr int kBandRowTw = 420;
+
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+} // namespace
+
+frmint::frmint(Frmbase* main)
+    : filters::FilterWindow(main, filter_frame(QStringLiteral("frmint"), 7755, 3510)) {
+    SSPanel1 = framePanel();
+    const QString captions[4] = {QStringLiteral("Da:"), QStringLiteral("A:"), QStringLiteral("Min.:"),
+                                 QStringLiteral("Max.:")};
+
+    Frame5 =
+        forms::frame(SSPanel1, QStringLiteral("Frame5"), QStringLiteral("Generali"), 150, 180, 5910, 780);
+    Label3 =
+        forms::label(Frame5, QStringLiteral("Label3"), QStringLiteral("(Da 1 a 13)"), 150, 345, 1200, 255);
+    Label3->setFont(forms::boldFont());
+    forms::label(Frame5, QString(), captions[2], kLabelTw[2], 375, 450, 225);
+    forms::label(Frame5, QString(), captions[3], kLabelTw[3], 375, 450, 225);
+    forms::SpinBox general[2];
+    for (int i = 0; i < 2; ++i)
+        general[i] = forms::spinBox(Frame5, i == 0 ? QStringLiteral("text6") : QStringLiteral("text9"),
+                                    i == 0 ? QStringLiteral("UpDown4") : QStringLiteral("UpDown6"),
+                                    kBoxTw[i + 2], 330, 360, 300, 240, 0, 12);
+    text6 = general[0].box;
+    UpDown4 = general[0].spin;
+    text9 = general[1].box;
+    UpDown6 = general[1].spin;
+    Check4 = forms::checkBox(Frame5, QStringLiteral("Check4"), QStringLiteral("On"), kOnTw, 353, 555, 255);
+    bindCheck(
+        Check4, [] { return whole_value(model().int_gen); }, [](int v) { model().int_gen = v; });
+
+    QGroupBox* bands =
+        Frame4.add(0, forms::frame(SSPanel1, QString(), QStringLiteral("A fasce"), 165, 960, 5910, 1980));
+    forms::ControlArray<forms::MaskEdBox>* boxes[4] = {&text4, &text5, &text7, &text8};
+    forms::ControlArray<forms::UpDown>* spins[4] = {&UpDown1, &UpDown2, &UpDown3, &UpDown5};
+    for (int k = 0; k < 4; ++k) {
+        const int top = kBandTopTw + k * kBandRowTw;
+        for (int i = 0; i < 4; ++i) {
+            forms::label(bands, QString(), captions[i], kLabelTw[i], top + 45, 450, 225);
+            const bool match = i < 2;
+            forms::SpinBox s = forms::spinBox(bands, QString(), QString(), kBoxTw[i], top, 360, 300, 240,
+                                              match ? 1 : 0, match ? 13 : 12);
+            boxes[i]->add(k, s.box);
+            spins[i]->add(k, s.spin);
+        }
+        QCheckBox* on =
+            Check5.add(k, forms::checkBox(bands, QString(), QStringLiteral("On"), kOnTw, top + 23, 555, 255));
+        bindCheck(
+            on, [k] { return whole_value(model().int_fasce(at(k + 1), 5)); },
+            [k](int v) { model().int_fasce(at(k + 1), 5) = v; });
+
+        // The boxes store their values as they change; a band's last match and greatest count
+        // spin no lower than its first match and least count.
+        connectBox(
+            text4[k], 13, [k](int v) { model().int_fasce(at(k + 1), 1) = v; },
+            [this, k](int v) { UpDown2[k]->setMinimum(v); });
+        connectBox(text5[k], 13, [k](int v) { model().int_fasce(at(k + 1), 2) = v; });
+        connectBox(
+            text7[k], 12, [k](int v) { model().int_fasce(at(k + 1), 3) = v; },
+            [this, k](int v) { UpDown5[k]->setMinimum(v); });
+        connectBox(text8[k], 12, [k](int v) { model().int_fasce(at(k + 1), 4) = v; });
+        connect(UpDown1[k], &forms::UpDown::change, this,
+                [this, k] { UpDown2[k]->setMinimum(UpDown1[k]->value()); });
+        connect(UpDown3[k], &forms::UpDown::change, this,
+                [this, k] { UpDown5[k]->setMinimum(UpDown3[k]->value()); });
+    }
+    connectBox(
+        text6, 12, [](int v) { model().int_min = v; }, [this](int v) { UpDown6->setMinimum(v); });
+    connectBox(text9, 12, [](int v) { model().int_max = static_cast<Byte>(v); });
+    connect(UpDown4, &forms::UpDown::change, this, [this] { UpDown6->setMinimum(UpDown4->value()); });
+
+    const FilterWindowInfo& info = filter_window(QStringLiteral("frmint"));
+    Shape3 = new QFrame(SSPanel1);
+    Shape3->setObjectName(QStringLiteral("Shape3"));
+    Shape3->setFrameStyle(QFrame::Box | QFrame::Plain);
+    forms::placeTw(Shape3, 6195, 270, 1185, 2670);
+    Check3 = forms::checkBox(SSPanel1, info.enableBox, info.enableCaption, 6375, 465, 900, 255);
+    bindEnable(
+        Check3, [] { return model().int_on; }, [](int v) { model().int_on = static_cast<Byte>(v); });
+    Command7 = helpButton(SSPanel1, QStringLiteral("Command7"), 6330, 1170, 915, 345);
+    Command6 = historyButton(SSPanel1, info.historyButton, history_picture(), 6330, 1545, 915, 345);
+    Command2 = resetButton(SSPanel1, QStringLiteral("Command2"), 6330, 1920, 915, 345);
+    Command1 = closeButton(SSPanel1, QStringLiteral("Command1"), 6330, 2295, 915, 345);
+}
+
+frmint::~frmint() = default;
+
+void frmint::connectBox(forms::MaskEdBox* box, int cap, std::function<void(int)> store,
+                        std::function<void(int)> after) {
+    forms::onChange(box, [box, cap, store = std::move(store), after = std::move(after)] {
+        if (model().upd_lock != 0) return;
+        int value = box->value();
+        if (value > cap) {
+            value = cap;
+            box->setText(QString::number(cap));
+        }
+        store(value);
+        if (after) after(value);
+    });
+}
+
+void frmint::fillControls() {
+    Module1& m = model();
+    forms::UpdateLock lock(m.upd_lock);
+    for (int k = 0; k < 4; ++k) {
+        text5[k]->setText(QString::number(whole_value(m.int_fasce(at(k + 1), 2))));
+        text4[k]->setText(QString::number(whole_value(m.int_fasce(at(k + 1), 1))));
+        text8[k]->setText(QString::number(whole_value(m.int_fasce(at(k + 1), 4))));
+        text7[k]->setText(QString::number(whole_value(m.int_fasce(at(k + 1), 3))));
+    }
+    text6->setText(QString::number(whole_value(m.int_min)));
+    text9->setText(QString::number(m.int_max));
+}
+
+void frmint::resetSettings() {
+    Module1& m = model();
+    for (int k = 0; k < 4; ++k) {
+        for (int f = 0; f < 4; ++f)
+            m.int_fasce(at(k + 1), at(f + 1)) = kDefaultBands[k][f];
+        m.int_fasce(at(k + 1), 5) = 0;
+    }
+    m.int_min = 0;
+    m.int_max = 12;
+    m.int_gen = 0;
+    m.int_on = 0;
+}
+
+bool frmint::settle() {
+    Module1& m = model();
+    bool bad = m.int_max < whole_value(m.int_min);
+    bool anyBand = false;
+    for (std::size_t b = 1; b <= 4; ++b) {
+        bad = bad || whole_value(m.int_fasce(b, 2)) < whole_value(m.int_fasce(b, 1));
+        anyBand = anyBand || whole_value(m.int_fasce(b, 5)) == 1;
+    }
+    if (bad) {
+        warn(kBadData);
+        return false;
+    }
+    if (!anyBand && whole_value(m.int_gen) != 1) {
+        Check3->setChecked(false);
+        m.int_on = 0;
+    }
+    return true;
+}
+
+void frmint::history() {
+    history_chart(this, chart_, [] {
+        Module1& m = model();
+        return interruptions_bands_history(m, history_source(m));
+    });
+}
+
+} // namespace corvane
