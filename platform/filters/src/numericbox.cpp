@@ -9,8 +9,8 @@
 
 namespace filters {
 
-NumericBox::NumericBox(forms::TextBox* box, double lo, double hi)
-    : QObject(box), box_(box), lo_(lo), hi_(hi) {
+NumericBox::NumericBox(forms::TextBox* box, double lo, double hi, Type type)
+    : QObject(box), box_(box), lo_(lo), hi_(hi), type_(type) {
     box_->setSelectAllOnFocus(true);
     connect(box_, &forms::TextBox::gotFocus, this, [this] { GotFocus(); });
     connect(box_, &forms::TextBox::lostFocus, this, [this] { LostFocus(); });
@@ -30,15 +30,44 @@ QString NumericBox::text(double v) {
     return QString::fromStdString(vb::str(v));
 }
 
+bool NumericBox::typed(double v, Type type, double& out) {
+    try {
+        switch (type) {
+        case Type::Double:
+            out = v;
+            break;
+        case Type::Single:
+            out = vb::toSingle(v);
+            break;
+        case Type::Whole:
+            out = vb::toLong(v);
+            break;
+        }
+        return true;
+    } catch (const vb::ConversionError&) {
+        return false;
+    }
+}
+
+QString NumericBox::text(double v, Type type) {
+    double t = v;
+    if (!typed(v, type, t)) return text(v);
+    return type == Type::Single ? QString::fromStdString(vb::strSingle(static_cast<float>(t))) : text(t);
+}
+
 void NumericBox::GotFocus() {
-    remembered_ = box_->text();
+    if (remember)
+        remember(box_->text());
+    else
+        remembered_ = box_->text();
 }
 
 void NumericBox::Change() {
     if (locked && locked()) return;
-    double v = 0;
-    const bool numeric = value(box_->text(), v);
-    const bool inRange = numeric && v >= lo_ && v <= hi_;
+    double read = 0, v = 0;
+    const bool numeric = value(box_->text(), read);
+    // A number its type cannot hold is outside every range.
+    const bool inRange = numeric && typed(read, type_, v) && v >= lo_ && v <= hi_;
     if (restoring_) {
         // The remembered text is stored again; one that is itself refused is only shown.
         if (inRange && onValue) onValue(v);
@@ -55,7 +84,7 @@ void NumericBox::Change() {
     forms::msgBox(QStringLiteral("Valore non ammesso!"), forms::vbExclamation | forms::vbOKOnly,
                   QStringLiteral("AVVERTENZA"));
     restoring_ = true;
-    box_->setText(remembered_);
+    box_->setText(recall ? recall() : remembered_);
     restoring_ = false;
     box_->selectAll();
 }
@@ -63,7 +92,7 @@ void NumericBox::Change() {
 void NumericBox::LostFocus() {
     double v = 0;
     if (value(box_->text(), v)) {
-        box_->setText(text(v));
+        box_->setText(text(v, type_));
         return;
     }
     forms::msgBox(QStringLiteral("Inserire un valore numerico!"), forms::vbExclamation | forms::vbOKOnly,

@@ -84,6 +84,32 @@ TEST_F(NumericBoxTest, LeavingTheBoxRewritesANumberOrRefusesAText) {
     EXPECT_TRUE(a->hasFocus()) << "the focus returns to the box";
 }
 
+TEST_F(NumericBoxTest, AWholeNumberBoxStoresAndShowsTheRoundedNumberAndARememberedValueComesBack) {
+    auto* n = new filters::NumericBox(b, 0, 8, filters::NumericBox::Type::Whole);
+    std::vector<double> whole;
+    n->onValue = [&whole](double v) { whole.push_back(v); };
+    // One value for both boxes, as a window that remembers a number rather than a text keeps it.
+    double memory = 0;
+    n->remember = [&memory](const QString& text) { filters::NumericBox::value(text, memory); };
+    n->recall = [&memory] { return filters::NumericBox::text(memory); };
+    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    b->setText(QStringLiteral("7,6"));
+    b->setText(QStringLiteral("8,4")); // 8 once rounded: inside the range
+    b->setText(QStringLiteral("9"));
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(b->text(), QStringLiteral("0")) << "nothing remembered yet: 0";
+    EXPECT_EQ(whole, (std::vector<double>{8, 8, 0}));
+    a->setText(QStringLiteral("1"));
+    a->setFocus();
+    b->setFocus();
+    QApplication::processEvents();
+    b->setText(QStringLiteral("2,5"));
+    a->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(b->text(), QStringLiteral("2")) << "its plain form is the whole number, a half to even";
+    EXPECT_EQ(whole.back(), 2);
+}
+
 TEST_F(NumericBoxTest, ALockedBoxDoesNothingWhileCodeFillsIt) {
     bool locked = true;
     rule->locked = [&locked] { return locked; };
