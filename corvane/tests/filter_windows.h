@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the filter window tests: a started Corvane off-screen with every match's signs
 // chosen (so the filter commands are enabled), its winning-columns archive to fill, a forecast to
-// develop and the development's accepted columns next to a direct count of the integral.
+// develop (directly, or through the elaboration window after typing percentages) and the
+// development's accepted columns next to a direct count of the integral.
 
 #include "core/Module1.h"
 #include "core/settings/Passwords.h"
@@ -9,8 +10,11 @@
 #include "core/ui/Main.h"
 #include "core/ui/frmSplash.h"
 #include "db/database.h"
+#include "db/recordset.h"
 #include "engine/Development.h"
+#include "engine/ui/frmelab.h"
 #include "forms/dialogs.h"
+#include "forms/events.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
 #include "outputs/tests/outputs_test_util.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -85,15 +90,39 @@ class FilterWindowsFixture : public ::testing::Test {
             d.execute("INSERT INTO col (data, conc, colonna) VALUES (?, ?, ?)", {data, ++conc, col});
     }
 
-    // Chooses kFilterForecast on the main window.
-    void chooseForecast() {
+    // Chooses a forecast on the main window (each match's signs in the order 1, X, 2).
+    void chooseForecast(const std::vector<std::string>& forecast = kFilterForecast) {
         main_->Command4->click(); // "Cancella pronostico"
         for (int m = 1; m <= 13; ++m)
-            for (char c : kFilterForecast[static_cast<std::size_t>(m - 1)]) {
+            for (char c : forecast[static_cast<std::size_t>(m - 1)]) {
                 QLabel* l = main_->signLabel(m, c == '1' ? 1 : c == 'X' ? 2 : 3);
                 QTest::mousePress(l, Qt::LeftButton);
                 QTest::mouseRelease(l, Qt::LeftButton);
             }
+    }
+    // Writes the percentages of match m's signs "1", "X", "2" into the main window's boxes, as
+    // they would stand once typed (the boxes' own rules do not run).
+    void typePercentages(const std::vector<std::array<int, 3>>& perc) {
+        forms::UpdateLock<Integer> lock(model().upd_lock);
+        for (int m = 1; m <= 13; ++m)
+            for (int s = 1; s <= 3; ++s)
+                main_->percBox(m, s)->setText(
+                    QString::number(perc[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(s - 1)]));
+    }
+    // The development through the main window's "Elabora" and the elaboration window's
+    // "&Elabora": the positions of the result's columns. The elaboration window is closed again.
+    std::set<Long> elaborate() {
+        main_->cmdelab->click();
+        frmelab* w = frmelab_window();
+        EXPECT_NE(w, nullptr);
+        if (!w) return {};
+        w->findChild<QPushButton*>(QStringLiteral("cmdelab"))->click();
+        std::set<Long> out;
+        db::Database d = db::Database::open((folder_ / "sist.mdb").string(), connect(PasswordKey::Work));
+        for (db::Recordset r = d.query("SELECT pos FROM finale"); !r.eof(); r.moveNext())
+            out.insert(r.field("pos").toLong());
+        w->findChild<QPushButton*>(QStringLiteral("cmdexit"))->click();
+        return out;
     }
     // The development of the forecast with the model's filters: the 1-based positions accepted.
     std::set<Long> develop() {
