@@ -328,6 +328,13 @@ Arr2<Byte, 13, 3> Module1::chosen_percentages() const {
     return l;
 }
 
+std::string percentage_error_text(const PercentageError& e) {
+    const char* sign[] = {"", "1", "X", "2"};
+    const int s = e.sign() >= 1 && e.sign() <= 3 ? e.sign() : 0;
+    return "La percentuale del segno " + std::string(sign[s]) + " della partita " +
+           std::to_string(e.match()) + " non è un numero intero da 0 a 255";
+}
+
 void Module1::mk_lsegni() {
     lsegni = chosen_signs();
 }

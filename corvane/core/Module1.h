@@ -69,6 +69,9 @@ class PercentageError : public vb::ConversionError {
   private:
     int match_, sign_;
 };
+// What the program tells of it: "La percentuale del segno X della partita 3 non è un numero intero
+// da 0 a 255".
+std::string percentage_error_text(const PercentageError& e);
 
 struct Module1 {
     // ---- Files and names

@@ -245,10 +245,7 @@ DevelopmentPlan plan_development(const Module1& m, const RunOptions& options) {
         try {
             plan.lperc = m.chosen_percentages();
         } catch (const PercentageError& e) {
-            const char* sign[] = {"", "1", "X", "2"};
-            throw DevelopmentRefused("La percentuale del segno " + std::string(sign[e.sign()]) +
-                                     " della partita " + std::to_string(e.match()) +
-                                     " non è un numero intero da 0 a 255: impossibile elaborare il sistema.");
+            throw DevelopmentRefused(percentage_error_text(e) + ": impossibile elaborare il sistema.");
         }
     }
     try {

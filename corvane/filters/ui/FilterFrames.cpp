@@ -1,17 +1,21 @@
 #include "filters/ui/FilterFrames.h"
 
 #include "core/ui/Frmbase.h"
+#include "core/ui/Module1_ui.h"
 #include "core/ui/frmopt.h"
 #include "filters/ui/Frmpres.h"
 #include "filters/ui/frmcons.h"
 #include "filters/ui/frmdists.h"
 #include "filters/ui/frmint.h"
 #include "filters/ui/frmpar.h"
+#include "filters/ui/frmpicc.h"
 #include "filters/ui/frmseq.h"
 #include "filters/ui/frmsimm.h"
 #include "forms/pointer.h"
 #include "outputs/Checking.h"
 #include "outputs/ui/OutputsCommon.h"
+
+#include "vb/number.h"
 
 #include <QPointer>
 
@@ -137,12 +141,33 @@ int whole_value(const Variant& v) {
     }
 }
 
+bool refresh_percentages(bool quiet) {
+    Module1& m = model();
+    const Arr2<Variant, 13, 3> before = m.picc;
+    get_perc();
+    try {
+        m.mk_lperc();
+    } catch (const PercentageError& e) {
+        m.picc = before;
+        if (!quiet) warn(QString::fromStdString(percentage_error_text(e)) + QStringLiteral("."));
+        return false;
+    }
+    return true;
+}
+
+QString average_text(double v) {
+    return QString::fromStdString(vb::format(v, "###0.000"));
+}
+
 QIcon history_picture() {
     return QIcon(QString::fromStdString(model().app_path.toString()) + QStringLiteral("icons/grafico.svg"));
 }
 
 void connect_filters(Frmbase& main) {
     filters::FilterWindow::setHelp([] { show_frmhelp(); });
+    // The windows that show averages of the percentages open only once the percentages read.
+    const auto percentages = [] { return refresh_percentages(false); };
+    connectWindow(main, QStringLiteral("frmpicc"), slot<frmpicc>(), percentages);
     connectWindow(main, QStringLiteral("Frmpres"), slot<Frmpres>());
     connectWindow(main, QStringLiteral("frmdists"), slot<frmdists>());
     connectWindow(main, QStringLiteral("frmpar"), slot<frmpar>());

@@ -56,6 +56,13 @@ void history_chart(QWidget* filter, std::unique_ptr<W>& chart, const std::functi
 
 // A model cell as a whole number (a sign code, a flag, a band end); 0 when it reads as none.
 int whole_value(const Variant& v);
+// Copies the main window's percentage boxes into the model and rebuilds lperc, as the windows
+// that show averages of the percentages do. When a chosen sign's percentage is no whole number
+// 0..255 the model stays as it was and, unless `quiet`, a message names the match and the sign;
+// false then.
+bool refresh_percentages(bool quiet);
+// An average percentage as the windows' labels show it ("###0.000").
+QString average_text(double v);
 
 // The picture of the "Traccia grafico" buttons.
 QIcon history_picture();
