@@ -118,7 +118,7 @@ void FilterWindow::history_Click() {
 void FilterWindow::Form_Load() {
     if (opener_) {
         if (spec_.centred) {
-            forms::centreOnScreen(this);
+            forms::centreOver(this, opener_);
             forms::openedBy(this, opener_);
         } else {
             forms::attachToOpener(this, opener_, spec_.leftTw, spec_.topTw);

@@ -36,7 +36,7 @@ struct FrameSpec {
     QString caption; // its caption
     int widthTw = 0; // outer size
     int heightTw = 0;
-    bool centred = false; // placed by its design (centred on the screen), not at an offset
+    bool centred = false; // placed by its design (centred over the opener), not at an offset
     int leftTw = 0;       // offset from the opener's Left and Top
     int topTw = 0;
     QString resetText; // the question "C&ancella" asks
