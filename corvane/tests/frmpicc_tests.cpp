@@ -37,7 +37,7 @@ const QString kResetAll =
 
 // The percentages of kFilterForecast's signs "1", "X", "2", match by match.
 const std::vector<std::array<int, 3>> kPerc = {
-    {50, 30, 20}, {60, 40, 0}, {40, 35, 25}, {55, 45, 0}, {70, 30, 0}, {50, 50, 0}, {65, 35, 0},
+    {50, 30, 20}, {60, 40, 0}, {40, 35, 25}, {55, 45, 0}, {70, 30, 0}, {50, 50, 0},  {65, 35, 0},
     {45, 30, 25}, {80, 20, 0}, {58, 42, 0},  {52, 48, 0}, {75, 25, 0}, {34, 33, 33},
 };
 
@@ -161,8 +161,9 @@ TEST_F(FrmpiccTest, APercentageThatIsNoNumberKeepsTheWindowClosed) {
     DialogResponder r{Answer::ofButton(forms::vbOK)};
     main_->cmdpicc->click();
     ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_EQ(r.last().text,
-              QStringLiteral("La percentuale del segno X della partita 4 non è un numero intero da 0 a 255."));
+    EXPECT_EQ(
+        r.last().text,
+        QStringLiteral("La percentuale del segno X della partita 4 non è un numero intero da 0 a 255."));
     EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
     EXPECT_EQ(shown(QStringLiteral("frmpicc")), nullptr);
     EXPECT_TRUE(main_->isEnabled());
@@ -430,9 +431,10 @@ TEST_F(FrmpiccTest, FirstNKeepTheHighestSumsAndSayWhenTheyCannotBeFilled) {
     EXPECT_EQ(all.size(), firstOfSum.size());
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.last().text,
-              QString::fromStdString("Attenzione: per l'impostazione attuale del sistema non è possibile estrarre le "
-                                     "prime 9999 colonne ma solamente le prime " +
-                                     std::to_string(firstOfSum.size())));
+              QString::fromStdString(
+                  "Attenzione: per l'impostazione attuale del sistema non è possibile estrarre le "
+                  "prime 9999 colonne ma solamente le prime " +
+                  std::to_string(firstOfSum.size())));
     EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
 }
 

@@ -5,6 +5,7 @@
 #include "core/ui/frmopt.h"
 #include "filters/ui/Frmpres.h"
 #include "filters/ui/frmcons.h"
+#include "filters/ui/frmdistc.h"
 #include "filters/ui/frmdists.h"
 #include "filters/ui/frmint.h"
 #include "filters/ui/frmpar.h"
@@ -168,6 +169,22 @@ void connect_filters(Frmbase& main) {
     // The windows that show averages of the percentages open only once the percentages read.
     const auto percentages = [] { return refresh_percentages(false); };
     connectWindow(main, QStringLiteral("frmpicc"), slot<frmpicc>(), percentages);
+    connectWindow(main, QStringLiteral("frmdistc"), slot<frmdistc>(), percentages);
+    // Before every development the column-distance window is loaded and unloaded unseen: its
+    // load recomputes the reference's sum from the current forecast and percentages, its unload
+    // stores the rest as it stands. With a percentage that reads as no number it does nothing,
+    // and the development refuses the run with its own message before anything changes.
+    Frmbase* f = &main;
+    Frmbase::setOpener(QStringLiteral("frmdistc_unseen"), [f] {
+        if (!refresh_percentages(true)) return;
+        QPointer<frmdistc>& w = slot<frmdistc>();
+        if (!w) {
+            w = new frmdistc(f);
+            QObject::connect(f, &QObject::destroyed, w.data(), [p = w.data()] { delete p; });
+        }
+        w->load();
+        w->unload();
+    });
     connectWindow(main, QStringLiteral("Frmpres"), slot<Frmpres>());
     connectWindow(main, QStringLiteral("frmdists"), slot<frmdists>());
     connectWindow(main, QStringLiteral("frmpar"), slot<frmpar>());

@@ -22,7 +22,7 @@ class Frmbase;
 struct FilterWindowInfo {
     QString window; // the window's name
     QString caption;
-    bool centred;      // placed by its design, centred on the screen
+    bool centred;      // placed by its design, centred over the main window
     int leftTw, topTw; // else its offset from the main window
     QString enableBox; // the enable check box and its caption ("" when the window has none)
     QString enableCaption;

@@ -44,7 +44,8 @@ QPixmap fixedTick(QWidget* w) {
 
 } // namespace
 
-frmpicc::frmpicc(Frmbase* main) : filters::FilterWindow(main, filter_frame(QStringLiteral("frmpicc"), 6975, 4095)) {
+frmpicc::frmpicc(Frmbase* main)
+    : filters::FilterWindow(main, filter_frame(QStringLiteral("frmpicc"), 6975, 4095)) {
     SSPanel1 = framePanel();
     forms::label(SSPanel1, QString(), QStringLiteral("Percentuale min. rilevata:"), 240, 195);
     Label4 = forms::borderedLabel(SSPanel1, QStringLiteral("Label4"), QString(), 2220, 150, 1095, 300);
@@ -61,7 +62,8 @@ frmpicc::frmpicc(Frmbase* main) : filters::FilterWindow(main, filter_frame(QStri
         Text1.add(i, forms::textBox(Frame1, QString(), 600, top, 855, 300, 6));
         forms::label(Frame1, QString(), QStringLiteral("A:"), 1620, top + 45);
         Text2.add(i, forms::textBox(Frame1, QString(), 1920, top, 855, 300, 6));
-        QCheckBox* on = Check1.add(i, forms::checkBox(Frame1, QString(), QStringLiteral("On"), 2970, top + 22, 585, 255));
+        QCheckBox* on =
+            Check1.add(i, forms::checkBox(Frame1, QString(), QStringLiteral("On"), 2970, top + 22, 585, 255));
         const auto r = static_cast<std::size_t>(i + 1);
         bindCheck(
             on, [r] { return model().prange(r, 3) == 1.0f ? 1 : 0; },
@@ -70,14 +72,15 @@ frmpicc::frmpicc(Frmbase* main) : filters::FilterWindow(main, filter_frame(QStri
     Check1[0]->setVisible(false);
     Picture1 = forms::label(Frame1, QStringLiteral("Picture1"), QString(), 2970, kRangeTopTw + 22, 255, 255);
     Picture1->setPixmap(fixedTick(Check1[0]));
-    Option1 = forms::optionButton(SSPanel1, QStringLiteral("Option1"), QStringLiteral("Estrai per fasce di percentuale"),
-                                  360, 600, 2820, 255);
+    Option1 = forms::optionButton(SSPanel1, QStringLiteral("Option1"),
+                                  QStringLiteral("Estrai per fasce di percentuale"), 360, 600, 2820, 255);
 
     Frame2 = forms::frame(SSPanel1, QStringLiteral("Frame2"), QString(), 4110, 720, 2595, 1035);
     forms::label(Frame2, QString(), QStringLiteral("Estrai prime"), 150, 480);
     Text3 = forms::textBox(Frame2, QStringLiteral("Text3"), 1065, 435, 765, 300, 7);
     forms::label(Frame2, QString(), QStringLiteral("colonne"), 1905, 480);
-    Option2 = forms::optionButton(SSPanel1, QStringLiteral("Option2"), QStringLiteral("Prime N"), 4230, 600, 1110, 255);
+    Option2 = forms::optionButton(SSPanel1, QStringLiteral("Option2"), QStringLiteral("Prime N"), 4230, 600,
+                                  1110, 255);
     for (QRadioButton* o : {Option1, Option2}) {
         o->setAutoFillBackground(true);
         o->adjustSize();
@@ -87,8 +90,8 @@ frmpicc::frmpicc(Frmbase* main) : filters::FilterWindow(main, filter_frame(QStri
     forms::onClick(Option1, [this] { Option1_Click(); });
     forms::onClick(Option2, [this] { Option2_Click(); });
 
-    Check2 = forms::checkBox(SSPanel1, QStringLiteral("Check2"), QStringLiteral(" Escludi percentuali uguali"), 4110,
-                             1950, 2595, 255);
+    Check2 = forms::checkBox(SSPanel1, QStringLiteral("Check2"),
+                             QStringLiteral(" Escludi percentuali uguali"), 4110, 1950, 2595, 255);
     bindCheck(
         Check2, [] { return isOne(model().picc_escl) ? 1 : 0; }, [](int v) { model().picc_escl = v; });
 
@@ -100,7 +103,8 @@ frmpicc::frmpicc(Frmbase* main) : filters::FilterWindow(main, filter_frame(QStri
     // rule stores a number of its range.
     const auto remember = [this](const QString& text) {
         double v = 0;
-        if (!filters::NumericBox::value(text, v) || !filters::NumericBox::typed(v, filters::NumericBox::Type::Single, v))
+        if (!filters::NumericBox::value(text, v) ||
+            !filters::NumericBox::typed(v, filters::NumericBox::Type::Single, v))
             v = 0;
         remembered_ = static_cast<Single>(v);
     };

@@ -40,7 +40,7 @@ class frmpicc : public filters::FilterWindow {
     QLabel* Label4 = nullptr; // lowest average
     QLabel* Label3 = nullptr; // highest average
     QGroupBox* Frame1 = nullptr;
-    QRadioButton* Option1 = nullptr; // "Estrai per fasce di percentuale"
+    QRadioButton* Option1 = nullptr;                                    // "Estrai per fasce di percentuale"
     forms::ControlArray<forms::TextBox> Text1{QStringLiteral("Text1")}; // "Da:" of ranges 1..5
     forms::ControlArray<forms::TextBox> Text2{QStringLiteral("Text2")}; // "A:"
     forms::ControlArray<QCheckBox> Check1{QStringLiteral("Check1")};    // "On"; 0 hidden

@@ -1,0 +1,79 @@
+#pragma once
+// The column-distance window "Distanza colonne": a reference column typed sign by sign in the
+// grid (or the column of the highest percentages, "Col. &Base") and one distance on both sides
+// of the reference's average percentage, or one below and one above it. A developed column
+// passes while its own average lies within those bounds.
+//
+// The reference's percentage sum (distc_sum) reaches the model at once; the reference, the
+// distances, the mode and "Abilita" only when the window unloads. The main window loads and
+// unloads it unseen before every development ("frmdistc_unseen"), so the sum follows the
+// current forecast and percentages.
+
+#include "core/Module1.h"
+#include "filters/filterwindow.h"
+#include "forms/controlarray.h"
+
+#include <QTimer>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace forms {
+class FlexGrid;
+class TextBox;
+} // namespace forms
+
+namespace corvane {
+
+class Frmbase;
+
+class frmdistc : public filters::FilterWindow {
+    Q_OBJECT
+  public:
+    explicit frmdistc(Frmbase* main);
+
+    // ---- Controls
+    QFrame* SSPanel1 = nullptr;
+    forms::FlexGrid* Grid2 = nullptr;
+    QLabel* Label1 = nullptr; // lowest average
+    QLabel* Label2 = nullptr; // highest average
+    QLabel* Label4 = nullptr; // the reference's average
+    QLabel* Label3 = nullptr; // its distance from the lowest
+    QLabel* Label5 = nullptr; // its distance from the highest
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* Optsimm = nullptr;
+    QRadioButton* Optasimm = nullptr;
+    forms::ControlArray<forms::TextBox> text1{QStringLiteral("text1")}; // 0 both sides, 1 "SX:", 2 "DX:"
+    QFrame* Shape1 = nullptr;
+    QCheckBox* Check1 = nullptr;     // "Abilita"
+    QPushButton* Command7 = nullptr; // "?"
+    QPushButton* Command2 = nullptr; // "C&ancella"
+    QPushButton* Command4 = nullptr; // "Col. &Base"
+    QPushButton* Command1 = nullptr; // "&Chiudi"
+    QTimer Timer1;
+
+    // The column of the highest percentages.
+    void Command4_Click();
+
+  protected:
+    void resetSettings() override;
+    void fillControls() override;
+    bool settle() override;
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+  private:
+    void Grid2_KeyPress(const QString& key);
+    void Grid2_KeyDown(int key, Qt::KeyboardModifiers shift);
+    void Timer1_Timer();
+    void showReference();
+
+    double minimum_ = 0, maximum_ = 0; // the lowest and highest average, taken at load
+    Single remembered_[3] = {0, 0, 0}; // each distance box's value when it took the focus
+};
+
+} // namespace corvane
