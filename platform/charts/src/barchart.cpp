@@ -91,9 +91,28 @@ void BarChart::clear() {
 
 void BarChart::setValueMax(double maximum) {
     values_->setRange(0, maximum);
-    // A tick every 10 or 20 units, as the range allows.
-    const int step = maximum > 50 ? 20 : 10;
-    values_->setTickCount(static_cast<int>(std::ceil(maximum / step)) + 1);
+    showTicks();
+}
+
+void BarChart::showTicks() {
+    // Ticks at round multiples from 0, as close as the chart's height lets their labels stand:
+    // a small chart takes fewer of them rather than eliding every label.
+    const double maximum = values_->max();
+    const int legend = chart()->legend()->isVisible() ? 30 : 0;
+    const int most = std::max(2, (height() - legend - 30) / 18);
+    double step = 10;
+    for (double s : {10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0, 1000.0}) {
+        step = s;
+        if (std::floor(maximum / s) + 1 <= most) break;
+    }
+    values_->setTickType(QValueAxis::TicksDynamic);
+    values_->setTickAnchor(0);
+    values_->setTickInterval(step);
+}
+
+void BarChart::resizeEvent(QResizeEvent* e) {
+    QChartView::resizeEvent(e);
+    showTicks();
 }
 
 double BarChart::valueMax() const {

@@ -2,7 +2,8 @@
 // A bar chart addressed as the classic chart control was: a data grid of rows (the categories,
 // drawn along the horizontal axis) by columns (the series), each cell set by row and column, each
 // row with a label. Rows and columns count from 1. The value axis runs from 0 to a maximum that
-// fitValueAxis() can adapt to the data.
+// fitValueAxis() can adapt to the data, with ticks at round steps from 0 spaced for the chart's
+// height.
 
 #include <QChartView>
 #include <QString>
@@ -42,8 +43,12 @@ class BarChart : public QChartView {
     // is 0), at most 100 when no value exceeds 100.
     void fitValueAxis();
 
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+
   private:
     void showLabels();
+    void showTicks();
 
     int rows_;
     std::vector<QBarSet*> sets_;
