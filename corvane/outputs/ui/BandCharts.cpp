@@ -39,7 +39,8 @@ BandChartsWindow::BandChartsWindow(QWidget* opener, charts::ChartLayout layout, 
     const QRect f = design_.frameTw;
     Frame1 = forms::frame(SSPanel1, QStringLiteral("Frame1"), QStringLiteral("Fascia definita dall'utente"),
                           f.left(), f.top(), f.width(), f.height());
-    const int row = f.height() / 2 - 90;
+    // One row under the frame's caption: the boxes, and the picture button a little higher.
+    const int row = f.height() - 375;
     forms::label(Frame1, QStringLiteral("Label1"), QStringLiteral("Da:"), 150, row + 45, 330, 225);
     Text6 = forms::textBox(Frame1, QStringLiteral("Text6"), 480, row, 360, 300);
     forms::label(Frame1, QStringLiteral("Label2"), QStringLiteral("A:"), 1260, row + 45, 330, 225);
@@ -56,7 +57,7 @@ BandChartsWindow::BandChartsWindow(QWidget* opener, charts::ChartLayout layout, 
         if (to() < da) Text9->setText(QString::number(da));
     });
     Command1 = forms::pictureButton(Frame1, QStringLiteral("Command1"), history_picture(),
-                                    QStringLiteral("Traccia grafico"), f.width() - 840, row - 90, 690, 480);
+                                    QStringLiteral("Traccia grafico"), f.width() - 840, row - 30, 690, 360);
     forms::onClick(Command1, [this] { Command1_Click(); });
 }
 
