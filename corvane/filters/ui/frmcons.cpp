@@ -72,7 +72,6 @@ frmcons::frmcons(Frmbase* main)
                 forms::spinBox(Frame1, QString(), QString(), 150 + f * 720, top, 360, 300, 240, 1, 13);
             boxes.add(f, s.box);
             spins.add(f, s.spin);
-            s.spin->setValue(1);
             connect(s.box, &QLineEdit::textChanged, this, [this, b, f] { band_Change(b, f + 1); });
             connect(s.spin, &forms::UpDown::change, this, [this, b] { spin_Change(b); });
         }
