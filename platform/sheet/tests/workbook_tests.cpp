@@ -1,0 +1,100 @@
+// Text workbooks: the cells read back as a spreadsheet program reads them, and the target file is
+// replaced only by a complete workbook.
+
+#include "sheet/testing.h"
+#include "sheet/workbook.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WorkbookTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("sheet-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string at(const std::string& name) const { return (dir_ / name).string(); }
+    std::set<std::string> files() const {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir_))
+            out.insert(e.path().filename().string());
+        return out;
+    }
+    static std::string bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    fs::path dir_;
+};
+
+TEST_F(WorkbookTest, TextCellsReadBackAsText) {
+    {
+        sheet::TextWorkbook wb(at("a.xlsx"));
+        wb.text(1, 1, "0");
+        wb.text(1, 3, "M");
+        wb.text(1, 2, "012M012M012M"); // the columns of a row in any order
+        wb.text(2, 27, "più");         // column AA, a text beyond ASCII
+        wb.text(1048576, 16384, "2");  // the last cell of a sheet
+        wb.save();
+    }
+    const sheet::testing::Sheet s = sheet::testing::readFirstSheet(at("a.xlsx"));
+    EXPECT_EQ(s.names, std::vector<std::string>{"Foglio1"});
+    using Cells = std::map<std::pair<std::uint32_t, std::uint32_t>, std::string>;
+    EXPECT_EQ(s.text, (Cells{{{1, 1}, "0"},
+                             {{1, 2}, "012M012M012M"},
+                             {{1, 3}, "M"},
+                             {{2, 27}, "più"},
+                             {{1048576, 16384}, "2"}}));
+    EXPECT_TRUE(s.other.empty());
+    EXPECT_EQ(files(), std::set<std::string>{"a.xlsx"});
+}
+
+TEST_F(WorkbookTest, TheTargetIsReplacedOnlyByACompleteWorkbook) {
+    std::ofstream(at("a.xlsx")) << "the user's file";
+    {
+        sheet::TextWorkbook wb(at("a.xlsx"));
+        wb.text(1, 1, "1");
+        EXPECT_EQ(bytes(at("a.xlsx")), "the user's file"); // untouched while the workbook is written
+        // Abandoned: never saved.
+    }
+    EXPECT_EQ(bytes(at("a.xlsx")), "the user's file");
+    EXPECT_EQ(files(), std::set<std::string>{"a.xlsx"});
+
+    sheet::TextWorkbook wb(at("a.xlsx"));
+    wb.text(1, 1, "1");
+    wb.save();
+    EXPECT_EQ(sheet::testing::readFirstSheet(at("a.xlsx")).text.at({1, 1}), "1");
+    EXPECT_EQ(files(), std::set<std::string>{"a.xlsx"});
+}
+
+TEST_F(WorkbookTest, MisuseAndFailuresAreReported) {
+    sheet::TextWorkbook wb(at("a.xlsx"));
+    wb.text(5, 1, "1");
+    EXPECT_THROW(wb.text(4, 1, "1"), sheet::SheetError); // a row before one already written
+    EXPECT_THROW(wb.text(0, 1, "1"), sheet::SheetError);
+    EXPECT_THROW(wb.text(6, 16385, "1"), sheet::SheetError);
+    EXPECT_THROW(wb.text(1048577, 1, "1"), sheet::SheetError);
+
+    // A folder that does not exist: nothing is written anywhere.
+    sheet::TextWorkbook lost(at("manca/a.xlsx"));
+    lost.text(1, 1, "1");
+    EXPECT_THROW(lost.save(), sheet::SheetError);
+    EXPECT_THROW(lost.save(), sheet::SheetError); // closed once
+    EXPECT_TRUE(files().empty());
+}
+
+} // namespace
