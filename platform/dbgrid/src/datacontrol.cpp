@@ -433,7 +433,8 @@ void DBGrid::setDataSource(DataControl* data) {
     data_ = data;
     setModel(data->model());
     connect(data, &DataControl::Reposition, this, [this] { follow(); });
-    connect(data->model(), &BoundModel::edited, this, [this](int, int column) { editedColumn_ = column; });
+    connect(data->model(), &BoundModel::edited, this,
+            [this](int row, int column) { edited_ = model()->index(row, column); });
     connect(data->model(), &QAbstractItemModel::modelReset, this, [this] {
         const std::vector<GridColumn>& cols = data_->model()->columns();
         for (std::size_t c = 0; c < cols.size(); ++c) {
@@ -460,10 +461,12 @@ void DBGrid::setAllowUpdate(bool on) {
 }
 
 int DBGrid::row() const {
+    if (afterEdit_.isValid()) return afterEdit_.row();
     return currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
 int DBGrid::col() const {
+    if (afterEdit_.isValid()) return afterEdit_.column();
     return currentIndex().isValid() ? currentIndex().column() : -1;
 }
 
@@ -531,17 +534,24 @@ bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) 
     // cannot close an editor that has just opened.
     const bool mayEdit = index.isValid() && (model()->flags(index) & Qt::ItemIsEditable) &&
                          (trigger == QAbstractItemView::AllEditTriggers || (editTriggers() & trigger));
-    if (mayEdit && state() != QAbstractItemView::EditingState) emit BeforeColEdit(index.column());
+    if (mayEdit && state() != QAbstractItemView::EditingState) {
+        edited_ = QPersistentModelIndex(); // only what this editor stores counts as its edit
+        emit BeforeColEdit(index.column());
+    }
     return QTableView::edit(index, trigger, event);
 }
 
 void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    QTableView::closeEditor(editor, hint);
-    if (editedColumn_ >= 0) {
-        const int column = editedColumn_;
-        editedColumn_ = -1;
-        emit AfterColEdit(column);
+    // AfterColEdit comes before the cursor moves on (Tab) and before the row is left, and its
+    // handler sees the edited cell as the current one even when the cursor has already moved to
+    // another cell while the editor was open.
+    if (edited_.isValid()) {
+        afterEdit_ = edited_;
+        edited_ = QPersistentModelIndex();
+        emit AfterColEdit(afterEdit_.column());
+        afterEdit_ = QPersistentModelIndex();
     }
+    QTableView::closeEditor(editor, hint);
 }
 
 } // namespace dbgrid

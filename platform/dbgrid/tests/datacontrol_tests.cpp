@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -142,6 +143,47 @@ TEST_F(DataControlTest, ATypedCellEditIsFollowedByAfterColEdit) {
     EXPECT_EQ(shown(1, 2), QStringLiteral("1X2"));
     ASSERT_TRUE(dc_->updateRecord());
     EXPECT_EQ(stored("colonna")[2], "1X2");
+}
+
+TEST_F(DataControlTest, AfterColEditSeesTheEditedCellHoweverTheEditEnds) {
+    // Tab moves the cursor to the next cell as the editor closes, and the cursor can be moved to
+    // another row while the editor is open; the handler still reads and rewrites the cell that
+    // was typed into, before the row is stored.
+    struct Case {
+        const char* typed;
+        const char* shown;
+        std::function<void(QLineEdit*)> end;
+    };
+    const Case cases[] = {
+        {"1x2", "1X2", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }},
+        {"x21", "X21", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Tab); }},
+        {"2x1", "2X1", [this](QLineEdit*) { grid_->setCurrentIndex(grid_->model()->index(2, 2)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::vector<std::pair<int, int>> seen;
+        const QMetaObject::Connection on =
+            QObject::connect(grid_.get(), &DBGrid::AfterColEdit, [&](int column) {
+                seen.emplace_back(grid_->row(), grid_->col());
+                EXPECT_EQ(column, grid_->col());
+                grid_->setText(grid_->text().toUpper());
+            });
+        grid_->setFocus();
+        grid_->setCurrentIndex(grid_->model()->index(1, 2));
+        grid_->edit(grid_->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(grid_->indexWidget(grid_->currentIndex()));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        c.end(editor);
+        QCoreApplication::processEvents();
+        QObject::disconnect(on);
+        EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 2}}));
+        EXPECT_EQ(shown(1, 2), QString::fromLatin1(c.shown));
+        EXPECT_EQ(shown(1, 3), QStringLiteral("L. 900"));
+        ASSERT_TRUE(dc_->updateRecord());
+        EXPECT_EQ(stored("colonna")[2], c.shown);
+    }
 }
 
 TEST_F(DataControlTest, TheNewRecordRowAddsARecordThatThenBecomesCurrent) {

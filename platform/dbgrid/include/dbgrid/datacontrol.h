@@ -21,6 +21,7 @@
 #include "dbgrid/recordsetmodel.h"
 #include "vb/variant.h"
 
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QTableView>
 #include <QWidget>
@@ -209,6 +210,8 @@ class DBGrid : public QTableView {
   signals:
     // An editor is about to open on a cell of `column` (typing or a double click starts an edit).
     void BeforeColEdit(int column);
+    // A typed value of a cell of `column` went into the row; while it is handled the edited cell
+    // is the current one (row, col, text, setText), wherever the cursor goes next.
     void AfterColEdit(int column);
 
   protected:
@@ -221,7 +224,8 @@ class DBGrid : public QTableView {
     void follow(); // puts the cursor on the data control's current row
     DataControl* data_ = nullptr;
     bool following_ = false;
-    int editedColumn_ = -1;
+    QPersistentModelIndex edited_;    // the cell whose typed value went into the row
+    QPersistentModelIndex afterEdit_; // the current cell while AfterColEdit is emitted
 };
 
 } // namespace dbgrid
