@@ -186,6 +186,25 @@ TEST_F(FrmspTest, AColumnTakenFromTheArchiveIsMarkedAndKeptBetweenOpenings) {
     EXPECT_EQ(corvane::model().vinc_colore(1), 0);
 }
 
+TEST_F(FrmspTest, AfterNuovoTheEmptiedWinningColumnCarriesNoArchiveMark) {
+    develop();
+    DialogResponder ok{Answer::ofButton(forms::vbOK)};
+    frmsp* w = openChecking();
+    w->Command3->click();
+    w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(0, 0));
+    w->DBGrid1_DblClick();
+    ASSERT_EQ(w->Grid2->cellBackColor(1, 3), QColor(0, 255, 255));
+    w->Command2->click();
+
+    main_->cmdnew->click();
+    develop();
+    openChecking();
+    for (int i = 1; i <= 13; ++i) {
+        EXPECT_TRUE(w->Grid2->textMatrix(i, 3).isEmpty()) << i;
+        EXPECT_EQ(w->Grid2->cellBackColor(i, 3), QColor(Qt::white)) << i;
+    }
+}
+
 TEST_F(FrmspTest, SaveWritesACompleteColumnOnceAndRefreshesTheList) {
     develop();
     main_->Text4->setText(QStringLiteral("7"));

@@ -182,8 +182,9 @@ void frmsp::Form_Load() {
         Grid2->setTextMatrix(i, 2, QStringLiteral(" ") + QString::number(i));
         Grid2->setTextMatrix(i, 0, main_ ? main_->teamPicker(i, 1)->currentText() : QString());
         Grid2->setTextMatrix(i, 1, main_ ? main_->teamPicker(i, 2)->currentText() : QString());
-        setSign(i, QString::fromStdString(m.col_vinc(static_cast<std::size_t>(i))),
-                m.vinc_colore(static_cast<std::size_t>(i)) == 11);
+        // The archive mark belongs to a sign: "Nuovo" empties the column but keeps the marks.
+        const QString sign = QString::fromStdString(m.col_vinc(static_cast<std::size_t>(i)));
+        setSign(i, sign, !sign.isEmpty() && m.vinc_colore(static_cast<std::size_t>(i)) == 11);
     }
 
     static const char* const captions[] = {"1^ categoria", "2^ categoria", "undici", "dieci",  "nove",
