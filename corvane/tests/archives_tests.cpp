@@ -442,4 +442,28 @@ TEST_F(ArchivesTest, TheTeamsListingHoldsTheTickedSeries) {
     w->cmdClose->click();
 }
 
+TEST_F(ArchivesTest, AListingLeftOpenClosesWithItsArchiveWindow) {
+    // Otherwise it would stay behind the main window, enabled again, as a window of nothing.
+    frmcol* cols = openColumns();
+    cols->cmdprn->click();
+    ASSERT_TRUE(cols->listing()->isVisible());
+    cols->close(); // the close box
+    EXPECT_FALSE(cols->listing()->isVisible());
+    EXPECT_TRUE(main_->isEnabled());
+
+    frmteams* teams = openTeams();
+    teams->cmdprn->click();
+    ASSERT_TRUE(teams->listing()->isVisible());
+    teams->cmdClose->click();
+    EXPECT_FALSE(teams->listing()->isVisible());
+    EXPECT_TRUE(main_->isEnabled());
+
+    // Opened again, the listing starts afresh.
+    cols = openColumns();
+    cols->cmdprn->click();
+    EXPECT_TRUE(cols->listing()->isVisible());
+    EXPECT_EQ(cols->listing()->Text2->text(), QStringLiteral("1990"));
+    cols->cmdClose->click();
+}
+
 } // namespace

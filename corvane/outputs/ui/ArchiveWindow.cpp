@@ -88,9 +88,11 @@ void ArchiveWindow::editStarts(bool wanted) {
     msg_->raise();
 }
 
-void ArchiveWindow::closeArchive() {
+void ArchiveWindow::closeArchive(forms::FormLifecycle* listing) {
     forms::setBusyPointer(false);
     if (msg_ && msg_->isLoaded()) msg_->unload();
+    // The listing belongs to this window: left open it would be a window of no archive.
+    if (listing && listing->isLoaded()) listing->unload();
     data_->close();
     forms::setBusyPointer(false);
 }

@@ -45,8 +45,8 @@ class ArchiveWindow : public forms::Form {
     void showRecord();
     // The warning at the first edit of each opening, while `wanted`.
     void editStarts(bool wanted);
-    // The warning closed, the pending edit stored and the archive closed.
-    void closeArchive();
+    // The warning and the listing window closed, the pending edit stored and the archive closed.
+    void closeArchive(forms::FormLifecycle* listing);
     virtual frmmsg* makeWarning() = 0;
 
     QPointer<Frmbase> main_;

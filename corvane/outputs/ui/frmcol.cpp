@@ -178,7 +178,7 @@ void frmcol::Form_QueryUnload(bool& cancel, int unloadMode) {
 
 void frmcol::Form_Unload(bool& cancel) {
     (void)cancel;
-    closeArchive();
+    closeArchive(prn_.data());
 }
 
 void connect_frmcol(Frmbase& main) {

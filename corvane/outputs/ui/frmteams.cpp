@@ -138,7 +138,7 @@ void frmteams::showEditedTeams() {
 
 void frmteams::Form_Unload(bool& cancel) {
     (void)cancel;
-    closeArchive();
+    closeArchive(prn_.data());
     if (main_) {
         // The main window is enabled by the opener's bookkeeping; its pickers follow the edits.
         main_->Data1_Refresh();
