@@ -74,6 +74,20 @@ TEST_F(FrmspTest, TheGateRebuildsTheColumnListOnceThenOpensTheWindowDirectly) {
     EXPECT_TRUE(none.shown().empty());
 }
 
+TEST_F(FrmspTest, AProgressWindowLoadedAgainShowsAnEmptyBar) {
+    // The first result of 10 columns leaves the bar at 10; the next rebuild (of 54 columns, in
+    // the same range) must not start by showing that 10.
+    develop(corvane::testing::kForecast, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    DialogResponder none;
+    openChecking()->Command2->click();
+    corvane::frmbar* bar = corvane::progress_window(QStringLiteral("frmbar3"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->bar()->value(), 10);
+    bar->load();
+    EXPECT_EQ(bar->bar()->value(), 0);
+    bar->unload();
+}
+
 TEST_F(FrmspTest, AFailedRebuildIsReportedAndGivesTheMainWindowBack) {
     develop();
     std::filesystem::remove(folder_ / "stampa.bak");

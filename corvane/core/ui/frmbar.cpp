@@ -67,6 +67,8 @@ void frmbar::createControls(int widthTw, bool twin) {
 
 void frmbar::Form_Load() {
     if (main_) forms::placeAtOffset(this, main_, 2800, 2400);
+    // A window loaded again shows an empty bar, not where the last rebuild ended.
+    ProgressBar3->setValue(ProgressBar3->minimum());
 }
 
 void frmbar::Timer1_Timer() {
