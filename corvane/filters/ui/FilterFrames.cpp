@@ -4,10 +4,12 @@
 #include "core/ui/Module1_ui.h"
 #include "core/ui/frmopt.h"
 #include "filters/ui/Frmpres.h"
+#include "filters/ui/frmand.h"
 #include "filters/ui/frmcons.h"
 #include "filters/ui/frmdistc.h"
 #include "filters/ui/frmdists.h"
 #include "filters/ui/frmint.h"
+#include "filters/ui/frmor.h"
 #include "filters/ui/frmpar.h"
 #include "filters/ui/frmpicc.h"
 #include "filters/ui/frmseq.h"
@@ -186,6 +188,8 @@ void connect_filters(Frmbase& main) {
         w->unload();
     });
     connectWindow(main, QStringLiteral("Frmpres"), slot<Frmpres>());
+    connectWindow(main, QStringLiteral("frmand"), slot<frmand>());
+    connectWindow(main, QStringLiteral("frmor"), slot<frmor>());
     connectWindow(main, QStringLiteral("frmdists"), slot<frmdists>());
     connectWindow(main, QStringLiteral("frmpar"), slot<frmpar>());
     connectWindow(main, QStringLiteral("frmsimm"), slot<frmsimm>());

@@ -1,0 +1,67 @@
+#pragma once
+// The AND filters window " Filtri AND": twenty filters over the 13 matches, each with one or two
+// signs a match and its allowed points; its points window is frmpti, its chart frmstand. Below the
+// grid the LINK editor: the filters list "Filtri" (1 to 20), the counts list "Punti" (0 up to the
+// number of ticked filters, following the filters list), ">" that inserts the ticked pair as a
+// link line into the list "Link", and the buttons that clear each list. Only the lines ticked when
+// the window closes become links; every switched-on filter that no ticked line names must be
+// satisfied.
+//
+// Closing: the grid is stored; a filter without signs is switched off; a filter without allowed
+// points is switched off and the lines naming it are unticked; the link tables are rebuilt from
+// the ticked lines, which switches the filters they name on again; the enable flag is cleared
+// when no filter is on or no cell holds a sign.
+
+#include "filters/AndLinks.h"
+#include "filters/ui/SignGridWindow.h"
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+
+namespace forms {
+class TickList;
+}
+
+namespace corvane {
+
+class frmstand;
+
+class frmand : public SignGridWindow {
+    Q_OBJECT
+  public:
+    explicit frmand(Frmbase* main);
+    ~frmand() override;
+
+    // ---- The LINK editor
+    QLabel* Label1 = nullptr; // "Filtri"
+    QLabel* Label2 = nullptr; // "Punti"
+    QLabel* Label3 = nullptr; // "Link"
+    forms::TickList* List1 = nullptr;
+    forms::TickList* List2 = nullptr;
+    forms::TickList* List3 = nullptr;
+    QPushButton* Command7 = nullptr;  // ">"
+    QPushButton* Command9 = nullptr;  // clears the filters list
+    QPushButton* Command11 = nullptr; // clears the counts list
+    QPushButton* Command6 = nullptr;  // removes the highlighted link line
+
+    // The chart window, null before the first history.
+    frmstand* chart() const { return chart_.get(); }
+
+    void Command7_Click();
+
+  protected:
+    void Form_Load() override;
+    bool settle() override;
+    void history() override;
+
+  private:
+    void List1_ItemCheck();
+    static std::vector<ListItem> items(const forms::TickList* list);
+    static void show(forms::TickList* list, const std::vector<ListItem>& items);
+
+    std::unique_ptr<frmstand> chart_;
+};
+
+} // namespace corvane
