@@ -1,0 +1,213 @@
+#include "targets.h"
+
+#include "core/Module1.h"
+#include "core/SystemFile.h"
+#include "core/settings/Passwords.h"
+#include "core/settings/Settings.h"
+#include "db/database.h"
+#include "db/passwords.h"
+#include "db/statement.h"
+#include "richtext/rtfreader.h"
+#include "vb/number.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvel::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kWork = "fuzz-work";
+constexpr const char* kSettings = "fuzz-settings";
+
+struct Scratch {
+    std::string app; // the scratch program folder, with its separator
+};
+
+Scratch& scratch() {
+    static Scratch s;
+    return s;
+}
+
+void check(bool promise, const char* what) {
+    if (promise) return;
+    std::fprintf(stderr, "broken promise: %s\n", what);
+    std::abort();
+}
+
+std::vector<std::string> lines(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> out;
+    std::string_view all(reinterpret_cast<const char*>(data), size);
+    while (!all.empty()) {
+        const std::size_t nl = all.find('\n');
+        out.emplace_back(all.substr(0, nl));
+        if (nl == std::string_view::npos) break;
+        all.remove_prefix(nl + 1);
+    }
+    return out;
+}
+
+vb::Variant cell(const std::string& text) {
+    return text == "<null>" ? vb::Variant::null() : vb::Variant(text);
+}
+
+// A keyed database of the scratch folder made from its empty template, so that every file shares
+// the template's salt and its key is derived only once.
+db::Database fromTemplate(const std::string& templ, const std::string& name, const char* pwd) {
+    db::copyTemplate(scratch().app + templ, scratch().app + name);
+    return db::Database::open(scratch().app + name, db::connectString(pwd));
+}
+
+std::unique_ptr<corvane::Module1> freshModel() {
+    auto m = std::make_unique<corvane::Module1>();
+    m->app_path = scratch().app;
+    m->reset_all();
+    m->set_start_flags();
+    m->init_segni();
+    return m;
+}
+
+} // namespace
+
+void init() {
+    Scratch& s = scratch();
+    if (!s.app.empty()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tarvel-fuzz";
+    static char* argv[] = {name, nullptr};
+    // Kept to the end of the process: Qt's own objects outlive every static destructor.
+    static QGuiApplication* qt = new QGuiApplication(argc, argv);
+    (void)qt;
+
+    // On a memory file system when there is one: the writes' flushes to disk cost nothing there.
+    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string tmpl = (base / "tarvel-fuzz-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) std::abort();
+    s.app = tmpl + "/";
+    std::ofstream(s.app + "passwords.conf") << "work=" << kWork << "\nsettings=" << kSettings << "\n";
+    corvane::load_passwords(s.app);
+    {
+        std::ifstream in(TARVEL_SIST_SQL);
+        std::stringstream sql;
+        sql << in.rdbuf();
+        db::Database d = db::Database::create(s.app + "sist.bak", db::connectString(kWork));
+        d.executeScript(sql.str());
+    }
+    fs::copy_file(s.app + "sist.bak", s.app + "sist.mdb");
+    {
+        db::Database d = db::Database::create(s.app + "tab_ini.bak", db::connectString(kSettings));
+        d.executeScript("CREATE TABLE tab_ini (ID_param INTEGER, param TEXT)");
+    }
+    {
+        db::Database d = fromTemplate("tab_ini.bak", "ttc.ini", kSettings);
+        d.executeScript("INSERT INTO tab_ini VALUES (2, 'Squadre.mdb'); INSERT INTO tab_ini VALUES (3, '1')");
+    }
+    std::ofstream(s.app + "Squadre.mdb") << "teams";
+    std::atexit([] { fs::remove_all(scratch().app); });
+}
+
+int rtfPage(const std::uint8_t* data, std::size_t size) {
+    init();
+    QTextDocument doc;
+    richtext::readRtf(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), doc);
+    doc.setTextWidth(600);
+    const double height = doc.documentLayout()->documentSize().height();
+    // Clamped measures keep a page within what the text engine can lay out.
+    check(std::isfinite(height) && height >= 0 && height < 1e8, "the page lays out within bounds");
+    return 0;
+}
+
+int systemFile(const std::uint8_t* data, std::size_t size) {
+    init();
+    const std::string app = scratch().app;
+    {
+        db::Database d = fromTemplate("sist.bak", "in.cv2", kWork);
+        d.beginTransaction();
+        db::Statement prosp = d.prepare("INSERT INTO prospetto (prosp) VALUES (?)");
+        db::Statement fin = d.prepare("INSERT INTO finale (pos, perc) VALUES (?, ?)");
+        bool inFinale = false;
+        for (const std::string& l : lines(data, size)) {
+            if (l == "[finale]") {
+                inFinale = true;
+            } else if (!inFinale) {
+                prosp.bind(1, cell(l));
+                prosp.run();
+            } else {
+                const std::size_t sp = l.find(' ');
+                fin.bind(1, cell(l.substr(0, sp)));
+                fin.bind(2, sp == std::string::npos ? vb::Variant::null() : cell(l.substr(sp + 1)));
+                fin.run();
+            }
+        }
+        d.commit();
+    }
+    auto m = freshModel();
+    try {
+        corvane::open_system(*m, app + "in.cv2");
+    } catch (const corvane::SystemFileError& e) {
+        check(e.kind() == corvane::SystemFileError::Kind::BadFile, "a bad file is refused as such");
+        check(m->annulla.toBool(), "a refused file leaves the system as it was");
+        return 0;
+    }
+    // What opened saves, unless its snapshot differs (a fractional percentage), and opens again
+    // as the same system.
+    try {
+        corvane::save_system(*m, app + "out.cv2");
+    } catch (const corvane::SystemFileError& e) {
+        check(e.kind() == corvane::SystemFileError::Kind::Changed, "an opened system saves");
+        return 0;
+    }
+    auto again = freshModel();
+    corvane::open_system(*again, app + "out.cv2");
+    check(again->n_fin(0) == m->n_fin(0) && again->sist_cmp() == 0, "a saved system opens unchanged");
+    return 0;
+}
+
+int settingsTable(const std::uint8_t* data, std::size_t size) {
+    init();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    db::Passwords::parse(text); // the passwords file of the program folder, as text
+    {
+        db::Database d = fromTemplate("tab_ini.bak", "fuzz.ini", kSettings);
+        d.beginTransaction();
+        db::Statement ins = d.prepare("INSERT INTO tab_ini (ID_param, param) VALUES (?, ?)");
+        for (const std::string& l : lines(data, size)) {
+            const std::size_t tab = l.find('\t');
+            ins.bind(1, cell(l.substr(0, tab)));
+            ins.bind(2, tab == std::string::npos ? vb::Variant::null() : cell(l.substr(tab + 1)));
+            ins.run();
+        }
+        d.commit();
+    }
+    corvane::Module1 m;
+    try {
+        corvane::read_settings(m, scratch().app + "fuzz.ini", kSettings);
+    } catch (const corvane::StartupError&) {
+        return 0;
+    }
+    // The factor as the settings window stores it reads back as the same number.
+    check(static_cast<float>(vb::readStored(vb::storedSingle(m.fatt_euro))) == m.fatt_euro,
+          "the stored factor reads back");
+    return 0;
+}
+
+} // namespace tarvel::fuzz
