@@ -57,7 +57,10 @@ BarChart::BarChart(QWidget* parent, const QString& name, int rows, const QString
     chart->legend()->setFont(small);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(0, 0, 0, 0));
+    // The view starts with an empty chart of its own, which setChart releases without deleting.
+    QChart* initial = this->chart();
     setChart(chart);
+    delete initial;
     setRenderHint(QPainter::Antialiasing);
     setValueMax(100);
     showLabels();
