@@ -384,8 +384,8 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
         return SystemFileError(K::Failed,
                                "Impossibile salvare il sistema nel file \"" + title + "\": " + detail + ".");
     };
-    if (m.n_col < 0 || static_cast<size_t>(m.n_col) >= m.col_num.size() ||
-        static_cast<size_t>(m.n_col) >= m.col_perc.size())
+    if (m.n_col < 0 || (m.n_col > 0 && (static_cast<size_t>(m.n_col) >= m.col_num.size() ||
+                                        static_cast<size_t>(m.n_col) >= m.col_perc.size())))
         throw failed("le colonne dello sviluppo non sono complete");
 
     std::vector<std::string> rows;

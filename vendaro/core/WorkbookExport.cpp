@@ -57,7 +57,7 @@ std::string export_workbook(Module1& m, const std::string& chosen, const std::fu
                            "Impossibile salvare le colonne nel file \"" + title + "\": " + detail + ".");
     };
     const auto n = static_cast<size_t>(std::max<Long>(m.n_col, 0));
-    if (n >= m.col_num.size()) throw failed("le colonne dello sviluppo non sono complete");
+    if (n > 0 && n >= m.col_num.size()) throw failed("le colonne dello sviluppo non sono complete");
 
     m.col_pesi();
     const long long size = integral(m);

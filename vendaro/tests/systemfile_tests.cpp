@@ -557,6 +557,8 @@ TEST_F(SystemFileTest, TheContestIsANumberAndTheDateADate) {
 
 TEST_F(SystemFileTest, ASystemWithoutColumnsSavesAnEmptyFinale) {
     a_->n_col = 0;
+    a_->col_num.clear(); // lists never sized, as before any column was kept
+    a_->col_perc.clear();
     save_system(*a_, at("vuoto.vdz"));
     EXPECT_TRUE(finale("vuoto.vdz").empty());
     auto m = started();

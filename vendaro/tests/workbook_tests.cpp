@@ -132,6 +132,7 @@ TEST_F(WorkbookTest, EachLayoutAtItsLimit) {
 
 TEST_F(WorkbookTest, ADevelopmentWithoutColumnsSavesAnEmptyWorkbook) {
     develop(0);
+    m_->col_num.clear(); // lists never sized, as before any column was kept
     export_workbook(*m_, at("vuoto.xlsx"));
     const sheet::testing::Sheet s = sheet::testing::readFirstSheet(at("vuoto.xlsx"));
     EXPECT_EQ(s.names, std::vector<std::string>{"Foglio1"});

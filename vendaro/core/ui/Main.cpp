@@ -6,6 +6,7 @@
 #include "core/ui/Frmbase.h"
 #include "core/ui/Frmelab.h"
 #include "core/ui/SideWindows.h"
+#include "core/ui/SystemCommands.h"
 #include "core/ui/frmSplash.h"
 #include "forms/dialogs.h"
 #include "vb/strings.h"
@@ -56,6 +57,7 @@ bool Main(const QString& programFolder) {
     windows().frmbase = frmbase;
     frmbase->load();
     connect_side_windows(*frmbase);
+    connect_system_commands(*frmbase);
 
     // 9: the splash, not modal; closing it shows the main window.
     windows().splash = new frmSplash(QString::fromStdString(m.app_path + "splash.svg"), frmbase);
