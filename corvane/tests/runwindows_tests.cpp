@@ -8,10 +8,10 @@
 #include "core/SystemFile.h"
 #include "filter_windows.h"
 #include "filters/RunHistories.h"
+#include "filters/ui/GridPoints.h"
 #include "filters/ui/frmcons.h"
 #include "filters/ui/frmint.h"
 #include "filters/ui/frmpti4.h"
-#include "filters/ui/frmpti5.h"
 #include "filters/ui/frmseq.h"
 #include "forms/flexgrid.h"
 #include "outputs/ui/frmstcf.h"
@@ -69,7 +69,7 @@ TEST_F(RunWindowsTest, ASequenceIsTypedDownItsColumnFromMatchOne) {
     EXPECT_EQ(g->textMatrix(0, 1), QStringLiteral("Ospite"));
     EXPECT_EQ(g->textMatrix(0, 4), QStringLiteral("*"));
     EXPECT_EQ(g->textMatrix(0, 25), QStringLiteral("20"));
-    EXPECT_EQ(g->textMatrix(13, 5), QStringLiteral("13"));
+    EXPECT_EQ(g->textMatrix(13, 5).trimmed(), QStringLiteral("13"));
     // Every sign is chosen: the forecast columns show them on light cyan.
     EXPECT_EQ(g->textMatrix(4, 3), QStringLiteral("X"));
     EXPECT_EQ(g->cellBackColor(4, 3), kCyan);
@@ -119,7 +119,7 @@ TEST_F(RunWindowsTest, ThePointsWindowOfASequenceFollowsTheGridsColumn) {
     ASSERT_NE(w, nullptr);
     w->Grid1->setCurrent(1, 8);
     w->Command3->click();
-    corvane::frmpti5* p = w->points();
+    corvane::GridPoints* p = w->points();
     ASSERT_TRUE(p->isVisible());
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Presenze seq. n.3"));
     EXPECT_EQ(p->pos(), w->pos() + QPoint(forms::twipsToPx(5600), forms::twipsToPx(-270)));

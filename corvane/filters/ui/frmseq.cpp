@@ -1,10 +1,10 @@
 #include "filters/ui/frmseq.h"
 
-#include "core/ui/DBCombo.h"
 #include "core/ui/Frmbase.h"
 #include "filters/RunHistories.h"
 #include "filters/ui/FilterFrames.h"
-#include "filters/ui/frmpti5.h"
+#include "filters/ui/GridPoints.h"
+#include "filters/ui/MatchGrid.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/flexgrid.h"
@@ -23,10 +23,7 @@ namespace corvane {
 
 namespace {
 
-constexpr int kRows = 14; // the heading and the 13 matches
-constexpr int kFirstSequenceCol = 6;
 constexpr int kSequences = 20;
-const int kWidthsTw[kFirstSequenceCol] = {1140, 1140, 230, 230, 230, 400};
 
 const QString kNoSequence = QStringLiteral("La colonna prescelta non contiene nessuna sequela.");
 
@@ -48,14 +45,7 @@ QString signText(int code) {
 frmseq::frmseq(Frmbase* main)
     : filters::FilterWindow(main, filter_frame(QStringLiteral("frmseq"), 8520, 4200)), main_(main) {
     SSPanel1 = framePanel();
-    Grid1 = new forms::FlexGrid(SSPanel1, QStringLiteral("Grid1"), kRows, kFirstSequenceCol + kSequences, 1,
-                                kFirstSequenceCol);
-    forms::placeTw(Grid1, 90, 90, 7020, 3630);
-    Grid1->setRowHeightTw(240);
-    for (int c = 0; c < Grid1->cols(); ++c) {
-        Grid1->setColWidthTw(c, c < kFirstSequenceCol ? kWidthsTw[c] : 320);
-        if (c >= 2) Grid1->setColAlignment(c, Qt::AlignHCenter);
-    }
+    Grid1 = match_grid(SSPanel1, 90, 90, 7020, 3435);
     connect(Grid1, &forms::FlexGrid::keyPress, this, [this](const QString& k) { Grid1_KeyPress(k); });
     connect(Grid1, &forms::FlexGrid::keyDown, this,
             [this](int key, Qt::KeyboardModifiers shift) { Grid1_KeyDown(key, shift); });
@@ -65,7 +55,7 @@ frmseq::frmseq(Frmbase* main)
     Shape1 = new QFrame(SSPanel1);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    forms::placeTw(Shape1, 7230, 90, 1110, 3630);
+    forms::placeTw(Shape1, 7230, 90, 1110, 3435);
     Check1 = forms::checkBox(SSPanel1, info.enableBox, info.enableCaption, 7350, 270, 900, 255);
     bindEnable(
         Check1, [] { return model().seq_on; }, [](int v) { model().seq_on = static_cast<Byte>(v); });
@@ -75,71 +65,61 @@ frmseq::frmseq(Frmbase* main)
                                     QStringLiteral("Imposta presenze sequela"), 7350, 1920, 870, 345);
     forms::onClick(Command3, [this] { Command3_Click(); });
     Command1 = resetButton(SSPanel1, QStringLiteral("Command1"), 7350, 2370, 870, 345);
-    Command2 = closeButton(SSPanel1, QStringLiteral("Command2"), 7350, 3180, 870, 345);
+    Command2 = closeButton(SSPanel1, QStringLiteral("Command2"), 7350, 2985, 870, 345);
 
-    points_ = std::make_unique<frmpti5>(this);
+    points_ = std::make_unique<GridPoints>(
+        this, Grid1,
+        GridPoints::Spec{QStringLiteral("frmpti5"), QStringLiteral("Presenze seq. n."), 2520, 1305},
+        [](int n, int k) -> Byte& {
+            return model().seq_pti(static_cast<std::size_t>(n), static_cast<std::size_t>(k));
+        });
     addPointsWindow(points_.get());
 }
 
 frmseq::~frmseq() = default;
 
 int frmseq::currentSequence() const {
-    const int n = Grid1->col() - kFirstSequenceCol + 1;
+    const int n = Grid1->col() - kFirstFilterCol + 1;
     return n >= 1 && n <= kSequences ? n : 1;
 }
 
 void frmseq::paintHeader(int n) {
-    const bool on = model().seq_pti(static_cast<std::size_t>(n), 15) == 1;
-    Grid1->setCellBackColor(0, n + kFirstSequenceCol - 1, on ? lightCyan() : QColor());
+    colour_header(Grid1, n + kFirstFilterCol - 1, model().seq_pti(static_cast<std::size_t>(n), 15) == 1);
 }
 
 void frmseq::fillControls() {
     const Module1& m = model();
-    Grid1->setTextMatrix(0, 0, QStringLiteral("In casa"));
-    Grid1->setTextMatrix(0, 1, QStringLiteral("Ospite"));
-    for (int c = 2; c < kFirstSequenceCol; ++c)
-        Grid1->setTextMatrix(0, c, QStringLiteral("*"));
-    for (int r = 1; r <= 13; ++r) {
-        Grid1->setTextMatrix(r, 0, main_->DBCombo1[r - 1]->currentText());
-        Grid1->setTextMatrix(r, 1, main_->DBCombo2[r - 1]->currentText());
-        for (int s = 1; s <= 3; ++s) {
-            const bool chosen =
-                whole_value(m.pron(static_cast<std::size_t>(r), static_cast<std::size_t>(s))) == 1;
-            Grid1->setTextMatrix(r, s + 1, chosen ? signText(s) : QString());
-            Grid1->setCellBackColor(r, s + 1, chosen ? lightCyan() : QColor());
-        }
-        Grid1->setTextMatrix(r, 5, QString::number(r));
-    }
+    fill_matches(Grid1, main_);
     for (int n = 1; n <= kSequences; ++n) {
-        const int c = n + kFirstSequenceCol - 1;
+        const int c = n + kFirstFilterCol - 1;
         Grid1->setTextMatrix(0, c, QString::number(n));
         paintHeader(n);
         for (int r = 1; r <= 13; ++r)
             Grid1->setTextMatrix(
                 r, c, signText(whole_value(m.seq(static_cast<std::size_t>(r), static_cast<std::size_t>(n)))));
     }
-    Grid1->setCurrent(1, kFirstSequenceCol);
+    Grid1->setCurrent(1, kFirstFilterCol);
     Grid1->setFocus();
 }
 
 void frmseq::Grid1_KeyPress(const QString& key) {
     const int code = typedSign(key);
     const int r = Grid1->row(), c = Grid1->col();
-    if (code == 0 || r < 1 || c < kFirstSequenceCol) return;
+    if (code == 0 || r < 1 || c < kFirstFilterCol) return;
     // A sign goes only below another sign (or into the first row).
     if (r > 1 && Grid1->textMatrix(r - 1, c).isEmpty()) return;
     Grid1->setTextMatrix(r, c, signText(code));
-    model().seq(static_cast<std::size_t>(r), static_cast<std::size_t>(c - kFirstSequenceCol + 1)) = code;
+    model().seq(static_cast<std::size_t>(r), static_cast<std::size_t>(c - kFirstFilterCol + 1)) = code;
 }
 
 void frmseq::Grid1_KeyDown(int key, Qt::KeyboardModifiers shift) {
     if (key != Qt::Key_Delete || (shift & Qt::ShiftModifier)) return;
     const int r = Grid1->row(), c = Grid1->col();
-    if (r < 1 || c < kFirstSequenceCol) return;
+    if (r < 1 || c < kFirstFilterCol) return;
     // Only the last sign of a sequence can go.
     if (r < 13 && !Grid1->textMatrix(r + 1, c).isEmpty()) return;
     Grid1->setTextMatrix(r, c, QString());
-    model().seq(static_cast<std::size_t>(r), static_cast<std::size_t>(c - kFirstSequenceCol + 1)) = 0;
+    model().seq(static_cast<std::size_t>(r), static_cast<std::size_t>(c - kFirstFilterCol + 1)) = 0;
 }
 
 void frmseq::Command3_Click() {

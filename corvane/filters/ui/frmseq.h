@@ -1,10 +1,10 @@
 #pragma once
 // The sequences filter window " Sequele": up to 20 short runs of signs, each written down a
 // column of the grid beside the 13 matches, and for each the numbers of its occurrences a
-// developed column may hold (set in the points window frmpti5, opened by "&Presenze" or a double
-// click). A sign is typed in the row below the sequence's last sign only, and only its last sign
-// can be deleted, so every sequence is one unbroken run from match 1. The header of a sequence
-// is light cyan while its "On" is set.
+// developed column may hold (set in the points window frmpti5, "Presenze seq. n." and the
+// sequence's number, opened by "&Presenze" or a double click). A sign is typed in the row below the
+// sequence's last sign only, and only its last sign can be deleted, so every sequence is one unbroken run
+// from match 1. The header of a sequence is light cyan while its "On" is set.
 //
 // Reset: every sequence, its counts and "On" and the enable flag to 0. Closing: the "On" of a
 // sequence that allows no count or holds no sign is cleared, then the enable flag when no
@@ -27,7 +27,7 @@ class FlexGrid;
 namespace corvane {
 
 class Frmbase;
-class frmpti5;
+class GridPoints;
 class frmstseq;
 
 class frmseq : public filters::FilterWindow {
@@ -52,7 +52,8 @@ class frmseq : public filters::FilterWindow {
     // The header of sequence n: light cyan while its "On" is set, else the button face.
     void paintHeader(int n);
 
-    frmpti5* points() const { return points_.get(); }
+    // The points window frmpti5 of the sequence of the grid's current column.
+    GridPoints* points() const { return points_.get(); }
     // The chart window, null before the first history.
     frmstseq* chart() const { return chart_.get(); }
 
@@ -69,7 +70,7 @@ class frmseq : public filters::FilterWindow {
     void Grid1_KeyDown(int key, Qt::KeyboardModifiers shift);
 
     Frmbase* main_;
-    std::unique_ptr<frmpti5> points_;
+    std::unique_ptr<GridPoints> points_;
     std::unique_ptr<frmstseq> chart_;
 };
 
