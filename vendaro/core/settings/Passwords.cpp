@@ -1,38 +1,13 @@
 #include "core/settings/Passwords.h"
 
-#include "db/passwords.h"
 #include "vendaro_default_passwords.h"
 
 namespace vendaro {
-namespace {
 
-db::ProgramPasswords& store() {
-    static db::ProgramPasswords p(defaultPasswords());
+db::KeyedPasswords<PasswordKey>& passwords() {
+    static db::KeyedPasswords<PasswordKey> p(
+        defaultPasswords(), {{PasswordKey::Teams, "teams"}, {PasswordKey::Columns, "columns"}});
     return p;
-}
-
-const char* keyName(PasswordKey key) {
-    switch (key) {
-    case PasswordKey::Teams:
-        return "teams";
-    case PasswordKey::Columns:
-        return "columns";
-    }
-    return "";
-}
-
-} // namespace
-
-void load_passwords(const std::string& app_path) {
-    store().load(app_path);
-}
-
-std::string password(PasswordKey key) {
-    return store().get(keyName(key));
-}
-
-std::string connect(PasswordKey key) {
-    return store().connect(keyName(key));
 }
 
 } // namespace vendaro

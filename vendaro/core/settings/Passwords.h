@@ -3,6 +3,8 @@
 // "passwords.conf", whose default is the password the shipped file carries. "vds.ini" and the
 // system files ("Sist.bak", "sist.mdb", "*.vdz") carry none.
 
+#include "db/passwords.h"
+
 #include <string>
 
 namespace vendaro {
@@ -12,11 +14,18 @@ enum class PasswordKey {
     Columns, // the winning-columns archive "arc_vd.mdb"
 };
 
-// Reads the passwords of the program folder (once per start-up; tests call it again).
-void load_passwords(const std::string& app_path);
-// The password for `key`; never show, print or log it.
-std::string password(PasswordKey key);
-// The connect string for `key` (";pwd=" followed by the password).
-std::string connect(PasswordKey key);
+// The program's passwords, built-in defaults until load_passwords reads the program folder's file
+// (once per start-up; tests call it again). Never show, print or log a password.
+db::KeyedPasswords<PasswordKey>& passwords();
+inline void load_passwords(const std::string& app_path) {
+    passwords().load(app_path);
+}
+// The password for `key`, and its connect string (";pwd=" followed by the password).
+inline std::string password(PasswordKey key) {
+    return passwords().get(key);
+}
+inline std::string connect(PasswordKey key) {
+    return passwords().connect(key);
+}
 
 } // namespace vendaro

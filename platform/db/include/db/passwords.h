@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace db {
 
@@ -46,6 +47,27 @@ class ProgramPasswords {
   private:
     std::map<std::string, std::string> defaults_;
     Passwords current_;
+};
+
+// A program's passwords by its own keys: `Key` is the program's enum of them and `names` gives the
+// name each has in "passwords.conf" and among the defaults.
+template <class Key> class KeyedPasswords {
+  public:
+    KeyedPasswords(std::map<std::string, std::string> defaults, std::map<Key, std::string> names)
+        : passwords_(std::move(defaults)), names_(std::move(names)) {}
+
+    void load(const std::string& programFolder) { passwords_.load(programFolder); }
+    std::string get(Key key) const { return passwords_.get(name(key)); }
+    std::string connect(Key key) const { return passwords_.connect(name(key)); }
+
+  private:
+    std::string name(Key key) const {
+        const auto it = names_.find(key);
+        return it == names_.end() ? std::string() : it->second;
+    }
+
+    ProgramPasswords passwords_;
+    std::map<Key, std::string> names_;
 };
 
 } // namespace db
