@@ -310,6 +310,15 @@ TEST_F(RunWindowsTest, BandBoxesStoreAsTheyChangeCappedAtThirteen) {
     EXPECT_EQ(w->bandSpin(3, 2)->minimum(), 7);
     EXPECT_EQ(w->bandSpin(4, 2)->minimum(), 10);
     w->close();
+
+    // Loaded again (as after "Nuovo"), every spinner spans 1 to 13 once more.
+    w = open<corvane::frmcons>(main_->cmdcons, "frmcons");
+    for (int b = 1; b <= 4; ++b)
+        for (int f = 1; f <= 2; ++f) {
+            EXPECT_EQ(w->bandSpin(b, f)->minimum(), 1) << b << f;
+            EXPECT_EQ(w->bandSpin(b, f)->maximum(), 13) << b << f;
+        }
+    w->close();
     EXPECT_TRUE(none.shown().empty());
 }
 
@@ -534,6 +543,18 @@ TEST_F(RunWindowsTest, InterruptionBoxesAreCappedAndTheirSpinnersKeepTheRangesIn
     EXPECT_EQ(whole(m.int_fasce(4, 3)) + whole(m.int_min), 0);
     EXPECT_EQ(m.int_max, 12);
     w->close();
+
+    // Loaded again, the spinners have their design ranges: a band's last match spins down to 1
+    // and its greatest count to 0, whatever the boxes held before.
+    w = open<corvane::frmint>(main_->cmdint, "frmint");
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(w->UpDown2[k]->minimum(), 1) << k;
+        EXPECT_EQ(w->UpDown5[k]->minimum(), 0) << k;
+    }
+    EXPECT_EQ(w->UpDown6->minimum(), 0);
+    w->UpDown2[0]->stepDown();
+    EXPECT_EQ(whole(m.int_fasce(1, 2)), 2);
+    w->close();
     EXPECT_TRUE(none.shown().empty());
 }
 
@@ -610,6 +631,10 @@ TEST_F(RunWindowsTest, InterruptionHistoriesUseTheFixedBandsAndTheUsersOwn) {
     DialogResponder none;
     auto* w = open<corvane::frmint>(main_->cmdint, "frmint");
     ASSERT_NE(w, nullptr);
+    // The filter's own bands play no part in the history.
+    typeOver(w->text4[0], "2");
+    typeOver(w->text5[0], "9");
+    typeOver(w->text4[3], "5");
     w->Command6->click();
     corvane::frmstif* chart = w->chart();
     ASSERT_NE(chart, nullptr);
@@ -622,6 +647,8 @@ TEST_F(RunWindowsTest, InterruptionHistoriesUseTheFixedBandsAndTheUsersOwn) {
     EXPECT_EQ(chart->bandCharts[1]->data(1, 1), 50);
     EXPECT_EQ(chart->bandCharts[3]->data(4, 1), 50);
     EXPECT_EQ(chart->bandCharts[3]->rowLabel(4), QStringLiteral("3"));
+    EXPECT_EQ(m.st_intf1, (corvane::Arr<Long, 2>{{1, 1, 2}}));
+    EXPECT_EQ(m.st_intf4, (corvane::Arr<Long, 3>{{1, 1, 0, 2}}));
     corvane::testing::save_screenshot(chart, "frmstif");
 
     // Da spins 1 to 12, A 2 to 13; over 1-13 the band is the general count, all 13 rows.

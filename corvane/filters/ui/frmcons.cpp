@@ -54,7 +54,7 @@ frmcons::frmcons(Frmbase* main)
     }
 
     Frame1 =
-        forms::frame(SSPanel1, QStringLiteral("Frame1"), QStringLiteral("A fasce"), 120, 900, 3150, 2745);
+        forms::frame(SSPanel1, QStringLiteral("Frame1"), QStringLiteral("A fasce"), 120, 900, 3150, 2580);
     Label1 = forms::label(Frame1, QStringLiteral("Label1"), QStringLiteral("Da:"), 150, 270, 400, 225);
     Label2 = forms::label(Frame1, QStringLiteral("Label2"), QStringLiteral("A:"), 870, 270, 400, 225);
     for (int b = 1; b <= 4; ++b) {
@@ -88,14 +88,14 @@ frmcons::frmcons(Frmbase* main)
     Shape1 = new QFrame(SSPanel1);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    forms::placeTw(Shape1, 3390, 120, 1110, 3525);
+    forms::placeTw(Shape1, 3390, 120, 1110, 3360);
     Check12 = forms::checkBox(SSPanel1, info.enableBox, info.enableCaption, 3510, 300, 900, 255);
     bindEnable(
         Check12, [] { return model().cons_on; }, [](int v) { model().cons_on = static_cast<Byte>(v); });
     Command7 = helpButton(SSPanel1, QStringLiteral("Command7"), 3510, 750, 870, 345);
     Command6 = historyButton(SSPanel1, info.historyButton, history_picture(), 3510, 1200, 870, 600);
     Command1 = resetButton(SSPanel1, QStringLiteral("Command1"), 3510, 1950, 870, 345);
-    Command5 = closeButton(SSPanel1, QStringLiteral("Command5"), 3510, 3120, 870, 345);
+    Command5 = closeButton(SSPanel1, QStringLiteral("Command5"), 3510, 2970, 870, 345);
 
     general_ = std::make_unique<frmpti4>(this);
     band_ = std::make_unique<frmpti3>(this);
@@ -131,6 +131,14 @@ void frmcons::paintSignButtons() {
 void frmcons::paintBandButtons() {
     for (int i = 0; i < 12; ++i)
         forms::setBackColor(Command2[i], face(model().cons_pti(static_cast<std::size_t>(i + 1), 15) == 1));
+}
+
+void frmcons::Form_Load() {
+    // Every load starts the spinners at their design range, whatever minimum the last edits set.
+    for (int b = 1; b <= 4; ++b)
+        for (int f = 1; f <= 2; ++f)
+            bandSpin(b, f)->setRange(1, 13);
+    filters::FilterWindow::Form_Load();
 }
 
 void frmcons::fillControls() {

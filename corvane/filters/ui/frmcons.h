@@ -77,6 +77,7 @@ class frmcons : public filters::FilterWindow {
     void Command2_Click(int index);
 
   protected:
+    void Form_Load() override;
     void resetSettings() override;
     void fillControls() override;
     bool settle() override;

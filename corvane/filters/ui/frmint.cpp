@@ -132,6 +132,19 @@ void frmint::connectBox(forms::MaskEdBox* box, int cap, std::function<void(int)>
     });
 }
 
+void frmint::Form_Load() {
+    // Every load starts the spinners at their design ranges, whatever minimums the last edits set.
+    for (int k = 0; k < 4; ++k) {
+        UpDown1[k]->setRange(1, 13);
+        UpDown2[k]->setRange(1, 13);
+        UpDown3[k]->setRange(0, 12);
+        UpDown5[k]->setRange(0, 12);
+    }
+    UpDown4->setRange(0, 12);
+    UpDown6->setRange(0, 12);
+    filters::FilterWindow::Form_Load();
+}
+
 void frmint::fillControls() {
     Module1& m = model();
     forms::UpdateLock lock(m.upd_lock);

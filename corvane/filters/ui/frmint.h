@@ -63,6 +63,7 @@ class frmint : public filters::FilterWindow {
     frmstif* chart() const { return chart_.get(); }
 
   protected:
+    void Form_Load() override;
     void resetSettings() override;
     void fillControls() override;
     bool settle() override;

@@ -23,9 +23,9 @@ frmstcf::frmstcf(QWidget* opener)
     : BandChartsWindow(
           opener,
           {QStringLiteral("frmstcf"), QStringLiteral(" Consecutività storica a fasce"), 6480, 5655, -350,
-           -800, 4, kSigns, QRect(270, 330, 2850, 1650), kFixedText, QRect(150, 4035, 6090, 600),
-           QRect(5190, 4860, 1035, 345), false},
-          {QSize(2850, 1650), {270, 3420}, {330, 2340}, 4, QRect(150, 4650, 3600, 615), 1, 13, 1, 13}) {}
+           -800, 4, kSigns, QRect(270, 300, 2850, 1650), kFixedText, QRect(150, 3945, 6090, 540),
+           QRect(5190, 4740, 1035, 345), false},
+          {QSize(2850, 1650), {270, 3420}, {300, 2250}, 4, QRect(150, 4530, 3600, 615), 1, 13, 1, 13}) {}
 
 frmstcud* frmstcf::bandChart() const {
     return static_cast<frmstcud*>(BandChartsWindow::bandChart());
