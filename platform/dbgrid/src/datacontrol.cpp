@@ -551,7 +551,28 @@ void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
         emit AfterColEdit(afterEdit_.column());
         afterEdit_ = QPersistentModelIndex();
     }
+    // A message shown while the value was stored (a value that does not fit) made the window
+    // inactive, so the editor no longer has the focus: the grid takes it back all the same, or
+    // the window would give it to its first control once the editor is gone.
+    const bool editorHeldFocus = editor && window()->focusWidget() == editor;
     QTableView::closeEditor(editor, hint);
+    if (editorHeldFocus && window()->focusWidget() != this && focusPolicy() != Qt::NoFocus) setFocus();
+}
+
+QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex from = currentIndex();
+    const QModelIndex to = QTableView::moveCursor(action, modifiers);
+    if (!from.isValid() || !to.isValid() || !data_) return to;
+    const bool wrapsForward = action == MoveNext && to.row() < from.row();
+    const bool wrapsBack = action == MovePrevious && to.row() > from.row();
+    if (!wrapsForward && !wrapsBack) return to;
+    // Tab never wraps round to another row: past the last cell of the new-record row the typed
+    // record is stored and the new empty row takes the typing; otherwise the cursor stays.
+    if (wrapsForward && data_->onNewRow() && data_->editRow() >= 0 && data_->updateRecord()) {
+        const int row = static_cast<int>(data_->currentRow()) + 1;
+        if (data_->model()->isNewRow(row)) return model()->index(row, to.column());
+    }
+    return from;
 }
 
 } // namespace dbgrid

@@ -10,6 +10,7 @@
 #include "vb/number.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -253,6 +254,87 @@ TEST_F(DataControlTest, ValidateRefusesActionsAndErrorsGoThroughTheErrorEvent) {
     EXPECT_TRUE(dc_->moveNext());
     EXPECT_EQ(repositions_, 1);
     EXPECT_EQ(stored("quota13")[0], "<null>");
+}
+
+TEST_F(DataControlTest, TabNeverWrapsFromTheLastCellBackToTheFirstRow) {
+    // Past the last cell of the new-record row the typed record is stored and typing goes on in
+    // the new empty row; past the last cell of the last record (no new-record row) and before the
+    // first cell the cursor stays: wrapping round would open an editor on another contest.
+    grid_->setAllowAddNew(true);
+    grid_->setFocus();
+    grid_->setCurrentIndex(grid_->model()->index(3, 0));
+    const char* typed[] = {"2001-2002", "4", "X1X1X1X1X1X1X", "700"};
+    for (const char* t : typed) {
+        if (!grid_->indexWidget(grid_->currentIndex()))
+            grid_->edit(grid_->currentIndex()); // Tab opens the next
+        auto* editor = qobject_cast<QLineEdit*>(grid_->indexWidget(grid_->currentIndex()));
+        ASSERT_NE(editor, nullptr) << t;
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(t));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(stored("data").back(), "2001-2002");
+    EXPECT_EQ(stored("quota13").back(), "700");
+    EXPECT_EQ(grid_->model()->rowCount(), 5);
+    EXPECT_EQ(grid_->row(), 4) << "on the new empty new-record row";
+    EXPECT_EQ(grid_->col(), 0);
+    EXPECT_TRUE(dc_->onNewRow());
+    EXPECT_EQ(stored("data")[0], "2000-2001") << "the first contest untouched";
+
+    // Tab on the empty new-record row's last cell, Shift+Tab on the first record's first cell.
+    grid_->setCurrentIndex(grid_->model()->index(4, 3));
+    QTest::keyClick(grid_.get(), Qt::Key_Tab);
+    EXPECT_EQ(grid_->row(), 4);
+    EXPECT_EQ(grid_->col(), 3);
+    grid_->setCurrentIndex(grid_->model()->index(0, 0));
+    QTest::keyClick(grid_.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid_->row(), 0);
+    EXPECT_EQ(grid_->col(), 0);
+    grid_->setAllowAddNew(false);
+    grid_->setCurrentIndex(grid_->model()->index(3, 3));
+    QTest::keyClick(grid_.get(), Qt::Key_Tab);
+    EXPECT_EQ(grid_->row(), 3);
+    EXPECT_EQ(grid_->col(), 3);
+}
+
+TEST_F(DataControlTest, TheGridKeepsTheKeyboardAfterTheMessageOfAValueThatDoesNotFit) {
+    // The message box takes the focus while the editor's value is refused; once it is answered
+    // the keys go to the grid again (Esc drops the row's edits), not to the next control.
+    QWidget window;
+    QPushButton bar(QStringLiteral("bar"), &window); // before the grid in the focus chain
+    bar.setGeometry(0, 310, 80, 25);
+    grid_->setParent(&window);
+    grid_->setGeometry(0, 0, 600, 300);
+    window.resize(600, 340);
+    window.show();
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    // What a real modal box does: it is the active window while it is shown, and the window
+    // under it becomes active again only after the box has gone.
+    QLineEdit box;
+    DialogResponder r([&](const forms::ShownDialog&) {
+        box.show();
+        box.activateWindow();
+        box.setFocus();
+        QCoreApplication::processEvents();
+        return Answer::ofButton(forms::vbOK);
+    });
+    grid_->setFocus();
+    grid_->setCurrentIndex(grid_->model()->index(1, 3));
+    grid_->edit(grid_->currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(grid_->indexWidget(grid_->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    box.hide();
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(window.focusWidget(), grid_.get());
+    grid_->setParent(nullptr);
 }
 
 } // namespace
