@@ -153,12 +153,6 @@ constexpr Block<Module1> kLayout[] = {
 static_assert(sysfile::layoutRows<Module1>(kLayout) == kProspettoRows,
               "the row layout must cover every row of prospetto");
 
-SystemFileError badFile(const std::string& title, const std::string& detail) {
-    return SystemFileError(SystemFileError::Kind::BadFile,
-                           "Il file \"" + title + "\" non è un sistema valido: " + detail +
-                               ". Il sistema corrente non è stato modificato.");
-}
-
 // ------------------------------------------------------------------ the model's invariants
 
 void checkInvariants(const Module1& s) {
@@ -216,12 +210,7 @@ std::unique_ptr<Module1> readSystem(const std::string& dbPath, const sysfile::Sc
 
 // The schema every system file has: the template's.
 sysfile::Schema templateSchema(const std::string& app) {
-    try {
-        return sysfile::templateSchema(app + "sist.bak", connect(PasswordKey::Work));
-    } catch (const db::Error&) {
-        throw SystemFileError(SystemFileError::Kind::Failed,
-                              "Impossibile leggere il modello dei sistemi \"sist.bak\".");
-    }
+    return sysfile::programTemplateSchema(app, "sist.bak", connect(PasswordKey::Work));
 }
 
 // ------------------------------------------------------------------ files
@@ -290,23 +279,8 @@ OpenResult open_system(Module1& m, const std::string& path) {
     const sysfile::Schema schema = templateSchema(app);
     // The file is copied beside "sist.mdb" and checked there; the copy becomes "sist.mdb" only
     // when everything in it is valid, so a bad file leaves the current system whole.
-    std::optional<vb::TempFile> copy;
-    try {
-        copy.emplace(sysfile::copyForReading(path, work, kMaxSystemFileBytes));
-    } catch (const BadData& e) {
-        throw badFile(title, e.what());
-    } catch (const db::Error&) {
-        throw SystemFileError(SystemFileError::Kind::Failed,
-                              "Impossibile leggere il file \"" + title + "\".");
-    }
-    std::unique_ptr<Module1> s;
-    try {
-        s = readSystem(copy->path(), schema);
-    } catch (const BadData& e) {
-        throw badFile(title, e.what());
-    } catch (const db::Error&) {
-        throw badFile(title, "non è un file di sistema o è danneggiato");
-    }
+    auto [copy, s] = sysfile::readCheckedCopy<Module1>(
+        path, work, kMaxSystemFileBytes, [&](const std::string& p) { return readSystem(p, schema); });
 
     OpenResult r;
     r.nome_sist = title;
@@ -320,7 +294,7 @@ OpenResult open_system(Module1& m, const std::string& path) {
                    "\" non è utilizzabile: viene usato l'archivio predefinito \"" + archive + "\".";
     }
 
-    if (!copy->renameTo(work))
+    if (!copy.renameTo(work))
         throw SystemFileError(SystemFileError::Kind::Failed,
                               "Impossibile sostituire il sistema corrente con il file \"" + title + "\".");
 
@@ -337,22 +311,13 @@ OpenResult open_system(Module1& m, const std::string& path) {
 }
 
 SaveResult save_system(Module1& m, const std::string& chosen) {
-    using K = SystemFileError::Kind;
-    if (m.annulla.toBool())
-        throw SystemFileError(K::NoResult,
-                              "Il sistema non ha un'elaborazione valida: non può essere salvato.");
-    if (m.sist_cmp() == -1)
-        throw SystemFileError(
-            K::Changed,
-            "Il sistema è stato cambiato. Prima di salvarlo è necessaria una nuova elaborazione.");
+    sysfile::checkSavable(m.annulla.toBool(), m.sist_cmp() == -1);
     const std::string path = with_cv2_extension(chosen);
     const std::string title = file_title(path);
     if (!has_cv2_extension(path))
-        throw SystemFileError(K::BadName, "Il nome del file \"" + title + "\" deve terminare con .cv2.");
-    const auto failed = [&](const std::string& detail) {
-        return SystemFileError(K::Failed,
-                               "Impossibile salvare il sistema nel file \"" + title + "\": " + detail + ".");
-    };
+        throw SystemFileError(SystemFileError::Kind::BadName,
+                              "Il nome del file \"" + title + "\" deve terminare con .cv2.");
+    const auto failed = [&](const std::string& detail) { return sysfile::saveFailed(title, detail); };
 
     std::vector<std::string> rows;
     try {

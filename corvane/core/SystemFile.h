@@ -15,9 +15,9 @@
 // settings. So a file moves between machines with different regional settings.
 
 #include "core/Module1.h"
+#include "sysfile/systemfile.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace corvane {
@@ -28,23 +28,10 @@ inline constexpr int kProspettoRows = 5368;
 // the development takes under 50 MB.
 inline constexpr std::uintmax_t kMaxSystemFileBytes = 256u << 20;
 
-// A refused or failed operation on a system file. what() is the Italian text for the user;
-// it names the file. After any of these the model and "sist.mdb" are as they were.
-class SystemFileError : public std::runtime_error {
-  public:
-    enum class Kind {
-        BadFile,  // Open: the file is no valid system file (missing rows, null or bad values...)
-        Changed,  // Save: the system has changed since its development
-        NoResult, // Save: there is no valid development result (annulla is true)
-        BadName,  // Save: the name has an extension other than ".cv2"
-        Failed,   // a file or database operation failed (copy, write, rename, settings)
-    };
-    SystemFileError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
-    Kind kind() const { return kind_; }
-
-  private:
-    Kind kind_;
-};
+// A refused or failed operation on a system file. what() is the Italian text for the user; it
+// names the file. After any of these the model and "sist.mdb" are as they were. BadName: the name
+// "Salva" was given has another extension than ".cv2".
+using SystemFileError = sysfile::SystemFileError;
 
 // True when the name ends in ".cv2", in any letter case: the names "Apri" goes on with.
 bool has_cv2_extension(const std::string& path);

@@ -218,13 +218,7 @@ struct Staged {
 };
 
 sysfile::Schema templateSchema(const std::string& app) {
-    try {
-        return sysfile::templateSchema(app + kSystemTemplate, std::string());
-    } catch (const db::Error&) {
-        throw SystemFileError(SystemFileError::Kind::Failed,
-                              std::string("Impossibile leggere il modello dei sistemi \"") + kSystemTemplate +
-                                  "\".");
-    }
+    return sysfile::programTemplateSchema(app, kSystemTemplate, std::string());
 }
 
 // Reads and checks a whole system database. Throws BadData for a bad content and db::Error when
@@ -244,12 +238,6 @@ std::unique_ptr<Staged> readSystem(const std::string& dbPath, const sysfile::Sch
                              s->col_perc.push_back(static_cast<Integer>(perc));
                          });
     return s;
-}
-
-SystemFileError badFile(const std::string& title, const std::string& detail) {
-    return SystemFileError(SystemFileError::Kind::BadFile,
-                           "Il file \"" + title + "\" non è un sistema valido: " + detail +
-                               ". Il sistema corrente non è stato modificato.");
 }
 
 // The keys of the teams of a teams database; nothing when it cannot be read.
@@ -308,23 +296,10 @@ OpenResult open_system(Module1& m, const std::string& path) {
     const std::string app = m.app_path;
 
     const sysfile::Schema schema = templateSchema(app);
-    std::optional<vb::TempFile> copy;
-    try {
-        copy.emplace(sysfile::copyForReading(path, app + kSystemWork, kMaxSystemFileBytes));
-    } catch (const BadData& e) {
-        throw badFile(title, e.what());
-    } catch (const db::Error&) {
-        throw SystemFileError(SystemFileError::Kind::Failed,
-                              "Impossibile leggere il file \"" + title + "\".");
-    }
-    std::unique_ptr<Staged> s;
-    try {
-        s = readSystem(copy->path(), schema);
-    } catch (const BadData& e) {
-        throw badFile(title, e.what());
-    } catch (const db::Error&) {
-        throw badFile(title, "non è un file di sistema o è danneggiato");
-    }
+    const std::unique_ptr<Staged> s =
+        sysfile::readCheckedCopy<Staged>(path, app + kSystemWork, kMaxSystemFileBytes,
+                                         [&](const std::string& p) { return readSystem(p, schema); })
+            .staged;
     Module1& f = s->m;
 
     // Only a teams database of the program folder is ever opened; a name that is no such file,
@@ -370,20 +345,10 @@ OpenResult open_system(Module1& m, const std::string& path) {
 }
 
 SaveResult save_system(Module1& m, const std::string& chosen) {
-    using K = SystemFileError::Kind;
-    if (m.da_elab)
-        throw SystemFileError(K::NoResult,
-                              "Il sistema non ha un'elaborazione valida: non può essere salvato.");
-    if (m.cond_diff())
-        throw SystemFileError(
-            K::Changed,
-            "Il sistema è stato cambiato. Prima di salvarlo è necessaria una nuova elaborazione.");
+    sysfile::checkSavable(m.da_elab, m.cond_diff());
     const std::string path = with_vdz_extension(chosen);
     const std::string title = sysfile::fileTitle(path);
-    const auto failed = [&](const std::string& detail) {
-        return SystemFileError(K::Failed,
-                               "Impossibile salvare il sistema nel file \"" + title + "\": " + detail + ".");
-    };
+    const auto failed = [&](const std::string& detail) { return sysfile::saveFailed(title, detail); };
     if (m.n_col < 0 || (m.n_col > 0 && (static_cast<size_t>(m.n_col) >= m.col_num.size() ||
                                         static_cast<size_t>(m.n_col) >= m.col_perc.size())))
         throw failed("le colonne dello sviluppo non sono complete");

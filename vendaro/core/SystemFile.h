@@ -11,9 +11,9 @@
 // settings take either form, so a file moves between machines with different settings.
 
 #include "core/Module1.h"
+#include "sysfile/systemfile.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace vendaro {
@@ -29,20 +29,7 @@ inline constexpr const char* kSystemWork = "sist.mdb";
 
 // A refused or failed operation on a system file. what() is the Italian text for the user; it
 // names the file. After any of these the model is as it was.
-class SystemFileError : public std::runtime_error {
-  public:
-    enum class Kind {
-        BadFile,  // Open: the file is no valid system file (missing rows, bad values, bad columns)
-        Changed,  // Save: the system has changed since its development
-        NoResult, // Save: there is no development to save
-        Failed,   // a file or database operation failed (read, copy, write, rename)
-    };
-    SystemFileError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
-    Kind kind() const { return kind_; }
-
-  private:
-    Kind kind_;
-};
+using SystemFileError = sysfile::SystemFileError;
 
 // True when the name ends in ".vdz", in any letter case: the names "Apri" goes on with.
 bool has_vdz_extension(const std::string& path);
