@@ -5,7 +5,6 @@
 // charts, the settings through a saved system, and per filter a development whose accepted
 // columns are counted directly.
 
-#include "core/SystemFile.h"
 #include "filter_windows.h"
 #include "filters/RunHistories.h"
 #include "filters/ui/GridPoints.h"
@@ -695,53 +694,135 @@ TEST_F(RunWindowsTest, InterruptionHistoriesUseTheFixedBandsAndTheUsersOwn) {
 
 // ---- Saved systems and developments
 
+// Every setting of the three filters, as whole numbers.
+std::vector<int> run_settings() {
+    const Module1& m = model();
+    std::vector<int> out{m.seq_on, m.cons_on, m.int_on, whole(m.int_gen), whole(m.int_min), m.int_max};
+    for (std::size_t n = 1; n <= 20; ++n) {
+        for (std::size_t r = 1; r <= 13; ++r)
+            out.push_back(whole(m.seq(r, n)));
+        for (std::size_t k = 1; k <= 15; ++k)
+            out.push_back(m.seq_pti(n, k));
+    }
+    for (std::size_t k = 1; k <= 15; ++k) {
+        for (std::size_t s = 1; s <= 3; ++s)
+            out.push_back(whole(m.cons_gen(s, k)));
+        for (std::size_t r = 1; r <= 12; ++r)
+            out.push_back(m.cons_pti(r, k));
+    }
+    for (std::size_t b = 1; b <= 4; ++b) {
+        for (std::size_t f = 1; f <= 2; ++f)
+            out.push_back(whole(m.cons_fasce(b, f)));
+        for (std::size_t f = 1; f <= 5; ++f)
+            out.push_back(whole(m.int_fasce(b, f)));
+    }
+    return out;
+}
+
 TEST_F(RunWindowsTest, SettingsComeBackThroughASavedSystem) {
     Module1& m = model();
+    chooseForecast();
+    const std::vector<int> initial = run_settings();
+    {
+        DialogResponder none;
+        auto* s = open<corvane::frmseq>(main_->cmdseq, "frmseq");
+        type(s->Grid1, 1, 9, "X");
+        type(s->Grid1, 2, 9, "2");
+        s->Grid1->setCurrent(1, 9);
+        s->Command3->click();
+        s->points()->toggle(0)->click();
+        s->points()->toggle(2)->click();
+        s->points()->Check2->click();
+        s->Check1->click();
+        s->close();
+        auto* c = open<corvane::frmcons>(main_->cmdcons, "frmcons");
+        typeOver(c->bandBox(2, 2), "8");
+        c->Command2[4]->click();
+        c->bandPoints()->toggle(2)->click();
+        c->bandPoints()->toggle(14)->click();
+        c->activate();
+        c->Command3[2]->click();
+        c->generalPoints()->toggle(0)->click();
+        c->Check12->click();
+        c->close();
+        auto* i = open<corvane::frmint>(main_->cmdint, "frmint");
+        typeOver(i->text8[1], "1");
+        typeOver(i->text9, "9");
+        i->Check5[1]->click();
+        i->Check3->click();
+        i->close();
+        ASSERT_TRUE(none.shown().empty());
+    }
+    const std::vector<int> set = run_settings();
+    ASSERT_NE(set, initial);
+    EXPECT_FALSE(elaborate().empty());
+
+    // "Salva", "Nuovo", then "Apri" of the saved file, all from the main window.
+    const QString file = QString::fromStdString((folder_ / "sequele.cv2").string());
+    {
+        DialogResponder r{Answer::ofFile(file)};
+        main_->cmdsave->click();
+        ASSERT_EQ(r.shown().size(), 1u);
+    }
+    {
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        main_->cmdnew->click();
+    }
+    EXPECT_EQ(run_settings(), initial);
+    main_->Command3->click(); // every sign again, for the filter commands
+    {
+        DialogResponder none;
+        auto* s = open<corvane::frmseq>(main_->cmdseq, "frmseq");
+        EXPECT_TRUE(s->Grid1->textMatrix(1, 9).isEmpty());
+        EXPECT_NE(s->Grid1->cellBackColor(0, 9), kCyan);
+        EXPECT_FALSE(s->Check1->isChecked());
+        s->close();
+        auto* c = open<corvane::frmcons>(main_->cmdcons, "frmcons");
+        EXPECT_EQ(c->bandBox(2, 2)->text(), QStringLiteral("6"));
+        EXPECT_NE(face(c->Command2[4]), kLightBlue);
+        EXPECT_FALSE(c->Check12->isChecked());
+        c->close();
+        auto* i = open<corvane::frmint>(main_->cmdint, "frmint");
+        EXPECT_EQ(i->text8[1]->text(), QStringLiteral("2"));
+        EXPECT_EQ(i->text9->text(), QStringLiteral("12"));
+        EXPECT_FALSE(i->Check5[1]->isChecked());
+        i->close();
+        EXPECT_TRUE(none.shown().empty());
+    }
+    {
+        // The signs chosen since "Nuovo" changed the system: Open asks before replacing it.
+        DialogResponder r{Answer::ofFile(file), Answer::ofButton(forms::vbYes)};
+        main_->cmdopen->click();
+        ASSERT_EQ(r.shown().size(), 2u);
+    }
+    EXPECT_EQ(run_settings(), set);
+
     DialogResponder none;
     auto* s = open<corvane::frmseq>(main_->cmdseq, "frmseq");
-    type(s->Grid1, 1, 9, "X");
-    type(s->Grid1, 2, 9, "2");
-    m.seq_pti(4, 1) = 1;
-    m.seq_pti(4, 15) = 1;
-    s->Check1->click();
-    s->close();
-    auto* c = open<corvane::frmcons>(main_->cmdcons, "frmcons");
-    typeOver(c->bandBox(2, 2), "8");
-    c->Command2[4]->click();
-    c->bandPoints()->toggle(2)->click();
-    c->bandPoints()->toggle(14)->click();
-    c->Check12->click();
-    c->close();
-    auto* i = open<corvane::frmint>(main_->cmdint, "frmint");
-    typeOver(i->text8[1], "1");
-    i->Check5[1]->click();
-    i->Check3->click();
-    i->close();
-
-    m.sist_snap();
-    m.annulla = false;
-    const std::string file = (folder_ / "sequele.cv2").string();
-    corvane::save_system(m, file);
-    corvane::new_system(m);
-    EXPECT_EQ(whole(m.seq(1, 4)), 0);
-    corvane::open_system(m, file);
-
-    s = open<corvane::frmseq>(main_->cmdseq, "frmseq");
     EXPECT_EQ(s->Grid1->textMatrix(1, 9) + s->Grid1->textMatrix(2, 9), QStringLiteral("X2"));
     EXPECT_EQ(s->Grid1->cellBackColor(0, 9), kCyan);
     EXPECT_TRUE(s->Check1->isChecked());
+    s->Grid1->setCurrent(1, 9);
+    s->Command3->click();
+    EXPECT_TRUE(s->points()->toggle(0)->isChecked());
+    EXPECT_TRUE(s->points()->toggle(2)->isChecked());
+    EXPECT_TRUE(s->points()->Check2->isChecked());
     s->close();
-    c = open<corvane::frmcons>(main_->cmdcons, "frmcons");
+    auto* c = open<corvane::frmcons>(main_->cmdcons, "frmcons");
     EXPECT_EQ(c->bandBox(2, 2)->text(), QStringLiteral("8"));
     EXPECT_EQ(face(c->Command2[4]), kLightBlue);
+    EXPECT_NE(face(c->Command3[2]), kLightBlue) << "a value allowed, its \"On\" not set";
     EXPECT_TRUE(c->Check12->isChecked());
     c->close();
-    i = open<corvane::frmint>(main_->cmdint, "frmint");
+    auto* i = open<corvane::frmint>(main_->cmdint, "frmint");
     EXPECT_EQ(i->text8[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(i->text9->text(), QStringLiteral("9"));
     EXPECT_TRUE(i->Check5[1]->isChecked());
     EXPECT_TRUE(i->Check3->isChecked());
     EXPECT_FALSE(i->Check4->isChecked());
     i->close();
+    EXPECT_EQ(run_settings(), set) << "opening and closing the windows changes nothing";
+    EXPECT_EQ(m.sist_cmp(), 0);
     EXPECT_TRUE(none.shown().empty());
 }
 
