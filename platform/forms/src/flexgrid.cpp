@@ -8,7 +8,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -20,6 +22,24 @@ namespace {
 QColor buttonFace() {
     return vbColor(0x8000000F);
 }
+
+// The role under which a cell gives its picture to the view.
+constexpr int kPictureRole = Qt::UserRole + 1;
+
+// Draws a cell as usual, then its picture, if any, centred over it.
+class PictureDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QImage picture = index.data(kPictureRole).value<QImage>();
+        if (picture.isNull()) return;
+        const QSize size = picture.deviceIndependentSize().toSize();
+        painter->drawImage(QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect),
+                           picture);
+    }
+};
 
 } // namespace
 
@@ -87,6 +107,16 @@ void FlexGridModel::setBackColor(int row, int col, const QColor& c) {
     changed(row, col, Qt::BackgroundRole);
 }
 
+void FlexGridModel::setPicture(int row, int col, const QImage& picture) {
+    if (!inside(row, col)) return;
+    at(row, col).picture = picture;
+    changed(row, col, kPictureRole);
+}
+
+QImage FlexGridModel::picture(int row, int col) const {
+    return inside(row, col) ? at(row, col).picture : QImage();
+}
+
 QColor FlexGridModel::backColor(int row, int col) const {
     if (!inside(row, col)) return QColor();
     const QColor& own = at(row, col).back;
@@ -112,6 +142,8 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(alignment(r, c) | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         return QBrush(backColor(r, c));
+    case kPictureRole:
+        return at(r, c).picture;
     default:
         return {};
     }
@@ -131,6 +163,7 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name, int rows, int cols, int
       widths_(static_cast<std::size_t>(std::max(cols, 0)), -1) {
     setObjectName(name);
     setModel(cells_);
+    setItemDelegate(new PictureDelegate(this));
     // The view's own scrolling by pixels stays at its origin: the grid scrolls by hiding the
     // scrollable rows and columns before its first shown ones, so the fixed ones stay in place.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -45,6 +45,30 @@ TEST(FlexGridModelTest, CellsHoldTextAlignmentAndColourWithoutAWindow) {
 
 class FlexGridTest : public forms::testing::FormsTest {};
 
+TEST_F(FlexGridTest, ACellShowsItsPictureCentredUntilANullOneTakesItsPlace) {
+    FlexGrid g(nullptr, QStringLiteral("Grid1"), 3, 3, 1, 1);
+    for (int c = 0; c < 3; ++c)
+        g.setColWidthTw(c, 600);
+    g.setRowHeightTw(300);
+    g.resize(200, 100);
+    QPixmap red(6, 6);
+    red.fill(Qt::red);
+    g.setCellPicture(1, 2, red);
+    g.setTextMatrix(1, 1, QStringLiteral("13"));
+    EXPECT_EQ(g.cellPicture(1, 2).toImage(), red.toImage());
+    EXPECT_TRUE(g.cellPicture(1, 1).isNull());
+    EXPECT_TRUE(g.cellPicture(7, 7).isNull());
+    const auto centre = [&g](int r, int c) {
+        const QImage shot = g.viewport()->grab().toImage();
+        return shot.pixelColor(g.visualRect(g.cells()->index(r, c)).center());
+    };
+    g.show();
+    EXPECT_EQ(centre(1, 2), QColor(Qt::red));
+    g.setCellPicture(1, 2, QPixmap());
+    EXPECT_TRUE(g.cellPicture(1, 2).isNull());
+    EXPECT_EQ(centre(1, 2), QColor(Qt::white));
+}
+
 TEST_F(FlexGridTest, OnlyScrollableCellsBecomeCurrentAndEachIsEntered) {
     FlexGrid g(nullptr, QStringLiteral("Grid1"), 4, 5, 1, 2);
     QSignalSpy entered(&g, &FlexGrid::enterCell);

@@ -15,6 +15,8 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QTableView>
 
@@ -48,6 +50,9 @@ class FlexGridModel : public QAbstractTableModel {
     // A cell's background; an invalid colour gives back the normal background (white for
     // scrollable cells, the button face for fixed ones), which backColor() then reports.
     void setBackColor(int row, int col, const QColor& c);
+    // A picture the cell shows centred over its ground (CellPicture); a null one shows none.
+    void setPicture(int row, int col, const QImage& picture);
+    QImage picture(int row, int col) const;
     QColor backColor(int row, int col) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -60,6 +65,7 @@ class FlexGridModel : public QAbstractTableModel {
         QString text;
         Qt::Alignment align; // 0: the column's
         QColor back;         // invalid: the normal background
+        QImage picture;      // null: none
     };
     bool inside(int row, int col) const { return row >= 0 && col >= 0 && row < rows_ && col < cols_; }
     Cell& at(int row, int col) { return cells_[static_cast<std::size_t>(row * cols_ + col)]; }
@@ -100,6 +106,10 @@ class FlexGrid : public QTableView {
     void setCellAlignment(int row, int col, Qt::Alignment a) { cells_->setCellAlignment(row, col, a); }
     void setCellBackColor(int row, int col, const QColor& c) { cells_->setBackColor(row, col, c); }
     QColor cellBackColor(int row, int col) const { return cells_->backColor(row, col); }
+    void setCellPicture(int row, int col, const QPixmap& picture) {
+        cells_->setPicture(row, col, picture.toImage());
+    }
+    QPixmap cellPicture(int row, int col) const { return QPixmap::fromImage(cells_->picture(row, col)); }
     // The colour of the area past the last row and column.
     void setBackColorBkg(const QColor& c);
 
