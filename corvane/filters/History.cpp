@@ -4,6 +4,7 @@
 #include "outputs/Checking.h"
 
 #include <limits>
+#include <utility>
 
 namespace corvane {
 
@@ -74,6 +75,37 @@ Long distances_history(Module1& m, const ArchiveSource& src) {
 Long pairs_history(Module1& m, Pairs kind, const ArchiveSource& src) {
     return count_history(
         m, src, [&] { m.st_ps.fill(0); }, [&](std::string_view c) { add_pairs(m.st_ps, c, kind); });
+}
+
+std::vector<FormulaCount> formula_table() {
+    std::vector<FormulaCount> t;
+    for (int a = 0; a <= 13; ++a)
+        for (int b = 0; b <= 13 - a; ++b)
+            t.push_back({a, b, 0});
+    return t;
+}
+
+Long formulas_history(Module1& m, std::vector<FormulaCount>& table, const ArchiveSource& src) {
+    return count_history(
+        m, src,
+        [&] {
+            for (FormulaCount& f : table)
+                f.count = 0;
+        },
+        [&](std::string_view c) {
+            const int ones = sign_count(c, '1'), draws = sign_count(c, 'X');
+            for (FormulaCount& f : table)
+                if (f.ones == ones && f.draws == draws) {
+                    ++f.count;
+                    break;
+                }
+        });
+}
+
+void order_formulas(std::vector<FormulaCount>& table, std::size_t settled) {
+    for (std::size_t i = 0; i < settled && i < table.size(); ++i)
+        for (std::size_t j = i + 1; j < table.size(); ++j)
+            if (table[j].count > table[i].count) std::swap(table[i], table[j]);
 }
 
 } // namespace corvane

@@ -64,4 +64,23 @@ void add_presences(Arr2<Long, 13, 3>& st_segni, std::string_view colonna);
 void add_distances(Arr2<Long, 13, 3>& st_segni, std::string_view colonna);
 void add_pairs(Arr<Long, 6>& st_ps, std::string_view colonna, Pairs kind);
 
+// The derived formulas over the archive: each of the 105 formulas (its numbers of "1" and "X";
+// its number of "2" is 13 less both) with the archive columns that had it.
+struct FormulaCount {
+    int ones = 0;
+    int draws = 0;
+    Long count = 0;
+    bool operator==(const FormulaCount&) const = default;
+};
+// The 105 formulas in enumeration order, every count 0: for a = 0..13 "1", b = 0..13 - a "X".
+std::vector<FormulaCount> formula_table();
+// Sets every count and st_ncol to 0, then counts every column of history_columns(src) into the
+// formula with its numbers of "1" and "X"; returns st_ncol. The table keeps its order.
+Long formulas_history(Module1& m, std::vector<FormulaCount>& table, const ArchiveSource& src);
+// Orders the table by count, highest first, by exchanges: for each position i of the first
+// `settled`, every later position j in turn is exchanged with i when its count is strictly
+// greater. Kept exactly so (no library sort): equal counts end in the order this gives from the
+// order the table had, and only the first `settled` positions are settled.
+void order_formulas(std::vector<FormulaCount>& table, std::size_t settled);
+
 } // namespace corvane

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace {
 using corvane::ArchiveSource;
 using corvane::Arr;
 using corvane::Arr2;
+using corvane::FormulaCount;
 using corvane::Long;
 using corvane::Pairs;
 using corvane::testing::ArchiveRow;
@@ -166,6 +168,56 @@ TEST_F(HistoryTest, AnArchiveThatCannotBeReadLeavesTheHistogramEmpty) {
     EXPECT_EQ(m.st_segni(13, 1), 0);
     EXPECT_EQ(m.st_ncol, 0);
     EXPECT_THROW(corvane::presences_history(m, {folder.file("none.mdb"), {}, 2000}), corvane::OutputError);
+}
+
+TEST_F(HistoryTest, FormulasCountEachColumnIntoItsFormulaAndKeepTheTableOrder) {
+    std::vector<FormulaCount> t = corvane::formula_table();
+    ASSERT_EQ(t.size(), 105u);
+    std::reverse(t.begin(), t.end()); // an order a previous computation left
+    const std::vector<FormulaCount> order = t;
+    t[3].count = 9;
+    const ArchiveSource src = source({{"2003-2004", 1, "1111111111111", {}, {}},
+                                      {"2004-2005", 2, "11111XXXX2222", {}, {}},
+                                      {"2004-2005", 3, "2222XXXX11111", {}, {}},
+                                      {"2004-2005", 4, "11111X-XX2222", {}, {}}});
+    EXPECT_EQ(corvane::formulas_history(m, t, src), 3);
+    EXPECT_EQ(m.st_ncol, 3);
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        EXPECT_EQ(t[k].ones, order[k].ones);
+        EXPECT_EQ(t[k].draws, order[k].draws);
+        const Long expected = t[k].ones == 13 ? 1 : t[k].ones == 5 && t[k].draws == 4 ? 2 : 0;
+        EXPECT_EQ(t[k].count, expected) << t[k].ones << " " << t[k].draws;
+    }
+}
+
+TEST(FormulaOrderTest, ExchangesLeaveTiesInTheOrderTheyGiveAndSettleOnlyTheFirstPositions) {
+    // Counts 2, 1, 2, 3 for the formulas a, b, c, d (told apart by their number of "1").
+    const auto table = [] { return std::vector<FormulaCount>{{0, 0, 2}, {1, 0, 1}, {2, 0, 2}, {3, 0, 3}}; };
+    const auto names = [](const std::vector<FormulaCount>& t) {
+        std::string s;
+        for (const FormulaCount& f : t)
+            s += static_cast<char>('a' + f.ones);
+        return s;
+    };
+    struct Case {
+        std::size_t settled;
+        const char* order;
+    };
+    // A stable sort would give "dacb": the exchanges put c before a.
+    const Case cases[] = {{4, "dcab"}, {3, "dcab"}, {2, "dcba"}, {1, "dbca"}, {0, "abcd"}};
+    for (const Case& c : cases) {
+        std::vector<FormulaCount> t = table();
+        corvane::order_formulas(t, c.settled);
+        EXPECT_EQ(names(t), c.order) << c.settled;
+    }
+    // The next ordering starts from the order the previous one left.
+    std::vector<FormulaCount> t = table();
+    corvane::order_formulas(t, 1);
+    corvane::order_formulas(t, 4);
+    EXPECT_EQ(names(t), "dcab");
+    std::swap(t[1], t[2]); // a tie seen the other way round stays so
+    corvane::order_formulas(t, 4);
+    EXPECT_EQ(names(t), "dacb");
 }
 
 } // namespace

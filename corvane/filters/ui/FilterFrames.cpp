@@ -8,6 +8,7 @@
 #include "filters/ui/frmcons.h"
 #include "filters/ui/frmdistc.h"
 #include "filters/ui/frmdists.h"
+#include "filters/ui/frmfder2.h"
 #include "filters/ui/frmint.h"
 #include "filters/ui/frmor.h"
 #include "filters/ui/frmpar.h"
@@ -21,6 +22,8 @@
 #include "vb/number.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -74,9 +77,9 @@ const std::vector<FilterWindowInfo>& filter_windows() {
          abilita, QStringLiteral("Command5"), QStringLiteral("frmstor"), kResetFilters},
         {QStringLiteral("frmseq"), QStringLiteral(" Sequele"), false, 600, 1500, QStringLiteral("Check1"),
          QStringLiteral("&Abilita"), QStringLiteral("Command5"), QStringLiteral("frmstseq"), kResetSequences},
-        // The derived formulas window sets its own caption and draws its chart inside itself.
+        // The derived formulas window draws its chart inside itself.
         {QStringLiteral("frmfder2"),
-         QString(),
+         QStringLiteral("Formule derivate"),
          false,
          1000,
          1300,
@@ -129,10 +132,14 @@ bool run_history(const std::function<Long()>& compute) {
     }
     forms::setBusyPointer(false);
     if (columns == 0) {
-        warn(kNoColumns);
+        warn_no_columns();
         return false;
     }
     return true;
+}
+
+void warn_no_columns() {
+    warn(kNoColumns);
 }
 
 int whole_value(const Variant& v) {
@@ -158,6 +165,20 @@ bool refresh_percentages(bool quiet) {
     return true;
 }
 
+AverageBounds average_bounds(const Module1& m) {
+    int low = 0, high = 0;
+    for (std::size_t mt = 1; mt <= 13; ++mt) {
+        int lo = 255, hi = 0;
+        for (std::size_t k = 1; k <= m.nsegni(mt) && k <= 3; ++k) {
+            lo = std::min<int>(lo, m.lperc(mt, k));
+            hi = std::max<int>(hi, m.lperc(mt, k));
+        }
+        low += m.nsegni(mt) > 0 ? lo : 0;
+        high += hi;
+    }
+    return {low / 13.0, high / 13.0};
+}
+
 QString average_text(double v) {
     return QString::fromStdString(vb::format(v, "###0.000"));
 }
@@ -172,6 +193,7 @@ void connect_filters(Frmbase& main) {
     const auto percentages = [] { return refresh_percentages(false); };
     connectWindow(main, QStringLiteral("frmpicc"), slot<frmpicc>(), percentages);
     connectWindow(main, QStringLiteral("frmdistc"), slot<frmdistc>(), percentages);
+    connectWindow(main, QStringLiteral("frmfder2"), slot<frmfder2>());
     // Before every development the column-distance window is loaded and unloaded unseen: its
     // load recomputes the reference's sum from the current forecast and percentages, its unload
     // stores the rest as it stands. With a percentage that reads as no number it does nothing,

@@ -43,6 +43,8 @@ filters::FrameSpec filter_frame(const QString& window, int widthTw, int heightTw
 // yields no column is refused with the message of the history frame; true when the chart may
 // open. The filter settings are never touched.
 bool run_history(const std::function<Long()>& compute);
+// The message of a history whose archive yields no column.
+void warn_no_columns();
 
 // The whole "Traccia grafico" of a filter window: run_history, then the chart window W (made on
 // first use as W(filter, args...), opened by `filter`) shown modeless.
@@ -61,6 +63,13 @@ int whole_value(const Variant& v);
 // 0..255 the model stays as it was and, unless `quiet`, a message names the match and the sign;
 // false then.
 bool refresh_percentages(bool quiet);
+// The lowest and the highest average percentage a column of the forecast can have: the mean
+// over the 13 matches of the lowest (highest) percentage among each match's chosen signs (lperc).
+struct AverageBounds {
+    double lowest = 0;
+    double highest = 0;
+};
+AverageBounds average_bounds(const Module1& m);
 // An average percentage as the windows' labels show it ("###0.000").
 QString average_text(double v);
 

@@ -165,18 +165,9 @@ void frmdistc::fillControls() {
     }
 
     refresh_percentages(true);
-    int low = 0, high = 0;
-    for (std::size_t mt = 1; mt <= 13; ++mt) {
-        int lo = 255, hi = 0;
-        for (std::size_t k = 1; k <= m.nsegni(mt) && k <= 3; ++k) {
-            lo = std::min<int>(lo, m.lperc(mt, k));
-            hi = std::max<int>(hi, m.lperc(mt, k));
-        }
-        low += m.nsegni(mt) > 0 ? lo : 0;
-        high += hi;
-    }
-    minimum_ = low / 13.0;
-    maximum_ = high / 13.0;
+    const AverageBounds bounds = average_bounds(m);
+    minimum_ = bounds.lowest;
+    maximum_ = bounds.highest;
     Label1->setText(average_text(minimum_));
     Label2->setText(average_text(maximum_));
     Label3->clear();

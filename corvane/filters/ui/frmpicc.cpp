@@ -146,18 +146,9 @@ void frmpicc::Form_Load() {
 void frmpicc::fillControls() {
     Module1& m = model();
     refresh_percentages(true);
-    int low = 0, high = 0;
-    for (std::size_t mt = 1; mt <= 13; ++mt) {
-        int lo = 255, hi = 0;
-        for (std::size_t k = 1; k <= m.nsegni(mt) && k <= 3; ++k) {
-            lo = std::min<int>(lo, m.lperc(mt, k));
-            hi = std::max<int>(hi, m.lperc(mt, k));
-        }
-        low += m.nsegni(mt) > 0 ? lo : 0;
-        high += hi;
-    }
-    Label3->setText(average_text(high / 13.0) + QStringLiteral(" %"));
-    Label4->setText(average_text(low / 13.0) + QStringLiteral(" %"));
+    const AverageBounds bounds = average_bounds(m);
+    Label3->setText(average_text(bounds.highest) + QStringLiteral(" %"));
+    Label4->setText(average_text(bounds.lowest) + QStringLiteral(" %"));
 
     // The boxes' changes select modes: the flags as they were come back afterwards.
     const Variant mfasce = m.picc_mfasce, mprime = m.picc_mprime;
