@@ -3,7 +3,6 @@
 
 #include "core/Module1.h"
 #include "forms/testapp.h"
-#include "vb/number.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -16,12 +15,10 @@ namespace corvane::testing {
 // The start of every window test: the application, Italian regional settings (what the tests
 // type and expect is written for them), a model as before start-up and a fresh program folder.
 inline std::filesystem::path freshRun(const std::string& tag) {
-    forms::testing::ensureApp();
-    vb::setRegional({U',', U'.'});
-    corvane::resetModelForTests();
-    // The work databases start as fresh copies of their templates.
-    return forms::testing::copyProgramFolder(CORVANE_PROGRAM_DIR, "corvane", tag,
-                                             {{"sist.bak", "sist.mdb"}, {"stampa.bak", "stampa.mdb"}});
+    return forms::testing::startProgramRun(CORVANE_PROGRAM_DIR, "corvane", tag,
+                                           [] { corvane::resetModelForTests(); },
+                                           // The work databases start as fresh copies of their templates.
+                                           {{"sist.bak", "sist.mdb"}, {"stampa.bak", "stampa.mdb"}});
 }
 
 // With TARVEL_SCREENSHOT_DIR set, saves the window there as `name`.png.

@@ -47,7 +47,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Rows = std::map<int, std::string>;
+using forms::testing::child;
+using Rows = sidewin::testing::SettingsRows;
 
 class SideWindowsTest : public ::testing::Test {
   protected:
@@ -76,19 +77,8 @@ class SideWindowsTest : public ::testing::Test {
     }
 
     Rows rows() const {
-        db::Database d = db::Database::open((folder_ / "ttc.ini").string(),
-                                            corvane::connect(corvane::PasswordKey::Settings));
-        db::Recordset rs = d.table("tab_ini");
-        Rows out;
-        for (; !rs.eof(); rs.moveNext())
-            out[rs.field("ID_param").toLong()] = rs.field("param").toString();
-        return out;
-    }
-
-    template <class T> static T* child(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return sidewin::testing::settingsRows((folder_ / "ttc.ini").string(),
+                                              corvane::connect(corvane::PasswordKey::Settings));
     }
 
     static void screenshot(QWidget* w, const char* name) { corvane::testing::save_screenshot(w, name); }
@@ -130,16 +120,10 @@ TEST_F(SideWindowsTest, SettingsOpenOnTheSlipTabFilledFromTheModel) {
     EXPECT_TRUE(child<QCheckBox>(opt, "chkteamsdef")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(opt, "Check1")->isChecked());
 
-    QStringList listed;
-    auto* list = child<QListWidget>(opt, "File1");
-    for (int i = 0; i < list->count(); ++i)
-        listed << list->item(i)->text();
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("Squadre.mdb"), QStringLiteral("Squadre2001.mdb")}));
+    EXPECT_EQ(sidewin::testing::listed(child<QListWidget>(opt, "File1")),
+              (QStringList{QStringLiteral("Squadre.mdb"), QStringLiteral("Squadre2001.mdb")}));
 
-    for (int t = 0; t < 5; ++t) {
-        opt->setTab(t);
-        screenshot(opt, ("frmopt_tab" + std::to_string(t)).c_str());
-    }
+    sidewin::testing::shootTabs(opt, [opt](const char* name) { screenshot(opt, name); });
     EXPECT_TRUE(noDialogs.shown().empty());
 }
 
@@ -422,16 +406,8 @@ TEST_F(SideWindowsTest, ChoosingTheArchiveInUseChangesNothing) {
 
 TEST_F(SideWindowsTest, ClosingEnablesTheMainWindowOnlyWhenItDisabledIt) {
     // Opened from a window that keeps the main window disabled (the bet-slip window does).
-    main_->setEnabled(false);
-    corvane::frmopt* opt = openSettings();
-    opt->close();
-    EXPECT_FALSE(opt->isLoaded());
-    EXPECT_FALSE(main_->isEnabled());
-    main_->setEnabled(true);
-    openSettings();
-    EXPECT_FALSE(main_->isEnabled());
-    opt->close();
-    EXPECT_TRUE(main_->isEnabled());
+    sidewin::testing::expectClosingEnablesTheMainWindowOnlyWhenItDisabledIt(
+        main_, [this] { return openSettings(); });
     EXPECT_EQ(refreshed_.size(), 2u);
 }
 
@@ -529,21 +505,9 @@ TEST_F(SideWindowsTest, ProductLinePictureStopsAtItsEnds) {
     corvane::frmpromo* promo = corvane::promo_window();
     ASSERT_NE(promo, nullptr);
     EXPECT_TRUE(main_->isEnabled());
-    EXPECT_EQ(promo->windowTitle(), QStringLiteral("Prodotti della linea Tarvel"));
-    EXPECT_EQ(promo->image1TopTw(), -150);
     const QPoint centred = promo->pos();
-    screenshot(promo, "frmpromo_top");
-    auto* down = child<QPushButton>(promo, "Command2");
-    auto* up = child<QPushButton>(promo, "Command1");
-    down->click();
-    EXPECT_EQ(promo->image1TopTw(), -5810);
-    screenshot(promo, "frmpromo_bottom");
-    down->click();
-    EXPECT_EQ(promo->image1TopTw(), -5810);
-    up->click();
-    EXPECT_EQ(promo->image1TopTw(), -10);
-    up->click();
-    EXPECT_EQ(promo->image1TopTw(), -10);
+    sidewin::testing::expectPictureStopsAtItsEnds(promo,
+                                                  [promo](const char* name) { screenshot(promo, name); });
 
     // Every opening starts afresh, centred on the screen with the picture at its top, wherever
     // the user moved the window; from there the first press moves the picture down by 140 twips.
@@ -552,7 +516,7 @@ TEST_F(SideWindowsTest, ProductLinePictureStopsAtItsEnds) {
     openers_.frmpromo();
     EXPECT_EQ(promo->pos(), centred);
     EXPECT_EQ(promo->image1TopTw(), -150);
-    up->click();
+    child<QPushButton>(promo, "Command1")->click();
     EXPECT_EQ(promo->image1TopTw(), -10);
     EXPECT_EQ(child<QLabel>(promo, "Image1")->y(), forms::twipsToPx(-10));
 }
@@ -579,14 +543,10 @@ TEST_F(SideWindowsTest, InformationWindowKeepsTheMainWindowDisabled) {
     openers_.frminfo();
     corvane::frminfo* info = corvane::info_window();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->windowTitle(), QStringLiteral(" Info"));
-    EXPECT_FALSE(main_->isEnabled());
-    EXPECT_EQ(info->pos(), main_->pos() + QPoint(forms::twipsToPx(2700), forms::twipsToPx(1350)));
     EXPECT_EQ(child<QLabel>(info, "Label4")->text(),
               QStringLiteral("Per informazioni, assistenza ed aggiornamenti rivolgersi a:"));
-    screenshot(info, "frminfo");
-    info->close();
-    EXPECT_TRUE(main_->isEnabled());
+    sidewin::testing::expectInformationWindowKeepsTheMainWindowDisabled(
+        info, main_, [info](const char* name) { screenshot(info, name); });
 }
 
 // ---------------------------------------------------------------------------------------------

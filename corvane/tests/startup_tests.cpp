@@ -55,8 +55,7 @@ TEST_F(StartupTest, SplashThenMainWindow) {
     EXPECT_TRUE(splash->isVisible());
 
     QTest::keyClick(splash.data(), Qt::Key_Space);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    forms::testing::settle();
 
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Corvane v2.1:  nuovo.cv2"));
@@ -97,8 +96,7 @@ TEST_F(StartupTest, ClickOnThePictureClosesTheSplashOnce) {
     auto* logo = splash->findChild<QWidget*>(QStringLiteral("imgLogo"));
     ASSERT_NE(logo, nullptr);
     QTest::mouseClick(logo, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    forms::testing::settle();
     EXPECT_FALSE(splash);
     EXPECT_TRUE(corvane::windows().frmbase->isVisible());
 }

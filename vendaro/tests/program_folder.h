@@ -3,7 +3,6 @@
 
 #include "core/Module1.h"
 #include "forms/testapp.h"
-#include "vb/number.h"
 
 #include <filesystem>
 #include <string>
@@ -13,10 +12,8 @@ namespace vendaro::testing {
 // The start of every window test: the application, Italian regional settings (the shipped
 // settings are written for them), a model as before start-up and a fresh program folder.
 inline std::filesystem::path freshRun(const std::string& tag) {
-    forms::testing::ensureApp();
-    vb::setRegional({U',', U'.'});
-    vendaro::resetModelForTests();
-    return forms::testing::copyProgramFolder(VENDARO_PROGRAM_DIR, "vendaro", tag);
+    return forms::testing::startProgramRun(VENDARO_PROGRAM_DIR, "vendaro", tag,
+                                           [] { vendaro::resetModelForTests(); });
 }
 
 } // namespace vendaro::testing

@@ -44,7 +44,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Rows = std::map<int, std::string>;
+using forms::testing::child;
+using Rows = sidewin::testing::SettingsRows;
 
 class SideWindowsTest : public ::testing::Test {
   protected:
@@ -72,20 +73,7 @@ class SideWindowsTest : public ::testing::Test {
         forms::setDpiOverride(0);
     }
 
-    Rows rows() const {
-        db::Database d = db::Database::open((folder_ / "vds.ini").string());
-        db::Recordset rs = d.table("tab_ini");
-        Rows out;
-        for (; !rs.eof(); rs.moveNext())
-            out[rs.field("ID_param").toLong()] = rs.field("param").toString();
-        return out;
-    }
-
-    template <class T> static T* child(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
+    Rows rows() const { return sidewin::testing::settingsRows((folder_ / "vds.ini").string()); }
 
     static void screenshot(QWidget* w, const char* name) {
         forms::testing::saveScreenshot(w, QStringLiteral("vendaro_") + QString::fromUtf8(name));
@@ -143,16 +131,10 @@ TEST_F(SideWindowsTest, SettingsOpenOnTheSlipTabFilledFromTheModel) {
     EXPECT_FALSE(child<QRadioButton>(opt, "Option1")->isEnabled());
     EXPECT_FALSE(child<QRadioButton>(opt, "Option2")->isEnabled());
 
-    QStringList listed;
-    auto* list = child<QListWidget>(opt, "File1");
-    for (int i = 0; i < list->count(); ++i)
-        listed << list->item(i)->text();
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("Squadre.mdb"), QStringLiteral("Squadre2001.mdb")}));
+    EXPECT_EQ(sidewin::testing::listed(child<QListWidget>(opt, "File1")),
+              (QStringList{QStringLiteral("Squadre.mdb"), QStringLiteral("Squadre2001.mdb")}));
 
-    for (int t = 0; t < 5; ++t) {
-        opt->setTab(t);
-        screenshot(opt, ("frmopt_tab" + std::to_string(t)).c_str());
-    }
+    sidewin::testing::shootTabs(opt, [opt](const char* name) { screenshot(opt, name); });
     EXPECT_TRUE(noDialogs.shown().empty());
 }
 
@@ -490,16 +472,8 @@ TEST_F(SideWindowsTest, TheMainWindowOpensThemAndGetsItsTeamsBack) {
 
 TEST_F(SideWindowsTest, ClosingEnablesTheMainWindowOnlyWhenItDisabledIt) {
     // Opened from a window that keeps the main window disabled.
-    main_->setEnabled(false);
-    vendaro::frmopt* opt = openSettings();
-    opt->close();
-    EXPECT_FALSE(opt->isLoaded());
-    EXPECT_FALSE(main_->isEnabled());
-    main_->setEnabled(true);
-    openSettings();
-    EXPECT_FALSE(main_->isEnabled());
-    opt->close();
-    EXPECT_TRUE(main_->isEnabled());
+    sidewin::testing::expectClosingEnablesTheMainWindowOnlyWhenItDisabledIt(
+        main_, [this] { return openSettings(); });
     EXPECT_EQ(closings_.size(), 2u);
 }
 
@@ -563,21 +537,9 @@ TEST_F(SideWindowsTest, ProductLinePictureStopsAtItsEnds) {
     vendaro::frmpromo* promo = vendaro::side_windows().promo.get();
     ASSERT_NE(promo, nullptr);
     EXPECT_TRUE(main_->isEnabled());
-    EXPECT_EQ(promo->windowTitle(), QStringLiteral("Prodotti della linea Tarvel"));
-    EXPECT_EQ(promo->image1TopTw(), -150);
-    screenshot(promo, "frmpromo_top");
-    auto* down = child<QPushButton>(promo, "Command2");
-    auto* up = child<QPushButton>(promo, "Command1");
-    EXPECT_TRUE(down->isDefault());
-    down->click();
-    EXPECT_EQ(promo->image1TopTw(), -5810);
-    screenshot(promo, "frmpromo_bottom");
-    down->click();
-    EXPECT_EQ(promo->image1TopTw(), -5810);
-    up->click();
-    EXPECT_EQ(promo->image1TopTw(), -10);
-    up->click();
-    EXPECT_EQ(promo->image1TopTw(), -10);
+    EXPECT_TRUE(child<QPushButton>(promo, "Command2")->isDefault());
+    sidewin::testing::expectPictureStopsAtItsEnds(promo,
+                                                  [promo](const char* name) { screenshot(promo, name); });
     promo->close();
     vendaro::side_windows().showPromo();
     EXPECT_EQ(promo->image1TopTw(), -150);
@@ -586,13 +548,8 @@ TEST_F(SideWindowsTest, ProductLinePictureStopsAtItsEnds) {
 TEST_F(SideWindowsTest, InformationWindowKeepsTheMainWindowDisabled) {
     vendaro::side_windows().showInfo();
     vendaro::frminfo* info = vendaro::side_windows().info.get();
-    ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->windowTitle(), QStringLiteral(" Info"));
-    EXPECT_FALSE(main_->isEnabled());
-    EXPECT_EQ(info->pos(), main_->pos() + QPoint(forms::twipsToPx(2700), forms::twipsToPx(1350)));
-    screenshot(info, "frminfo");
-    info->close();
-    EXPECT_TRUE(main_->isEnabled());
+    sidewin::testing::expectInformationWindowKeepsTheMainWindowDisabled(
+        info, main_, [info](const char* name) { screenshot(info, name); });
 }
 
 } // namespace

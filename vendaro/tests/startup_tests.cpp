@@ -9,6 +9,7 @@
 #include "core/ui/frmSplash.h"
 #include "db/database.h"
 #include "forms/dialogs.h"
+#include "forms/testapp.h"
 #include "forms/twips.h"
 #include "program_folder.h"
 
@@ -44,8 +45,7 @@ class StartupTest : public ::testing::Test {
     // Closes the splash with a key press and lets it go.
     static void closeSplash() {
         QTest::keyClick(vendaro::windows().splash.data(), Qt::Key_Space);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forms::testing::settle();
     }
 
     // Whether the control or menu entry of the main window with this name is enabled.
@@ -148,8 +148,7 @@ TEST_F(StartupTest, ClickOnThePictureClosesTheSplashOnce) {
     auto* logo = splash->findChild<QWidget*>(QStringLiteral("imgLogo"));
     ASSERT_NE(logo, nullptr);
     QTest::mouseClick(logo, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    forms::testing::settle();
     EXPECT_FALSE(splash);
     EXPECT_TRUE(vendaro::windows().frmbase->isVisible());
 }

@@ -5,6 +5,7 @@
 // under test swallows the UnexpectedDialog exception. FormsTest does it for a fixture.
 
 #include "forms/dialogs.h"
+#include "vb/number.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -52,6 +54,32 @@ copyProgramFolder(const std::filesystem::path& built, const std::string& prefix,
     for (const auto& [tmpl, work] : fresh)
         fs::copy_file(folder / tmpl, folder / work, fs::copy_options::overwrite_existing);
     return folder;
+}
+
+// The start of a program's window test: the application, Italian regional settings (what the
+// tests type and expect is written for them), the program's model as before start-up
+// (`resetModel`) and a fresh copy of its built program folder (copyProgramFolder).
+inline std::filesystem::path
+startProgramRun(const std::filesystem::path& built, const std::string& prefix, const std::string& tag,
+                const std::function<void()>& resetModel,
+                const std::vector<std::pair<std::string, std::string>>& fresh = {}) {
+    ensureApp();
+    vb::setRegional({U',', U'.'});
+    resetModel();
+    return copyProgramFolder(built, prefix, tag, fresh);
+}
+
+// The control of `w` named `name`; a test failure when there is none.
+template <class T> T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// Runs what a closing posted: the pending events, then the deferred deletions.
+inline void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // With TARVEL_SCREENSHOT_DIR set, saves the window there as `name`.png, after the pending events

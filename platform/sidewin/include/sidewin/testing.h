@@ -2,14 +2,27 @@
 // Support for the tests of the programs' settings windows (header only; include it from test
 // sources, which link GoogleTest).
 
+#include "db/database.h"
+#include "db/recordset.h"
 #include "forms/controls.h"
 #include "forms/dialogs.h"
+#include "forms/form.h"
+#include "forms/testapp.h"
+#include "forms/twips.h"
+#include "sidewin/optionsform.h"
+#include "sidewin/promoform.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 
 namespace sidewin::testing {
@@ -48,6 +61,84 @@ inline void checkBox(QWidget* window, const BoxCase& c, bool leaving) {
     EXPECT_EQ(r.last().buttons, forms::vbOKOnly);
     // The remembered value comes back wholly selected.
     EXPECT_EQ(box->selectedText(), box->text());
+}
+
+// The rows of a program's settings table tab_ini: each ID_param with its param.
+using SettingsRows = std::map<int, std::string>;
+inline SettingsRows settingsRows(const std::string& path, const std::string& connect = {}) {
+    db::Database d = db::Database::open(path, connect);
+    db::Recordset rs = d.table("tab_ini");
+    SettingsRows out;
+    for (; !rs.eof(); rs.moveNext())
+        out[static_cast<int>(rs.field("ID_param").toLong())] = rs.field("param").toString();
+    return out;
+}
+
+// The texts a list shows, top to bottom.
+inline QStringList listed(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// Brings each of the settings window's five tabs to the front and saves it (`shot`) as
+// "frmopt_tab0" to "frmopt_tab4".
+inline void shootTabs(sidewin::OptionsForm* opt, const std::function<void(const char*)>& shot) {
+    for (int t = 0; t < 5; ++t) {
+        opt->setTab(t);
+        shot(("frmopt_tab" + std::to_string(t)).c_str());
+    }
+}
+
+// A settings window closed from a main window that something else keeps disabled leaves it so;
+// opened from an enabled main window, its closing enables it again. `open` opens the window.
+inline void expectClosingEnablesTheMainWindowOnlyWhenItDisabledIt(QWidget* main,
+                                                                  const std::function<QWidget*()>& open) {
+    main->setEnabled(false);
+    QWidget* opt = open();
+    opt->close();
+    EXPECT_FALSE(forms::lifecycleOf(opt)->isLoaded());
+    EXPECT_FALSE(main->isEnabled());
+    main->setEnabled(true);
+    opt = open();
+    EXPECT_FALSE(main->isEnabled());
+    opt->close();
+    EXPECT_TRUE(main->isEnabled());
+}
+
+// The product-line window as it opens: its title and its picture at -150 twips; the lower button
+// moves the picture to its end (-5810) and no further, the upper one back to its start (-10) and
+// no further. `shot` saves the window at the picture's two ends.
+inline void expectPictureStopsAtItsEnds(sidewin::PromoForm* promo,
+                                        const std::function<void(const char*)>& shot) {
+    EXPECT_EQ(promo->windowTitle(), QStringLiteral("Prodotti della linea Tarvel"));
+    EXPECT_EQ(promo->image1TopTw(), -150);
+    shot("frmpromo_top");
+    auto* down = forms::testing::child<QPushButton>(promo, "Command2");
+    auto* up = forms::testing::child<QPushButton>(promo, "Command1");
+    down->click();
+    EXPECT_EQ(promo->image1TopTw(), -5810);
+    shot("frmpromo_bottom");
+    down->click();
+    EXPECT_EQ(promo->image1TopTw(), -5810);
+    up->click();
+    EXPECT_EQ(promo->image1TopTw(), -10);
+    up->click();
+    EXPECT_EQ(promo->image1TopTw(), -10);
+}
+
+// The open information window " Info": it keeps `main` disabled, stands at the main window's
+// Left + 2700 and Top + 1350 twips, and its closing enables the main window again. `shot` saves it.
+inline void expectInformationWindowKeepsTheMainWindowDisabled(QWidget* info, QWidget* main,
+                                                              const std::function<void(const char*)>& shot) {
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->windowTitle(), QStringLiteral(" Info"));
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(info->pos(), main->pos() + QPoint(forms::twipsToPx(2700), forms::twipsToPx(1350)));
+    shot("frminfo");
+    info->close();
+    EXPECT_TRUE(main->isEnabled());
 }
 
 } // namespace sidewin::testing
