@@ -310,5 +310,26 @@ TEST_F(SystemCommandsTest, TheExportWritesTheWorkbookTheUserChooses) {
     EXPECT_EQ(r.shown().size(), 1u);
 }
 
+TEST_F(SystemCommandsTest, TheOpenDialogNeverProposesTheWorkbooksName) {
+    start();
+    buildSystem();
+    save("giornata.vdz");
+    {
+        DialogResponder r{Answer::ofFile(path("colonne.xlsx"))};
+        QTest::mouseClick(f().cmdtoxls, Qt::LeftButton);
+        ASSERT_EQ(r.shown().size(), 1u);
+    }
+    ASSERT_TRUE(fs::exists(folder / "colonne.xlsx"));
+    // The open dialog proposes the system file chosen last, the export its own default.
+    DialogResponder r{Answer::cancel()};
+    QTest::mouseClick(f().CmdOpen, Qt::LeftButton);
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.last().fileName.toStdString(), at("giornata.vdz"));
+    DialogResponder again{Answer::cancel()};
+    QTest::mouseClick(f().cmdtoxls, Qt::LeftButton);
+    ASSERT_EQ(again.shown().size(), 1u);
+    EXPECT_EQ(again.last().fileName.toStdString(), m().app_path + "nuovo.xlsx");
+}
+
 } // namespace
 } // namespace vendaro::testing

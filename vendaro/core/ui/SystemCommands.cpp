@@ -38,8 +38,15 @@ constexpr int kOpenFlags = 6150; // hide read-only, ask before replacing, folder
 constexpr int kSaveFlags =
     forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist;
 
-// The window's one common dialog: the file name it returns stays as the default of its next use.
+// The window's dialog of the system files: the file name it returns stays as the default of its
+// next use.
 forms::FileDialog& CommonDialog1() {
+    static forms::FileDialog d;
+    return d;
+}
+// The dialog of the workbook export, apart, so that a workbook's name is never proposed for
+// opening a system.
+forms::FileDialog& CommonDialog2() {
     static forms::FileDialog d;
     return d;
 }
@@ -204,7 +211,7 @@ void Command5_Click() {
         return warn(e.what());
     }
 
-    forms::FileDialog& dlg = CommonDialog1();
+    forms::FileDialog& dlg = CommonDialog2();
     dlg.fileName = qs(m.app_path) + QStringLiteral("nuovo.xlsx");
     dlg.filter = kWorkbookFilter;
     dlg.filterIndex = 1;
