@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 #include <memory>
 
@@ -109,7 +110,17 @@ void FormLifecycle::handleActivationChange() {
             noteActive(now);
         return;
     }
-    if (!self_->isEnabled()) return;
+    if (!self_->isEnabled()) {
+        // The system raised it over the window that keeps it disabled (a click on it): that
+        // window comes back in front, or the program would show only a window that takes no input.
+        QPointer<QWidget> self = self_;
+        QPointer<QWidget> back = lastActive();
+        if (back && back != self_)
+            QTimer::singleShot(0, back, [self, back] {
+                if (self && !self->isEnabled() && back->isVisible() && back->isEnabled()) bringToFront(back);
+            });
+        return;
+    }
     if (lastActive() != self_) activeNotified_ = false;
     noteActive(self_);
     if (loaded_ && !activeNotified_) {

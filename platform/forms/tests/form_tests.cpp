@@ -12,6 +12,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+
+#include <vector>
 
 namespace {
 
@@ -192,6 +195,38 @@ TEST_F(FormsTest, ToolWindowDisablesItsOpenerAndEnablesItAgain) {
     tool.refuseUnload = false;
     tool.close();
     EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(FormsTest, AClickOnTheDisabledOpenerBringsTheToolWindowBackInFront) {
+    CountingForm main;
+    main.show();
+    main.activate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ToolForm tool(&main, nullptr);
+    tool.show();
+    tool.activate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+    ASSERT_FALSE(main.isEnabled());
+    const int activations = tool.activations;
+
+    // The system activates the opener over the tool window, as a click on it does.
+    std::vector<QWindow*> focused;
+    const QMetaObject::Connection c = QObject::connect(qApp, &QGuiApplication::focusWindowChanged,
+                                                       [&focused](QWindow* w) { focused.push_back(w); });
+    main.windowHandle()->requestActivate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focused.size() >= 2; }));
+    QObject::disconnect(c);
+    EXPECT_EQ(focused, (std::vector<QWindow*>{main.windowHandle(), tool.windowHandle()}));
+    EXPECT_TRUE(tool.isActiveWindow());
+    EXPECT_EQ(tool.activations, activations) << "the tool window never stopped being the active one";
+    EXPECT_EQ(main.activations, 1);
+
+    // Once the tool window has gone, the opener is activated as usual.
+    ASSERT_TRUE(tool.unload());
+    main.windowHandle()->requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main.isActiveWindow());
 }
 
 // A window enabled again enables every menu it holds; a menu switched by setMenuEnabled keeps
