@@ -8,6 +8,7 @@
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "vb/number.h"
+#include "vb/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -103,14 +104,13 @@ TEST(ColumnPercent, ThreeDecimalsInTheRegionalFormat) {
     vb::setRegionalFromLocale("C");
 }
 
-class ColumnListTest : public ::testing::Test {
+// On an Italian machine.
+class ColumnListTest : public vb::testing::FolderTest {
   protected:
+    ColumnListTest() : FolderTest("corvane-collist", true) {}
+
     void SetUp() override {
-        vb::setRegional({U',', U'.'});
-        dir_ = fs::temp_directory_path() / ("corvane-collist-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        FolderTest::SetUp();
         std::ofstream(dir_ / "passwords.conf") << "work=" << kWork << "\n";
         load_passwords(dir_.string() + "/");
         {
@@ -134,11 +134,6 @@ class ColumnListTest : public ::testing::Test {
         m_->annulla = false;
         m_->int_file = " ";
     }
-    void TearDown() override {
-        fs::remove_all(dir_);
-        vb::setRegionalFromLocale("C");
-    }
-    std::string at(const std::string& name) const { return (dir_ / name).string(); }
 
     void setFinale(const std::vector<std::pair<int, int>>& rows) {
         db::Database d = db::Database::open(at("sist.mdb"), db::connectString(kWork));
@@ -182,7 +177,6 @@ class ColumnListTest : public ::testing::Test {
         m_->rid_fatta = -1;
     }
 
-    fs::path dir_;
     std::unique_ptr<Module1> m_;
 };
 

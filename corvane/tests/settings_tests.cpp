@@ -3,7 +3,9 @@
 #include "core/Module1.h"
 #include "core/settings/Settings.h"
 #include "db/database.h"
+#include "db/testing.h"
 #include "vb/number.h"
+#include "vb/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -21,40 +23,19 @@ const std::map<int, std::string> kShipped = {
     {1, "800"}, {2, "Squadre.mdb"}, {3, "1"},  {4, "1990"}, {5, "2160"}, {6, "1585"},     {7, "247"},
     {8, "800"}, {9, "1"},           {10, "1"}, {11, "1"},   {12, "1"},   {13, "1936.27"}, {14, " "}};
 
-class SettingsTest : public ::testing::Test {
+// On an Italian machine.
+class SettingsTest : public vb::testing::FolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("corvane-settings-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        vb::setRegional({U',', U'.'}); // an Italian machine
-    }
-    void TearDown() override {
-        fs::remove_all(dir_);
-        vb::setRegionalFromLocale("C");
-    }
+    SettingsTest() : FolderTest("corvane-settings", true) {}
 
     // Writes a tab_ini with the given rows, in the order given, keyed with `pwd`.
-    std::string write(const std::vector<std::pair<int, vb::Variant>>& rows, const std::string& pwd = "k") {
-        const std::string path = (dir_ / "ttc.ini").string();
-        fs::remove(path);
-        db::Database d = db::Database::create(path, db::connectString(pwd));
-        d.execute("CREATE TABLE tab_ini (ID_param INTEGER, param TEXT)");
-        for (const auto& [id, v] : rows)
-            d.execute("INSERT INTO tab_ini VALUES (?, ?)", {vb::Variant(id), v});
-        return path;
+    std::string write(const db::testing::TableRows& rows, const std::string& pwd = "k") {
+        db::testing::writeSettingsTable(at("ttc.ini"), db::connectString(pwd), rows);
+        return at("ttc.ini");
     }
-    std::vector<std::pair<int, vb::Variant>> shipped(std::map<int, std::string> overrides = {}) {
-        std::vector<std::pair<int, vb::Variant>> rows;
-        for (auto [id, v] : kShipped) {
-            if (auto it = overrides.find(id); it != overrides.end()) v = it->second;
-            rows.emplace_back(id, vb::Variant(v));
-        }
-        return rows;
+    db::testing::TableRows shipped(const std::map<int, std::string>& overrides = {}) {
+        return db::testing::withOverrides(kShipped, overrides);
     }
-
-    fs::path dir_;
 };
 
 TEST_F(SettingsTest, ShippedValuesFillEveryVariable) {

@@ -6,7 +6,9 @@
 #include "core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/statement.h"
+#include "sysfile/testing.h"
 #include "vb/number.h"
+#include "vb/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +37,13 @@ std::string readBytes(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class SystemFileTest : public ::testing::Test {
+// On an Italian machine.
+class SystemFileTest : public vb::testing::FolderTest {
   protected:
+    SystemFileTest() : FolderTest("corvane-sysfile", true) {}
+
     void SetUp() override {
-        vb::setRegional({U',', U'.'}); // an Italian machine
-        dir_ = fs::temp_directory_path() / ("corvane-sysfile-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        FolderTest::SetUp();
         std::ofstream(dir_ / "passwords.conf") << "work=" << kWork << "\nsettings=" << kSettings << "\n";
         load_passwords(app());
         for (const char* name : {"sist.bak", "sist.mdb"})
@@ -55,13 +56,8 @@ class SystemFileTest : public ::testing::Test {
         std::ofstream(dir_ / "SquadreB.mdb") << "teams";
         a_ = fresh();
     }
-    void TearDown() override {
-        fs::remove_all(dir_);
-        vb::setRegionalFromLocale("C");
-    }
 
     std::string app() const { return dir_.string() + "/"; }
-    std::string at(const std::string& name) const { return (dir_ / name).string(); }
 
     void makeDb(const std::string& name, const std::string& pwd, const std::string& sql) {
         fs::remove(dir_ / name);
@@ -239,7 +235,6 @@ class SystemFileTest : public ::testing::Test {
         save_system(*a_, at(name));
     }
 
-    fs::path dir_;
     std::unique_ptr<Module1> a_;
 };
 
@@ -702,12 +697,7 @@ TEST_F(SystemFileTest, SaveNamesAndRefusals) {
         c.change(*m);
         const auto before = files();
         const std::string ttc = readBytes(dir_ / "ttc.ini");
-        try {
-            save_system(*m, at(c.name));
-            ADD_FAILURE() << c.what << ": saved";
-        } catch (const SystemFileError& e) {
-            EXPECT_EQ(e.kind(), c.kind) << c.what << ": " << e.what();
-        }
+        sysfile::testing::expectSystemFileError([&] { save_system(*m, at(c.name)); }, c.kind, {}, c.what);
         EXPECT_EQ(files(), before) << c.what; // no file made, none left behind
         EXPECT_EQ(readBytes(dir_ / "ttc.ini"), ttc) << c.what;
     }
@@ -785,14 +775,8 @@ TEST_F(SystemFileTest, ABadFileIsRefusedWholeAndTheCurrentSystemStays) {
         const auto before = std::make_unique<Module1>(*m);
         const std::string work = readBytes(dir_ / "sist.mdb");
         const auto names = files();
-        try {
-            open_system(*m, at("cattivo.cv2"));
-            ADD_FAILURE() << c.what << ": opened";
-        } catch (const SystemFileError& e) {
-            EXPECT_EQ(e.kind(), SystemFileError::Kind::BadFile) << c.what;
-            EXPECT_NE(std::string(e.what()).find("\"cattivo.cv2\""), std::string::npos)
-                << c.what << ": " << e.what();
-        }
+        sysfile::testing::expectSystemFileError([&] { open_system(*m, at("cattivo.cv2")); },
+                                                SystemFileError::Kind::BadFile, "\"cattivo.cv2\"", c.what);
         expectSameSystem(*before, *m);
         EXPECT_EQ(m->nome_sist, before->nome_sist) << c.what;
         EXPECT_TRUE(m->annulla.toBool()) << c.what;
@@ -821,12 +805,8 @@ TEST_F(SystemFileTest, WhatIsNoPlausibleFileIsRefusedAtOnce) {
     for (const char* name : {"tubo.cv2", "zero.cv2", "grande.cv2"}) {
         SCOPED_TRACE(name);
         auto m = fresh();
-        try {
-            open_system(*m, at(name));
-            ADD_FAILURE() << "opened";
-        } catch (const SystemFileError& e) {
-            EXPECT_EQ(e.kind(), SystemFileError::Kind::BadFile) << e.what();
-        }
+        sysfile::testing::expectSystemFileError([&] { open_system(*m, at(name)); },
+                                                SystemFileError::Kind::BadFile);
         EXPECT_TRUE(m->annulla.toBool());
     }
     EXPECT_EQ(readBytes(dir_ / "sist.mdb"), work);
@@ -1000,13 +980,8 @@ TEST_F(SystemFileTest, NewWithoutReadableSettingsChangesNothing) {
     fill(*a_);
     const auto before = std::make_unique<Module1>(*a_);
     fs::remove(dir_ / "ttc.ini");
-    try {
-        new_system(*a_);
-        ADD_FAILURE() << "no settings, yet reset";
-    } catch (const SystemFileError& e) {
-        EXPECT_EQ(e.kind(), SystemFileError::Kind::Failed);
-        EXPECT_NE(std::string(e.what()).find("ttc.ini"), std::string::npos);
-    }
+    sysfile::testing::expectSystemFileError([&] { new_system(*a_); }, SystemFileError::Kind::Failed,
+                                            "ttc.ini", "no settings, yet reset");
     expectSameSystem(*before, *a_);
     EXPECT_EQ(a_->arc_sqd.toString(), "SquadreB.mdb");
 }

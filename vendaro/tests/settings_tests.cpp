@@ -4,7 +4,9 @@
 #include "core/Module1.h"
 #include "core/settings/Settings.h"
 #include "db/database.h"
+#include "db/testing.h"
 #include "vb/number.h"
+#include "vb/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -28,40 +30,19 @@ const std::map<int, std::string> kShipped = {{1, "1000"},     {2, "Squadre.mdb"}
                                              {9, "1"},        {10, "1"},          {11, "1"},    {12, "1"},
                                              {13, "1936.27"}, {14, "1"},          {15, "True"}, {16, "0"}};
 
-class SettingsTest : public ::testing::Test {
+// On an Italian machine.
+class SettingsTest : public vb::testing::FolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vendaro-settings-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        vb::setRegional({U',', U'.'}); // an Italian machine
-    }
-    void TearDown() override {
-        fs::remove_all(dir_);
-        vb::setRegionalFromLocale("C");
-    }
+    SettingsTest() : FolderTest("vendaro-settings", true) {}
 
     // Writes a tab_ini without a password holding the given rows, in the order given.
-    std::string write(const std::vector<std::pair<int, vb::Variant>>& rows) {
-        const std::string path = (dir_ / "vds.ini").string();
-        fs::remove(path);
-        db::Database d = db::Database::create(path);
-        d.execute("CREATE TABLE tab_ini (ID_param INTEGER, param TEXT)");
-        for (const auto& [id, v] : rows)
-            d.execute("INSERT INTO tab_ini VALUES (?, ?)", {vb::Variant(id), v});
-        return path;
+    std::string write(const db::testing::TableRows& rows) {
+        db::testing::writeSettingsTable(at("vds.ini"), std::string(), rows);
+        return at("vds.ini");
     }
-    std::vector<std::pair<int, vb::Variant>> shipped(const std::map<int, std::string>& overrides = {}) {
-        std::vector<std::pair<int, vb::Variant>> rows;
-        for (auto [id, v] : kShipped) {
-            if (auto it = overrides.find(id); it != overrides.end()) v = it->second;
-            rows.emplace_back(id, vb::Variant(v));
-        }
-        return rows;
+    db::testing::TableRows shipped(const std::map<int, std::string>& overrides = {}) {
+        return db::testing::withOverrides(kShipped, overrides);
     }
-
-    fs::path dir_;
 };
 
 TEST_F(SettingsTest, RowsStoredOutOfOrderFeedTheirOwnVariables) {

@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "db/statement.h"
 #include "program_folder.h"
+#include "sysfile/testing.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
@@ -460,14 +461,8 @@ TEST_F(SystemFileTest, ADamagedFileIsRefusedWholeAndTheModelStays) {
         fs::copy_file(dir_ / "buono.vdz", dir_ / "cattivo.vdz", fs::copy_options::overwrite_existing);
         exec("cattivo.vdz", c.sql);
         const std::set<std::string> names = files();
-        try {
-            open_system(*m, at("cattivo.vdz"));
-            ADD_FAILURE() << c.what << ": opened";
-        } catch (const SystemFileError& e) {
-            EXPECT_EQ(e.kind(), SystemFileError::Kind::BadFile) << c.what;
-            EXPECT_NE(std::string(e.what()).find("\"cattivo.vdz\""), std::string::npos)
-                << c.what << ": " << e.what();
-        }
+        sysfile::testing::expectSystemFileError([&] { open_system(*m, at("cattivo.vdz")); },
+                                                SystemFileError::Kind::BadFile, "\"cattivo.vdz\"", c.what);
         expectSameSystem(*before, *m);
         EXPECT_EQ(m->sist_nome, before->sist_nome) << c.what;
         EXPECT_EQ(m->sqd_file, "Squadre.mdb") << c.what;
@@ -603,12 +598,7 @@ TEST_F(SystemFileTest, SaveNamesAndRefusals) {
         {undeveloped.get(), SystemFileError::Kind::NoResult},
     };
     for (const auto& [m, kind] : refused) {
-        try {
-            save_system(*m, at("rifiutato.vdz"));
-            ADD_FAILURE() << "saved";
-        } catch (const SystemFileError& e) {
-            EXPECT_EQ(e.kind(), kind) << e.what();
-        }
+        sysfile::testing::expectSystemFileError([&] { save_system(*m, at("rifiutato.vdz")); }, kind);
     }
     EXPECT_EQ(files(), before);
 }
@@ -620,13 +610,8 @@ TEST_F(SystemFileTest, AFailedSaveLeavesTheFileInPlaceAndNothingBehind) {
     std::ofstream(dir_ / "buono.vdz.tmp999999999-1") << "left";
     // A column that belongs to no system of the base: the copy does not read back, the file stays.
     a_->col_num[3] = 5000;
-    try {
-        save_system(*a_, at("buono.vdz"));
-        ADD_FAILURE() << "saved";
-    } catch (const SystemFileError& e) {
-        EXPECT_EQ(e.kind(), SystemFileError::Kind::Failed);
-        EXPECT_NE(std::string(e.what()).find("\"buono.vdz\""), std::string::npos) << e.what();
-    }
+    sysfile::testing::expectSystemFileError([&] { save_system(*a_, at("buono.vdz")); },
+                                            SystemFileError::Kind::Failed, "\"buono.vdz\"");
     EXPECT_EQ(rows("buono.vdz"), good);
     std::set<std::string> expected = files();
     EXPECT_EQ(expected.count("buono.vdz.tmp999999999-1"), 0u);

@@ -4,6 +4,7 @@
 #include "core/Module1.h"
 #include "core/WorkbookExport.h"
 #include "sheet/testing.h"
+#include "vb/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,12 @@ namespace {
 
 using std::size_t;
 
-class WorkbookTest : public ::testing::Test {
+class WorkbookTest : public vb::testing::FolderTest {
   protected:
+    WorkbookTest() : FolderTest("vendaro-xlsx") {}
+
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vendaro-xlsx-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        FolderTest::SetUp();
         m_ = std::make_unique<Module1>();
         const char* txt[] = {"0", "1", "2", "M"};
         for (size_t k = 1; k <= 4; ++k)
@@ -41,16 +41,6 @@ class WorkbookTest : public ::testing::Test {
         m_->cond_snap();
         m_->da_elab = false;
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string at(const std::string& name) const { return (dir_ / name).string(); }
-    std::set<std::string> files() const {
-        std::set<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir_))
-            out.insert(e.path().filename().string());
-        return out;
-    }
-
     // n developed columns spread over the whole integral system; column 1 is the last one
     // ("MMMMMMMMMMMM") and column 2 has "M" at position 12 only.
     void develop(Long n) {
@@ -75,7 +65,6 @@ class WorkbookTest : public ::testing::Test {
         m_->xls_righe = righe;
     }
 
-    fs::path dir_;
     std::unique_ptr<Module1> m_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "sheet/testing.h"
 #include "sheet/workbook.h"
+#include "vb/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -18,27 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class WorkbookTest : public ::testing::Test {
+class WorkbookTest : public vb::testing::FolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("sheet-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string at(const std::string& name) const { return (dir_ / name).string(); }
-    std::set<std::string> files() const {
-        std::set<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir_))
-            out.insert(e.path().filename().string());
-        return out;
-    }
+    WorkbookTest() : FolderTest("sheet") {}
     static std::string bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    fs::path dir_;
 };
 
 TEST_F(WorkbookTest, TextCellsReadBackAsText) {

@@ -6,13 +6,12 @@
 
 #include "forms/dialogs.h"
 #include "vb/number.h"
+#include "vb/testing.h"
 
 #include <QApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -46,10 +45,7 @@ inline std::filesystem::path
 copyProgramFolder(const std::filesystem::path& built, const std::string& prefix, const std::string& tag,
                   const std::vector<std::pair<std::string, std::string>>& fresh = {}) {
     namespace fs = std::filesystem;
-    const fs::path folder =
-        fs::temp_directory_path() / (prefix + "-" + tag + "-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
+    const fs::path folder = vb::testing::freshTestFolder(prefix + "-" + tag);
     fs::copy(built, folder, fs::copy_options::recursive);
     for (const auto& [tmpl, work] : fresh)
         fs::copy_file(folder / tmpl, folder / work, fs::copy_options::overwrite_existing);
