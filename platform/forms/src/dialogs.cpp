@@ -4,12 +4,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTranslator>
 
 #include <algorithm>
@@ -85,6 +89,24 @@ QMessageBox::ButtonRole buttonRole(int answer) {
     }
 }
 
+// The room the window frame takes beside its title: the window's icon, its buttons and the
+// margins between them.
+constexpr int kTitleFramePx = 110;
+
+// A box is made wide enough for its frame to show the whole title, as the system's message boxes
+// widen themselves for their caption (a short text under a long title would have it cut short).
+// Called once the box has its icon, text and buttons: setting them lays the box out afresh.
+void fitTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    if (font.pointSizeF() > 0 && font.pointSizeF() < 9) font.setPointSizeF(9);
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleFramePx;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int showRealMessageBox(const QString& prompt, int style, const QString& title) {
     QMessageBox box(dialogParent());
     box.setWindowTitle(title);
@@ -116,6 +138,7 @@ int showRealMessageBox(const QString& prompt, int style, const QString& title) {
     for (std::size_t i = 0; i < answers.size(); ++i) {
         if (answers[i] == vbCancel || answers.size() == 1) box.setEscapeButton(buttons[i]);
     }
+    fitTitle(box);
     box.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (box.clickedButton() == buttons[i]) return answers[i];

@@ -1,7 +1,11 @@
 #include "forms/dialogs.h"
 #include "forms/testapp.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QTimer>
 
 namespace {
 
@@ -47,6 +51,27 @@ TEST_F(FormsTest, ResponderRecordsMessageBoxesAndAnswersInOrder) {
     EXPECT_EQ(second.icon, forms::vbQuestion);
     EXPECT_EQ(second.defaultButton, forms::vbDefaultButton2);
     EXPECT_EQ(r.pending(), 0u);
+}
+
+TEST_F(FormsTest, TheRealMessageBoxIsWideEnoughForItsTitle) {
+    // A short question under a long title, shown as the program shows it outside the tests.
+    const QString title = QStringLiteral("Uscita dal programma");
+    int width = 0, titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QFont bold = box->font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+        width = box->width();
+        box->done(0);
+    });
+    forms::setTestMode(false);
+    forms::msgBox(QStringLiteral("Esci ?"), forms::vbQuestion | forms::vbYesNo, title);
+    forms::setTestMode(true);
+    ASSERT_GT(titleWidth, 0);
+    // The frame shows the title beside its icon and its three buttons.
+    EXPECT_GE(width, titleWidth + 3 * 16 + 16) << "title " << titleWidth << " px";
 }
 
 TEST_F(FormsTest, MessageBoxWithoutTitleShowsTheApplicationTitle) {
