@@ -42,6 +42,11 @@ namespace corvane::testing {
 inline const std::vector<std::string> kFilterForecast = {"1X2", "1X", "1X2", "1X", "1X", "1X", "1X",
                                                          "1X2", "1X", "1X",  "1X", "1X", "1X2"};
 
+// Whether `control` lies wholly inside the client area of `window`, its window.
+inline bool inside_client(const QWidget* control, const QWidget* window) {
+    return window->rect().contains(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+}
+
 class FilterWindowsFixture : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -107,6 +107,9 @@ TEST_F(FrmdistcTest, OpensCentredOverTheMainWindowWithItsControls) {
             EXPECT_EQ(w->Command1->text(), QStringLiteral("&Chiudi"));
             EXPECT_EQ(w->Label4->text(), QStringLiteral("0,000"));
             EXPECT_EQ(w->Label3->text(), QString());
+            for (QWidget* c : w->SSPanel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                EXPECT_TRUE(corvane::testing::inside_client(c, w)) << c->objectName().toStdString();
+            EXPECT_TRUE(corvane::testing::inside_client(w->SSPanel1, w)) << "the panel keeps its edges";
             corvane::testing::save_screenshot(w, "frmdistc");
         }
         EXPECT_TRUE(w->close());

@@ -115,6 +115,8 @@ TEST_F(FrmpiccTest, OpensFromItsButtonAndItsEntryWithItsControls) {
             EXPECT_FALSE(w->Check1[1]->isChecked());
             EXPECT_TRUE(w->Option1->isChecked());
             EXPECT_EQ(w->Text3->text(), QStringLiteral("0"));
+            for (QWidget* c : w->SSPanel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                EXPECT_TRUE(corvane::testing::inside_client(c, w)) << c->objectName().toStdString();
             corvane::testing::save_screenshot(w, "frmpicc");
         }
         EXPECT_TRUE(w->close());

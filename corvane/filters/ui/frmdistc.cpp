@@ -67,7 +67,10 @@ QString single_text(Single v) {
 
 frmdistc::frmdistc(Frmbase* main)
     : filters::FilterWindow(main, filter_frame(QStringLiteral("frmdistc"), 7275, 5025)) {
-    SSPanel1 = forms::panel(this, QStringLiteral("SSPanel1"), 90, 105, 7110, 4755);
+    // The panel stands at its design place, sized to end inside the client area (its design size
+    // of 7110 x 4755 would run past the right and bottom edges and lose its raised border there).
+    SSPanel1 = forms::panel(this, QStringLiteral("SSPanel1"), 90, 105, forms::pxToTwips(width()) - 180,
+                            forms::pxToTwips(height()) - 120);
 
     Grid2 = new forms::FlexGrid(SSPanel1, QStringLiteral("Grid2"), 14, 4, 1, 3);
     forms::placeTw(Grid2, 255, 240, 3060, 3500);

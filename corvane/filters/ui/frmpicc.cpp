@@ -21,8 +21,9 @@ namespace corvane {
 
 namespace {
 
-constexpr int kRangeTopTw = 390; // the ranges, top to bottom inside their frame
-constexpr int kRangeStepTw = 390;
+// The ranges, top to bottom inside their frame, which reaches down to the buttons' bottom edge.
+constexpr int kRangeTopTw = 420;
+constexpr int kRangeStepTw = 465;
 
 bool isOne(const Variant& v) {
     return setting_number(v) == 1.0;
@@ -55,7 +56,7 @@ frmpicc::frmpicc(Frmbase* main)
         forms::setBackColor(l, forms::vbColor(0x00E0E0E0));
 
     // The ranges: the option button stands over the frame's top edge as its title.
-    Frame1 = forms::frame(SSPanel1, QStringLiteral("Frame1"), QString(), 240, 720, 3630, 2355);
+    Frame1 = forms::frame(SSPanel1, QStringLiteral("Frame1"), QString(), 240, 720, 3630, 2850);
     for (int i = 0; i <= 4; ++i) {
         const int top = kRangeTopTw + i * kRangeStepTw;
         forms::label(Frame1, QString(), QStringLiteral("Da:"), 240, top + 45);
@@ -95,9 +96,9 @@ frmpicc::frmpicc(Frmbase* main)
     bindCheck(
         Check2, [] { return isOne(model().picc_escl) ? 1 : 0; }, [](int v) { model().picc_escl = v; });
 
-    Command3 = helpButton(SSPanel1, QStringLiteral("Command3"), 4110, 2730, 600, 345);
-    Command2 = resetButton(SSPanel1, QStringLiteral("Command2"), 4800, 2730, 915, 345);
-    Command1 = closeButton(SSPanel1, QStringLiteral("Command1"), 5805, 2730, 900, 345);
+    Command3 = helpButton(SSPanel1, QStringLiteral("Command3"), 4110, 3225, 600, 345);
+    Command2 = resetButton(SSPanel1, QStringLiteral("Command2"), 4800, 3225, 915, 345);
+    Command1 = closeButton(SSPanel1, QStringLiteral("Command1"), 5805, 3225, 900, 345);
 
     // The boxes: a change selects the mode of its box first, whatever the text, then the box
     // rule stores a number of its range.
