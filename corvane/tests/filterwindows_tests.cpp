@@ -116,6 +116,49 @@ TEST_F(FilterWindowsTest, EachWindowOpensFromItsButtonAndItsMenuEntryOverTheDisa
     EXPECT_TRUE(none.shown().empty());
 }
 
+TEST_F(FilterWindowsTest, EveryEntryOfCondizioniAndItsButtonOpenTheirFilterWindow) {
+    const std::vector<std::pair<QPushButton*, const char*>> buttons = {
+        {main_->cmdcons, "frmcons"}, {main_->cmddistc, "frmdistc"}, {main_->cmddists, "frmdists"},
+        {main_->cmdand, "frmand"},   {main_->cmdor, "frmor"},       {main_->cmdform, "frmfder2"},
+        {main_->cmdint, "frmint"},   {main_->cmdpar, "frmpar"},     {main_->cmdpicc, "frmpicc"},
+        {main_->cmdpres, "Frmpres"}, {main_->cmdseq, "frmseq"},     {main_->cmdsimm, "frmsimm"},
+    };
+    // The entries in menu order, those of "&Filtri" included: each one the window of its button.
+    std::vector<QAction*> entries;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                walk(a->menu());
+            else if (!a->isSeparator())
+                entries.push_back(a);
+        }
+    };
+    walk(main_->mnucond);
+    ASSERT_EQ(entries.size(), buttons.size());
+    const auto opened = [] {
+        std::vector<QString> names;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<filters::FilterWindow*>(w) && w->isVisible()) names.push_back(w->objectName());
+        return names;
+    };
+    DialogResponder none;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QString name = QString::fromLatin1(buttons[i].second);
+        for (int way = 0; way < 2; ++way) {
+            if (way == 0)
+                entries[i]->trigger();
+            else
+                buttons[i].first->click();
+            ASSERT_EQ(opened(), std::vector<QString>{name}) << entries[i]->text().toStdString() << " " << way;
+            EXPECT_FALSE(main_->isEnabled());
+            shown(name)->close();
+            EXPECT_TRUE(opened().empty());
+            EXPECT_TRUE(main_->isEnabled());
+        }
+    }
+    EXPECT_TRUE(none.shown().empty());
+}
+
 TEST_F(FilterWindowsTest, ThePresencesWindowShowsItsControls) {
     DialogResponder none;
     auto* w = open<corvane::Frmpres>(main_->cmdpres, "Frmpres");
