@@ -140,6 +140,23 @@ class FilterWindowsFixture : public ::testing::Test {
             out.insert(r.pos);
         return out;
     }
+    // "Salva" of the developed system to `file`, then "Nuovo", both from the main window.
+    void saveThenNew(const QString& file) {
+        {
+            forms::DialogResponder r{forms::Answer::ofFile(file)};
+            main_->cmdsave->click();
+            EXPECT_EQ(r.shown().size(), 1u) << "the file dialog only";
+        }
+        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        main_->cmdnew->click();
+    }
+    // "Apri" of `file` from the main window over a system changed since "Nuovo": the question
+    // before replacing it is answered Yes.
+    void openOverChanged(const QString& file) {
+        forms::DialogResponder r{forms::Answer::ofFile(file), forms::Answer::ofButton(forms::vbYes)};
+        main_->cmdopen->click();
+        EXPECT_EQ(r.shown().size(), 2u) << "the file dialog and the question";
+    }
     // The positions of the integral's columns that `keep` accepts, counted directly.
     static std::set<Long> direct(const std::function<bool(const std::string&)>& keep) {
         const std::vector<std::string> all = integral(kFilterForecast);

@@ -759,15 +759,7 @@ TEST_F(RunWindowsTest, SettingsComeBackThroughASavedSystem) {
 
     // "Salva", "Nuovo", then "Apri" of the saved file, all from the main window.
     const QString file = QString::fromStdString((folder_ / "sequele.cv2").string());
-    {
-        DialogResponder r{Answer::ofFile(file)};
-        main_->cmdsave->click();
-        ASSERT_EQ(r.shown().size(), 1u);
-    }
-    {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
-        main_->cmdnew->click();
-    }
+    saveThenNew(file);
     EXPECT_EQ(run_settings(), initial);
     main_->Command3->click(); // every sign again, for the filter commands
     {
@@ -789,12 +781,8 @@ TEST_F(RunWindowsTest, SettingsComeBackThroughASavedSystem) {
         i->close();
         EXPECT_TRUE(none.shown().empty());
     }
-    {
-        // The signs chosen since "Nuovo" changed the system: Open asks before replacing it.
-        DialogResponder r{Answer::ofFile(file), Answer::ofButton(forms::vbYes)};
-        main_->cmdopen->click();
-        ASSERT_EQ(r.shown().size(), 2u);
-    }
+    // The signs chosen since "Nuovo" changed the system: Open asks before replacing it.
+    openOverChanged(file);
     EXPECT_EQ(run_settings(), set);
 
     DialogResponder none;

@@ -99,15 +99,7 @@ TEST_F(SavedFiltersTest, SettingsComeBackThroughSalvaNuovoAndApri) {
     EXPECT_FALSE(elaborate().empty());
 
     const QString file = QString::fromStdString((folder_ / "percentuali.cv2").string());
-    {
-        DialogResponder r{Answer::ofFile(file)};
-        main_->cmdsave->click();
-        ASSERT_EQ(r.shown().size(), 1u);
-    }
-    {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
-        main_->cmdnew->click();
-    }
+    saveThenNew(file);
     EXPECT_EQ(settings(), initial);
     main_->Command3->click(); // every sign again, for the filter commands
     {
@@ -133,12 +125,8 @@ TEST_F(SavedFiltersTest, SettingsComeBackThroughSalvaNuovoAndApri) {
         d->close();
         EXPECT_TRUE(none.shown().empty());
     }
-    {
-        // The signs chosen since "Nuovo" changed the system: Open asks before replacing it.
-        DialogResponder r{Answer::ofFile(file), Answer::ofButton(forms::vbYes)};
-        main_->cmdopen->click();
-        ASSERT_EQ(r.shown().size(), 2u);
-    }
+    // The signs chosen since "Nuovo" changed the system: Open asks before replacing it.
+    openOverChanged(file);
     EXPECT_EQ(settings(), set);
 
     DialogResponder none;
