@@ -27,6 +27,7 @@
 #include "forms/controlarray.h"
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "forms/openers.h"
 
 #include <QString>
 
@@ -45,22 +46,14 @@ namespace corvane {
 class DataControl;
 class DBCombo;
 
-class Frmbase : public forms::MainForm {
+class Frmbase : public forms::MainForm, public forms::MainCommands<Frmbase> {
     Q_OBJECT
   public:
     explicit Frmbase(QWidget* parent = nullptr);
     ~Frmbase() override;
 
-    // ---- Openers of the windows and procedures built elsewhere (see the keys above).
-    using Opener = std::function<void()>;
-    static void setOpener(const QString& key, Opener fn);
-    static bool hasOpener(const QString& key);
-    static void clearOpeners();
-    // Runs the opener of `key`; nothing when there is none.
-    static void open(const QString& key);
-
-    // What "Yes" to the exit question runs; by default it ends the program's event loop.
-    static void setEndProgram(std::function<void()> fn);
+    // Openers of the windows and procedures built elsewhere (see the keys above), and the end of
+    // the program: MainCommands.
 
     // ---- Public procedures
     // Tests the percentages of the 13 matches (each match's three boxes must add up to 100,

@@ -33,16 +33,6 @@ namespace corvane {
 
 namespace {
 
-forms::Openers& openers() {
-    static forms::Openers table;
-    return table;
-}
-
-std::function<void()>& endProgram() {
-    static std::function<void()> fn = [] { QCoreApplication::exit(0); };
-    return fn;
-}
-
 const QColor kExitHover(0, 255, 255);
 
 const QString kChangedPrint = QStringLiteral(
@@ -53,26 +43,6 @@ void warn(const QString& text) {
 }
 
 } // namespace
-
-void Frmbase::setOpener(const QString& key, Opener fn) {
-    openers().set(key, std::move(fn));
-}
-
-bool Frmbase::hasOpener(const QString& key) {
-    return openers().has(key);
-}
-
-void Frmbase::clearOpeners() {
-    openers().clear();
-}
-
-void Frmbase::setEndProgram(std::function<void()> fn) {
-    endProgram() = fn ? std::move(fn) : [] { QCoreApplication::exit(0); };
-}
-
-void Frmbase::open(const QString& key) {
-    openers().open(key); // nothing while the window is not part of the program yet
-}
 
 // ---------------------------------------------------------------------------------------------
 // Construction.
@@ -356,14 +326,7 @@ void Frmbase::mnucond_Show() {
 // Leaving the program.
 
 bool Frmbase::exitQuestion() {
-    const int answer =
-        forms::msgBox(QStringLiteral("Sei sicuro di voler uscire ?"), forms::vbQuestion | forms::vbYesNo,
-                      QStringLiteral("Uscita dal programma"));
-    if (answer != forms::vbYes) return false;
-    // Ends at once: nothing is saved and no further question is asked.
-    ending_ = true;
-    endProgram()();
-    return true;
+    return askToEnd(ending_);
 }
 
 void Frmbase::Form_QueryUnload(bool& cancel, int unloadMode) {

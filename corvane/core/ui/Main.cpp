@@ -85,14 +85,7 @@ bool Main(const QString& programFolder) {
 void shutdown() {
     shutdown_frmelab();
     close_side_windows();
-    if (windows().splash) {
-        delete windows().splash.data();
-        windows().splash = nullptr;
-    }
-    if (Frmbase* f = windows().frmbase) {
-        windows().frmbase = nullptr;
-        delete f;
-    }
+    windows().close();
 }
 
 } // namespace corvane

@@ -51,20 +51,14 @@ namespace vendaro {
 constexpr int vbLeftButton = 1;
 constexpr int vbRightButton = 2;
 
-class Frmbase : public forms::MainForm {
+class Frmbase : public forms::MainForm, public forms::MainCommands<Frmbase> {
     Q_OBJECT
   public:
     explicit Frmbase(QWidget* parent = nullptr);
     ~Frmbase() override;
 
-    // ---- Openers of the windows and procedures built elsewhere (see the keys above).
-    static void setOpener(const QString& key, forms::Openers::Opener fn);
-    static bool hasOpener(const QString& key);
-    static void clearOpeners();
-    // Runs the opener of `key`; nothing when there is none.
-    static void open(const QString& key);
-    // What "Yes" to the exit question runs; by default it ends the program's event loop.
-    static void setEndProgram(std::function<void()> fn);
+    // Openers of the windows and procedures built elsewhere (see the keys above), and the end of
+    // the program: MainCommands.
 
     // The sign box, the percentage box and the team list of position p (1..12) and sign code s
     // (1..4): Check1(4(p-1) + s), TxtPic(4(p-1) + s - 1), Combo1(p - 1).

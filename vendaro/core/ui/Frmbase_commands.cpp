@@ -38,41 +38,11 @@ using namespace layout;
 
 namespace {
 
-forms::Openers& openers() {
-    static forms::Openers table;
-    return table;
-}
-
-std::function<void()>& endProgram() {
-    static std::function<void()> fn = [] { QCoreApplication::exit(0); };
-    return fn;
-}
-
 void warn(const QString& text) {
     forms::msgBox(text, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
 }
 
 } // namespace
-
-void Frmbase::setOpener(const QString& key, forms::Openers::Opener fn) {
-    openers().set(key, std::move(fn));
-}
-
-bool Frmbase::hasOpener(const QString& key) {
-    return openers().has(key);
-}
-
-void Frmbase::clearOpeners() {
-    openers().clear();
-}
-
-void Frmbase::open(const QString& key) {
-    openers().open(key); // nothing while the window is not part of the program yet
-}
-
-void Frmbase::setEndProgram(std::function<void()> fn) {
-    endProgram() = fn ? std::move(fn) : [] { QCoreApplication::exit(0); };
-}
 
 // ---------------------------------------------------------------------------------------------
 // Construction.
@@ -418,14 +388,7 @@ void Frmbase::Command2_Click() {
 }
 
 bool Frmbase::exitQuestion() {
-    const int answer =
-        forms::msgBox(QStringLiteral("Sei sicuro di voler uscire ?"), forms::vbQuestion | forms::vbYesNo,
-                      QStringLiteral("Uscita dal programma"));
-    if (answer != forms::vbYes) return false;
-    // Ends at once: no other window is asked or unloaded first.
-    ending_ = true;
-    endProgram()();
-    return true;
+    return askToEnd(ending_);
 }
 
 void Frmbase::Form_QueryUnload(bool& cancel, int) {

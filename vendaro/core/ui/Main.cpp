@@ -68,14 +68,7 @@ bool Main(const QString& programFolder) {
 void shutdown() {
     shutdown_frmelab();
     side_windows().close();
-    if (windows().splash) {
-        delete windows().splash.data();
-        windows().splash = nullptr;
-    }
-    if (Frmbase* f = windows().frmbase) {
-        windows().frmbase = nullptr;
-        delete f;
-    }
+    windows().close();
 }
 
 } // namespace vendaro

@@ -1,7 +1,8 @@
 #pragma once
 // Vendaro's start-up and the windows that live for the whole run.
 
-#include <QPointer>
+#include "forms/programwindows.h"
+
 #include <QString>
 
 namespace vendaro {
@@ -9,11 +10,8 @@ namespace vendaro {
 class Frmbase;
 class frmSplash;
 
-// The windows start-up creates; null before start-up.
-struct Windows {
-    Frmbase* frmbase = nullptr;
-    QPointer<frmSplash> splash; // only until the user closes it
-};
+// The windows start-up creates.
+using Windows = forms::ProgramWindows<Frmbase, frmSplash>;
 Windows& windows();
 
 // The program's entry point: takes the program folder, reads the settings, fills the sign
