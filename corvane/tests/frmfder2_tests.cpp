@@ -369,6 +369,10 @@ TEST_F(Frmfder2Test, TopNReplacesTheListWithTheFormulasMostFrequentInTheArchive)
     EXPECT_TRUE(ticked(w, 4));
     EXPECT_FALSE(ticked(w, 5));
     w->close();
+    w = openFormulas();
+    EXPECT_EQ(w->msktopn->value(), 0) << "opened again, the box is empty";
+    EXPECT_TRUE(ticked(w, 4));
+    w->close();
 }
 
 TEST_F(Frmfder2Test, ResetAsksAndEmptiesTheListButLeavesAbilita) {

@@ -116,8 +116,10 @@ bool frmfder2::widened() const {
 }
 
 void frmfder2::Form_Load() {
-    // A window opened again starts narrow, with an empty chart and the table in enumeration order.
+    // A window opened again starts narrow, with an empty chart and "Top N", and the table in
+    // enumeration order.
     forms::setFormSizeTw(this, kWidthTw, kHeightTw);
+    msktopn->clear();
     loadWidthTw_ = kWidthTw;
     fder_tab_ = formula_table();
     fder_graf_.clear();
