@@ -56,15 +56,9 @@ class SideWindowsTest : public ::testing::Test {
         forms::setDpiOverride(96);
         refreshed_.clear();
         folder_ = corvane::testing::freshRun("side");
-        // A second teams archive to choose from, and a file the list must leave out.
-        fs::copy_file(folder_ / "Squadre.mdb", folder_ / "Squadre2001.mdb");
-        fs::copy_file(folder_ / "Squadre.mdb", folder_ / "Archivio.mdb");
-
-        ASSERT_TRUE(corvane::Main(QString::fromStdString(folder_.string())));
-        main_ = corvane::windows().frmbase;
-        corvane::windows().splash->unload();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(main_->isVisible());
+        sidewin::testing::addTeamsArchives(folder_);
+        main_ = forms::testing::startPastTheSplash(&corvane::Main, &corvane::windows, folder_);
+        ASSERT_NE(main_, nullptr);
         openers_ = corvane::connect_side_windows(
             *main_, [this](const QString& path) { refreshed_.push_back(path.toStdString()); });
     }

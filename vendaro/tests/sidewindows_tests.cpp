@@ -53,16 +53,10 @@ class SideWindowsTest : public ::testing::Test {
         forms::setDpiOverride(96);
         closings_.clear();
         folder_ = vendaro::testing::freshRun("side");
-        // A second teams database to choose from, and a file the list must leave out.
-        fs::copy_file(folder_ / "Squadre.mdb", folder_ / "Squadre2001.mdb");
-        fs::copy_file(folder_ / "Squadre.mdb", folder_ / "Archivio.mdb");
-
+        sidewin::testing::addTeamsArchives(folder_);
         forms::DialogResponder noDialogs;
-        ASSERT_TRUE(vendaro::Main(QString::fromStdString(folder_.string())));
-        main_ = vendaro::windows().frmbase;
-        vendaro::windows().splash->unload();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(main_->isVisible());
+        main_ = forms::testing::startPastTheSplash(&vendaro::Main, &vendaro::windows, folder_);
+        ASSERT_NE(main_, nullptr);
         vendaro::connect_side_windows(*main_, [this](bool changed) { closings_.push_back(changed); });
     }
     void TearDown() override {

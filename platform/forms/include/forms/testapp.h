@@ -5,6 +5,7 @@
 // under test swallows the UnexpectedDialog exception. FormsTest does it for a fixture.
 
 #include "forms/dialogs.h"
+#include "forms/programwindows.h"
 #include "vb/number.h"
 #include "vb/testing.h"
 
@@ -70,6 +71,22 @@ template <class T> T* child(QWidget* w, const char* name) {
     T* c = w->findChild<T*>(QString::fromUtf8(name));
     EXPECT_NE(c, nullptr) << name;
     return c;
+}
+
+// Starts a program (`start`, its Main) on `folder` and closes the splash at once. Returns the main
+// window, shown, or null after a test failure when start-up failed.
+template <class Main, class Splash>
+Main* startPastTheSplash(bool (*start)(const QString&), ProgramWindows<Main, Splash>& (*windows)(),
+                         const std::filesystem::path& folder) {
+    if (!start(QString::fromStdString(folder.string()))) {
+        ADD_FAILURE() << "start-up failed";
+        return nullptr;
+    }
+    Main* main = windows().frmbase;
+    windows().splash->unload();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->isVisible());
+    return main;
 }
 
 // Runs what a closing posted: the pending events, then the deferred deletions.

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -61,6 +62,13 @@ inline void checkBox(QWidget* window, const BoxCase& c, bool leaving) {
     EXPECT_EQ(r.last().buttons, forms::vbOKOnly);
     // The remembered value comes back wholly selected.
     EXPECT_EQ(box->selectedText(), box->text());
+}
+
+// Puts beside the shipped teams archive "Squadre.mdb" a second one to choose from,
+// "Squadre2001.mdb", and a file the settings window's list must leave out, "Archivio.mdb".
+inline void addTeamsArchives(const std::filesystem::path& folder) {
+    std::filesystem::copy_file(folder / "Squadre.mdb", folder / "Squadre2001.mdb");
+    std::filesystem::copy_file(folder / "Squadre.mdb", folder / "Archivio.mdb");
 }
 
 // The rows of a program's settings table tab_ini: each ID_param with its param.
