@@ -4,6 +4,7 @@
 // every development, and developments in both modes compared with a direct count.
 
 #include "core/SystemFile.h"
+#include "core/ui/DBCombo.h"
 #include "filter_windows.h"
 #include "filters/ui/frmdistc.h"
 #include "forms/flexgrid.h"
@@ -70,6 +71,11 @@ class FrmdistcTest : public FilterWindowsFixture {
 };
 
 TEST_F(FrmdistcTest, OpensCentredOverTheMainWindowWithItsControls) {
+    main_->teamPicker(13, 1)->chooseFromList(2);
+    main_->teamPicker(13, 2)->chooseFromList(5);
+    const QString home = main_->teamPicker(13, 1)->currentText(),
+                  away = main_->teamPicker(13, 2)->currentText();
+    ASSERT_FALSE(home.isEmpty() || away.isEmpty());
     DialogResponder none;
     for (int way = 0; way < 2; ++way) {
         if (way == 0)
@@ -91,6 +97,9 @@ TEST_F(FrmdistcTest, OpensCentredOverTheMainWindowWithItsControls) {
             EXPECT_EQ(g->textMatrix(0, 2), QStringLiteral("*"));
             EXPECT_EQ(g->textMatrix(0, 3), QStringLiteral("Rif."));
             EXPECT_EQ(g->textMatrix(13, 2), QStringLiteral("13"));
+            EXPECT_EQ(g->textMatrix(13, 0), home) << "the teams as the main window shows them";
+            EXPECT_EQ(g->textMatrix(13, 1), away);
+            EXPECT_EQ(g->textMatrix(1, 0), QString());
             EXPECT_EQ(g->row(), 1);
             EXPECT_EQ(g->col(), 3);
             EXPECT_EQ(w->Frame1->title(), QStringLiteral("Scegli colonne con:"));
