@@ -343,6 +343,10 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
             std::to_string(static_cast<long long>(d.scalar("SELECT COUNT(*) FROM finale").toDouble()));
         sysfile::writeRows(d, "prospetto", "prosp", rows);
         d.commit();
+        // The working database keeps the space of the rows deleted since it was made (a large
+        // development replaced by a small reduction, the rows of prospetto): the file is saved
+        // without it.
+        d.compact();
         d.close();
     };
     try {

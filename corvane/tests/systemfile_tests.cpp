@@ -662,6 +662,46 @@ TEST_F(SystemFileTest, SaveAfterAReductionHoldsTheReducedColumnsInOrder) {
     EXPECT_EQ(b->rid_fatta, 0);
 }
 
+TEST_F(SystemFileTest, ASavedReductionLeavesTheSpaceOfAnEarlierLargeResultBehind) {
+    // The working database still holds a large development (the reduction was made straight
+    // from the integral after "Nuovo"): the saved file holds the two reduced columns and is no
+    // larger than the same system saved over an empty working database.
+    const auto reduceToTwo = [this] {
+        fill(*a_);
+        a_->redim_rid(10, false);
+        a_->rid_pos[1] = 1;
+        a_->rid_perc[1] = 300;
+        a_->rid_pos[2] = 2592;
+        a_->rid_perc[2] = 200;
+        a_->n_fin(0) = 2;
+        a_->n_fin(1) = 2;
+        a_->rid_fatta = -1;
+    };
+    reduceToTwo();
+    save_system(*a_, at("piccolo.cv2"));
+    {
+        db::Database d = openWork("sist.mdb");
+        d.beginTransaction();
+        db::Statement ins = d.prepare("INSERT INTO finale VALUES (?, ?)");
+        for (int pos = 1; pos <= 60000; ++pos) {
+            ins.bindInt64(1, pos);
+            ins.bindInt64(2, 500);
+            ins.run();
+        }
+        d.commit();
+    }
+    a_ = fresh();
+    reduceToTwo();
+    save_system(*a_, at("due.cv2"));
+
+    EXPECT_LE(fs::file_size(at("due.cv2")), fs::file_size(at("piccolo.cv2")));
+    EXPECT_EQ(finale("due.cv2"), (std::vector<std::pair<long long, long long>>{{1, 300}, {2592, 200}}));
+    auto b = fresh();
+    open_system(*b, at("due.cv2"));
+    expectSameSystem(*a_, *b);
+    EXPECT_EQ(finale("sist.mdb"), (std::vector<std::pair<long long, long long>>{{1, 300}, {2592, 200}}));
+}
+
 TEST_F(SystemFileTest, SaveNamesAndRefusals) {
     fill(*a_);
     EXPECT_EQ(save_system(*a_, at("senza")).path, at("senza.cv2")); // no extension: ".cv2" added

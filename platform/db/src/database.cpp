@@ -381,6 +381,13 @@ bool Database::inTransaction() const {
     return sqlite3_get_autocommit(conn_->get()) == 0;
 }
 
+bool Database::compact() {
+    const double free = scalar("PRAGMA freelist_count").toDouble();
+    if (free <= 0 || free * 4 < scalar("PRAGMA page_count").toDouble()) return false;
+    execute("VACUUM");
+    return true;
+}
+
 bool Database::hasTable(const std::string& name) {
     const vb::Variant v =
         scalar("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE",

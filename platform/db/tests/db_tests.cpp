@@ -451,6 +451,50 @@ TEST_F(DbTest, CopyTemplateReplacesTheWorkFile) {
     EXPECT_EQ(files, 2);
 }
 
+TEST_F(DbTest, CompactDropsTheSpaceOfDeletedRowsAndKeepsTablesOrderAndPassword) {
+    const std::string file = path("grande.mdb");
+    {
+        db::Database d = db::Database::create(file, ";pwd=k");
+        d.executeScript("CREATE TABLE finale (pos INTEGER, perc INTEGER); CREATE INDEX p ON finale(perc);"
+                        "CREATE TABLE prospetto (prosp TEXT);");
+        EXPECT_FALSE(d.compact()) << "nothing to drop";
+        d.beginTransaction();
+        db::Statement ins = d.prepare("INSERT INTO finale VALUES (?, ?)");
+        for (int i = 1; i <= 30000; ++i) {
+            ins.bindInt64(1, i);
+            ins.bindInt64(2, i % 1301);
+            ins.run();
+        }
+        d.commit();
+    }
+    const auto full = fs::file_size(file);
+    const std::vector<std::string> schemaBefore = [&] {
+        db::Database d = db::Database::open(file, ";pwd=k");
+        std::vector<std::string> out;
+        for (db::Recordset rs = d.query("SELECT sql FROM sqlite_master ORDER BY name"); !rs.eof();
+             rs.moveNext())
+            out.push_back(rs.field("sql").toString());
+        d.execute("DELETE FROM finale WHERE pos <= 3000");
+        EXPECT_FALSE(d.compact()) << "a tenth of the file free";
+        d.execute("DELETE FROM finale");
+        for (int pos : {9, 3, 7})
+            d.execute("INSERT INTO finale VALUES (?, 0)", {pos});
+        d.execute("INSERT INTO prospetto VALUES ('a')");
+        EXPECT_TRUE(d.compact());
+        EXPECT_FALSE(d.compact());
+        return out;
+    }();
+    EXPECT_LT(fs::file_size(file) * 10, full);
+    EXPECT_THROW(db::Database::open(file, ";pwd=altra"), db::Error);
+    db::Database d = db::Database::open(file, ";pwd=k");
+    db::Recordset rs = d.table("finale");
+    EXPECT_EQ(ids(rs, "pos"), (std::vector<long long>{9, 3, 7}));
+    std::vector<std::string> schemaAfter;
+    for (db::Recordset r = d.query("SELECT sql FROM sqlite_master ORDER BY name"); !r.eof(); r.moveNext())
+        schemaAfter.push_back(r.field("sql").toString());
+    EXPECT_EQ(schemaAfter, schemaBefore);
+}
+
 TEST_F(DbTest, StatementBulkInsertInOneTransaction) {
     db::Database d = db::Database::create(path("bulk.db"), ";pwd=k");
     d.executeScript("CREATE TABLE finale (pos INTEGER, perc INTEGER)");

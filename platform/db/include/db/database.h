@@ -79,6 +79,12 @@ class Database {
     void rollback();
     bool inTransaction() const;
 
+    // Rewrites the file without the free pages that deleted rows left (outside a transaction),
+    // keeping every table, index and the stored order of the rows. A file whose free pages are
+    // fewer than a quarter of its pages is left as it is: rewriting a large file to win little
+    // space is not worth its time. Returns whether it was rewritten.
+    bool compact();
+
     bool hasTable(const std::string& name);
     // Row id given to the last row inserted through this connection (the counter field's value
     // for a table whose counter is its INTEGER PRIMARY KEY).
