@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "vb/number.h"
+#include "vb/strings.h"
 
 namespace db {
 
@@ -59,6 +60,25 @@ void SettingsRows::write(const std::string& path, const std::string& connect,
         d->rollback();
         throw failed(e.what());
     }
+}
+
+CommonSettings SettingsRows::common() const {
+    CommonSettings c;
+    c.price = leadingLong(1);
+    c.teams = vb::trim(text(2));
+    c.teamsDefault = leadingByte(3);
+    c.season = leadingInteger(4);
+    c.x = leadingInteger(5);
+    c.y = leadingInteger(6);
+    c.dist = leadingInteger(7);
+    c.dist0 = leadingInteger(8);
+    c.conc = leadingByte(9);
+    c.show1 = leadingByte(10);
+    c.show2 = leadingByte(11);
+    c.marks = leadingInteger(12);
+    // Written with "." on every machine; older files hold the regional form.
+    c.factor = storedSingle(13);
+    return c;
 }
 
 void SettingsRows::fail(const std::string& what) const {

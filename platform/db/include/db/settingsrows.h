@@ -23,6 +23,21 @@ class SettingsError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Rows 1 to 13, which every program's settings table holds alike, as start-up converts them.
+struct CommonSettings {
+    std::int32_t price = 0;           // 1: the price of a column, its leading number
+    std::string teams;                // 2: the teams archive in use, without blanks around it
+    std::uint8_t teamsDefault = 0;    // 3: 1 when it is also the default one
+    std::int16_t season = 0;          // 4: the first season of the calculations on the archive
+    std::int16_t x = 0, y = 0;        // 5, 6: the bet slip's first mark
+    std::int16_t dist = 0, dist0 = 0; // 7, 8: between the signs, and between the first sign's marks
+    std::uint8_t conc = 0;            // 9: 1 when the contest and its date are printed
+    std::uint8_t show1 = 0;           // 10, 11: two message switches (a program may not use them)
+    std::uint8_t show2 = 0;
+    std::int16_t marks = 0; // 12: the marks of the bet slip
+    float factor = 0;       // 13: the lire/euro factor, a stored number
+};
+
 class SettingsRows {
   public:
     // Reads rows 1..count of tab_ini from the database at `path`, opened with `connect` (";pwd="
@@ -48,6 +63,9 @@ class SettingsRows {
     // The value as a Boolean, as the language reads a text: True or False (also Vero or Falso,
     // in any letter case), or a number, true when not 0. Throws SettingsError for any other text.
     bool boolean(int id) const;
+    // Rows 1 to 13 read in order, each as CommonSettings says; throws SettingsError for the first
+    // that cannot be read.
+    CommonSettings common() const;
 
     const std::string& path() const { return path_; }
 
