@@ -15,6 +15,7 @@
 #include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/pointer.h"
+#include "forms/questions.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -182,10 +183,7 @@ void showNewSystem(Frmbase& f) {
 void cmdnew_Click() {
     Frmbase* f = windows().frmbase;
     if (!f) return;
-    const int answer =
-        forms::msgBox(QStringLiteral("Attenzione: questa operazione inizializzerà il sistema. Continuare ?"),
-                      forms::vbQuestion | forms::vbOKCancel, QStringLiteral("Avvertenza"));
-    if (answer != forms::vbOK) return;
+    if (!forms::confirmNewSystem()) return;
     Outcome out;
     {
         forms::HourGlass busy;
@@ -211,10 +209,7 @@ void cmdopen_Click() {
 
     // The change test sees the percentage boxes as they stand.
     get_perc();
-    if (m.sist_cmp() == -1 &&
-        forms::msgBox(QStringLiteral("Sostituire il sistema corrente ?"), forms::vbQuestion | forms::vbYesNo,
-                      QStringLiteral("Apri")) != forms::vbYes)
-        return;
+    if (m.sist_cmp() == -1 && !forms::confirmReplaceSystem()) return;
 
     Outcome out;
     OpenResult opened;

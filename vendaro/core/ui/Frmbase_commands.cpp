@@ -16,6 +16,7 @@
 #include "forms/fonts.h"
 #include "forms/menus.h"
 #include "forms/pictures.h"
+#include "forms/questions.h"
 #include "forms/twips.h"
 #include "vb/strings.h"
 
@@ -223,10 +224,7 @@ void Frmbase::loadPictures() {
 void Frmbase::CmdNew_Click() {
     Module1& m = model();
     // 1: nothing changes unless the user confirms.
-    const int answer =
-        forms::msgBox(QStringLiteral("Attenzione: questa operazione inizializzerà il sistema. Continuare ?"),
-                      forms::vbQuestion | forms::vbOKCancel, QStringLiteral("Avvertenza"));
-    if (answer != forms::vbOK) return;
+    if (!forms::confirmNewSystem()) return;
 
     // 2-3: the sign boxes and the model.
     for (int i = 1; i <= 48; ++i)

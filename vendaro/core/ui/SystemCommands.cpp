@@ -15,6 +15,7 @@
 #include "forms/controls.h"
 #include "forms/dialogs.h"
 #include "forms/pointer.h"
+#include "forms/questions.h"
 #include "vb/strings.h"
 
 #include <QCheckBox>
@@ -140,10 +141,7 @@ void cmdopen_Click() {
     // The change test sees the boxes and the team lists as they stand.
     picc_leggi();
     sqd_leggi();
-    if (m.cond_diff() &&
-        forms::msgBox(QStringLiteral("Sostituire il sistema corrente ?"), forms::vbQuestion | forms::vbYesNo,
-                      QStringLiteral("Apri")) != forms::vbYes)
-        return;
+    if (m.cond_diff() && !forms::confirmReplaceSystem()) return;
 
     std::string error, notice;
     {

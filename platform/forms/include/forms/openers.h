@@ -4,7 +4,7 @@
 // sets its opener once at start-up. A command whose window is not part of the program yet has
 // no opener: it keeps its place and its enabling rule and opens nothing.
 
-#include "forms/dialogs.h"
+#include "forms/questions.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -48,9 +48,7 @@ template <class Main> class MainCommands {
     // The exit question "Sei sicuro di voler uscire ?". "Yes" sets `ending` and ends the program
     // at once: nothing is saved and no other window is asked. Returns whether the program ends.
     static bool askToEnd(bool& ending) {
-        const int answer = msgBox(QStringLiteral("Sei sicuro di voler uscire ?"), vbQuestion | vbYesNo,
-                                  QStringLiteral("Uscita dal programma"));
-        if (answer != vbYes) return false;
+        if (!confirmExit()) return false;
         ending = true;
         end()();
         return true;
