@@ -155,9 +155,7 @@ void Module1::rst_distc() {
     distc_on = distc_on_snap = 0;
 }
 
-void Module1::rst_all() {
-    rst_base();
-    rst_sqd();
+void Module1::rst_filters() {
     rst_picc();
     rst_cons();
     rst_int();
@@ -170,6 +168,12 @@ void Module1::rst_all() {
     rst_par();
     rst_simm();
     rst_seq();
+}
+
+void Module1::rst_all() {
+    rst_base();
+    rst_sqd();
+    rst_filters();
     rst_distc();
     rst_rid();
     comb_int = 0;
@@ -180,18 +184,7 @@ void Module1::rst_startup() {
     rst_base();
     rst_sqd();
     rst_ris();
-    rst_picc();
-    rst_cons();
-    rst_int();
-    rst_pres();
-    rst_and();
-    rst_or();
-    rst_fder();
-    rst_dists();
-    rst_exp();
-    rst_par();
-    rst_simm();
-    rst_seq();
+    rst_filters();
     rst_rid();
 }
 

@@ -233,6 +233,8 @@ struct Module1 {
     void rst_seq();   // seq 0 (rows 0..12, as shorts); seq_pres 0; off
     void rst_rid();   // rid_gar 3 (N-2); rid_on 0
     void rst_distc(); // empty reference, distc_rifperc 0, distances 0, symmetric mode, off
+    // The resets of the filters, in their order: rst_picc to rst_seq above.
+    void rst_filters();
     // The reset of "Nuovo": every reset above but rst_ris, in its order, then comb_int and n_col 0.
     void rst_all();
     // The resets of start-up in their order: those of rst_all but rst_distc, and rst_ris. The
