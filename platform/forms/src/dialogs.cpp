@@ -1,5 +1,7 @@
 #include "forms/dialogs.h"
 
+#include "forms/form.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -52,7 +54,11 @@ QString plainText(QString text) {
 }
 
 QWidget* dialogParent() {
-    return QApplication::activeWindow();
+    // Right after a dialog closes no window is active until the window manager gives the
+    // activation back: the next one still stands over the window the user works in, not in the
+    // middle of the screen.
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    return lastActiveWindow();
 }
 
 QString buttonText(int answer) {

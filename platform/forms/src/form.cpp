@@ -58,6 +58,11 @@ QPointer<QWidget>& lastActive() {
 }
 } // namespace
 
+QWidget* lastActiveWindow() {
+    QWidget* w = lastActive();
+    return w && w->isVisible() ? w : nullptr;
+}
+
 // Records `w` as the program's active window; the window active before it is deactivated.
 void noteActive(QWidget* w) {
     QPointer<QWidget> old = lastActive();

@@ -1,10 +1,12 @@
 #include "forms/dialogs.h"
+#include "forms/form.h"
 #include "forms/testapp.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -72,6 +74,28 @@ TEST_F(FormsTest, TheRealMessageBoxIsWideEnoughForItsTitle) {
     ASSERT_GT(titleWidth, 0);
     // The frame shows the title beside its icon and its three buttons.
     EXPECT_GE(width, titleWidth + 3 * 16 + 16) << "title " << titleWidth << " px";
+}
+
+TEST_F(FormsTest, AMessageBoxShownWhileNoWindowIsActiveStandsOverTheWindowActiveLast) {
+    // As right after a file dialog closed: the window manager has not yet given the activation
+    // back to the window the user works in.
+    forms::Form main;
+    main.show();
+    main.activate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QWidget* parent = &main;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        parent = box ? box->parentWidget() : nullptr;
+        if (box) qobject_cast<QMessageBox*>(box)->done(0);
+    });
+    forms::setTestMode(false);
+    forms::msgBox(QStringLiteral("Sostituire il sistema corrente ?"), forms::vbQuestion | forms::vbYesNo,
+                  QStringLiteral("Apri"));
+    forms::setTestMode(true);
+    EXPECT_EQ(parent, &main);
 }
 
 TEST_F(FormsTest, MessageBoxWithoutTitleShowsTheApplicationTitle) {

@@ -118,6 +118,10 @@ class MainForm : public QMainWindow, public FormLifecycle {
 // The lifecycle of a widget when it is a Form or MainForm, else null.
 FormLifecycle* lifecycleOf(QWidget* w);
 
+// The program's window that was active last, while it is still on screen (else null): the owner
+// of a dialog shown while no window is active, as right after another dialog has closed.
+QWidget* lastActiveWindow();
+
 // ---------------------------------------------------------------------------------------------
 // Tool windows: modeless, made modal by hand. The tool window disables its opener when it loads
 // and enables it again when it unloads (a Form or MainForm), closes or is destroyed (any other
