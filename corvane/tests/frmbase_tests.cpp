@@ -110,12 +110,7 @@ class FrmbaseTest : public ::testing::Test {
             press(m, 1);
     }
 
-    bool enabled(const QString& name) {
-        if (auto* a = f().findChild<QAction*>(name)) return a->isEnabled();
-        QWidget* w = f().findChild<QWidget*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w && w->isEnabled();
-    }
+    bool enabled(const QString& name) { return forms::testing::commandEnabled(f(), name); }
     void expectGroup(const QStringList& names, bool on, const char* what) {
         for (const QString& n : names)
             EXPECT_EQ(enabled(n), on) << what << ": " << n.toStdString();

@@ -66,12 +66,7 @@ class MainWindowTest : public ::testing::Test {
     // Every position on the sign s: the integral has one column.
     static void oneSignEverywhere(int s = 2) { clickLabel(s); }
 
-    static bool enabled(const QString& name) {
-        if (auto* a = f().findChild<QAction*>(name)) return a->isEnabled();
-        QWidget* w = f().findChild<QWidget*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w && w->isEnabled();
-    }
+    static bool enabled(const QString& name) { return forms::testing::commandEnabled(f(), name); }
 
     // The two groups of commands, as the model's procedures switch them.
     const QStringList baseGroup{

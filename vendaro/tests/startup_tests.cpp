@@ -50,13 +50,7 @@ class StartupTest : public ::testing::Test {
 
     // Whether the control or menu entry of the main window with this name is enabled.
     static bool enabled(const char* name) {
-        vendaro::Frmbase* f = vendaro::windows().frmbase;
-        const QString n = QString::fromLatin1(name);
-        // A menu is enabled through its action, which carries its name too.
-        if (auto* a = f->findChild<QAction*>(n, Qt::FindChildrenRecursively)) return a->isEnabled();
-        if (auto* w = f->findChild<QWidget*>(n, Qt::FindChildrenRecursively)) return w->isEnabled();
-        ADD_FAILURE() << "no control " << name;
-        return false;
+        return forms::testing::commandEnabled(*vendaro::windows().frmbase, QString::fromLatin1(name));
     }
 
     fs::path folder_;

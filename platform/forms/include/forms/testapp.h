@@ -9,6 +9,7 @@
 #include "vb/number.h"
 #include "vb/testing.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QWidget>
 
@@ -87,6 +88,15 @@ Main* startPastTheSplash(bool (*start)(const QString&), ProgramWindows<Main, Spl
     QCoreApplication::processEvents();
     EXPECT_TRUE(main->isVisible());
     return main;
+}
+
+// Whether the command of `window` named `name` is enabled: a menu or menu entry through its action,
+// which carries the name, or else a control. A test failure when there is neither.
+inline bool commandEnabled(const QWidget& window, const QString& name) {
+    if (auto* a = window.findChild<QAction*>(name)) return a->isEnabled();
+    QWidget* w = window.findChild<QWidget*>(name);
+    EXPECT_NE(w, nullptr) << "no command " << name.toStdString();
+    return w && w->isEnabled();
 }
 
 // Runs what a closing posted: the pending events, then the deferred deletions.
