@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev qt6-translations-l10n libxcb1-dev
   libsqlcipher-dev sqlcipher libssl-dev
   libxlsxwriter-dev unzip
   libgtest-dev libgmock-dev googletest libbenchmark-dev

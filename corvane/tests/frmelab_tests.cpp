@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -478,6 +479,21 @@ TEST_F(FrmelabTest, LoadFollowsTheReductionKindAndUnloadRestoresTheOpener) {
         EXPECT_TRUE(opener_->isEnabled());
         EXPECT_EQ(m.n_fin[0], 2); // the reduction's count is the current result's from now on
     }
+}
+
+// The window stays above the main window until it minimises it: minimised or restored, it takes
+// the main window down and comes back on its own, which a window kept above it could not.
+TEST_F(FrmelabTest, StaysAboveTheMainWindowUntilItMinimisesIt) {
+    open();
+    EXPECT_EQ(w_->windowHandle()->transientParent(), opener_->windowHandle());
+    EXPECT_FALSE(opener_->isMinimized()) << "showing it is no resize";
+    w_->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(opener_->isMinimized());
+    EXPECT_EQ(w_->windowHandle()->transientParent(), nullptr);
+    w_->setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(opener_->isMinimized());
+    ctl<QPushButton>("cmdexit")->click();
+    EXPECT_FALSE(opener_->isMinimized());
 }
 
 TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {

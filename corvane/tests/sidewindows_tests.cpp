@@ -35,6 +35,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -335,7 +336,9 @@ TEST_F(SideWindowsTest, OkRefusesABadArchiveOrAHeaderWithALineBreak) {
 // whole number below before it is stored.
 TEST_F(SideWindowsTest, OkByItsAccessKeyStoresTheWholePositionBelow) {
     corvane::frmopt* opt = openSettings();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(opt));
+    // Its native window counts as active already while the main window it is kept above is: the
+    // keys go to it once it is the program's active window.
+    ASSERT_TRUE(QTest::qWaitFor([opt] { return opt->isActiveWindow(); }));
     auto* x = child<forms::TextBox>(opt, "Text3");
     x->setFocus(Qt::TabFocusReason);
     x->setText(QStringLiteral("12,7"));
@@ -553,6 +556,8 @@ TEST_F(SideWindowsTest, ProgressWindowRebuildsTheColumnListAndGivesBackTheMainWi
     corvane::frmbar bar(main_);
     bar.load();
     EXPECT_EQ(bar.pos(), main_->pos() + QPoint(forms::twipsToPx(2800), forms::twipsToPx(2400)));
+    EXPECT_EQ(bar.windowHandle()->transientParent(), main_->windowHandle())
+        << "it stays above the main window";
     screenshot(&bar, "frmbar");
     bar.show();
     bar.activate(); // the work runs on activation and ends with the unload

@@ -66,7 +66,10 @@ void frmbar::createControls(int widthTw, bool twin) {
 }
 
 void frmbar::Form_Load() {
-    if (main_) forms::placeAtOffset(this, main_, 2800, 2400);
+    if (main_) {
+        forms::placeAtOffset(this, main_, 2800, 2400);
+        forms::keepAboveOpener(this, main_);
+    }
     // A window loaded again shows an empty bar, not where the last rebuild ended.
     ProgressBar3->setValue(ProgressBar3->minimum());
 }

@@ -336,7 +336,10 @@ void frmelab::Form_Resize() {
         m.elab_first = 0;
         return;
     }
-    // Minimising or restoring this window takes the main window down with it.
+    // Minimising or restoring this window takes the main window down with it. From then on this
+    // window is no longer kept above the main window, which would take it down too and keep it
+    // from coming back on its own.
+    forms::freeFromOpener(this);
     if (QWidget* o = opener(); o && !(o->windowState() & Qt::WindowMinimized)) o->showMinimized();
 }
 

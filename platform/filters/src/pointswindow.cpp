@@ -69,7 +69,10 @@ void PointsWindow::showRow() {
 }
 
 void PointsWindow::Form_Load() {
-    if (filter_) forms::placeAtOffset(this, filter_, layout_.dxTw, layout_.dyTw);
+    if (!filter_) return;
+    forms::placeAtOffset(this, filter_, layout_.dxTw, layout_.dyTw);
+    // It leaves its filter window enabled, but clicking there does not bury it.
+    forms::keepAboveOpener(this, filter_);
 }
 
 } // namespace filters

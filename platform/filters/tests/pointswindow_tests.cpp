@@ -1,11 +1,13 @@
 // The points window of toggles: its fifteen toggles in three rows, "On" as Check2 or as Check1(14),
-// a click stored at once, showing a row storing nothing, and its place beside its filter window.
+// a click stored at once, showing a row storing nothing, and its place beside and above its filter
+// window.
 
 #include "filters/pointswindow.h"
 #include "forms/testapp.h"
 #include "forms/twips.h"
 
 #include <QPushButton>
+#include <QWindow>
 
 #include <array>
 #include <vector>
@@ -58,6 +60,9 @@ TEST_F(FormsTest, PointsWindowShowsARowAndStoresEachClick) {
         EXPECT_FALSE(w.toggle(1)->isChecked());
         EXPECT_TRUE(w.stored.empty()) << "showing the row stores nothing";
         EXPECT_EQ(w.pos(), filter.pos() + QPoint(forms::twipsToPx(5600), forms::twipsToPx(-270)));
+        EXPECT_EQ(w.windowHandle()->transientParent(), filter.windowHandle())
+            << "it stays above its filter window";
+        EXPECT_TRUE(filter.isEnabled());
 
         w.toggle(13)->click();
         on->click();

@@ -3,12 +3,14 @@
 #include <QApplication>
 
 #include "forms/twips.h"
+#include "x11stacking.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -252,6 +254,80 @@ void releaseOpener(const std::shared_ptr<OpenerState>& s, bool wasVisible) {
     if (s->focusBack) s->focusBack->setFocus(Qt::OtherFocusReason);
 }
 
+// Makes a tool window's native window transient for its opener's top-level window while the tie
+// holds. The relation is set again on every show, because changing a window's flags may give it a
+// new native window, and the X11 hint once the window is mapped (Qt drops it when it maps an
+// ordinary window).
+class OwnerTie : public QObject {
+  public:
+    static OwnerTie* of(QWidget* tool) {
+        for (QObject* child : tool->children())
+            if (auto* t = dynamic_cast<OwnerTie*>(child)) return t;
+        return new OwnerTie(tool);
+    }
+
+    void tie(QWidget* opener) {
+        opener_ = opener->window();
+        if (FormLifecycle* lc = lifecycleOf(tool_)) {
+            lc->onNextUnload([t = QPointer<OwnerTie>(this)](bool) {
+                if (t) t->untie();
+            });
+        }
+        apply(tool_->isVisible());
+    }
+
+    void untie() {
+        QWindow* w = tool_->windowHandle();
+        QWindow* p = opener_ ? opener_->windowHandle() : nullptr;
+        opener_ = nullptr;
+        if (!w || !p || w->transientParent() != p) return;
+        w->setTransientParent(nullptr);
+        detail::setX11TransientFor(w, nullptr);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == tool_ && opener_) {
+            switch (e->type()) {
+            case QEvent::Show:
+                apply(false); // before Qt maps the window
+                break;
+            case QEvent::ShowToParent:
+                apply(true); // mapped
+                break;
+            case QEvent::WinIdChange:
+                apply(tool_->isVisible());
+                break;
+            case QEvent::Hide:
+                // A plain widget closes by hiding; a Form stays tied until it unloads.
+                if (!e->spontaneous() && !lifecycleOf(tool_)) untie();
+                break;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+  private:
+    explicit OwnerTie(QWidget* tool) : QObject(tool), tool_(tool) { tool->installEventFilter(this); }
+
+    void apply(bool mapped) {
+        if (!opener_ || opener_ == tool_) return;
+        // Native windows for both ends; winId() creates them when they do not exist yet.
+        tool_->winId();
+        opener_->winId();
+        QWindow* w = tool_->windowHandle();
+        QWindow* p = opener_->windowHandle();
+        if (!w || !p) return;
+        if (w->transientParent() != p) w->setTransientParent(p);
+        if (mapped) detail::setX11TransientFor(w, p);
+    }
+
+    QWidget* tool_;
+    QPointer<QWidget> opener_;
+};
+
 QRect outerRectPx(const QWidget* w) {
     return QRect(w->pos(), formOuterSizePx(w));
 }
@@ -270,6 +346,7 @@ void openedBy(QWidget* tool, QWidget* opener, QWidget* focusBack) {
     s->focusBack = focusBack;
     opener->setEnabled(false);
     if (FormLifecycle* lc = lifecycleOf(opener)) lc->markInactive();
+    keepAboveOpener(tool, opener);
 
     if (FormLifecycle* lc = lifecycleOf(tool)) {
         lc->onNextUnload([s](bool wasVisible) { releaseOpener(s, wasVisible); });
@@ -277,6 +354,14 @@ void openedBy(QWidget* tool, QWidget* opener, QWidget* focusBack) {
         s->watcher = new HideWatcher(tool, [s] { releaseOpener(s, true); });
     }
     s->destroyedConn = QObject::connect(tool, &QObject::destroyed, opener, [s] { releaseOpener(s, false); });
+}
+
+void keepAboveOpener(QWidget* tool, QWidget* opener) {
+    OwnerTie::of(tool)->tie(opener);
+}
+
+void freeFromOpener(QWidget* tool) {
+    OwnerTie::of(tool)->untie();
 }
 
 void placeAtOffset(QWidget* tool, const QWidget* opener, int dxTw, int dyTw) {

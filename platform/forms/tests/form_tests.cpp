@@ -205,7 +205,8 @@ TEST_F(FormsTest, AClickOnTheDisabledOpenerBringsTheToolWindowBackInFront) {
     ToolForm tool(&main, nullptr);
     tool.show();
     tool.activate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+    // Kept above the opener, its native window counts as active already while the opener's is.
+    ASSERT_TRUE(QTest::qWaitFor([&tool] { return tool.isActiveWindow(); }));
     ASSERT_FALSE(main.isEnabled());
     const int activations = tool.activations;
 
@@ -227,6 +228,57 @@ TEST_F(FormsTest, AClickOnTheDisabledOpenerBringsTheToolWindowBackInFront) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
     QCoreApplication::processEvents();
     EXPECT_TRUE(main.isActiveWindow());
+}
+
+// A tool window stays above its opener while it is open: its window is transient for the
+// opener's window from its load on (before it is shown), along a chain of tool windows, and lets go
+// when it unloads, closes or is freed.
+TEST_F(FormsTest, ToolWindowStaysAboveItsOpenerWhileOpen) {
+    const auto transientFor = [](QWidget* w) {
+        return w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+    };
+    CountingForm main;
+    main.show();
+    main.activate();
+
+    // main -> filter window (attaches itself on load) -> points window -> chart (a plain widget).
+    ToolForm filter(&main, nullptr);
+    new QPushButton(&filter); // a window with controls
+    filter.load();
+    ASSERT_NE(filter.windowHandle(), nullptr) << "the native window is made for a window not shown yet";
+    EXPECT_EQ(transientFor(&filter), main.windowHandle());
+    forms::setBorderStyle(&filter, forms::FormBorder::Fixed); // new flags before it is shown
+    filter.show();
+    filter.activate();
+    EXPECT_EQ(transientFor(&filter), main.windowHandle());
+
+    ToolForm points(&filter, nullptr);
+    points.show();
+    points.activate();
+    EXPECT_EQ(transientFor(&points), filter.windowHandle());
+    QWidget chart;
+    forms::openToolWindow(&chart, &points, 400, 270);
+    EXPECT_EQ(transientFor(&chart), points.windowHandle());
+
+    chart.close();
+    EXPECT_EQ(transientFor(&chart), nullptr);
+    ASSERT_TRUE(points.unload());
+    EXPECT_EQ(transientFor(&points), nullptr);
+    EXPECT_EQ(transientFor(&filter), main.windowHandle()) << "the window below keeps its own relation";
+    filter.close();
+    EXPECT_EQ(transientFor(&filter), nullptr);
+
+    // Opened again, it is tied again; a window that disables its opener its own way ties itself,
+    // and one that minimises its opener lets go.
+    filter.show();
+    EXPECT_EQ(transientFor(&filter), main.windowHandle());
+    filter.unload();
+    CountingForm own;
+    forms::keepAboveOpener(&own, &main);
+    own.show();
+    EXPECT_EQ(transientFor(&own), main.windowHandle());
+    forms::freeFromOpener(&own);
+    EXPECT_EQ(transientFor(&own), nullptr);
 }
 
 // A window enabled again enables every menu it holds; a menu switched by setMenuEnabled keeps

@@ -223,6 +223,7 @@ void OptionsForm::Form_Load() {
     disabledMain_ = false;
     if (main_) {
         forms::placeAtOffset(this, main_, layout_.dxTw, layout_.dyTw);
+        forms::keepAboveOpener(this, main_);
         if (main_->isEnabled()) {
             main_->setEnabled(false);
             if (forms::FormLifecycle* lc = forms::lifecycleOf(main_)) lc->markInactive();

@@ -6,9 +6,9 @@
 // window's design has it so.
 //
 // Modeless: it leaves its filter window enabled (which registers it with addPointsWindow, so it
-// closes with it). When it loads it places itself at an offset from its filter window. A click
-// on a toggle stores its state (0 or 1) at once through setCell(); showRow() sets the fifteen
-// toggles from cell() and stores nothing.
+// closes with it) and stays above it. When it loads it places itself at an offset from its filter
+// window. A click on a toggle stores its state (0 or 1) at once through setCell(); showRow() sets
+// the fifteen toggles from cell() and stores nothing.
 
 #include "forms/controlarray.h"
 #include "forms/form.h"

@@ -126,10 +126,22 @@ QWidget* lastActiveWindow();
 // Tool windows: modeless, made modal by hand. The tool window disables its opener when it loads
 // and enables it again when it unloads (a Form or MainForm), closes or is destroyed (any other
 // widget); then the focus goes to focusBack, when given, and, when the tool window had been on
-// screen, the opener is activated again.
+// screen, the opener is activated again. While it is open the tool window stays above its
+// opener, as an owned window does: clicking the disabled opener does not bury it.
 
-// Disables the opener and arranges its re-enabling. Placement is left to the caller.
+// Disables the opener, keeps the tool window above it and arranges the re-enabling. Placement is
+// left to the caller.
 void openedBy(QWidget* tool, QWidget* opener, QWidget* focusBack = nullptr);
+
+// Keeps a window above its opener's window until it unloads (a Form or MainForm) or is hidden
+// (any other widget): its window is made transient for the opener's top-level window, which the
+// window manager keeps it above, also along a chain of tool windows. The native window is created
+// at once when needed, so this holds for a window not shown yet. openedBy does this; a window
+// that disables its opener its own way calls it from its Form_Load.
+void keepAboveOpener(QWidget* tool, QWidget* opener);
+// Undoes keepAboveOpener, for a tool window that minimises its opener and stays on screen itself
+// (a window kept above another goes down with it).
+void freeFromOpener(QWidget* tool);
 
 // Places a window at the opener's Left and Top plus an offset in twips.
 void placeAtOffset(QWidget* tool, const QWidget* opener, int dxTw, int dyTw);

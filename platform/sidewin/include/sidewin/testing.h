@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -100,19 +101,27 @@ inline void shootTabs(sidewin::OptionsForm* opt, const std::function<void(const 
 }
 
 // A settings window closed from a main window that something else keeps disabled leaves it so;
-// opened from an enabled main window, its closing enables it again. `open` opens the window.
+// opened from an enabled main window, its closing enables it again. Either way it stays above the
+// main window while it is open. `open` opens the window.
 inline void expectClosingEnablesTheMainWindowOnlyWhenItDisabledIt(QWidget* main,
                                                                   const std::function<QWidget*()>& open) {
+    const auto above = [main](QWidget* w) {
+        return w->windowHandle() && w->windowHandle()->transientParent() == main->windowHandle();
+    };
     main->setEnabled(false);
     QWidget* opt = open();
+    EXPECT_TRUE(above(opt));
     opt->close();
     EXPECT_FALSE(forms::lifecycleOf(opt)->isLoaded());
     EXPECT_FALSE(main->isEnabled());
+    EXPECT_FALSE(above(opt));
     main->setEnabled(true);
     opt = open();
     EXPECT_FALSE(main->isEnabled());
+    EXPECT_TRUE(above(opt));
     opt->close();
     EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(above(opt));
 }
 
 // The product-line window as it opens: its title and its picture at -150 twips; the lower button
