@@ -231,6 +231,13 @@ TEST_F(ArchivesTest, WinningColumnsAreEditedInCapitalsAndAColumnThatIsNoColumnIs
         ASSERT_EQ(r.shown().size(), 1u) << bad;
         EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("La colonna vincente deve avere 13 segni")));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
+        // "&Aggiungi" says so once and leaves the row being edited current.
+        DialogResponder add{Answer::ofButton(forms::vbOK)};
+        w->cmdAdd->click();
+        EXPECT_EQ(add.shown().size(), 1u) << bad;
+        EXPECT_EQ(w->datPrimaryRS->editRow(), 1);
+        EXPECT_EQ(w->grdDataGrid->row(), 1);
+        EXPECT_FALSE(w->datPrimaryRS->onNewRow());
         // Closing with the row refused keeps the window open.
         DialogResponder again{Answer::ofButton(forms::vbOK)};
         w->cmdClose->click();

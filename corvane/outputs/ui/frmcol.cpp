@@ -146,7 +146,11 @@ void frmcol::datPrimaryRS_Error(const QString& description, bool* useDefault) {
 
 void frmcol::cmdAdd_Click() {
     editStarts(model().msg1_show != 0);
-    datPrimaryRS->moveLast();
+    if (!datPrimaryRS->moveLast() && datPrimaryRS->editRow() >= 0) {
+        // The row being edited cannot be stored (its message was shown): it stays current.
+        forms::setBusyPointer(false);
+        return;
+    }
     grdDataGrid->setFocus();
     if (db::Recordset* rs = datPrimaryRS->Recordset())
         grdDataGrid->setRow(static_cast<int>(rs->recordCount()));
