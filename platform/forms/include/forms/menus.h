@@ -1,6 +1,7 @@
 #pragma once
 // Menus named as the programs name them: a menu's objectName and that of its action are the
-// menu's name, an entry's objectName is the entry's name, so tests find both by name.
+// menu's name, an entry's objectName is the entry's name, so tests find both by name. An entry
+// made checkable shows a tick beside it while it is checked and nothing while it is not.
 
 #include <QString>
 
@@ -10,7 +11,8 @@ class QWidget;
 
 namespace forms {
 
-// A menu of a menu bar, or a submenu of a menu (`parent` is the QMenuBar or the QMenu).
+// A menu of a menu bar, or a submenu of a menu (`parent` is the QMenuBar or the QMenu), drawn
+// with the programs' menu style.
 QMenu* addMenu(QWidget* parent, const QString& name, const QString& caption);
 // An entry of a menu bar (a menu without submenu) or of a menu.
 QAction* addMenuEntry(QWidget* parent, const QString& name, const QString& caption);
