@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLibraryInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -53,12 +54,22 @@ QString plainText(QString text) {
     return text;
 }
 
+QWidget* shown(QWidget* w) {
+    return w && w->isVisible() ? w : nullptr;
+}
+
+// The window a dialog stands over: the active window. Right after a dialog closes (a file dialog
+// just chosen from) no window is active until the window manager gives the activation back, and
+// a box without a window would stand in the middle of the screen: then the modal window on top,
+// else the program's window active last, else the main window.
 QWidget* dialogParent() {
-    // Right after a dialog closes no window is active until the window manager gives the
-    // activation back: the next one still stands over the window the user works in, not in the
-    // middle of the screen.
-    if (QWidget* w = QApplication::activeWindow()) return w;
-    return lastActiveWindow();
+    if (QWidget* w = shown(QApplication::activeWindow())) return w;
+    if (QWidget* w = shown(QApplication::activeModalWidget())) return w;
+    if (QWidget* w = lastActiveWindow()) return w;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    }
+    return nullptr;
 }
 
 QString buttonText(int answer) {

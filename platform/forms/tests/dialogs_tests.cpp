@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -76,6 +78,40 @@ TEST_F(FormsTest, TheRealMessageBoxIsWideEnoughForItsTitle) {
     EXPECT_GE(width, titleWidth + 3 * 16 + 16) << "title " << titleWidth << " px";
 }
 
+// The window a real message box stands over, and whether the box stands in its middle.
+struct BoxOwner {
+    QWidget* window = nullptr;
+    bool centred = false;
+};
+
+BoxOwner ownerOfRealBox() {
+    BoxOwner owner;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        owner.window = box->parentWidget();
+        if (owner.window) {
+            const QPoint off = box->frameGeometry().center() - owner.window->frameGeometry().center();
+            owner.centred = off.manhattanLength() <= 4;
+        }
+        box->done(0);
+    });
+    forms::setTestMode(false);
+    forms::msgBox(QStringLiteral("Sostituire il sistema corrente ?"), forms::vbQuestion | forms::vbYesNo,
+                  QStringLiteral("Apri"));
+    forms::setTestMode(true);
+    return owner;
+}
+
+// The same, asked while a window outside the program has the activation.
+BoxOwner ownerOfBoxAskedElsewhere(QWindow& elsewhere) {
+    elsewhere.show();
+    elsewhere.requestActivate();
+    QApplication::processEvents();
+    if (QApplication::activeWindow()) ADD_FAILURE() << "a window of the program is still active";
+    return ownerOfRealBox();
+}
+
 TEST_F(FormsTest, AMessageBoxShownWhileNoWindowIsActiveStandsOverTheWindowActiveLast) {
     // As right after a file dialog closed: the window manager has not yet given the activation
     // back to the window the user works in.
@@ -85,17 +121,46 @@ TEST_F(FormsTest, AMessageBoxShownWhileNoWindowIsActiveStandsOverTheWindowActive
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     QApplication::setActiveWindow(nullptr);
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
-    QWidget* parent = &main;
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        parent = box ? box->parentWidget() : nullptr;
-        if (box) qobject_cast<QMessageBox*>(box)->done(0);
-    });
-    forms::setTestMode(false);
-    forms::msgBox(QStringLiteral("Sostituire il sistema corrente ?"), forms::vbQuestion | forms::vbYesNo,
-                  QStringLiteral("Apri"));
-    forms::setTestMode(true);
-    EXPECT_EQ(parent, &main);
+    EXPECT_EQ(ownerOfRealBox().window, &main);
+}
+
+TEST_F(FormsTest, AMessageBoxStandsOverTheActiveOrModalOrMainWindowNeverTheMiddleOfTheScreen) {
+    // The windows lie away from the middle of the screen, where a box without a window goes.
+    QMainWindow main;
+    main.setGeometry(20, 20, 340, 220);
+    main.show();
+    main.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &main);
+    BoxOwner o = ownerOfRealBox();
+    EXPECT_EQ(o.window, &main);
+    EXPECT_TRUE(o.centred);
+
+    // The window active last is gone and none is active (another program has the activation):
+    // the main window.
+    {
+        forms::Form tool;
+        tool.setGeometry(420, 330, 300, 200);
+        tool.show();
+        tool.activate();
+        QApplication::processEvents();
+    }
+    QWindow elsewhere;
+    o = ownerOfBoxAskedElsewhere(elsewhere);
+    EXPECT_EQ(o.window, &main);
+    EXPECT_TRUE(o.centred);
+
+    // A modal window holds the user, also over the window active last.
+    forms::Form tool;
+    tool.show();
+    tool.activate();
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.setGeometry(420, 330, 300, 200);
+    modal.show();
+    o = ownerOfBoxAskedElsewhere(elsewhere);
+    EXPECT_EQ(o.window, &modal);
+    EXPECT_TRUE(o.centred);
 }
 
 TEST_F(FormsTest, MessageBoxWithoutTitleShowsTheApplicationTitle) {
