@@ -919,10 +919,7 @@ TEST_F(FrmbaseTest, TheExitQuestionEndsOnlyOnYes) {
         DialogResponder r{Answer::ofButton(answer)};
         how();
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_EQ(r.last().text, QStringLiteral("Sei sicuro di voler uscire ?"));
-        EXPECT_EQ(r.last().title, QStringLiteral("Uscita dal programma"));
-        EXPECT_EQ(r.last().icon, forms::vbQuestion);
-        EXPECT_EQ(r.last().buttons, forms::vbYesNo);
+        forms::testing::expectExitQuestion(r.last());
     };
     press(1, 1);
     ask([&] { QTest::mouseClick(w.lblexit, Qt::LeftButton); }, forms::vbNo);

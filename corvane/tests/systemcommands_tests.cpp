@@ -181,11 +181,7 @@ TEST_F(SystemCommandsTest, NewAsksAndOnlyOkResetsTheWindow) {
         DialogResponder r{Answer::ofButton(forms::vbCancel)};
         button("cmdnew")->click();
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_EQ(r.last().text,
-                  QStringLiteral("Attenzione: questa operazione inizializzerà il sistema. Continuare ?"));
-        EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(r.last().icon, forms::vbQuestion);
-        EXPECT_EQ(r.last().buttons, forms::vbOKCancel);
+        forms::testing::expectNewSystemQuestion(r.last());
     }
     EXPECT_EQ(windowState(), developed);
     EXPECT_FALSE(md().annulla.toBool());
@@ -262,10 +258,7 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
         EXPECT_EQ(d.filterIndex, 1);
         EXPECT_EQ(d.flags, 6148);
         EXPECT_EQ(d.initDir, QString::fromStdString(md().app_path.toString()));
-        EXPECT_EQ(r.last().text, QStringLiteral("Sostituire il sistema corrente ?"));
-        EXPECT_EQ(r.last().title, QStringLiteral("Apri"));
-        EXPECT_EQ(r.last().icon, forms::vbQuestion);
-        EXPECT_EQ(r.last().buttons, forms::vbYesNo);
+        forms::testing::expectReplaceSystemQuestion(r.last());
     }
     EXPECT_EQ(windowState(), fresh);
     EXPECT_TRUE(md().annulla.toBool());

@@ -646,10 +646,7 @@ TEST_F(FrmbaseTest, LeavingTheProgramAsksFirst) {
             DialogResponder r{Answer::ofButton(forms::vbNo)};
             w.leave();
             ASSERT_EQ(r.shown().size(), 1u);
-            EXPECT_EQ(r.last().text, QStringLiteral("Sei sicuro di voler uscire ?"));
-            EXPECT_EQ(r.last().title, QStringLiteral("Uscita dal programma"));
-            EXPECT_EQ(r.last().icon, forms::vbQuestion);
-            EXPECT_EQ(r.last().buttons, forms::vbYesNo);
+            forms::testing::expectExitQuestion(r.last());
         }
         EXPECT_EQ(ended, 0);
         EXPECT_TRUE(f().isVisible());
@@ -672,11 +669,7 @@ TEST_F(FrmbaseTest, NuovoAnsweredCancelChangesNothing) {
     DialogResponder r{Answer::ofButton(forms::vbCancel)};
     QTest::mouseClick(f().CmdNew, Qt::LeftButton);
     ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_EQ(r.last().text,
-              QStringLiteral("Attenzione: questa operazione inizializzerà il sistema. Continuare ?"));
-    EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-    EXPECT_EQ(r.last().icon, forms::vbQuestion);
-    EXPECT_EQ(r.last().buttons, forms::vbOKCancel);
+    forms::testing::expectNewSystemQuestion(r.last());
     EXPECT_EQ(m().comb_int, 1);
     EXPECT_EQ(m().base(1, 2), 1);
     EXPECT_EQ(f().percBox(1, 2)->text(), QStringLiteral("100"));

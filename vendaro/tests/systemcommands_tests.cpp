@@ -163,10 +163,7 @@ TEST_F(SystemCommandsTest, OpeningShowsTheStoredSwitchesOverTheWindowsOwn) {
         DialogResponder r{Answer::ofFile(path("spento.vdz")), Answer::ofButton(forms::vbYes)};
         QTest::mouseClick(f().CmdOpen, Qt::LeftButton);
         ASSERT_EQ(r.shown().size(), 2u);
-        EXPECT_EQ(r.last().text, QStringLiteral("Sostituire il sistema corrente ?"));
-        EXPECT_EQ(r.last().title, QStringLiteral("Apri"));
-        EXPECT_EQ(r.last().icon, forms::vbQuestion);
-        EXPECT_EQ(r.last().buttons, forms::vbYesNo);
+        forms::testing::expectReplaceSystemQuestion(r.last());
     }
     EXPECT_FALSE(f().Chkpicc->isChecked());
     EXPECT_EQ(f().Chkpicc->text(), QStringLiteral("Disabilitato"));

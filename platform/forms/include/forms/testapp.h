@@ -90,6 +90,28 @@ Main* startPastTheSplash(bool (*start)(const QString&), ProgramWindows<Main, Spl
     return main;
 }
 
+// The message box `d` showed `text` under `title` with `icon` and `buttons`.
+inline void expectMessage(const ShownDialog& d, const QString& text, const QString& title, int icon,
+                          int buttons) {
+    EXPECT_EQ(d.text, text);
+    EXPECT_EQ(d.title, title);
+    EXPECT_EQ(d.icon, icon);
+    EXPECT_EQ(d.buttons, buttons);
+}
+// The questions of forms/questions.h as the user sees them.
+inline void expectNewSystemQuestion(const ShownDialog& d) {
+    expectMessage(d, QStringLiteral("Attenzione: questa operazione inizializzerà il sistema. Continuare ?"),
+                  QStringLiteral("Avvertenza"), vbQuestion, vbOKCancel);
+}
+inline void expectReplaceSystemQuestion(const ShownDialog& d) {
+    expectMessage(d, QStringLiteral("Sostituire il sistema corrente ?"), QStringLiteral("Apri"), vbQuestion,
+                  vbYesNo);
+}
+inline void expectExitQuestion(const ShownDialog& d) {
+    expectMessage(d, QStringLiteral("Sei sicuro di voler uscire ?"), QStringLiteral("Uscita dal programma"),
+                  vbQuestion, vbYesNo);
+}
+
 // Whether the command of `window` named `name` is enabled: a menu or menu entry through its action,
 // which carries the name, or else a control. A test failure when there is neither.
 inline bool commandEnabled(const QWidget& window, const QString& name) {
