@@ -174,6 +174,18 @@ TEST_F(ArchivesTest, TeamsAreListedBySeriesThenPointsAndEditedInCapitals) {
         EXPECT_EQ(r.last().icon, forms::vbExclamation);
     }
     EXPECT_NE(column(teamsDb(), "SELECT * FROM teams WHERE ID_squadra = " + ids[1], "pti")[0], "300");
+    // Closing with that figure says so again and keeps the window open with the edit, which the
+    // user corrects or drops.
+    {
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        w->cmdClose->click();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().text, QStringLiteral("Errore nell'inserimento."));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(main_->isEnabled());
+        EXPECT_EQ(w->datPrimaryRS->editRow(), 1);
+        EXPECT_EQ(w->DBGrid1->model()->index(1, 3).data().toString(), QStringLiteral("300"));
+    }
     w->datPrimaryRS->cancelEdit();
     w->cmdClose->click();
     EXPECT_FALSE(w->isVisible());

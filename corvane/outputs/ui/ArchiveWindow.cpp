@@ -88,6 +88,12 @@ void ArchiveWindow::editStarts(bool wanted) {
     msg_->raise();
 }
 
+bool ArchiveWindow::storeEdits() {
+    if (data_->editRow() < 0 || data_->updateRecord()) return true;
+    forms::setBusyPointer(false);
+    return false;
+}
+
 void ArchiveWindow::closeArchive(forms::FormLifecycle* listing) {
     forms::setBusyPointer(false);
     if (msg_ && msg_->isLoaded()) msg_->unload();

@@ -45,6 +45,9 @@ class ArchiveWindow : public forms::Form {
     void showRecord();
     // The warning at the first edit of each opening, while `wanted`.
     void editStarts(bool wanted);
+    // Stores the pending edit before the window closes; false when the archive refuses it (its
+    // message was shown): the window then stays open with the edit, to be corrected or dropped.
+    bool storeEdits();
     // The warning and the listing window closed, the pending edit stored and the archive closed.
     void closeArchive(forms::FormLifecycle* listing);
     virtual frmmsg* makeWarning() = 0;

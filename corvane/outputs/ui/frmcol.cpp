@@ -177,7 +177,7 @@ void frmcol::cmdprn_Click() {
 void frmcol::Form_QueryUnload(bool& cancel, int unloadMode) {
     (void)unloadMode;
     // A row that cannot be stored keeps the window open, so the user can correct it.
-    if (!pendingRowValid()) cancel = true;
+    if (!pendingRowValid() || !storeEdits()) cancel = true;
 }
 
 void frmcol::Form_Unload(bool& cancel) {

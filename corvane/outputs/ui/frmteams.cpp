@@ -136,6 +136,12 @@ void frmteams::showEditedTeams() {
         }
 }
 
+void frmteams::Form_QueryUnload(bool& cancel, int unloadMode) {
+    (void)unloadMode;
+    // A figure the archive refuses keeps the window open, so the user can correct it.
+    if (!storeEdits()) cancel = true;
+}
+
 void frmteams::Form_Unload(bool& cancel) {
     (void)cancel;
     closeArchive(prn_.data());

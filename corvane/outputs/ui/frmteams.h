@@ -38,6 +38,7 @@ class frmteams : public ArchiveWindow {
     frmmsg* makeWarning() override;
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Unload(bool& cancel) override;
 
   private:
