@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,22 @@ struct Cleanup {
     }
 };
 
+// The developed integral with its list loaded into rid_col, rid_pos and rid_perc as the reduction
+// loads it; nothing, the benchmark skipped, when the development did not complete.
+std::optional<Module1> loaded_integral(benchmark::State& state) {
+    static Cleanup cleanup;
+    const Developed& d = developed();
+    if (d.rows != 1594323) {
+        state.SkipWithError("the integral was not developed in full");
+        return std::nullopt;
+    }
+    Module1 m = *d.model;
+    m.annulla = Variant(false);
+    db::Database work = db::Database::open(d.dir + "sist.mdb", db::connectString(kPassword));
+    extract2(m, work, ReductionControl{});
+    return m;
+}
+
 void reduce(benchmark::State& state) {
     static Cleanup cleanup;
     const Developed& d = developed();
@@ -105,18 +122,10 @@ BENCHMARK(reduce)
     ->Unit(benchmark::kMillisecond);
 
 void cover_only(benchmark::State& state) {
-    static Cleanup cleanup;
-    const Developed& d = developed();
-    if (d.rows != 1594323) {
-        state.SkipWithError("the integral was not developed in full");
-        return;
-    }
-    Module1 loaded = *d.model;
-    loaded.annulla = Variant(false);
-    {
-        db::Database work = db::Database::open(d.dir + "sist.mdb", db::connectString(kPassword));
-        extract2(loaded, work, ReductionControl{});
-    }
+    const std::optional<Module1> integral = loaded_integral(state);
+    if (!integral) return;
+    const Module1& loaded = *integral;
+    const Long rows = developed().rows;
     Module1 m = loaded;
     Long kept = 0;
     for (auto _ : state) {
@@ -125,10 +134,10 @@ void cover_only(benchmark::State& state) {
         m.rid_pos = loaded.rid_pos;
         m.rid_perc = loaded.rid_perc;
         state.ResumeTiming();
-        kept = greedy_cover(m, d.rows, static_cast<int>(state.range(0)), ReductionControl{}).kept;
+        kept = greedy_cover(m, rows, static_cast<int>(state.range(0)), ReductionControl{}).kept;
     }
     state.counters["columns/s"] =
-        benchmark::Counter(static_cast<double>(d.rows), benchmark::Counter::kIsIterationInvariantRate);
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["kept"] = static_cast<double>(kept);
 }
 BENCHMARK(cover_only)
@@ -141,18 +150,9 @@ BENCHMARK(cover_only)
 // The pairwise greedy on the first columns of the same list, for scale: its cost grows with the
 // columns times the kept ones, so the full list would take hours.
 void pairwise_prefix(benchmark::State& state) {
-    static Cleanup cleanup;
-    const Developed& d = developed();
-    if (d.rows != 1594323) {
-        state.SkipWithError("the integral was not developed in full");
-        return;
-    }
-    Module1 m = *d.model;
-    m.annulla = Variant(false);
-    {
-        db::Database work = db::Database::open(d.dir + "sist.mdb", db::connectString(kPassword));
-        extract2(m, work, ReductionControl{});
-    }
+    std::optional<Module1> integral = loaded_integral(state);
+    if (!integral) return;
+    Module1& m = *integral;
     const Long n = static_cast<Long>(state.range(0));
     const int t = static_cast<int>(state.range(1));
     std::vector<const Byte*> kept;
