@@ -530,6 +530,9 @@ void DBGrid::keyPressEvent(QKeyEvent* e) {
 }
 
 bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // The row being edited could not be left (the move was refused): no editor opens on another
+    // row, as Tab would open on the cell it meant to move to.
+    if (data_ && index.isValid() && data_->editRow() >= 0 && index.row() != data_->editRow()) return false;
     // Announced before the editor opens, so that what the announcement shows (a warning window)
     // cannot close an editor that has just opened.
     const bool mayEdit = index.isValid() && (model()->flags(index) & Qt::ItemIsEditable) &&

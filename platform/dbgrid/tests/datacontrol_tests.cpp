@@ -298,6 +298,27 @@ TEST_F(DataControlTest, TabNeverWrapsFromTheLastCellBackToTheFirstRow) {
     EXPECT_EQ(grid_->col(), 3);
 }
 
+TEST_F(DataControlTest, TabFromARowThatCannotBeLeftOpensNoEditorOnTheNextRow) {
+    // The window refuses to leave the row being edited: the cursor stays on it, with no editor
+    // left open on the next row, so Esc still drops the row's edits.
+    grid_->setFocus();
+    grid_->setCurrentIndex(grid_->model()->index(1, 3));
+    grid_->edit(grid_->currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(grid_->indexWidget(grid_->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("77"));
+    refused_ = DataAction::Bookmark;
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid_->row(), 1);
+    EXPECT_EQ(dc_->editRow(), 1);
+    EXPECT_EQ(grid_->indexWidget(grid_->model()->index(2, 0)), nullptr) << "no editor on the next row";
+    QTest::keyClick(grid_.get(), Qt::Key_Escape);
+    EXPECT_EQ(dc_->editRow(), -1);
+    EXPECT_EQ(shown(1, 3), QStringLiteral("L. 900"));
+}
+
 TEST_F(DataControlTest, TheGridKeepsTheKeyboardAfterTheMessageOfAValueThatDoesNotFit) {
     // The message box takes the focus while the editor's value is refused; once it is answered
     // the keys go to the grid again (Esc drops the row's edits), not to the next control.
