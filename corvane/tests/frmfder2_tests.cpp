@@ -315,6 +315,30 @@ TEST_F(Frmfder2Test, AnArchiveWithoutColumnsShowsAQuestionMarkAndChangesNothing)
     w->close();
 }
 
+TEST_F(Frmfder2Test, AnArchiveThatCannotBeOpenedIsReportedOnceAndTheListStays) {
+    archiveOf({{column(4, 4), 2}});
+    frmfder2* w = openFormulas();
+    ASSERT_NE(w, nullptr);
+    formula(w, 1, 4, 4);
+    type(w, 2, 1, "7");
+    std::filesystem::remove(folder_ / "colonne.mdb");
+    w->msktopn->setText(QStringLiteral("5"));
+    for (QPushButton* b : {w->Command2, w->Command4}) {
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        b->click();
+        ASSERT_EQ(r.shown().size(), 1u) << "the failure only";
+        EXPECT_EQ(r.last().text, QStringLiteral("Impossibile aprire l'archivio delle colonne vincenti."));
+        EXPECT_FALSE(forms::busyPointer());
+        EXPECT_TRUE(ticked(w, 1)) << "the list is unchanged";
+        EXPECT_EQ(model().fder(1, 1), Variant(4));
+        EXPECT_EQ(w->MSFlexGrid1->textMatrix(2, 1), QStringLiteral("7"));
+        EXPECT_EQ(model().fder(2, 1), Variant(7));
+        EXPECT_FALSE(w->widened());
+    }
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+}
+
 TEST_F(Frmfder2Test, TopNReplacesTheListWithTheFormulasMostFrequentInTheArchive) {
     Module1& m = model();
     // Counts 5, 3, 3, 1 for four formulas; 3-3-7 and 4-2-7 tie, and the exchanges put 4-2-7

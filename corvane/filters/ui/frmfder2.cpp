@@ -323,7 +323,9 @@ void frmfder2::Command4_Click() {
         n = kRows;
     }
     clearChart();
-    if (!run_history([this] { return countArchive(); })) return;
+    // An archive that cannot be read is reported by the count and leaves the list as it is.
+    Long columns = 0;
+    if (!run_history([this, &columns] { return columns = countArchive(); }) || columns < 0) return;
     forms::setBusyPointer(true);
     order_formulas(fder_tab_, static_cast<std::size_t>(n));
     int found = 0;
