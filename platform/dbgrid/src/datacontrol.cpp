@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <exception>
 
@@ -420,8 +421,10 @@ bool BoundModel::setData(const QModelIndex& index, const QVariant& value, int ro
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click on the current cell edits it at once (mouseReleaseEvent), not after the wait for a
+    // double click: keys typed meanwhile would be lost.
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::EditKeyPressed);
     verticalHeader()->setDefaultSectionSize(forms::twipsToPx(240));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setFixedWidth(forms::twipsToPx(285));
@@ -527,6 +530,23 @@ void DBGrid::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QTableView::keyPressEvent(e);
+}
+
+void DBGrid::mousePressEvent(QMouseEvent* e) {
+    const QModelIndex at = indexAt(e->pos());
+    pressedCurrent_ = e->button() == Qt::LeftButton && at.isValid() && at == currentIndex()
+                          ? QPersistentModelIndex(at)
+                          : QPersistentModelIndex();
+    QTableView::mousePressEvent(e);
+}
+
+void DBGrid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableView::mouseReleaseEvent(e);
+    const QPersistentModelIndex pressed = pressedCurrent_;
+    pressedCurrent_ = QPersistentModelIndex();
+    if (e->button() != Qt::LeftButton || !pressed.isValid() || indexAt(e->pos()) != pressed) return;
+    if (pressed != currentIndex() || state() == QAbstractItemView::EditingState) return;
+    edit(pressed, QAbstractItemView::AllEditTriggers, nullptr);
 }
 
 bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

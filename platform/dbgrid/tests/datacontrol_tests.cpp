@@ -319,6 +319,32 @@ TEST_F(DataControlTest, TabFromARowThatCannotBeLeftOpensNoEditorOnTheNextRow) {
     EXPECT_EQ(shown(1, 3), QStringLiteral("L. 900"));
 }
 
+TEST_F(DataControlTest, WhatIsTypedRightAfterAClickOnTheCurrentCellIsKept) {
+    // A click on the current cell opens its editor at once: keys typed at once after the click
+    // go into the cell, none is lost while a double click is waited for.
+    grid_->setFocus();
+    const QModelIndex cell = grid_->model()->index(1, 2);
+    grid_->setCurrentIndex(cell);
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, grid_->visualRect(cell).center());
+    for (const QChar c : QStringLiteral("x2")) {
+        QWidget* to = grid_->indexWidget(cell) ? grid_->indexWidget(cell) : grid_.get();
+        QTest::keyClick(to, c.toLatin1());
+    }
+    auto* editor = qobject_cast<QLineEdit*>(grid_->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->text().endsWith(QStringLiteral("x2"))) << editor->text().toStdString();
+
+    // A click on another cell only moves there; typing then replaces that cell's text.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    const QModelIndex other = grid_->model()->index(2, 2);
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, grid_->visualRect(other).center());
+    EXPECT_EQ(grid_->indexWidget(other), nullptr);
+    QTest::keyClicks(grid_.get(), QStringLiteral("1"));
+    editor = qobject_cast<QLineEdit*>(grid_->indexWidget(other));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("1"));
+}
+
 TEST_F(DataControlTest, TheGridKeepsTheKeyboardAfterTheMessageOfAValueThatDoesNotFit) {
     // The message box takes the focus while the editor's value is refused; once it is answered
     // the keys go to the grid again (Esc drops the row's edits), not to the next control.

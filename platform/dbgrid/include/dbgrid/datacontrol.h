@@ -220,13 +220,16 @@ class DBGrid : public QTableView {
     void keyPressEvent(QKeyEvent* e) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
     void follow(); // puts the cursor on the data control's current row
     DataControl* data_ = nullptr;
     bool following_ = false;
-    QPersistentModelIndex edited_;    // the cell whose typed value went into the row
-    QPersistentModelIndex afterEdit_; // the current cell while AfterColEdit is emitted
+    QPersistentModelIndex edited_;         // the cell whose typed value went into the row
+    QPersistentModelIndex afterEdit_;      // the current cell while AfterColEdit is emitted
+    QPersistentModelIndex pressedCurrent_; // the current cell, when the mouse was pressed on it
 };
 
 } // namespace dbgrid
