@@ -21,7 +21,11 @@ fi
 # The tools the build runs (databases made from their SQL text) run sanitized too.
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+# Thread-local storage is not scanned for pointers (use_tls=0): the leak checker of this compiler
+# crashes reading the dynamic TLS of glibc 2.36 ("Tracer caught signal 11") depending on which
+# libraries a test loads. The libraries that keep memory only through their thread data are in
+# lsan.supp instead.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0:use_tls=0"
 # A sanitized compile takes up to 2 GB: no more jobs than the free memory holds, so none is killed.
 free_gb=$(awk '/MemAvailable/ { print int($2 / 1048576) }' /proc/meminfo)
 jobs=$((free_gb / 2))
