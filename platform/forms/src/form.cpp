@@ -332,7 +332,30 @@ QRect outerRectPx(const QWidget* w) {
     return QRect(w->pos(), formOuterSizePx(w));
 }
 
+// How far a window's client area lies inside its outer frame; null while the window manager has
+// not framed it yet (and always off screen).
+QPoint frameOffset(const QWidget* w) {
+    return w->geometry().topLeft() - w->frameGeometry().topLeft();
+}
+
+// Moves a window so that its outer frame's top-left lands at framePos. A window whose native
+// window exists but has never been framed is placed by its client area, so the frame offset of a
+// shown window with the same decoration stands in for its own until the window manager frames it.
+void moveFrameTo(QWidget* w, const QPoint& framePos, const QWidget* reference) {
+    const bool created = w->testAttribute(Qt::WA_WState_Created);
+    const QPoint refOffset =
+        reference && reference != w && reference->isVisible() ? frameOffset(reference) : QPoint();
+    w->move(frameMoveTarget(framePos, frameOffset(w), refOffset, created));
+}
+
 } // namespace
+
+QPoint frameMoveTarget(const QPoint& framePos, const QPoint& ownOffset, const QPoint& referenceOffset,
+                       bool nativeCreated) {
+    // Not created yet: Qt keeps the position as the frame's and applies it once the frame is known.
+    if (!nativeCreated || !ownOffset.isNull()) return framePos;
+    return framePos + referenceOffset;
+}
 
 void bringToFront(QWidget* w) {
     // The off-screen platform of the tests has no stacking order (and says so on every call).
@@ -365,7 +388,7 @@ void freeFromOpener(QWidget* tool) {
 }
 
 void placeAtOffset(QWidget* tool, const QWidget* opener, int dxTw, int dyTw) {
-    tool->move(opener->pos() + QPoint(twipsToPx(dxTw), twipsToPx(dyTw)));
+    moveFrameTo(tool, opener->pos() + QPoint(twipsToPx(dxTw), twipsToPx(dyTw)), opener);
 }
 
 void centreOnScreen(QWidget* tool) {
@@ -373,15 +396,19 @@ void centreOnScreen(QWidget* tool) {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QSize outer = formOuterSizePx(tool);
-    tool->move(area.x() + (area.width() - outer.width()) / 2,
-               area.y() + (area.height() - outer.height()) / 2);
+    moveFrameTo(tool,
+                QPoint(area.x() + (area.width() - outer.width()) / 2,
+                       area.y() + (area.height() - outer.height()) / 2),
+                QApplication::activeWindow());
 }
 
 void centreOver(QWidget* tool, const QWidget* other) {
     const QRect area = outerRectPx(other);
     const QSize outer = formOuterSizePx(tool);
-    tool->move(area.x() + (area.width() - outer.width()) / 2,
-               area.y() + (area.height() - outer.height()) / 2);
+    moveFrameTo(tool,
+                QPoint(area.x() + (area.width() - outer.width()) / 2,
+                       area.y() + (area.height() - outer.height()) / 2),
+                other);
 }
 
 void attachToOpener(QWidget* tool, QWidget* opener, int dxTw, int dyTw, QWidget* focusBack) {

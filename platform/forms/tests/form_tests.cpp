@@ -55,6 +55,28 @@ class ToolForm : public CountingForm {
     QWidget* focusBack_;
 };
 
+// A window created but not yet framed by the window manager is moved by its client area: it
+// must be asked for the frame position plus the opener's frame offset, else it stands a title bar
+// too high the first time it is opened. Framed or not yet created, the frame position is asked.
+TEST(FramePlacement, UnframedCreatedWindowBorrowsTheReferenceFrameOffset) {
+    const QPoint at(93, 46);
+    const QPoint openbox(1, 20);
+    struct Case {
+        QPoint own, reference;
+        bool created;
+        QPoint expected;
+    } cases[] = {
+        {{}, openbox, true, {94, 66}}, // first opening: frame not known yet
+        {openbox, openbox, true, at},  // later openings: its own frame is known
+        {{}, openbox, false, at},      // no native window yet: Qt applies the frame itself
+        {{}, {}, true, at},            // no window manager (off screen): no frame at all
+        {{4, 24}, openbox, true, at},  // its own frame differs: its own is taken as known
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(forms::frameMoveTarget(at, c.own, c.reference, c.created), c.expected)
+            << c.own.x() << ',' << c.own.y() << " created " << c.created;
+}
+
 TEST_F(FormsTest, FormLoadsOnceBeforeShowingAndUnloadsOnRequest) {
     CountingForm f;
     EXPECT_FALSE(f.isLoaded());

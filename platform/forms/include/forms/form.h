@@ -143,7 +143,14 @@ void keepAboveOpener(QWidget* tool, QWidget* opener);
 // (a window kept above another goes down with it).
 void freeFromOpener(QWidget* tool);
 
-// Places a window at the opener's Left and Top plus an offset in twips.
+// What move() is asked for so that a window's outer frame lands at framePos, given how far its
+// client area lies inside its frame (null: not framed yet), the same for a shown window with the
+// same decoration, and whether its native window exists (a window created but never framed is
+// placed by its client area).
+QPoint frameMoveTarget(const QPoint& framePos, const QPoint& ownOffset, const QPoint& referenceOffset,
+                       bool nativeCreated);
+
+// Places a window (its outer frame) at the opener's Left and Top plus an offset in twips.
 void placeAtOffset(QWidget* tool, const QWidget* opener, int dxTw, int dyTw);
 // Centres a window on the screen, or over another window.
 void centreOnScreen(QWidget* tool);
