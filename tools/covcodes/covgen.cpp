@@ -425,13 +425,13 @@ void addAnnealTasks(const Options& opt, Table& tab, std::vector<Task>& tasks) {
 
 // The single annealing runs asked for by --task: shape, group (a, b), moves and seed.
 bool addNamedTasks(const Options& opt, std::vector<Task>& tasks) {
-    for (const std::string& spec : opt.tasks) {
+    for (const std::string& arg : opt.tasks) {
         char name[16] = {}, liftText[16] = {};
         int a = 0, b = 0, sample = 6;
         unsigned long long steps = 0, seed = 0;
         Shape s;
         bool found = false;
-        const int fields = std::sscanf(spec.c_str(), "%15[^:]:%d:%d:%llu:%llu:%d:%15s", name, &a, &b, &steps,
+        const int fields = std::sscanf(arg.c_str(), "%15[^:]:%d:%d:%llu:%llu:%d:%15s", name, &a, &b, &steps,
                                        &seed, &sample, liftText);
         const std::string lifts = liftText;
         const int liftA = static_cast<int>(std::count(lifts.begin(), lifts.end(), 'a'));
@@ -443,7 +443,7 @@ bool addNamedTasks(const Options& opt, std::vector<Task>& tasks) {
                     found = a >= 0 && b >= 0 && a + liftA <= s.d && b + liftB <= s.t && steps > 0;
                 }
         if (!found) {
-            std::fprintf(stderr, "covgen: bad task %s\n", spec.c_str());
+            std::fprintf(stderr, "covgen: bad task %s\n", arg.c_str());
             return false;
         }
         AnnealParams p;
@@ -487,15 +487,15 @@ bool addNamedTasks(const Options& opt, std::vector<Task>& tasks) {
     return true;
 }
 
-struct PolishSpec {
+struct PolishTask {
     Shape shape;
     unsigned long long steps = 0, seed = 0;
     unsigned tenure = 0;
 };
 
-bool parsePolish(const Options& opt, const std::string& spec, PolishSpec& out) {
+bool parsePolish(const Options& opt, const std::string& arg, PolishTask& out) {
     char name[16] = {};
-    if (std::sscanf(spec.c_str(), "%15[^:]:%llu:%u:%llu", name, &out.steps, &out.tenure, &out.seed) != 4 ||
+    if (std::sscanf(arg.c_str(), "%15[^:]:%llu:%u:%llu", name, &out.steps, &out.tenure, &out.seed) != 4 ||
         out.steps == 0)
         return false;
     for (const Shape& c : allShapes(opt.maxLength))
@@ -508,9 +508,9 @@ bool parsePolish(const Options& opt, const std::string& spec, PolishSpec& out) {
 
 // The tabu searches asked for by --polish, each from the best code of its shape when it runs.
 void addPolishTasks(const Options& opt, Table& tab, std::vector<Task>& tasks) {
-    for (const std::string& spec : opt.polishes) {
-        PolishSpec ps;
-        if (!parsePolish(opt, spec, ps)) continue; // checked before the run
+    for (const std::string& arg : opt.polishes) {
+        PolishTask ps;
+        if (!parsePolish(opt, arg, ps)) continue; // checked before the run
         const Shape s = ps.shape;
         TabuParams p;
         p.maxSteps = ps.steps;
@@ -679,10 +679,10 @@ int main(int argc, char** argv) {
     }
     std::vector<Task> named;
     if (!addNamedTasks(opt, named)) return 2;
-    for (const std::string& spec : opt.polishes) {
-        PolishSpec ps;
-        if (!parsePolish(opt, spec, ps)) {
-            std::fprintf(stderr, "covgen: bad polish %s\n", spec.c_str());
+    for (const std::string& arg : opt.polishes) {
+        PolishTask ps;
+        if (!parsePolish(opt, arg, ps)) {
+            std::fprintf(stderr, "covgen: bad polish %s\n", arg.c_str());
             return 2;
         }
     }

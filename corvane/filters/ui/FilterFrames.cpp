@@ -115,7 +115,7 @@ const FilterWindowInfo& filter_window(const QString& window) {
     throw std::out_of_range("no filter window " + window.toStdString());
 }
 
-filters::FrameSpec filter_frame(const QString& window, int widthTw, int heightTw) {
+filters::FrameLayout filter_frame(const QString& window, int widthTw, int heightTw) {
     const FilterWindowInfo& w = filter_window(window);
     return {w.window, w.caption, widthTw, heightTw, w.centred, w.leftTw, w.topTw, w.resetText};
 }

@@ -36,7 +36,7 @@ const std::vector<FilterWindowInfo>& filter_windows();
 // The entry of `window`; throws std::out_of_range for a name not in the table.
 const FilterWindowInfo& filter_window(const QString& window);
 // The frame settings of `window` at its outer size.
-filters::FrameSpec filter_frame(const QString& window, int widthTw, int heightTw);
+filters::FrameLayout filter_frame(const QString& window, int widthTw, int heightTw);
 
 // "Traccia grafico": with the hourglass shown, `compute` clears its histogram and reads the
 // archive into it, returning st_ncol. An archive that cannot be read is reported and one that

@@ -5,9 +5,9 @@
 
 namespace corvane {
 
-GridPoints::GridPoints(QWidget* filterWindow, forms::FlexGrid* grid, const Spec& spec, Cell cell)
-    : filters::PointsWindow(filterWindow, {spec.name, spec.widthTw, spec.heightTw, 5600, -270, false}),
-      grid_(grid), caption_(spec.caption), cell_(std::move(cell)) {}
+GridPoints::GridPoints(QWidget* filterWindow, forms::FlexGrid* grid, const Layout& layout, Cell cell)
+    : filters::PointsWindow(filterWindow, {layout.name, layout.widthTw, layout.heightTw, 5600, -270, false}),
+      grid_(grid), caption_(layout.caption), cell_(std::move(cell)) {}
 
 int GridPoints::filter() const {
     const int n = grid_->col() - kFirstFilterCol + 1;

@@ -22,14 +22,14 @@ namespace corvane {
 class GridPoints : public filters::PointsWindow {
     Q_OBJECT
   public:
-    struct Spec {
+    struct Layout {
         QString name;
         QString caption; // followed by the filter number
         int widthTw, heightTw;
     };
     // cell(n, k): the points table's cell k of filter n.
     using Cell = std::function<Byte&(int n, int k)>;
-    GridPoints(QWidget* filterWindow, forms::FlexGrid* grid, const Spec& spec, Cell cell);
+    GridPoints(QWidget* filterWindow, forms::FlexGrid* grid, const Layout& layout, Cell cell);
 
     // The grid column it shows, 0 before its first activation.
     int column() const { return col_; }

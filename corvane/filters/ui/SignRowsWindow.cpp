@@ -39,8 +39,8 @@ QFrame* rectangle(QWidget* parent, const QString& name, const QRect& px) {
 
 } // namespace
 
-SignRowsWindow::SignRowsWindow(Frmbase* main, const filters::FrameSpec& spec, const Rows& rows)
-    : filters::FilterWindow(main, spec), rows_(rows) {
+SignRowsWindow::SignRowsWindow(Frmbase* main, const filters::FrameLayout& frame, const Rows& rows)
+    : filters::FilterWindow(main, frame), rows_(rows) {
     SSPanel1 = framePanel();
     QGroupBox** frames[3] = {&Frame6, &Frame7, &Frame8};
     const QString frameNames[3] = {QStringLiteral("Frame6"), QStringLiteral("Frame7"),
@@ -76,7 +76,7 @@ SignRowsWindow::SignRowsWindow(Frmbase* main, const filters::FrameSpec& spec, co
                 [this, s, k](int v) { cell(s, k) = static_cast<Byte>(v); });
     }
 
-    const FilterWindowInfo& info = filter_window(spec.name);
+    const FilterWindowInfo& info = filter_window(frame.name);
     const int left = kFrameLeftTw + rows_.frameWidthTw + 120;
     const int height = kFrameTopTw[2] + kFrameHeightTw - kFrameTopTw[0];
     Shape2 = rectangle(SSPanel1, QStringLiteral("Shape2"),

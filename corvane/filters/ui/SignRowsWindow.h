@@ -60,7 +60,7 @@ class SignRowsWindow : public filters::FilterWindow {
     };
 
   protected:
-    SignRowsWindow(Frmbase* main, const filters::FrameSpec& spec, const Rows& rows);
+    SignRowsWindow(Frmbase* main, const filters::FrameLayout& frame, const Rows& rows);
 
     // The model cell of box `index` of sign s; index last + 1 is the sign's "On".
     virtual Byte& cell(int s, int index) = 0;

@@ -69,7 +69,7 @@ frmseq::frmseq(Frmbase* main)
 
     points_ = std::make_unique<GridPoints>(
         this, Grid1,
-        GridPoints::Spec{QStringLiteral("frmpti5"), QStringLiteral("Presenze seq. n."), 2520, 1305},
+        GridPoints::Layout{QStringLiteral("frmpti5"), QStringLiteral("Presenze seq. n."), 2520, 1305},
         [](int n, int k) -> Byte& {
             return model().seq_pti(static_cast<std::size_t>(n), static_cast<std::size_t>(k));
         });

@@ -27,13 +27,13 @@ using testing::TempFolder;
 
 // A line written as its cells joined by '|': "~" is a null cell, and the null cells after the
 // last one set are left out ("SQUADRE:|PRONOSTICO:|PICCHETTO:").
-ReportLine L(std::string_view spec) {
+ReportLine L(std::string_view text) {
     ReportLine l;
     std::size_t c = 0;
     for (std::size_t start = 0; c < 4; ++c) {
-        const std::size_t bar = spec.find('|', start);
+        const std::size_t bar = text.find('|', start);
         const std::string_view cell =
-            spec.substr(start, bar == std::string_view::npos ? spec.npos : bar - start);
+            text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
         if (cell != "~") l.campo[c] = std::string(cell);
         if (bar == std::string_view::npos) break;
         start = bar + 1;

@@ -22,12 +22,12 @@ std::function<void()>& help() {
 
 } // namespace
 
-FilterWindow::FilterWindow(QWidget* opener, FrameSpec spec)
-    : forms::Form(nullptr, Qt::Window), spec_(std::move(spec)), opener_(opener) {
-    setObjectName(spec_.name);
-    setWindowTitle(spec_.caption);
+FilterWindow::FilterWindow(QWidget* opener, FrameLayout frame)
+    : forms::Form(nullptr, Qt::Window), frame_(std::move(frame)), opener_(opener) {
+    setObjectName(frame_.name);
+    setWindowTitle(frame_.caption);
     forms::setBorderStyle(this, forms::FormBorder::Fixed);
-    forms::setFormSizeTw(this, spec_.widthTw, spec_.heightTw);
+    forms::setFormSizeTw(this, frame_.widthTw, frame_.heightTw);
     setFont(forms::defaultFont());
 }
 
@@ -104,7 +104,7 @@ void FilterWindow::unloadPointsWindows() {
 
 void FilterWindow::reset_Click() {
     const int answer =
-        forms::msgBox(spec_.resetText, forms::vbQuestion | forms::vbOKCancel, QStringLiteral("Avvertenza"));
+        forms::msgBox(frame_.resetText, forms::vbQuestion | forms::vbOKCancel, QStringLiteral("Avvertenza"));
     if (answer != forms::vbOK) return;
     resetSettings();
     fill();
@@ -117,11 +117,11 @@ void FilterWindow::history_Click() {
 
 void FilterWindow::Form_Load() {
     if (opener_) {
-        if (spec_.centred) {
+        if (frame_.centred) {
             forms::centreOver(this, opener_);
             forms::openedBy(this, opener_);
         } else {
-            forms::attachToOpener(this, opener_, spec_.leftTw, spec_.topTw);
+            forms::attachToOpener(this, opener_, frame_.leftTw, frame_.topTw);
         }
     }
     if (fillOn_ == FillOn::Load) fill();

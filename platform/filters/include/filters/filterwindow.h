@@ -31,7 +31,7 @@ class QPushButton;
 namespace filters {
 
 // The frame settings of one filter window.
-struct FrameSpec {
+struct FrameLayout {
     QString name;    // the window's objectName
     QString caption; // its caption
     int widthTw = 0; // outer size
@@ -45,12 +45,12 @@ struct FrameSpec {
 class FilterWindow : public forms::Form {
     Q_OBJECT
   public:
-    FilterWindow(QWidget* opener, FrameSpec spec);
+    FilterWindow(QWidget* opener, FrameLayout frame);
 
     // What every "?" of the program's filter windows shows.
     static void setHelp(std::function<void()> fn);
 
-    const FrameSpec& spec() const { return spec_; }
+    const FrameLayout& frame() const { return frame_; }
     QWidget* opener() const { return opener_; }
 
     // Copies the model into the controls: the bound boxes in binding order, then fillControls(),
@@ -112,7 +112,7 @@ class FilterWindow : public forms::Form {
     };
     void connectBox(QCheckBox* box, Setter set);
 
-    FrameSpec spec_;
+    FrameLayout frame_;
     QPointer<QWidget> opener_;
     FillOn fillOn_ = FillOn::Load;
     void unloadPointsWindows();
