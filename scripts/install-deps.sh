@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs to build, test and run; only what is missing.
+# With --list it prints them instead, one a line (scripts/audit-deps.sh checks the list).
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev qt6-translations-l10n libxcb1-dev
   libsqlcipher-dev sqlcipher libssl-dev
-  libxlsxwriter-dev unzip
+  libxlsxwriter-dev zlib1g-dev unzip
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   poppler-utils
-  clang-format
+  clang-format git
 )
+
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
