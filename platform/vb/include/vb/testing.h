@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -58,5 +64,72 @@ class FolderTest : public ::testing::Test {
     std::string prefix_;
     bool italian_;
 };
+
+// Runs `work` in a child process and kills it (SIGKILL) as soon as a file whose name starts with
+// `prefix` is made in `folder` or renamed into it, as a crash at that moment would; returns once
+// the child is gone. A child that ends first is run again, up to five times. True when a child
+// was killed so; false when every one ended first or made no such file within a minute.
+inline bool killWhenMade(const std::string& folder, const std::string& prefix,
+                         const std::function<void()>& work) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0) {
+            ADD_FAILURE() << "cannot watch " << folder;
+            if (watch >= 0) ::close(watch);
+            return false;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            try {
+                work();
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        bool killed = false, ended = false;
+        alignas(inotify_event) char events[8192];
+        for (int waited = 0; !killed && !ended && waited < 60000;) {
+            pollfd p{watch, POLLIN, 0};
+            if (::poll(&p, 1, 5) > 0) {
+                const ssize_t n = ::read(watch, events, sizeof events);
+                for (ssize_t at = 0; !killed && at < n;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                    if (e->len > 0 && std::string(e->name).rfind(prefix, 0) == 0)
+                        killed = ::kill(child, SIGKILL) == 0;
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+                }
+            } else {
+                waited += 5;
+            }
+            int status = 0;
+            if (!killed && ::waitpid(child, &status, WNOHANG) == child) ended = true;
+        }
+        int status = 0;
+        if (!ended) {
+            if (!killed) ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
+        ::close(watch);
+        if (killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
+    }
+    return false;
+}
+
+// A file of `megabytes` MB, large enough for a copy of it to take a while.
+inline void writeLargeFile(const std::filesystem::path& path, int megabytes) {
+    std::ofstream out(path, std::ios::binary);
+    const std::string block(1 << 20, 'x');
+    for (int i = 0; i < megabytes; ++i)
+        out << block;
+}
+
+// The names in `folder` that hold ".tmp": the temporary files a command leaves when it is killed.
+inline std::set<std::string> tempNames(const std::filesystem::path& folder) {
+    std::set<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().find(".tmp") != std::string::npos)
+            out.insert(e.path().filename().string());
+    return out;
+}
 
 } // namespace vb::testing
