@@ -7,17 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vb::testing {
 
@@ -130,6 +134,64 @@ inline std::set<std::string> tempNames(const std::filesystem::path& folder) {
         if (e.path().filename().string().find(".tmp") != std::string::npos)
             out.insert(e.path().filename().string());
     return out;
+}
+
+// Runs `work` in a child process and gives back what it returns (the text of an exception it
+// throws). In the child each folder of `disks` is first made an empty disk of its own of the
+// given size in KB: a tmpfs in the child's own user and mount namespaces, which takes no
+// privileges where the system allows such namespaces (as Debian does). std::nullopt when the
+// system refuses them.
+inline std::optional<std::string> inChild(const std::vector<std::pair<std::string, int>>& disks,
+                                          const std::function<std::string()>& work) {
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        constexpr int kRefused = 77;
+        const auto put = [](const char* file, const std::string& text) {
+            std::ofstream f(file);
+            f << text;
+            f.close();
+            return !f.fail();
+        };
+        if (!disks.empty()) {
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !put("/proc/self/setgroups", "deny") ||
+                !put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+                !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+                ::_exit(kRefused);
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+            for (const auto& [folder, kb] : disks)
+                if (::mount("tmpfs", folder.c_str(), "tmpfs", 0,
+                            ("size=" + std::to_string(kb) + "k").c_str()) != 0)
+                    ::_exit(kRefused);
+        }
+        std::string result;
+        try {
+            result = work();
+        } catch (const std::exception& e) {
+            result = e.what();
+        }
+        for (std::size_t at = 0; at < result.size();) {
+            const ssize_t n = ::write(out[1], result.data() + at, result.size() - at);
+            if (n <= 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string result;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        result.append(buf, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return std::nullopt;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child process failed";
+    return result;
 }
 
 } // namespace vb::testing
