@@ -80,6 +80,8 @@ void rewriteFinale(db::Database& d, const Module1& m) {
 class TextOut {
   public:
     explicit TextOut(const std::string& target) : target_(target), tmp_(vb::tempPathBeside(target)) {
+        // What a writing killed before its rename left in that folder goes first.
+        vb::removeStaleTempsBeside(target);
         try {
             w_.emplace(tmp_);
         } catch (const vb::FileError&) {

@@ -2,6 +2,8 @@
 // splash shown, and the main window shown once the splash is closed.
 
 #include "core/Module1.h"
+#include "core/SystemFile.h"
+#include "core/settings/Passwords.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
 #include "core/ui/frmSplash.h"
@@ -9,6 +11,8 @@
 #include "forms/testapp.h"
 #include "program_folder.h"
 #include "vb/number.h"
+#include "vb/testing.h"
+#include "vb/textfile.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,6 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -99,6 +107,30 @@ TEST_F(StartupTest, ClickOnThePictureClosesTheSplashOnce) {
     forms::testing::settle();
     EXPECT_FALSE(splash);
     EXPECT_TRUE(corvane::windows().frmbase->isVisible());
+}
+
+// A crash while "Apri" copies the chosen file, or while another command writes a temporary file
+// in the program folder, leaves that file; the next start removes it and keeps those of a run
+// still going.
+TEST_F(StartupTest, TheNextStartRemovesWhatKilledCommandsLeft) {
+    const std::string app = folder_.string() + "/";
+    vb::testing::writeLargeFile(folder_ / "grande.cv2", 64);
+    ASSERT_TRUE(vb::testing::killWhenMade(folder_.string(), "sist.mdb.tmp", [&] {
+        corvane::load_passwords(app);
+        auto m = std::make_unique<corvane::Module1>();
+        m->app_path = app;
+        corvane::open_system(*m, app + "grande.cv2");
+    }));
+    ASSERT_FALSE(vb::testing::tempNames(folder_).empty());
+    // Left by a killed report and a killed column list, and one of a run still going (this one).
+    std::ofstream(folder_ / "stama4.mdb.tmp99999999-1") << "resto";
+    std::ofstream(folder_ / "stampa.mdb.tmp99999999-2.Ab12cD") << "resto";
+    const std::string running = fs::path(vb::tempPathBeside(app + "stama4.mdb")).filename().string();
+    std::ofstream(folder_ / running) << "in corso";
+
+    forms::DialogResponder noDialogs;
+    ASSERT_TRUE(corvane::Main(folder()));
+    EXPECT_EQ(vb::testing::tempNames(folder_), std::set<std::string>{running});
 }
 
 TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {

@@ -9,6 +9,7 @@
 #include "sysfile/testing.h"
 #include "vb/number.h"
 #include "vb/testing.h"
+#include "vb/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -889,6 +890,22 @@ TEST_F(SystemFileTest, SaveRemovesWhatAKilledSaveLeft) {
     std::set<std::string> expected(kept.begin(), kept.end());
     expected.insert("nuovo.cv2");
     EXPECT_EQ(left, expected);
+}
+
+// An opening killed before it was done leaves its copy beside "sist.mdb"; the next opening removes
+// it, and leaves the copy of an opening still running and the temporary files of other kinds.
+TEST_F(SystemFileTest, OpenRemovesWhatAKilledOpeningLeft) {
+    saveFilled("buono.cv2");
+    const std::vector<std::string> stale = {"sist.mdb.tmp99999999-1",
+                                            "sist.mdb.tmp99999999-1.tmp99999999-2.Ab12cD"};
+    const std::vector<std::string> kept = {fs::path(vb::tempPathBeside(at("sist.mdb"))).filename().string(),
+                                           "buono.cv2.tmp99999999-3"};
+    for (const auto* names : {&stale, &kept})
+        for (const std::string& n : *names)
+            std::ofstream(dir_ / n) << "resto";
+    auto m = fresh();
+    open_system(*m, at("buono.cv2"));
+    EXPECT_EQ(vb::testing::tempNames(dir_), std::set<std::string>(kept.begin(), kept.end()));
 }
 
 TEST_F(SystemFileTest, RowsAfterTheLastAreIgnored) {

@@ -10,6 +10,7 @@
 
 #include <QDate>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -362,11 +363,10 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
 
     const std::string app = m.app_path;
     const sysfile::Schema schema = templateSchema(app);
-    const std::string work = app + kSystemWork;
-    try {
-        // The work database is made afresh from the template and filled.
-        db::copyTemplate(app + kSystemTemplate, work);
-        db::Database d = db::Database::open(work);
+    // The template's copy beside the target is the work database: filled, read back and renamed
+    // over the target, it leaves no full-size copy of the system in the program folder.
+    const auto fill = [&](const std::string& temp) {
+        db::Database d = db::Database::open(temp);
         d.beginTransaction();
         sysfile::writeRows(d, "prospetto", "prosp", rows);
         {
@@ -379,13 +379,16 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
         }
         d.commit();
         d.close();
-        sysfile::writeThroughTemp(work, path, ".vdz", nullptr,
+    };
+    try {
+        sysfile::writeThroughTemp(app + kSystemTemplate, path, ".vdz", fill,
                                   [&](const std::string& temp) { readSystem(temp, schema); });
-    } catch (const db::Error& e) {
-        throw failed(e.what());
     } catch (const sysfile::WriteFailed& e) {
         throw failed(e.what());
     }
+    // The work copy an earlier save kept there is of no further use.
+    std::error_code ec;
+    std::filesystem::remove(app + kSystemWork, ec);
     m.sist_nome = title;
     return {path, title};
 }

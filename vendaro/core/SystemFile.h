@@ -23,7 +23,8 @@ inline constexpr int kProspettoRows = 7610;
 // The largest system file "Apri" reads: the whole integral of 16,777,216 columns in finale takes
 // under 300 MB.
 inline constexpr std::uintmax_t kMaxSystemFileBytes = 512u << 20;
-// The template of every system file, and the work database a save fills before copying it.
+// The template of every system file, and the work database beside which "Apri" reads its copy of
+// a file (a save fills its copy of the template beside the target instead).
 inline constexpr const char* kSystemTemplate = "Sist.bak";
 inline constexpr const char* kSystemWork = "sist.mdb";
 
@@ -66,11 +67,12 @@ struct SaveResult {
 // "Salva" from the chosen name on. Refuses (SystemFileError) a system without a development
 // (da_elab: NoResult) and one changed since it (cond_diff: Changed; the file would pair the
 // changed settings with the old columns and open as developed); the window reads its boxes and
-// team lists into the model first. Otherwise it copies "Sist.bak" over "sist.mdb", writes the 7610
-// rows and the n_col columns into it, copies it to a temporary file beside the target, reads that
-// back with every check of open_system and renames it over the target, so a failed save never
-// leaves a half-written file in place of a good one (what a killed save left there goes first).
-// Sets sist_nome to the file's name; changes nothing else.
+// team lists into the model first. Otherwise it copies "Sist.bak" to a temporary file beside the
+// target, writes the 7610 rows and the n_col columns into it, reads it back with every check of
+// open_system and renames it over the target, so a failed save never leaves a half-written file
+// in place of a good one (what a killed save left there goes first), and removes a work copy
+// "sist.mdb" an earlier version kept in the program folder. Sets sist_nome to the file's name;
+// changes nothing else.
 SaveResult save_system(Module1& m, const std::string& path);
 
 // The date box's text for a stored date: a valid day/month/year date ("/", "-" or "." between,

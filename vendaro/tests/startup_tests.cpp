@@ -3,6 +3,8 @@
 // work on the main window's controls.
 
 #include "core/Module1.h"
+#include "core/SystemFile.h"
+#include "core/settings/Passwords.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
 #include "core/ui/Module1_ui.h"
@@ -12,6 +14,8 @@
 #include "forms/testapp.h"
 #include "forms/twips.h"
 #include "program_folder.h"
+#include "vb/testing.h"
+#include "vb/textfile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +30,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <set>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -145,6 +153,30 @@ TEST_F(StartupTest, ClickOnThePictureClosesTheSplashOnce) {
     forms::testing::settle();
     EXPECT_FALSE(splash);
     EXPECT_TRUE(vendaro::windows().frmbase->isVisible());
+}
+
+// A crash while "Apri" copies the chosen file, or while the export or a save writes its temporary
+// file in the program folder, leaves that file; the next start removes it and keeps those of a
+// run still going.
+TEST_F(StartupTest, TheNextStartRemovesWhatKilledCommandsLeft) {
+    const std::string app = folder_.string() + "/";
+    vb::testing::writeLargeFile(folder_ / "grande.vdz", 64);
+    ASSERT_TRUE(vb::testing::killWhenMade(folder_.string(), "sist.mdb.tmp", [&] {
+        vendaro::load_passwords(app);
+        auto m = std::make_unique<vendaro::Module1>();
+        m->app_path = app;
+        vendaro::open_system(*m, app + "grande.vdz");
+    }));
+    ASSERT_FALSE(vb::testing::tempNames(folder_).empty());
+    // Left by a killed export and a killed save, and one of a run still going (this one).
+    std::ofstream(folder_ / "nuovo.xlsx.tmp99999999-1") << "resto";
+    std::ofstream(folder_ / "Nuovo.vdz.tmp99999999-2.tmp99999999-3.Ab12cD") << "resto";
+    const std::string running = fs::path(vb::tempPathBeside(app + "nuovo.xlsx")).filename().string();
+    std::ofstream(folder_ / running) << "in corso";
+
+    forms::DialogResponder noDialogs;
+    ASSERT_TRUE(vendaro::Main(folder()));
+    EXPECT_EQ(vb::testing::tempNames(folder_), std::set<std::string>{running});
 }
 
 TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {

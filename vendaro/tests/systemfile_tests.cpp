@@ -282,6 +282,10 @@ void expectSameSystem(const Module1& a, const Module1& b) {
 }
 
 TEST_F(SystemFileTest, SaveThenOpenGivesBackEveryBlockBothCopiesAndTheColumns) {
+    // A work copy an earlier save kept goes with the next save.
+    std::ofstream(dir_ / kSystemWork) << "copia di un salvataggio precedente";
+    std::set<std::string> before = files();
+    before.erase(kSystemWork);
     const SaveResult saved = save_system(*a_, at("giornata.vdz"));
     EXPECT_EQ(saved.path, at("giornata.vdz"));
     EXPECT_EQ(saved.sist_nome, "giornata.vdz");
@@ -289,8 +293,9 @@ TEST_F(SystemFileTest, SaveThenOpenGivesBackEveryBlockBothCopiesAndTheColumns) {
     EXPECT_EQ(rows("giornata.vdz").size(), static_cast<size_t>(kProspettoRows));
     EXPECT_EQ(finale("giornata.vdz"), (std::vector<std::pair<long long, long long>>{
                                           {103, 1}, {203, 7}, {303, 300}, {403, 1296}, {503, 42}}));
-    // The work database holds the same system.
-    EXPECT_EQ(rows("sist.mdb"), rows("giornata.vdz"));
+    // Nothing else is left in the program folder: no work copy, no temporary file.
+    before.insert("giornata.vdz");
+    EXPECT_EQ(files(), before);
 
     // Opened over a system with other settings, and an exclusion of results changed since its
     // development, which the file does not hold.

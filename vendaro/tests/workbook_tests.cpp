@@ -5,6 +5,7 @@
 #include "core/WorkbookExport.h"
 #include "sheet/testing.h"
 #include "vb/testing.h"
+#include "vb/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,51 @@ TEST_F(WorkbookTest, RefusalsAndFailuresLeaveTheUsersFile) {
     EXPECT_EQ(export_workbook(*m_, at("MIO.XLSX")), at("MIO.XLSX"));
     EXPECT_EQ(export_workbook(*m_, at("mio.xlsx")), at("mio.xlsx"));
     EXPECT_EQ(sheet::testing::readFirstSheet(at("mio.xlsx")).text.size(), 3u);
+}
+
+// An export killed before its workbook took its name leaves the temporary file; the next export
+// into that folder removes it, and keeps what is not a workbook's and what a run still going writes.
+TEST_F(WorkbookTest, TheNextExportRemovesWhatAKilledExportLeft) {
+    layout(1, true);
+    develop(65535);
+    ASSERT_TRUE(vb::testing::killWhenMade(dir_.string(), "ucciso.xlsx.tmp",
+                                          [&] { export_workbook(*m_, at("ucciso.xlsx")); }));
+    ASSERT_EQ(vb::testing::tempNames(dir_).size(), 1u);
+    const std::string other = "sistema.vdz.tmp99999999-1";
+    std::ofstream(at(other)) << "resto";
+    const std::string running = fs::path(vb::tempPathBeside(at("ucciso.xlsx"))).filename().string();
+    std::ofstream(at(running)) << "in corso";
+
+    develop(3);
+    export_workbook(*m_, at("altro.xlsx"));
+    EXPECT_EQ(vb::testing::tempNames(dir_), (std::set<std::string>{other, running}));
+    EXPECT_EQ(files().count("ucciso.xlsx"), 0u);
+}
+
+// A disk that fills while the workbook is written: the message says so, and the user's workbook
+// stays as it was with nothing beside it. Run in a child process whose folder is a small disk of
+// its own.
+TEST_F(WorkbookTest, AFullDiskIsReportedAndTheUsersWorkbookStays) {
+    layout(1, true);
+    develop(65535);
+    const fs::path disk = dir_ / "disco";
+    fs::create_directory(disk);
+    const auto outcome = vb::testing::inChild({{disk.string(), 64}}, [&] {
+        std::ofstream((disk / "mio.xlsx").string()) << "the user's workbook";
+        std::string out = "written";
+        try {
+            export_workbook(*m_, (disk / "mio.xlsx").string());
+        } catch (const ExportError& e) {
+            out = e.what();
+        }
+        for (const auto& e : fs::directory_iterator(disk))
+            out += "\n" + e.path().filename().string();
+        std::ifstream in(disk / "mio.xlsx", std::ios::binary);
+        return out + "\n" + std::string(std::istreambuf_iterator<char>(in), {});
+    });
+    if (!outcome) GTEST_SKIP() << "this system gives no disk of its own to a test";
+    EXPECT_EQ(*outcome, "Impossibile salvare le colonne nel file \"mio.xlsx\": il disco è pieno.\n"
+                        "mio.xlsx\nthe user's workbook");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "outputs/ui/frmcol.h"
 #include "outputs/ui/frmteams.h"
 #include "vb/strings.h"
+#include "vb/textfile.h"
 
 namespace corvane {
 
@@ -48,6 +49,7 @@ bool Main(const QString& programFolder) {
 
     // 1-3: the program folder always ends with the separator; default file names.
     const std::string app_path = vb::appPath(programFolder.toStdString());
+    vb::removeAllStaleTemps(app_path); // what commands killed in an earlier run left there
 
     // 4-6: the settings. A failure is reported and start-up ends before any window appears.
     try {

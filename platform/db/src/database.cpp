@@ -5,6 +5,7 @@
 #include "internal.h"
 #include "keycache.h"
 #include "vb/number.h"
+#include "vb/textfile.h"
 
 #include <cctype>
 #include <cerrno>
@@ -444,7 +445,8 @@ void copyTemplate(const std::string& templatePath, const std::string& workPath) 
         ::close(in);
         throw fail("non è un file");
     }
-    std::string tmp = workPath + ".XXXXXX";
+    // Named with the process id, so that what a killed copy leaves is known to be stale.
+    std::string tmp = vb::tempPathBeside(workPath) + ".XXXXXX";
     const int out = ::mkstemp(tmp.data());
     if (out < 0) {
         const int e = errno;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -82,6 +83,31 @@ TEST_F(WorkbookTest, MisuseAndFailuresAreReported) {
     EXPECT_THROW(lost.save(), sheet::SheetError);
     EXPECT_THROW(lost.save(), sheet::SheetError); // closed once
     EXPECT_TRUE(files().empty());
+}
+
+// The library keeps the cells in temporary files of its own and does not check their writes: a
+// full temporary folder of the system must not give a workbook without them. Run in a child
+// process whose "/tmp" is a full disk of its own; the workbook's folder is reached through a
+// handle opened before.
+TEST_F(WorkbookTest, AFullSystemTemporaryFolderLosesNoCell) {
+    const int folder = ::open(dir_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    const auto outcome = vb::testing::inChild({{"/tmp", 4}}, [&] {
+        std::ofstream("/tmp/pieno", std::ios::binary) << std::string(1 << 20, 'x');
+        sheet::TextWorkbook wb("/proc/self/fd/" + std::to_string(folder) + "/a.xlsx");
+        for (std::uint32_t r = 1; r <= 20000; ++r)
+            for (std::uint32_t c = 1; c <= 12; ++c)
+                wb.text(r, c, "M");
+        wb.save();
+        return std::string("saved");
+    });
+    ::close(folder);
+    if (!outcome) GTEST_SKIP() << "this system gives no disk of its own to a test";
+    ASSERT_EQ(*outcome, "saved");
+    const sheet::testing::Sheet s = sheet::testing::readFirstSheet(at("a.xlsx"));
+    EXPECT_EQ(s.text.size(), 240000u);
+    EXPECT_EQ(s.text.at({20000, 12}), "M");
+    EXPECT_EQ(files(), std::set<std::string>{"a.xlsx"});
 }
 
 } // namespace

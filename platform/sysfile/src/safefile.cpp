@@ -31,6 +31,8 @@ vb::TempFile copyForReading(const std::string& path, const std::string& beside, 
         const std::uintmax_t size = fs::file_size(path, ec);
         if (!ec && size > maxBytes) throw BadData("è troppo grande per un file di sistema");
     }
+    // What an opening killed before it was done left there goes first.
+    vb::removeStaleTempsBeside(beside);
     vb::TempFile copy(beside);
     db::copyTemplate(path, copy.path());
     return copy;

@@ -2,11 +2,13 @@
 
 #include "utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <signal.h>
 #include <unistd.h>
 #include <utility>
@@ -176,27 +178,45 @@ bool digits(std::string_view s, std::size_t& i, long long* value = nullptr) {
     return i > start;
 }
 
-// The process whose pid a temporary name of `targetSuffix` carries, or 0 when `name` is no such
-// name: "<target><suffix>.tmp<pid>-<n>", then nothing, "-journal", "-wal", "-shm" or "." and six
-// letters or digits.
-long long tempOwner(std::string_view name, std::string_view targetSuffix) {
-    const std::size_t at = name.rfind(".tmp");
-    if (at == std::string_view::npos || !iendsWith(name.substr(0, at), targetSuffix) ||
-        at == targetSuffix.size())
-        return 0;
-    std::size_t i = at + 4;
-    long long pid = 0;
-    if (!digits(name, i, &pid) || i >= name.size() || name[i] != '-') return 0;
-    ++i;
-    if (!digits(name, i)) return 0;
-    const std::string_view rest = name.substr(i);
-    if (rest.empty() || rest == "-journal" || rest == "-wal" || rest == "-shm") return pid;
-    if (rest.size() == 7 && rest[0] == '.') {
-        for (char c : rest.substr(1))
-            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return 0;
-        return pid;
+// A temporary name: "<target>.tmp<pid>-<n>", the same again for a temporary of that temporary
+// (a copy made into it), then nothing, "-journal", "-wal", "-shm" or "." and six letters or digits.
+// The target is the name before the first such group; the pids are those of the groups.
+struct TempName {
+    std::string_view target;
+    std::vector<long long> pids;
+};
+
+// The pid groups from `i` on, then a valid end; false when the rest of `name` is not that.
+bool tempGroups(std::string_view name, std::size_t i, std::vector<long long>& pids) {
+    pids.clear();
+    while (name.compare(i, 4, ".tmp") == 0) {
+        std::size_t j = i + 4;
+        long long pid = 0;
+        if (!digits(name, j, &pid) || j >= name.size() || name[j] != '-') break;
+        ++j;
+        if (!digits(name, j)) break;
+        pids.push_back(pid);
+        i = j;
     }
-    return 0;
+    if (pids.empty()) return false;
+    const std::string_view rest = name.substr(i);
+    if (rest.empty() || rest == "-journal" || rest == "-wal" || rest == "-shm") return true;
+    if (rest.size() != 7 || rest[0] != '.') return false;
+    for (char c : rest.substr(1))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    return true;
+}
+
+std::optional<TempName> tempName(std::string_view name) {
+    TempName t;
+    for (std::size_t at = name.find(".tmp", 1); at != std::string_view::npos;
+         at = name.find(".tmp", at + 1)) {
+        if (tempGroups(name, at, t.pids)) {
+            t.target = name.substr(0, at);
+            return t;
+        }
+    }
+    return std::nullopt;
 }
 
 bool running(long long pid) {
@@ -204,18 +224,40 @@ bool running(long long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-} // namespace
-
-void removeStaleTemps(const std::string& folder, std::string_view targetSuffix) {
+// Removes from `folder` the regular files with a temporary name whose target `ofKind` takes and
+// whose processes no longer run.
+template <class OfKind> void removeStale(const std::string& folder, OfKind ofKind) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder.empty() ? std::string(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const long long pid = tempOwner(name, targetSuffix);
-        if (pid == 0 || running(pid)) continue;
+        const std::optional<TempName> t = tempName(name);
+        if (!t || !ofKind(t->target) || std::any_of(t->pids.begin(), t->pids.end(), running)) continue;
         std::error_code e2;
         if (fs::is_regular_file(it->symlink_status(e2))) fs::remove(it->path(), e2);
     }
+}
+
+} // namespace
+
+void removeStaleTemps(const std::string& folder, std::string_view targetSuffix) {
+    removeStale(folder, [&](std::string_view target) {
+        return target.size() > targetSuffix.size() && iendsWith(target, targetSuffix);
+    });
+}
+
+void removeAllStaleTemps(const std::string& folder) {
+    removeStale(folder, [](std::string_view) { return true; });
+}
+
+void removeStaleTempsBeside(const std::string& target) {
+    const std::filesystem::path p(target);
+    const std::string ext = p.extension().string();
+    const std::string name = p.filename().string();
+    removeStale(p.parent_path().string(), [&](std::string_view t) {
+        return ext.empty() ? t == name : t.size() > ext.size() && iendsWith(t, ext);
+    });
 }
 
 } // namespace vb

@@ -12,6 +12,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -116,6 +118,57 @@ TEST_F(vbTextFiles, TemporaryFilesOfAKilledWriterAreRemoved) {
     vb::removeStaleTemps(dir.path().toStdString(), ".CV2");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               QStringList{QString::fromStdString(std::filesystem::path(mine).filename().string())});
+}
+
+// What killed commands leave in the program folder: every temporary name of a process that no
+// longer runs goes at start-up, and at the next command of its kind those of its kind; the files
+// of a running process (this one) and every other file stay.
+TEST_F(vbTextFiles, StaleTemporaryFilesOfEveryKindAreRemoved) {
+    namespace fs = std::filesystem;
+    const std::string dead = "99999999"; // above any process id the system gives
+    const std::string live = std::to_string(::getpid());
+    const std::vector<std::string> staleMdb = {
+        "sist.mdb.tmp" + dead + "-1",                                            // the copy of an opening
+        "sist.mdb.tmp" + dead + "-1.tmp" + dead + "-2.Ab12cD",                   // killed while it was copied
+        "stama4.MDB.tmp" + dead + "-3-journal",                                  // a report database
+        "stampa.mdb.tmp" + dead + "-4.XyZ789"};                                  // a template being copied
+    const std::vector<std::string> staleOther = {"nuovo.xlsx.tmp" + dead + "-5", // a workbook
+                                                 "a.tmp.cv2.tmp" + dead +
+                                                     "-6-wal"}; // ".tmp" in the target's name
+    const std::vector<std::string> kept = {"sist.mdb.tmp" + live + "-1",
+                                           "sist.mdb.tmp" + live + "-1.tmp" + live + "-2.Ab12cD",
+                                           "sist.mdb",
+                                           "note.tmp",
+                                           ".tmp" + dead + "-1",
+                                           "x.tmp" + dead + "-",
+                                           "x.tmp" + dead + "-1.b",
+                                           "x.tmp" + dead + "-1-old",
+                                           "x.tmp" + dead + "-1.tmp",
+                                           "x.tmp" + dead + "-1.sist.mdb"};
+    for (const auto* names : {&staleMdb, &staleOther, &kept})
+        for (const std::string& n : *names)
+            spit(path(n.c_str()), "resto");
+    // Neither a folder nor a link is removed, nor what the link points to.
+    fs::create_directory(path(("cartella.mdb.tmp" + dead + "-7").c_str()));
+    fs::create_symlink(path("sist.mdb"), path(("link.mdb.tmp" + dead + "-8").c_str()));
+    const auto names = [&] {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir.path().toStdString()))
+            out.insert(e.path().filename().string());
+        return out;
+    };
+    std::set<std::string> expected = names();
+
+    vb::removeStaleTempsBeside(path("sist.mdb"));
+    for (const std::string& n : staleMdb)
+        expected.erase(n);
+    EXPECT_EQ(names(), expected);
+
+    vb::removeAllStaleTemps(dir.path().toStdString());
+    for (const std::string& n : staleOther)
+        expected.erase(n);
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(slurp(path("sist.mdb")), "resto");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/ui/frmSplash.h"
 #include "forms/dialogs.h"
 #include "vb/strings.h"
+#include "vb/textfile.h"
 
 namespace vendaro {
 
@@ -23,6 +24,7 @@ bool Main(const QString& programFolder) {
 
     // 1-3: the program folder, ending with the separator, and the default file names.
     m.app_path = vb::appPath(programFolder.toStdString());
+    vb::removeAllStaleTemps(m.app_path); // what commands killed in an earlier run left there
     m.sist_nome = "Nuovo.vdz";
     m.arc_nome = "arc_vd.mdb";
 

@@ -4,7 +4,8 @@
 // spreadsheet application. The workbook is written as it goes, so a sheet of a million cells
 // takes little memory, and it reaches its file name only when it is complete: it is saved into a
 // temporary file beside the target and renamed over it, so a failure leaves the user's file as it
-// was and nothing behind.
+// was and nothing behind; what a workbook killed before its rename left beside a file of the same
+// kind is removed when the next one is made there.
 
 #include "vb/textfile.h"
 
@@ -17,7 +18,8 @@
 namespace sheet {
 
 // A workbook that cannot be made or saved; what() says why, for the user, in Italian, as the end
-// of a sentence the caller begins ("il file non può essere creato in quella cartella").
+// of a sentence the caller begins ("il file non può essere creato in quella cartella", "il disco è
+// pieno").
 class SheetError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;

@@ -36,8 +36,9 @@ bool hasExtension(std::string_view path, std::string_view ext);
 // The name without its folder.
 std::string fileTitle(const std::string& path);
 // Opening: refuses (BadData) a name that is no regular file (a device or a pipe would be copied
-// without end or block the program) or a file larger than maxBytes; then copies the file into a
-// temporary file beside `beside` (db::Error when it cannot be read) and returns that copy.
+// without end or block the program) or a file larger than maxBytes; then removes what a killed
+// opening left beside `beside` (removeStaleTempsBeside), copies the file into a temporary file
+// beside `beside` (db::Error when it cannot be read) and returns that copy.
 vb::TempFile copyForReading(const std::string& path, const std::string& beside, std::uintmax_t maxBytes);
 
 // The schema of a database: every object (table, index, view, trigger) with its statement.

@@ -86,8 +86,15 @@ class TempFile {
 // Removes from `folder` what a safe write of a file whose name ends in `targetSuffix` (".cv2",
 // compared without regard to case) left behind when its process was killed: the regular files
 // named as tempPathBeside names them, with the suffixes a copy or a database adds to them
-// ("-journal", ".XXXXXX"), whose process no longer runs. Files of a running process, and every
-// other file, stay. Errors are ignored: what cannot be removed now is tried at the next write.
+// ("-journal", ".XXXXXX", a temporary of the temporary), whose process no longer runs. Files of a
+// running process, and every other file, stay. Errors are ignored: what cannot be removed now is
+// tried at the next write.
 void removeStaleTemps(const std::string& folder, std::string_view targetSuffix);
+// The same for the temporary files of every target: what any killed command left in the program
+// folder. Each program runs it on its folder once at start-up.
+void removeAllStaleTemps(const std::string& folder);
+// The same for the targets with the extension of `target` in its folder (the name itself when it
+// has none): what a killed command of the kind that writes `target` left there.
+void removeStaleTempsBeside(const std::string& target);
 
 } // namespace vb
