@@ -268,26 +268,43 @@ TEST_F(SideWindowsTest, OkWritesExactlyTheRowsItOwns) {
     }
 }
 
-// "&Ok" writes every row or none, and the model changes only once the table is written.
+// "&Ok" writes every row or none, and the model changes only once the table is written; a
+// refused write is reported and the window stays open.
 TEST_F(SideWindowsTest, OkWritesAllItsRowsOrNone) {
-    {
-        db::Database d = db::Database::open((folder_ / "ttc.ini").string(),
-                                            corvane::connect(corvane::PasswordKey::Settings));
-        d.execute("DELETE FROM tab_ini WHERE ID_param = 14");
+    struct Case {
+        const char* what;
+        const char* spoil; // run on "ttc.ini" before the window opens
+        const char* names; // in the message
+    };
+    const Case cases[] = {
+        {"row 14 missing", "DELETE FROM tab_ini WHERE ID_param = 14", "manca la riga 14"},
+        // SQLite rolls the transaction back itself, as on a full disk, after rows 1 and 13.
+        {"a trigger refuses row 4",
+         "CREATE TRIGGER keep BEFORE UPDATE ON tab_ini WHEN NEW.ID_param = 4 "
+         "BEGIN SELECT RAISE(ROLLBACK, 'stagione bloccata'); END",
+         "stagione bloccata"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        db::Database::open((folder_ / "ttc.ini").string(), corvane::connect(corvane::PasswordKey::Settings))
+            .executeScript(c.spoil);
+        const Rows before = rows();
+        corvane::frmopt* opt = openSettings();
+        child<QLineEdit>(opt, "Text1")->setText(QStringLiteral("950"));
+        child<QLineEdit>(opt, "Text3")->setText(QStringLiteral("2000"));
+        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        child<QPushButton>(opt, "Command2")->click();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("Impossibile salvare le impostazioni")))
+            << r.last().text.toStdString();
+        EXPECT_TRUE(r.last().text.contains(QString::fromUtf8(c.names))) << r.last().text.toStdString();
+        EXPECT_EQ(rows(), before) << "rows 1 to 13 are not written either";
+        EXPECT_EQ(corvane::model().prezzo, 800);
+        EXPECT_EQ(corvane::model().sch_x, 2160);
+        EXPECT_TRUE(opt->isLoaded()) << "the window stays open to try again or cancel";
     }
-    const Rows before = rows();
-    corvane::frmopt* opt = openSettings();
-    child<QLineEdit>(opt, "Text1")->setText(QStringLiteral("950"));
-    child<QLineEdit>(opt, "Text3")->setText(QStringLiteral("2000"));
-    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
-    child<QPushButton>(opt, "Command2")->click();
-    ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("Impossibile salvare le impostazioni")))
-        << r.last().text.toStdString();
-    EXPECT_EQ(rows(), before) << "rows 1 to 13 are not written either";
-    EXPECT_EQ(corvane::model().prezzo, 800);
-    EXPECT_EQ(corvane::model().sch_x, 2160);
-    EXPECT_TRUE(opt->isLoaded()) << "the window stays open to try again or cancel";
 }
 
 // A teams archive outside the program folder (a damaged settings file can name one) is never

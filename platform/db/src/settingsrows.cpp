@@ -7,6 +7,19 @@
 
 namespace db {
 
+namespace {
+
+// Ends a failed write without hiding its cause: a rollback that fails too leaves the transaction
+// to the closing of the connection, which drops it all the same.
+void abandon(Database& d) {
+    try {
+        d.rollback();
+    } catch (const Error&) {
+    }
+}
+
+} // namespace
+
 SettingsRows SettingsRows::read(const std::string& path, const std::string& connect, int count) {
     SettingsRows s;
     s.path_ = path;
@@ -42,8 +55,8 @@ void SettingsRows::write(const std::string& path, const std::string& connect,
                          ? "il file manca o non è un database valido."
                          : "il file manca, non è un database valido o la password non è corretta.");
     }
-    d->beginTransaction();
     try {
+        d->beginTransaction();
         Recordset rs = d->table("tab_ini");
         for (const auto& [id, value] : rows) {
             if (!rs.findFirst("ID_param = " + std::to_string(id)))
@@ -54,10 +67,10 @@ void SettingsRows::write(const std::string& path, const std::string& connect,
         }
         d->commit();
     } catch (const SettingsError&) {
-        d->rollback();
+        abandon(*d);
         throw;
     } catch (const Error& e) {
-        d->rollback();
+        abandon(*d);
         throw failed(e.what());
     }
 }
