@@ -171,7 +171,7 @@ TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
         EXPECT_TRUE(noDialogs.shown().empty());
     }
     emit season->gotFocus();
-    for (const char* refused : {"", "-1", "abc"}) {
+    for (const char* refused : {"", "-1", "abc", "4E4"}) { // 40000 is beyond what row 4 holds
         SCOPED_TRACE(refused);
         forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
         season->setText(QString::fromUtf8(refused));
@@ -179,11 +179,14 @@ TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
         EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
         EXPECT_EQ(season->text(), QStringLiteral("1998"));
     }
-    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
-    price->setText(QStringLiteral("-5"));
-    ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
-    EXPECT_EQ(price->text(), QStringLiteral("800")); // the value filled on activation
+    for (const char* refused : {"-5", "3E9"}) { // 3E9 is beyond what row 1 holds
+        SCOPED_TRACE(refused);
+        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        price->setText(QString::fromUtf8(refused));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+        EXPECT_EQ(price->text(), QStringLiteral("800")); // the value filled on activation
+    }
 }
 
 TEST_F(SideWindowsTest, OkWritesExactlyTheRowsItOwns) {
@@ -322,6 +325,7 @@ TEST_F(SideWindowsTest, OkRefusesABadArchiveOrAHeaderWithALineBreak) {
          0},
         {"archive not a teams archive", "colonne.mdb", "Sistema", "L'archivio squadre \"colonne.mdb\"", 0},
         {"archive missing", "Squadre1999.mdb", "Sistema", "L'archivio squadre \"Squadre1999.mdb\"", 0},
+        {"archive a link", "SquadreLink.mdb", "Sistema", "L'archivio squadre \"SquadreLink.mdb\"", 0},
         {"header with a line feed", "Squadre.mdb", "Sistema\nA", "L'intestazione del file", 4},
         {"header with a carriage return", "Squadre.mdb", "Sistema\r", "L'intestazione del file", 4},
     };

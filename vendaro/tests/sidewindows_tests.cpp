@@ -285,7 +285,7 @@ TEST_F(SideWindowsTest, OkWritesTheRowsOfVdsIniAndTheModelReadsThemBack) {
 
         // Start-up reads what was written.
         vendaro::Module1 read;
-        vendaro::ini_load(read, (folder_ / "vds.ini").string());
+        vendaro::ini_load(read, folder_.string() + "/");
         EXPECT_EQ(read.prezzo, 950);
         EXPECT_EQ(read.sqd_file, c.newDefault ? "Squadre2001.mdb" : "Squadre.mdb");
         EXPECT_EQ(read.stag_ini, 1995);
