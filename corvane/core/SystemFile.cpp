@@ -4,6 +4,7 @@
 
 #include "core/settings/Passwords.h"
 #include "db/database.h"
+#include "db/settingsrows.h"
 #include "db/statement.h"
 #include "sysfile/blocks.h"
 #include "sysfile/safefile.h"
@@ -219,35 +220,15 @@ std::string appPath(const Module1& m) {
     return m.app_path.isText() ? m.app_path.toString() : std::string();
 }
 
-struct DefaultArchive {
-    std::string arc_sqd;
-    Byte arc_def = 0;
-};
-
-// Rows 2 and 3 of the settings table: the default teams archive and its flag.
-DefaultArchive readDefaultArchive(const std::string& app) {
-    const auto fail = [] {
-        return SystemFileError(
+// Rows 2 and 3 of the settings table: the default teams archive and its flag, or the shipped
+// archive with a notice when row 2 names none of the program folder.
+db::TeamsSetting readDefaultArchive(const std::string& app) {
+    try {
+        return db::SettingsRows::read(app + "ttc.ini", connect(PasswordKey::Settings), 3).teams(app);
+    } catch (const db::SettingsError&) {
+        throw SystemFileError(
             SystemFileError::Kind::Failed,
             "Impossibile leggere l'archivio squadre predefinito dal file delle impostazioni \"ttc.ini\".");
-    };
-    try {
-        db::Database d = db::Database::open(app + "ttc.ini", connect(PasswordKey::Settings));
-        auto param = [&](int id) {
-            db::Statement st =
-                d.prepare("SELECT param FROM tab_ini WHERE ID_param = ? ORDER BY rowid LIMIT 1");
-            st.bindInt64(1, id);
-            if (!st.step() || st.columnIsNull(0)) throw fail();
-            return st.columnText(0);
-        };
-        DefaultArchive a;
-        a.arc_sqd = vb::trim(param(2));
-        a.arc_def = vb::toByte(vb::val(param(3)));
-        return a;
-    } catch (const db::Error&) {
-        throw fail();
-    } catch (const vb::ConversionError&) {
-        throw fail();
     }
 }
 
@@ -268,7 +249,7 @@ std::string file_title(const std::string& path) {
 }
 
 bool is_usable_archive(const std::string& app_path, const std::string& name) {
-    return vb::isProgramFile(app_path, name, "Squad*.mdb");
+    return db::isTeamsArchive(app_path, name);
 }
 
 OpenResult open_system(Module1& m, const std::string& path) {
@@ -288,7 +269,7 @@ OpenResult open_system(Module1& m, const std::string& path) {
     std::string archive = named;
     if (!is_usable_archive(app, named)) {
         // Only a teams archive of the program folder is ever opened.
-        archive = readDefaultArchive(app).arc_sqd;
+        archive = readDefaultArchive(app).file;
         r.archive_replaced = true;
         r.notice = "L'archivio squadre " + quoted(named) + " indicato nel file \"" + title +
                    "\" non è utilizzabile: viene usato l'archivio predefinito \"" + archive + "\".";
@@ -359,10 +340,10 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
     return {path, title};
 }
 
-void new_system(Module1& m) {
-    const DefaultArchive a = readDefaultArchive(appPath(m));
-    m.arc_sqd = a.arc_sqd;
-    m.arc_def = a.arc_def;
+std::string new_system(Module1& m) {
+    const db::TeamsSetting a = readDefaultArchive(appPath(m));
+    m.arc_sqd = a.file;
+    m.arc_def = a.isDefault;
     m.init_sqd();
     m.init_pron();
     m.init_nsegni();
@@ -388,6 +369,7 @@ void new_system(Module1& m) {
     m.nome_sist = "nuovo.cv2";
     m.annulla = true;
     m.n_fin(0) = 0;
+    return a.notice;
 }
 
 } // namespace corvane

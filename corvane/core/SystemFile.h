@@ -86,11 +86,13 @@ struct SaveResult {
 SaveResult save_system(Module1& m, const std::string& path);
 
 // The model part of "Nuovo": reads the default teams archive and its flag (rows 2 and 3 of
-// "ttc.ini", found by ID_param) first, so a failure (SystemFileError Failed) changes nothing;
-// then resets the forecast, the percentages, every filter, the automatic-percentage settings
-// and the winning column in the order of the command, empties conc_n and conc_data, and sets
-// rid_sel and rid_tipo 0, nome_sist "nuovo.cv2", annulla true and n_fin(0) 0. "sist.mdb",
-// stampa_ok, rid_fatta, lsegni, lperc and the other settings stay as they are.
-void new_system(Module1& m);
+// "ttc.ini", found by ID_param, as start-up takes them) first, so a failure (SystemFileError
+// Failed) changes nothing; then resets the forecast, the percentages, every filter, the
+// automatic-percentage settings and the winning column in the order of the command, empties
+// conc_n and conc_data, and sets rid_sel and rid_tipo 0, nome_sist "nuovo.cv2", annulla true and
+// n_fin(0) 0. "sist.mdb", stampa_ok, rid_fatta, lsegni, lperc and the other settings stay as they
+// are. Returns the notice to show when row 2 named no usable teams archive and the shipped one is
+// in use; empty otherwise.
+std::string new_system(Module1& m);
 
 } // namespace corvane

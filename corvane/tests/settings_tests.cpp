@@ -1,15 +1,18 @@
-// The settings table read at start-up: conversions, rows found by ID_param, and refusals.
+// The settings table read at start-up: conversions, rows found by ID_param, the teams archive
+// row, and the refusals of what the program's windows never store.
 
 #include "core/Module1.h"
 #include "core/settings/Settings.h"
 #include "db/database.h"
 #include "db/testing.h"
 #include "vb/number.h"
+#include "vb/strings.h"
 #include "vb/testing.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,16 +26,24 @@ const std::map<int, std::string> kShipped = {
     {1, "800"}, {2, "Squadre.mdb"}, {3, "1"},  {4, "1990"}, {5, "2160"}, {6, "1585"},     {7, "247"},
     {8, "800"}, {9, "1"},           {10, "1"}, {11, "1"},   {12, "1"},   {13, "1936.27"}, {14, " "}};
 
-// On an Italian machine.
+// On an Italian machine, in a program folder holding the teams archives "Squadre.mdb" and
+// "Squadre2.mdb".
 class SettingsTest : public vb::testing::FolderTest {
   protected:
     SettingsTest() : FolderTest("corvane-settings", true) {}
+    void SetUp() override {
+        FolderTest::SetUp();
+        for (const char* name : {"Squadre.mdb", "Squadre2.mdb"})
+            std::ofstream(at(name)) << "teams";
+    }
 
-    // Writes a tab_ini with the given rows, in the order given, keyed with `pwd`.
+    // Writes a tab_ini with the given rows, in the order given, keyed with `pwd`, into the
+    // program folder, whose path it returns.
     std::string write(const db::testing::TableRows& rows, const std::string& pwd = "k") {
         db::testing::writeSettingsTable(at("ttc.ini"), db::connectString(pwd), rows);
-        return at("ttc.ini");
+        return app();
     }
+    std::string app() const { return dir_.string() + "/"; }
     db::testing::TableRows shipped(const std::map<int, std::string>& overrides = {}) {
         return db::testing::withOverrides(kShipped, overrides);
     }
@@ -40,7 +51,7 @@ class SettingsTest : public vb::testing::FolderTest {
 
 TEST_F(SettingsTest, ShippedValuesFillEveryVariable) {
     Module1 m;
-    corvane::read_settings(m, write(shipped()), "k");
+    EXPECT_EQ(corvane::read_settings(m, write(shipped()), "k"), ""); // nothing to tell
     EXPECT_EQ(m.prezzo, 800);
     EXPECT_EQ(m.arc_sqd.toString(), "Squadre.mdb");
     EXPECT_EQ(m.arc_def, 1);
@@ -92,6 +103,38 @@ TEST_F(SettingsTest, ConversionsOfTheRows) {
     }
 }
 
+// The ends of what the windows store are taken.
+TEST_F(SettingsTest, ValuesAtTheEndsOfTheirLimitsAreTaken) {
+    Module1 m;
+    corvane::read_settings(m,
+                           write(shipped({{1, "-0.4"},
+                                          {3, "0"},
+                                          {4, "0"},
+                                          {5, "-8000"},
+                                          {6, "8000"},
+                                          {7, "400"},
+                                          {8, "2000"},
+                                          {9, "0"},
+                                          {10, "0"},
+                                          {11, "0"}})),
+                           "k");
+    EXPECT_EQ(m.prezzo, 0);
+    EXPECT_EQ(m.arc_def, 0);
+    EXPECT_EQ(m.stag_in, 0);
+    EXPECT_EQ(m.sch_x, -8000);
+    EXPECT_EQ(m.sch_y, 8000);
+    EXPECT_EQ(m.sch_dist, 400);
+    EXPECT_EQ(m.sch_hdist, 2000);
+    EXPECT_EQ(m.sch_conc, 0);
+    EXPECT_EQ(m.msg1_show, 0);
+    EXPECT_EQ(m.msg2_show, 0);
+    corvane::read_settings(m, write(shipped({{5, "8000"}, {6, "-8000"}, {7, "0"}, {8, "0"}})), "k");
+    EXPECT_EQ(m.sch_x, 8000);
+    EXPECT_EQ(m.sch_y, -8000);
+    EXPECT_EQ(m.sch_dist, 0);
+    EXPECT_EQ(m.sch_hdist, 0);
+}
+
 // The factor is stored with "." and read under any regional settings; the regional form of an
 // older file reads under the settings it was written with.
 TEST_F(SettingsTest, FactorReadsInEitherForm) {
@@ -120,14 +163,70 @@ TEST_F(SettingsTest, FactorReadsInEitherForm) {
     }
 }
 
+// Of two rows with one ID_param the first counts: the one the settings window writes.
 TEST_F(SettingsTest, RowsAreFoundByIdNotByPosition) {
     auto rows = shipped({{1, "900"}, {4, "2001"}});
     std::reverse(rows.begin(), rows.end());
+    rows.emplace_back(1, vb::Variant("-5"));
     Module1 m;
     corvane::read_settings(m, write(rows), "k");
     EXPECT_EQ(m.prezzo, 900);
     EXPECT_EQ(m.stag_in, 2001);
     EXPECT_EQ(m.int_file, " ");
+
+    db::SettingsRows::write(at("ttc.ini"), db::connectString("k"), {{1, "950"}});
+    corvane::read_settings(m, app(), "k");
+    EXPECT_EQ(m.prezzo, 950);
+}
+
+// Only a teams archive of the program folder is used; any other name gives the shipped one, not
+// as the default, and a notice naming what row 2 held.
+TEST_F(SettingsTest, TeamsArchiveOfTheProgramFolderOnly) {
+    const fs::path outside = dir_ / "altro";
+    fs::create_directory(outside);
+    std::ofstream(outside / "Squadre.mdb") << "teams";
+    std::ofstream(at("colonne.mdb")) << "columns";
+    fs::create_directory(at("Squadre3.mdb"));
+    fs::create_symlink(outside / "Squadre.mdb", at("SquadreLink.mdb"));
+    fs::create_symlink("/etc/hostname", at("Squadre4.mdb"));
+    struct Case {
+        std::string row2;
+        const char* used;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"Squadre2.mdb", "Squadre2.mdb", false},
+        {"altro/Squadre.mdb", "Squadre.mdb", true},
+        {"../x/Squadre.mdb", "Squadre.mdb", true},
+        {(outside / "Squadre.mdb").string(), "Squadre.mdb", true},
+        {"colonne.mdb", "Squadre.mdb", true},
+        {"Squadre9.mdb", "Squadre.mdb", true}, // missing
+        {"Squadre3.mdb", "Squadre.mdb", true}, // a folder
+        {"SquadreLink.mdb", "Squadre.mdb", true},
+        {"Squadre4.mdb", "Squadre.mdb", true},
+        {"", "Squadre.mdb", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row2);
+        Module1 m;
+        const std::string notice = corvane::read_settings(m, write(shipped({{2, c.row2}})), "k");
+        EXPECT_EQ(m.arc_sqd.toString(), c.used);
+        EXPECT_EQ(m.arc_def, c.notice ? 0 : 1);
+        if (c.notice) {
+            EXPECT_EQ(notice, "L'archivio squadre " + vb::quoted(c.row2) +
+                                  " indicato nel file delle impostazioni \"ttc.ini\" non è utilizzabile: "
+                                  "viene usato l'archivio \"Squadre.mdb\" fornito con il programma.");
+        } else {
+            EXPECT_EQ(notice, "");
+        }
+    }
+
+    // The shipped archive named and missing is what there is: opening it reports it.
+    fs::remove(at("Squadre.mdb"));
+    Module1 m;
+    EXPECT_EQ(corvane::read_settings(m, write(shipped()), "k"), "");
+    EXPECT_EQ(m.arc_sqd.toString(), "Squadre.mdb");
+    EXPECT_EQ(m.arc_def, 1);
 }
 
 TEST_F(SettingsTest, RefusalsNameTheFileAndLeaveTheModelAlone) {
@@ -135,30 +234,50 @@ TEST_F(SettingsTest, RefusalsNameTheFileAndLeaveTheModelAlone) {
         const char* what;
         std::vector<std::pair<int, vb::Variant>> rows;
         std::string password;
+        const char* names; // in the message
     };
     auto missing = shipped();
     missing.erase(missing.begin() + 6); // row 7
     auto nullRow = shipped();
     nullRow[13].second = vb::Variant::null();
+    // What the settings window and the other windows never store is refused as a missing row is.
     const Case cases[] = {
-        {"missing row", missing, "k"},
-        {"null row", nullRow, "k"},
-        {"byte out of range", shipped({{3, "300"}}), "k"},
-        {"integer out of range", shipped({{5, "40000"}}), "k"},
-        {"factor not regional", shipped({{13, "abc"}}), "k"},
-        {"empty factor", shipped({{13, ""}}), "k"},
-        {"wrong password", shipped(), "other"},
+        {"missing row", missing, "k", "manca la riga 7"},
+        {"null row", nullRow, "k", "la riga 14 della tabella tab_ini è vuota"},
+        {"byte out of range", shipped({{3, "300"}}), "k", "riga 3"},
+        {"integer out of range", shipped({{5, "40000"}}), "k", "riga 5"},
+        {"factor not regional", shipped({{13, "abc"}}), "k", "riga 13"},
+        {"empty factor", shipped({{13, ""}}), "k", "riga 13"},
+        {"wrong password", shipped(), "other", "la password non è corretta"},
+        {"negative price", shipped({{1, "-800"}}), "k",
+         "riga 1 (-800) è fuori dall'intervallo ammesso, da 0 a"},
+        {"default flag of 200", shipped({{3, "200"}}), "k",
+         "riga 3 (200) è fuori dall'intervallo ammesso, da 0 a 1"},
+        {"negative season", shipped({{4, "-1"}}), "k", "riga 4 (-1)"},
+        {"X beyond the slip", shipped({{5, "8001"}}), "k",
+         "riga 5 (8001) è fuori dall'intervallo ammesso, da -8000 a 8000"},
+        {"Y beyond the slip", shipped({{6, "-8001"}}), "k", "riga 6 (-8001)"},
+        {"sign distance", shipped({{7, "401"}}), "k",
+         "riga 7 (401) è fuori dall'intervallo ammesso, da 0 a 400"},
+        {"mark distance", shipped({{8, "2001"}}), "k",
+         "riga 8 (2001) è fuori dall'intervallo ammesso, da 0 a 2000"},
+        {"contest switch", shipped({{9, "2"}}), "k", "riga 9 (2)"},
+        {"first warning switch", shipped({{10, "200"}}), "k", "riga 10 (200)"},
+        {"second warning switch", shipped({{11, "2"}}), "k", "riga 11 (2)"},
+        {"header of two lines", shipped({{14, "Sistema\nA"}}), "k", "riga 14 va a capo"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string path = write(c.rows);
+        write(c.rows);
         Module1 m;
         m.prezzo = 123;
         try {
-            corvane::read_settings(m, path, c.password);
+            corvane::read_settings(m, app(), c.password);
             ADD_FAILURE() << "accepted";
         } catch (const corvane::StartupError& e) {
-            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+            const std::string what = e.what();
+            EXPECT_NE(what.find("\"" + at("ttc.ini") + "\""), std::string::npos) << what;
+            EXPECT_NE(what.find(c.names), std::string::npos) << what;
         }
         EXPECT_EQ(m.prezzo, 123);
     }
@@ -166,7 +285,7 @@ TEST_F(SettingsTest, RefusalsNameTheFileAndLeaveTheModelAlone) {
 
 TEST_F(SettingsTest, MissingFileIsRefused) {
     Module1 m;
-    EXPECT_THROW(corvane::read_settings(m, (dir_ / "ttc.ini").string(), "k"), corvane::StartupError);
+    EXPECT_THROW(corvane::read_settings(m, app(), "k"), corvane::StartupError);
     EXPECT_FALSE(fs::exists(dir_ / "ttc.ini")); // nothing is written
 }
 

@@ -171,7 +171,7 @@ TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
         EXPECT_TRUE(noDialogs.shown().empty());
     }
     emit season->gotFocus();
-    for (const char* refused : {"", "-1", "abc"}) {
+    for (const char* refused : {"", "-1", "abc", "4E4"}) { // 40000 is beyond what row 4 holds
         SCOPED_TRACE(refused);
         forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
         season->setText(QString::fromUtf8(refused));
@@ -179,11 +179,14 @@ TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
         EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
         EXPECT_EQ(season->text(), QStringLiteral("1998"));
     }
-    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
-    price->setText(QStringLiteral("-5"));
-    ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
-    EXPECT_EQ(price->text(), QStringLiteral("800")); // the value filled on activation
+    for (const char* refused : {"-5", "3E9"}) { // 3E9 is beyond what row 1 holds
+        SCOPED_TRACE(refused);
+        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        price->setText(QString::fromUtf8(refused));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+        EXPECT_EQ(price->text(), QStringLiteral("800")); // the value filled on activation
+    }
 }
 
 TEST_F(SideWindowsTest, OkWritesExactlyTheRowsItOwns) {
@@ -268,26 +271,43 @@ TEST_F(SideWindowsTest, OkWritesExactlyTheRowsItOwns) {
     }
 }
 
-// "&Ok" writes every row or none, and the model changes only once the table is written.
+// "&Ok" writes every row or none, and the model changes only once the table is written; a
+// refused write is reported and the window stays open.
 TEST_F(SideWindowsTest, OkWritesAllItsRowsOrNone) {
-    {
-        db::Database d = db::Database::open((folder_ / "ttc.ini").string(),
-                                            corvane::connect(corvane::PasswordKey::Settings));
-        d.execute("DELETE FROM tab_ini WHERE ID_param = 14");
+    struct Case {
+        const char* what;
+        const char* spoil; // run on "ttc.ini" before the window opens
+        const char* names; // in the message
+    };
+    const Case cases[] = {
+        {"row 14 missing", "DELETE FROM tab_ini WHERE ID_param = 14", "manca la riga 14"},
+        // SQLite rolls the transaction back itself, as on a full disk, after rows 1 and 13.
+        {"a trigger refuses row 4",
+         "CREATE TRIGGER keep BEFORE UPDATE ON tab_ini WHEN NEW.ID_param = 4 "
+         "BEGIN SELECT RAISE(ROLLBACK, 'stagione bloccata'); END",
+         "stagione bloccata"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        db::Database::open((folder_ / "ttc.ini").string(), corvane::connect(corvane::PasswordKey::Settings))
+            .executeScript(c.spoil);
+        const Rows before = rows();
+        corvane::frmopt* opt = openSettings();
+        child<QLineEdit>(opt, "Text1")->setText(QStringLiteral("950"));
+        child<QLineEdit>(opt, "Text3")->setText(QStringLiteral("2000"));
+        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        child<QPushButton>(opt, "Command2")->click();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("Impossibile salvare le impostazioni")))
+            << r.last().text.toStdString();
+        EXPECT_TRUE(r.last().text.contains(QString::fromUtf8(c.names))) << r.last().text.toStdString();
+        EXPECT_EQ(rows(), before) << "rows 1 to 13 are not written either";
+        EXPECT_EQ(corvane::model().prezzo, 800);
+        EXPECT_EQ(corvane::model().sch_x, 2160);
+        EXPECT_TRUE(opt->isLoaded()) << "the window stays open to try again or cancel";
     }
-    const Rows before = rows();
-    corvane::frmopt* opt = openSettings();
-    child<QLineEdit>(opt, "Text1")->setText(QStringLiteral("950"));
-    child<QLineEdit>(opt, "Text3")->setText(QStringLiteral("2000"));
-    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
-    child<QPushButton>(opt, "Command2")->click();
-    ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("Impossibile salvare le impostazioni")))
-        << r.last().text.toStdString();
-    EXPECT_EQ(rows(), before) << "rows 1 to 13 are not written either";
-    EXPECT_EQ(corvane::model().prezzo, 800);
-    EXPECT_EQ(corvane::model().sch_x, 2160);
-    EXPECT_TRUE(opt->isLoaded()) << "the window stays open to try again or cancel";
 }
 
 // A teams archive outside the program folder (a damaged settings file can name one) is never
@@ -305,6 +325,7 @@ TEST_F(SideWindowsTest, OkRefusesABadArchiveOrAHeaderWithALineBreak) {
          0},
         {"archive not a teams archive", "colonne.mdb", "Sistema", "L'archivio squadre \"colonne.mdb\"", 0},
         {"archive missing", "Squadre1999.mdb", "Sistema", "L'archivio squadre \"Squadre1999.mdb\"", 0},
+        {"archive a link", "SquadreLink.mdb", "Sistema", "L'archivio squadre \"SquadreLink.mdb\"", 0},
         {"header with a line feed", "Squadre.mdb", "Sistema\nA", "L'intestazione del file", 4},
         {"header with a carriage return", "Squadre.mdb", "Sistema\r", "L'intestazione del file", 4},
     };

@@ -4,9 +4,11 @@
 #include "core/Module1.h"
 #include "core/SystemFile.h"
 #include "core/settings/Passwords.h"
+#include "core/ui/DBCombo.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
 #include "core/ui/frmSplash.h"
+#include "db/database.h"
 #include "forms/dialogs.h"
 #include "forms/testapp.h"
 #include "program_folder.h"
@@ -38,6 +40,11 @@ class StartupTest : public ::testing::Test {
         fs::remove_all(folder_);
     }
     QString folder() const { return QString::fromStdString(folder_.string()); }
+    // The settings table of the program folder `d`, opened with its password.
+    static db::Database settings(const fs::path& d) {
+        corvane::load_passwords(d.string() + "/");
+        return db::Database::open((d / "ttc.ini").string(), corvane::connect(corvane::PasswordKey::Settings));
+    }
 
     fs::path folder_;
 };
@@ -133,11 +140,29 @@ TEST_F(StartupTest, TheNextStartRemovesWhatKilledCommandsLeft) {
     EXPECT_EQ(vb::testing::tempNames(folder_), std::set<std::string>{running});
 }
 
+// A row 2 naming no teams archive of the program folder: the shipped one, with a notice.
+TEST_F(StartupTest, TeamsArchiveOutsideTheFolderGivesTheShippedOne) {
+    settings(folder_).execute("UPDATE tab_ini SET param = '../x/Squadre.mdb' WHERE ID_param = 2");
+    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+    ASSERT_TRUE(corvane::Main(folder()));
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(r.last().text, QStringLiteral("L'archivio squadre \"../x/Squadre.mdb\" indicato nel file delle "
+                                            "impostazioni \"ttc.ini\" non è utilizzabile: viene usato "
+                                            "l'archivio \"Squadre.mdb\" fornito con il programma."));
+    EXPECT_EQ(corvane::model().arc_sqd.toString(), "Squadre.mdb");
+    EXPECT_EQ(corvane::model().arc_def, 0);
+    EXPECT_EQ(corvane::windows().frmbase->Data1->DatabaseName,
+              QString::fromStdString((folder_ / "Squadre.mdb").string()));
+}
+
 TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> spoil;
+        const char* names = "ttc.ini";
     };
+    const auto set = [](const char* sql) { return [sql](const fs::path& d) { settings(d).execute(sql); }; };
     const Case cases[] = {
         {"missing", [](const fs::path& d) { fs::remove(d / "ttc.ini"); }},
         {"not a database",
@@ -153,6 +178,10 @@ TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {
              std::fputs("settings=not-the-password\n", f);
              std::fclose(f);
          }},
+        // A value the settings window would refuse, reported as a missing row is.
+        {"missing row", set("DELETE FROM tab_ini WHERE ID_param = 9"), "manca la riga 9"},
+        {"negative price", set("UPDATE tab_ini SET param = '-800' WHERE ID_param = 1"), "riga 1 (-800)"},
+        {"switch of 200", set("UPDATE tab_ini SET param = '200' WHERE ID_param = 9"), "riga 9 (200)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,6 +193,7 @@ TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().icon, forms::vbCritical);
         EXPECT_TRUE(r.last().text.contains(QStringLiteral("ttc.ini"))) << r.last().text.toStdString();
+        EXPECT_TRUE(r.last().text.contains(QString::fromUtf8(c.names))) << r.last().text.toStdString();
         EXPECT_EQ(corvane::windows().frmbase, nullptr);
         EXPECT_FALSE(corvane::windows().splash);
     }

@@ -922,6 +922,7 @@ TEST_F(SystemFileTest, RowOneIsUsedOnlyWhenItNamesATeamsArchiveOfTheProgramFolde
     saveFilled("buono.cv2");
     fs::create_directories(dir_ / "sub");
     std::ofstream(dir_ / "sub" / "Squadre9.mdb") << "teams";
+    fs::create_symlink("/etc/passwd", dir_ / "SquadreLink.mdb");
     struct Case {
         std::string row1;
         std::string archive;
@@ -932,6 +933,7 @@ TEST_F(SystemFileTest, RowOneIsUsedOnlyWhenItNamesATeamsArchiveOfTheProgramFolde
         {"squadreb.MDB", "Squadre.mdb", true}, // matches the pattern, but no such file
         {"sub/Squadre9.mdb", "Squadre.mdb", true},
         {"/etc/passwd", "Squadre.mdb", true},
+        {"SquadreLink.mdb", "Squadre.mdb", true}, // a link, whatever it points to
         {"../SquadreB.mdb", "Squadre.mdb", true},
         {"C:\\Corvane\\SquadreB.mdb", "Squadre.mdb", true},
         {"ttc.ini", "Squadre.mdb", true},
@@ -1031,6 +1033,24 @@ TEST_F(SystemFileTest, NewResetsTheSystemAndTakesTheArchiveFromTheSettings) {
     EXPECT_EQ(a_->lsegni(1, 1), 2);
     EXPECT_EQ(a_->prezzo, 900);
     EXPECT_EQ(readBytes(dir_ / "sist.mdb"), work);
+}
+
+// "Nuovo" takes rows 2 and 3 as start-up does: a teams archive of the program folder only.
+TEST_F(SystemFileTest, NewTakesTheShippedArchiveForOneOutsideTheFolder) {
+    db::Database::open(at("ttc.ini"), db::connectString(kSettings))
+        .execute("UPDATE tab_ini SET param = '/etc/Squadre.mdb' WHERE ID_param = 2");
+    a_->arc_sqd = "SquadreB.mdb";
+    EXPECT_EQ(new_system(*a_), "L'archivio squadre \"/etc/Squadre.mdb\" indicato nel file delle impostazioni "
+                               "\"ttc.ini\" non è utilizzabile: viene usato l'archivio \"Squadre.mdb\" "
+                               "fornito con il programma.");
+    EXPECT_EQ(a_->arc_sqd.toString(), "Squadre.mdb");
+    EXPECT_EQ(a_->arc_def, 0);
+
+    db::Database::open(at("ttc.ini"), db::connectString(kSettings))
+        .execute("UPDATE tab_ini SET param = 'SquadreB.mdb' WHERE ID_param = 2");
+    EXPECT_EQ(new_system(*a_), "");
+    EXPECT_EQ(a_->arc_sqd.toString(), "SquadreB.mdb");
+    EXPECT_EQ(a_->arc_def, 1);
 }
 
 TEST_F(SystemFileTest, NewWithoutReadableSettingsChangesNothing) {

@@ -187,7 +187,9 @@ int settingsTable(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     db::Passwords::parse(text); // the passwords file of the program folder, as text
     {
-        db::Database d = fromTemplate("tab_ini.bak", "fuzz.ini", kSettings);
+        // A program folder of its own: the other targets read the settings of the scratch folder.
+        fs::create_directories(scratch().app + "settings");
+        db::Database d = fromTemplate("tab_ini.bak", "settings/ttc.ini", kSettings);
         d.beginTransaction();
         db::Statement ins = d.prepare("INSERT INTO tab_ini (ID_param, param) VALUES (?, ?)");
         for (const std::string& l : lines(data, size)) {
@@ -200,7 +202,7 @@ int settingsTable(const std::uint8_t* data, std::size_t size) {
     }
     corvane::Module1 m;
     try {
-        corvane::read_settings(m, scratch().app + "fuzz.ini", kSettings);
+        corvane::read_settings(m, scratch().app + "settings/", kSettings);
     } catch (const corvane::StartupError&) {
         return 0;
     }

@@ -741,6 +741,25 @@ TEST_F(FrmbaseTest, NuovoEmptiesTheSystemAndTakesTheTeamsDatabaseOfTheSettings) 
     expectGroup(outputGroup, false);
 }
 
+// "Nuovo" takes rows 2 and 3 as start-up does: a teams database of the program folder only.
+TEST_F(FrmbaseTest, NuovoTakesTheShippedTeamsDatabaseForOneOutsideTheFolder) {
+    start();
+    fs::copy_file(folder / "Squadre.mdb", folder / "Squadre2.mdb");
+    m().sqd_file = "Squadre2.mdb";
+    db::Database::open((folder / "vds.ini").string())
+        .execute("UPDATE tab_ini SET param = '../Squadre2.mdb' WHERE ID_param = 2");
+    DialogResponder r{Answer::ofButton(forms::vbOK), Answer::ofButton(forms::vbOK)};
+    QTest::mouseClick(f().CmdNew, Qt::LeftButton);
+    ASSERT_EQ(r.shown().size(), 2u);
+    EXPECT_EQ(r.last().text, QStringLiteral("L'archivio squadre \"../Squadre2.mdb\" indicato nel file delle "
+                                            "impostazioni \"vds.ini\" non è utilizzabile: viene usato "
+                                            "l'archivio \"Squadre.mdb\" fornito con il programma."));
+    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(m().sqd_file, "Squadre.mdb");
+    EXPECT_EQ(m().sqd_def, 0);
+    EXPECT_GT(f().teamList(1)->count(), 1);
+}
+
 TEST_F(FrmbaseTest, NuovoWithUnreadableSettingsKeepsTheTeamsDatabaseInUse) {
     start();
     oneSignEverywhere();

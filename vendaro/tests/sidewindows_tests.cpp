@@ -285,7 +285,7 @@ TEST_F(SideWindowsTest, OkWritesTheRowsOfVdsIniAndTheModelReadsThemBack) {
 
         // Start-up reads what was written.
         vendaro::Module1 read;
-        vendaro::ini_load(read, (folder_ / "vds.ini").string());
+        vendaro::ini_load(read, folder_.string() + "/");
         EXPECT_EQ(read.prezzo, 950);
         EXPECT_EQ(read.sqd_file, c.newDefault ? "Squadre2001.mdb" : "Squadre.mdb");
         EXPECT_EQ(read.stag_ini, 1995);
@@ -303,22 +303,26 @@ TEST_F(SideWindowsTest, OkRefusesWhatItCannotStoreAndChangesNothing) {
     struct Case {
         const char* what;
         const char* archive; // in use when the window opens, as the default
-        bool dropRow16;
+        const char* spoil;   // run on "vds.ini" before the window opens
         const char* message;
         int tab;
     };
     const Case cases[] = {
-        {"row 16 missing", "Squadre.mdb", true, "Impossibile salvare le impostazioni nel file", 3},
-        {"database in another folder", "../Squadre.mdb", false, "L'archivio squadre \"../Squadre.mdb\"", 0},
-        {"database missing", "Squadre1999.mdb", false, "L'archivio squadre \"Squadre1999.mdb\"", 0},
+        {"row 16 missing", "Squadre.mdb", "DELETE FROM tab_ini WHERE ID_param = 16",
+         "Impossibile salvare le impostazioni nel file", 3},
+        // SQLite rolls the transaction back itself, as on a full disk, after rows 1, 13 and 4.
+        {"a trigger refuses row 5", "Squadre.mdb",
+         "CREATE TRIGGER keep BEFORE UPDATE ON tab_ini WHEN NEW.ID_param = 5 "
+         "BEGIN SELECT RAISE(ROLLBACK, 'schedina bloccata'); END",
+         "Impossibile salvare le impostazioni nel file", 3},
+        {"database in another folder", "../Squadre.mdb", "", "L'archivio squadre \"../Squadre.mdb\"", 0},
+        {"database missing", "Squadre1999.mdb", "", "L'archivio squadre \"Squadre1999.mdb\"", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        if (c.dropRow16)
-            db::Database::open((folder_ / "vds.ini").string())
-                .execute("DELETE FROM tab_ini WHERE ID_param = 16");
+        db::Database::open((folder_ / "vds.ini").string()).executeScript(c.spoil);
         const Rows before = rows();
         vendaro::model().sqd_file = c.archive;
         vendaro::frmopt* opt = openSettings();

@@ -10,6 +10,7 @@
 #include "core/ui/Module1_ui.h"
 #include "core/ui/frmSplash.h"
 #include "db/database.h"
+#include "dbgrid/datacontrol.h"
 #include "forms/dialogs.h"
 #include "forms/testapp.h"
 #include "forms/twips.h"
@@ -179,11 +180,37 @@ TEST_F(StartupTest, TheNextStartRemovesWhatKilledCommandsLeft) {
     EXPECT_EQ(vb::testing::tempNames(folder_), std::set<std::string>{running});
 }
 
+// A row 2 naming no teams database of the program folder (here a link to a file elsewhere): the
+// shipped one, with a notice, and its teams in the lists.
+TEST_F(StartupTest, TeamsDatabaseOutsideTheFolderGivesTheShippedOne) {
+    fs::create_directory(folder_ / "altro");
+    fs::copy_file(folder_ / "Squadre.mdb", folder_ / "altro" / "Squadre.mdb");
+    fs::create_symlink(folder_ / "altro" / "Squadre.mdb", folder_ / "SquadreAltro.mdb");
+    db::Database::open((folder_ / "vds.ini").string())
+        .execute("UPDATE tab_ini SET param = 'SquadreAltro.mdb' WHERE ID_param = 2");
+    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+    ASSERT_TRUE(vendaro::Main(folder()));
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(r.last().text, QStringLiteral("L'archivio squadre \"SquadreAltro.mdb\" indicato nel file delle "
+                                            "impostazioni \"vds.ini\" non è utilizzabile: viene usato "
+                                            "l'archivio \"Squadre.mdb\" fornito con il programma."));
+    EXPECT_EQ(vendaro::model().sqd_file, "Squadre.mdb");
+    EXPECT_EQ(vendaro::model().sqd_def, 0);
+    EXPECT_EQ(vendaro::windows().frmbase->Data1->DatabaseName,
+              QString::fromStdString((folder_ / "Squadre.mdb").string()));
+    EXPECT_GT(vendaro::windows().frmbase->teamList(1)->count(), 1);
+}
+
 TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> spoil;
         bool fileStays;
+        const char* names = "vds.ini";
+    };
+    const auto set = [](const char* sql) {
+        return [sql](const fs::path& d) { db::Database::open((d / "vds.ini").string()).execute(sql); };
     };
     const Case cases[] = {
         {"missing", [](const fs::path& d) { fs::remove(d / "vds.ini"); }, false},
@@ -195,17 +222,13 @@ TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {
              std::fclose(f);
          },
          true},
-        {"missing row",
-         [](const fs::path& d) {
-             db::Database::open((d / "vds.ini").string()).execute("DELETE FROM tab_ini WHERE ID_param = 9");
-         },
-         true},
-        {"value that cannot be read",
-         [](const fs::path& d) {
-             db::Database::open((d / "vds.ini").string())
-                 .execute("UPDATE tab_ini SET param = 'molti' WHERE ID_param = 13");
-         },
-         true},
+        {"missing row", set("DELETE FROM tab_ini WHERE ID_param = 9"), true, "manca la riga 9"},
+        {"value that cannot be read", set("UPDATE tab_ini SET param = 'molti' WHERE ID_param = 13"), true,
+         "riga 13"},
+        // A value the settings window would refuse, reported as a missing row is.
+        {"negative price", set("UPDATE tab_ini SET param = '-800' WHERE ID_param = 1"), true,
+         "riga 1 (-800)"},
+        {"switch of 200", set("UPDATE tab_ini SET param = '200' WHERE ID_param = 14"), true, "riga 14 (200)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,6 +242,7 @@ TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().icon, forms::vbCritical);
         EXPECT_TRUE(r.last().text.contains(QStringLiteral("vds.ini"))) << r.last().text.toStdString();
+        EXPECT_TRUE(r.last().text.contains(QString::fromUtf8(c.names))) << r.last().text.toStdString();
         EXPECT_EQ(vendaro::windows().frmbase, nullptr);
         EXPECT_FALSE(vendaro::windows().splash);
         // Nothing is written: a missing file stays missing, a present one untouched.

@@ -12,11 +12,16 @@ struct Module1;
 // Start-up cannot complete: the message names the file and the problem.
 using StartupError = db::SettingsError;
 
-// Reads the 14 settings rows of the database at `iniPath` into the model. Each row is found by its
-// ID_param, so a table stored out of order still feeds every value into its own variable.
-// Throws StartupError when the file cannot be opened (missing, not a database, wrong password),
-// a row is missing or null, or a value cannot be converted into its variable; the model is then
-// left as it was.
-void read_settings(Module1& m, const std::string& iniPath, const std::string& password);
+// Reads the 14 settings rows of "ttc.ini" in the program folder `app_path` into the model. Each row is found
+// by its ID_param, so a table stored out of order still feeds every value into its own variable. Every row
+// must hold what the program's windows can store: the limits of db::SettingsRows::common, switches (0 or 1)
+// in rows 10 and 11, a header of one line in row 14. Throws StartupError when the file cannot be opened
+// (missing, not a database, wrong password), a row is missing or null, or a value cannot be converted into
+// its variable or is out of its limits; the model is then left as it was. A row 2 that names no teams archive
+// of the program folder gives the shipped archive: the notice to show is returned (empty otherwise).
+std::string read_settings(Module1& m, const std::string& app_path, const std::string& password);
+
+// Whether a header of the column text file is one line, as it must be to be stored.
+bool is_header_line(const std::string& header);
 
 } // namespace corvane

@@ -52,14 +52,19 @@ bool Main(const QString& programFolder) {
     vb::removeAllStaleTemps(app_path); // what commands killed in an earlier run left there
 
     // 4-6: the settings. A failure is reported and start-up ends before any window appears.
+    std::string notice;
     try {
         load_passwords(app_path);
-        read_settings(m, app_path + "ttc.ini", password(PasswordKey::Settings));
+        notice = read_settings(m, app_path, password(PasswordKey::Settings));
     } catch (const StartupError& e) {
         forms::msgBox(QString::fromStdString(e.what()), forms::vbCritical | forms::vbOKOnly,
                       QStringLiteral("Corvane"));
         return false;
     }
+    // A teams archive the settings name but cannot be used: the shipped one is in use.
+    if (!notice.empty())
+        forms::msgBox(QString::fromStdString(notice), forms::vbExclamation | forms::vbOKOnly,
+                      QStringLiteral("Avvertenza"));
     m.app_path = app_path;
     m.nome_sist = "nuovo.cv2";
     m.arc_col = "colonne.mdb";

@@ -185,13 +185,15 @@ void cmdnew_Click() {
     if (!f) return;
     if (!forms::confirmNewSystem()) return;
     Outcome out;
+    std::string notice;
     {
         forms::HourGlass busy;
         // The settings are read before anything is reset, so a failure leaves the window as it is.
-        out = attempt([&] { new_system(model()); });
+        out = attempt([&] { notice = new_system(model()); });
         if (out.ok()) showNewSystem(*f);
     }
     out.show();
+    if (out.ok() && !notice.empty()) warn(text(notice));
 }
 
 void cmdopen_Click() {

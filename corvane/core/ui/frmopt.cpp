@@ -2,6 +2,7 @@
 
 #include "core/Module1.h"
 #include "core/settings/Passwords.h"
+#include "core/settings/Settings.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/frmhelp.h"
 #include "core/ui/frminfo.h"
@@ -65,7 +66,7 @@ void frmopt::fillOwnTab() {
 
 bool frmopt::refusedOwn() {
     // The header is one line of the column text file.
-    if (Text7->text().contains(QLatin1Char('\n')) || Text7->text().contains(QLatin1Char('\r'))) {
+    if (!is_header_line(Text7->text().toStdString())) {
         setTab(4);
         warn(QStringLiteral("L'intestazione del file non può andare a capo."));
         Text7->setFocus(Qt::OtherFocusReason);

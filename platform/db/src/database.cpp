@@ -376,7 +376,9 @@ void Database::commit() {
     executeScript("COMMIT");
 }
 void Database::rollback() {
-    executeScript("ROLLBACK");
+    // On some errors (a full disk, a trigger's RAISE(ROLLBACK)) SQLite has already ended the
+    // transaction itself; a ROLLBACK then would fail and hide the error that caused it.
+    if (inTransaction()) executeScript("ROLLBACK");
 }
 bool Database::inTransaction() const {
     return sqlite3_get_autocommit(conn_->get()) == 0;

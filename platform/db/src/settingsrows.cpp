@@ -5,7 +5,22 @@
 #include "vb/number.h"
 #include "vb/strings.h"
 
+#include <filesystem>
+
 namespace db {
+
+namespace {
+
+// Ends a failed write without hiding its cause: a rollback that fails too leaves the transaction
+// to the closing of the connection, which drops it all the same.
+void abandon(Database& d) {
+    try {
+        d.rollback();
+    } catch (const Error&) {
+    }
+}
+
+} // namespace
 
 SettingsRows SettingsRows::read(const std::string& path, const std::string& connect, int count) {
     SettingsRows s;
@@ -42,8 +57,8 @@ void SettingsRows::write(const std::string& path, const std::string& connect,
                          ? "il file manca o non è un database valido."
                          : "il file manca, non è un database valido o la password non è corretta.");
     }
-    d->beginTransaction();
     try {
+        d->beginTransaction();
         Recordset rs = d->table("tab_ini");
         for (const auto& [id, value] : rows) {
             if (!rs.findFirst("ID_param = " + std::to_string(id)))
@@ -54,25 +69,50 @@ void SettingsRows::write(const std::string& path, const std::string& connect,
         }
         d->commit();
     } catch (const SettingsError&) {
-        d->rollback();
+        abandon(*d);
         throw;
     } catch (const Error& e) {
-        d->rollback();
+        abandon(*d);
         throw failed(e.what());
     }
 }
 
-CommonSettings SettingsRows::common() const {
+bool isTeamsArchive(const std::string& app_path, const std::string& name) {
+    return vb::isProgramFile(app_path, name, kTeamsPattern);
+}
+
+TeamsSetting SettingsRows::teams(const std::string& app_path) const {
+    TeamsSetting t;
+    const std::string named = vb::trim(text(2));
+    const std::uint8_t isDefault = leadingSwitch(3);
+    // The shipped archive named by row 2 is all there is to fall back to: a missing one is
+    // reported when it is opened.
+    if (named == kShippedTeams || isTeamsArchive(app_path, named)) {
+        t.file = named;
+        t.isDefault = isDefault;
+        return t;
+    }
+    t.file = kShippedTeams;
+    t.notice = "L'archivio squadre " + vb::quoted(named) + " indicato nel file delle impostazioni \"" +
+               std::filesystem::path(path_).filename().string() +
+               "\" non è utilizzabile: viene usato l'archivio \"" + kShippedTeams +
+               "\" fornito con il programma.";
+    return t;
+}
+
+CommonSettings SettingsRows::common(const std::string& app_path) const {
     CommonSettings c;
-    c.price = leadingLong(1);
-    c.teams = vb::trim(text(2));
-    c.teamsDefault = leadingByte(3);
-    c.season = leadingInteger(4);
-    c.x = leadingInteger(5);
-    c.y = leadingInteger(6);
-    c.dist = leadingInteger(7);
-    c.dist0 = leadingInteger(8);
-    c.conc = leadingByte(9);
+    c.price = leadingLong(1, kPriceLimits);
+    TeamsSetting t = teams(app_path);
+    c.teams = std::move(t.file);
+    c.teamsDefault = t.isDefault;
+    c.teamsNotice = std::move(t.notice);
+    c.season = leadingInteger(4, kSeasonLimits);
+    c.x = leadingInteger(5, kSlipOriginLimits);
+    c.y = leadingInteger(6, kSlipOriginLimits);
+    c.dist = leadingInteger(7, kSignDistanceLimits);
+    c.dist0 = leadingInteger(8, kMarkDistanceLimits);
+    c.conc = leadingSwitch(9);
     c.show1 = leadingByte(10);
     c.show2 = leadingByte(11);
     c.marks = leadingInteger(12);
@@ -81,12 +121,37 @@ CommonSettings SettingsRows::common() const {
     return c;
 }
 
+void SettingsRows::refuse(int id, const std::string& what) const {
+    fail("il valore della riga " + std::to_string(id) + " " + what);
+}
+
+template <class T> T SettingsRows::within(int id, T value, const RowLimits& limits) const {
+    if (!limits.admits(static_cast<double>(value))) {
+        const auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
+        refuse(id, "(" + whole(static_cast<double>(value)) + ") è fuori dall'intervallo ammesso, da " +
+                       whole(limits.min) + " a " + whole(limits.max) + ".");
+    }
+    return value;
+}
+
+std::int32_t SettingsRows::leadingLong(int id, const RowLimits& limits) const {
+    return within(id, leadingLong(id), limits);
+}
+
+std::int16_t SettingsRows::leadingInteger(int id, const RowLimits& limits) const {
+    return within(id, leadingInteger(id), limits);
+}
+
+std::uint8_t SettingsRows::leadingSwitch(int id) const {
+    return within(id, leadingByte(id), kSwitchLimits);
+}
+
 void SettingsRows::fail(const std::string& what) const {
     throw SettingsError("Impossibile leggere le impostazioni dal file \"" + path_ + "\": " + what);
 }
 
 void SettingsRows::badValue(int id) const {
-    fail("il valore della riga " + std::to_string(id) + " non è valido.");
+    refuse(id, "non è valido.");
 }
 
 const vb::Variant& SettingsRows::value(int id) const {

@@ -115,13 +115,23 @@ TEST_F(DbTest, SettingsRowsAreWrittenByKeyAllOrNone) {
         std::string connect;
         std::vector<std::pair<int, std::string>> rows;
         const char* names;
+        const char* before = ""; // run on the file first
     };
     const Case refused[] = {
         {"a row missing after one written", ";pwd=k", {{2, "x"}, {4, "y"}}, "manca la riga 4"},
         {"wrong password", ";pwd=no", {{2, "x"}}, "la password non è corretta"},
+        // SQLite ends the transaction itself, as it does on a full disk: the rows written before
+        // are undone all the same and the trigger's own reason is what the message gives.
+        {"a trigger rolls the write back",
+         ";pwd=k",
+         {{2, "x"}, {3, "y"}},
+         "la riga 3 è protetta",
+         "CREATE TRIGGER keep BEFORE UPDATE ON tab_ini WHEN NEW.ID_param = 3 "
+         "BEGIN SELECT RAISE(ROLLBACK, 'la riga 3 è protetta'); END"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
+        if (*c.before) db::Database::open(file, ";pwd=k").executeScript(c.before);
         try {
             db::SettingsRows::write(file, c.connect, c.rows);
             ADD_FAILURE() << "written";

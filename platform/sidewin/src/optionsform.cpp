@@ -24,8 +24,6 @@ namespace sidewin {
 namespace {
 
 const QString kWarning = QStringLiteral("AVVERTENZA");
-// The teams archives of the program folder.
-constexpr const char* kTeamsPattern = "Squad*.mdb";
 
 constexpr int kMarginTw = 90;
 constexpr int kTabRowTw = 330;
@@ -51,10 +49,13 @@ QString number(long long v) {
 
 struct SlipBox {
     int box;
-    double min, max;
+    db::RowLimits limits;
 };
 // The bet-slip positions, checked when their box loses the focus.
-constexpr SlipBox kSlipBoxes[] = {{3, -8000, 8000}, {4, -8000, 8000}, {5, 0, 400}, {6, 0, 2000}};
+constexpr SlipBox kSlipBoxes[] = {{3, db::kSlipOriginLimits},
+                                  {4, db::kSlipOriginLimits},
+                                  {5, db::kSignDistanceLimits},
+                                  {6, db::kMarkDistanceLimits}};
 
 QString slipMessage(int box, const QString& mark) {
     switch (box) {
@@ -256,10 +257,10 @@ void OptionsForm::Form_Activate() {
 void OptionsForm::fillFileList() {
     File1->clear();
     const QDir dir(QString::fromStdString(folder_));
-    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    // Only the archives that can be chosen: no link, whatever it points to.
+    const QStringList names = dir.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
     for (const QString& name : names) {
-        // File lists match their pattern without regard to case.
-        if (vb::likeMatch(name.toStdString(), kTeamsPattern, vb::Compare::Text)) File1->addItem(name);
+        if (db::isTeamsArchive(folder_, name.toStdString())) File1->addItem(name);
     }
 }
 
@@ -300,7 +301,7 @@ void OptionsForm::updateEuro() {
 
 void OptionsForm::Text1_Change() {
     const std::optional<double> price = regionalNumber(Text[1]->text());
-    if (!price || *price < 0) {
+    if (!price || !db::kPriceLimits.admits(*price)) {
         refuse(1, QStringLiteral("Valore non ammesso!"));
         return;
     }
@@ -319,7 +320,7 @@ void OptionsForm::Text8_Change() {
 
 void OptionsForm::Text2_Change() {
     const std::optional<double> season = regionalNumber(Text[2]->text());
-    if (!season || *season < 0) {
+    if (!season || !db::kSeasonLimits.admits(*season)) {
         refuse(2, QStringLiteral("Valore non ammesso!"));
         return;
     }
@@ -335,7 +336,7 @@ void OptionsForm::slipBox_LostFocus(int box) {
     for (const SlipBox& s : kSlipBoxes) {
         if (s.box != box) continue;
         const std::optional<double> v = regionalNumber(Text[box]->text());
-        if (!v || *v < s.min || *v > s.max) {
+        if (!v || !s.limits.admits(*v)) {
             refuse(box, slipMessage(box, layout_.markSign));
             return;
         }
@@ -357,7 +358,7 @@ bool OptionsForm::refusedArchive() {
     // as the default. The name in use is refused too when it is to be stored again.
     const std::string archive = Label4->text().toStdString();
     const bool changing = chkteamsdef->isChecked() || archive != shown().archive;
-    if (!changing || vb::isProgramFile(folder_, archive, kTeamsPattern)) return false;
+    if (!changing || db::isTeamsArchive(folder_, archive)) return false;
     setTab(0);
     warn(QStringLiteral("L'archivio squadre \"%1\" non può essere usato: scegliere nell'elenco "
                         "\"Disponibili\" un file Squad*.mdb della cartella del programma.")

@@ -125,13 +125,4 @@ std::string rowDetail(int row, const char* name, const std::string& what) {
     return "la riga " + std::to_string(row) + " (" + name + ") " + what;
 }
 
-std::string quoted(const std::string& text) {
-    constexpr std::size_t kShown = 40;
-    if (text.size() <= kShown) return "\"" + text + "\"";
-    std::size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut; // whole characters only
-    return "\"" + text.substr(0, cut) + "...\"";
-}
-
 } // namespace sysfile

@@ -202,8 +202,19 @@ bool isProgramFile(const std::string& app_path, std::string_view name, std::stri
     for (unsigned char c : name)
         if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
     if (!likeMatch(name, pattern, Compare::Text)) return false;
+    // The file itself, not what a link points to: a link can name any file of the machine.
     std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(app_path + std::string(name)), ec);
+    return std::filesystem::is_regular_file(
+        std::filesystem::symlink_status(std::filesystem::path(app_path + std::string(name)), ec));
+}
+
+std::string quoted(const std::string& text) {
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown) return "\"" + text + "\"";
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // whole characters only
+    return "\"" + text.substr(0, cut) + "...\"";
 }
 
 } // namespace vb

@@ -4,16 +4,16 @@
 
 namespace vendaro {
 
-void ini_load(Module1& m, const std::string& iniPath) {
+std::string ini_load(Module1& m, const std::string& app_path) {
     // "vds.ini" carries no database password.
-    const db::SettingsRows rows = db::SettingsRows::read(iniPath, std::string(), 16);
+    const db::SettingsRows rows = db::SettingsRows::read(app_path + "vds.ini", std::string(), 16);
 
     // Everything is converted first and stored at the end: a failure leaves the model untouched.
     // Rows 10 and 11 are carried by the table and used nowhere.
-    const db::CommonSettings c = rows.common();
-    const auto xls_cella = rows.leadingByte(14);
+    const db::CommonSettings c = rows.common(app_path);
+    const auto xls_cella = rows.leadingSwitch(14);
     const auto xls_righe = rows.boolean(15);
-    const auto xls_vis = rows.leadingByte(16);
+    const auto xls_vis = rows.leadingSwitch(16);
 
     m.prezzo = c.price;
     m.sqd_file = c.teams;
@@ -29,6 +29,7 @@ void ini_load(Module1& m, const std::string& iniPath) {
     m.xls_cella = xls_cella;
     m.xls_righe = xls_righe;
     m.xls_vis = xls_vis;
+    return c.teamsNotice;
 }
 
 } // namespace vendaro

@@ -231,14 +231,16 @@ void Frmbase::CmdNew_Click() {
         Check1[i]->setChecked(false);
     m.rst_all();
 
-    // 4: the teams database the settings name, found by the keys of its two rows. A settings
-    // table that cannot be read keeps the database in use.
+    // 4: the teams database the settings name, found by the keys of its two rows, or the shipped
+    // one when it cannot be used. A settings table that cannot be read keeps the database in use.
     try {
-        const db::SettingsRows rows = db::SettingsRows::read(m.app_path + "vds.ini", std::string(), 3);
-        const std::string file = vb::trim(rows.text(2));
-        const Byte def = rows.leadingByte(3);
-        m.sqd_file = file;
-        m.sqd_def = def;
+        const db::TeamsSetting t =
+            db::SettingsRows::read(m.app_path + "vds.ini", std::string(), 3).teams(m.app_path);
+        m.sqd_file = t.file;
+        m.sqd_def = t.isDefault;
+        if (!t.notice.empty())
+            forms::msgBox(QString::fromStdString(t.notice), forms::vbExclamation | forms::vbOKOnly,
+                          QStringLiteral("Avvertenza"));
     } catch (const db::SettingsError& e) {
         forms::msgBox(QString::fromStdString(e.what()) +
                           QStringLiteral("\nSi continua con l'archivio delle squadre in uso."),

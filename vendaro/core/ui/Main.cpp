@@ -30,14 +30,19 @@ bool Main(const QString& programFolder) {
 
     // 4: the settings. A file that cannot be read is reported and start-up ends before any
     // window appears; nothing is written.
+    std::string notice;
     try {
         load_passwords(m.app_path);
-        ini_load(m, m.app_path + "vds.ini");
+        notice = ini_load(m, m.app_path);
     } catch (const db::SettingsError& e) {
         forms::msgBox(QString::fromStdString(e.what()), forms::vbCritical | forms::vbOKOnly,
                       QStringLiteral("Vendaro"));
         return false;
     }
+    // A teams database the settings name but cannot be used: the shipped one is in use.
+    if (!notice.empty())
+        forms::msgBox(QString::fromStdString(notice), forms::vbExclamation | forms::vbOKOnly,
+                      QStringLiteral("Avvertenza"));
 
     // 5: the sign tables and the captions of the on/off boxes.
     static const char* const signs[] = {"0", "1", "2", "M"};

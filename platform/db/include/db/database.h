@@ -76,6 +76,8 @@ class Database {
 
     void beginTransaction();
     void commit();
+    // Undoes the open transaction; nothing to do when there is none, as after an error on which
+    // SQLite rolls back by itself (a full disk, a trigger's RAISE(ROLLBACK)).
     void rollback();
     bool inTransaction() const;
 

@@ -66,10 +66,12 @@ inline void checkBox(QWidget* window, const BoxCase& c, bool leaving) {
 }
 
 // Puts beside the shipped teams archive "Squadre.mdb" a second one to choose from,
-// "Squadre2001.mdb", and a file the settings window's list must leave out, "Archivio.mdb".
+// "Squadre2001.mdb", and files the settings window's list must leave out: "Archivio.mdb" and
+// "SquadreLink.mdb", a link to the shipped archive.
 inline void addTeamsArchives(const std::filesystem::path& folder) {
     std::filesystem::copy_file(folder / "Squadre.mdb", folder / "Squadre2001.mdb");
     std::filesystem::copy_file(folder / "Squadre.mdb", folder / "Archivio.mdb");
+    std::filesystem::create_symlink(folder / "Squadre.mdb", folder / "SquadreLink.mdb");
 }
 
 // The rows of a program's settings table tab_ini: each ID_param with its param.

@@ -11,6 +11,7 @@
 
 #include "vb/model.h"
 #include "vb/number.h"
+#include "vb/strings.h"
 
 #include <cstddef>
 #include <optional>
@@ -142,8 +143,7 @@ std::string writeValue(Cell cell, Rule r);
 
 // "la riga <row> (<name>) <what>".
 std::string rowDetail(int row, const char* name, const std::string& what);
-// A text in double quotes, cut after 40 characters.
-std::string quoted(const std::string& text);
+using vb::quoted;
 
 // ------------------------------------------------------------------ the layout as a whole
 
