@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -125,6 +126,14 @@ TEST_F(A4WindowTest, OpensFromTheReportGateWithTheColumnListAndTheFigures) {
     EXPECT_EQ(w->DBGrid1->currentIndex().row(), 53);
     w->Command5->click();
     EXPECT_EQ(w->DBGrid1->currentIndex().row(), 0);
+    // The panel keeps its edges inside the window, and every control stands whole inside the
+    // panel, clear of its raised border; the three columns end on one line.
+    EXPECT_TRUE(w->rect().contains(w->SSPanel1->geometry()));
+    const QRect inner = w->SSPanel1->rect().adjusted(3, 3, -3, -3);
+    for (QWidget* c : w->SSPanel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(inner.contains(c->geometry())) << c->objectName().toStdString();
+    EXPECT_EQ(w->Frame2->geometry().bottom(), w->Frame4->geometry().bottom());
+    EXPECT_EQ(w->Shape1->geometry().bottom(), w->Frame4->geometry().bottom());
     screenshot(w, "frmprna4");
 
     // The summary goes to the preview; the window stays open for another print.
