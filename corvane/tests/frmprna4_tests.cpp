@@ -356,6 +356,23 @@ TEST_F(A4WindowTest, ALongListingPrintsIntoAPdfFileWithItsPagesAndCells) {
     EXPECT_TRUE(pageTexts.back().contains(QStringLiteral("COL. STAMPATE: 1000")));
     EXPECT_TRUE(pageTexts.back().contains(QStringLiteral("COSTO £2500000000")));
     EXPECT_TRUE(pageTexts.back().contains(QStringLiteral("Pagina %1 di %1").arg(pages)));
+
+    // The four cells of a listing line stand at even steps across the page (a quarter of the
+    // 273 mm between the margins), whatever the widths of the summary's cells.
+    const QString words = output(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                  QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    std::vector<double> lefts;
+    for (const char* cell : {"1:", "2:", "3:", "4:"}) {
+        const QRegularExpressionMatch at =
+            QRegularExpression(
+                QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>%1</word>").arg(QLatin1String(cell)))
+                .match(words);
+        ASSERT_TRUE(at.hasMatch()) << cell;
+        lefts.push_back(at.captured(1).toDouble());
+    }
+    for (std::size_t c = 1; c < lefts.size(); ++c)
+        EXPECT_NEAR(lefts[c] - lefts[c - 1], 273 / 4.0 * 72 / 25.4, 1) << "cell " << c + 1;
 }
 
 } // namespace

@@ -69,7 +69,7 @@ Report::Report(Template t, std::unique_ptr<RowSource> rows) : t_(std::move(t)), 
         own_.width.push_back(mmToTw(c.widthMm));
         x += own_.width.back();
     }
-    // Even columns share the width between the margins; the last takes what division leaves.
+    // Even columns share the width between the margins.
     evenColumn_ = t_.evenColumn();
     if (evenColumn_ >= 0) evenRows_.setPattern(t_.evenPattern);
     const int n = static_cast<int>(t_.columns.size());
