@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/statement.h"
+#include "sysfile/safefile.h"
 #include "vb/number.h"
 
 #include <cmath>
@@ -24,11 +25,12 @@ template <class T> bool is_one(T v) noexcept {
     return v == 1;
 }
 
-// A setting as the language joins it to a text: numbers in the regional format, no blank.
+// A setting as the report writes it: numbers in full with the regional decimal separator, no
+// blank, never in exponent form.
 std::string text(const Variant& v) {
     if (v.isNull()) return {};
     try {
-        return v.toString();
+        return v.toPlainString();
     } catch (...) {
         return {};
     }
@@ -215,7 +217,8 @@ void Writer::percentage_ranges() {
         line("PICCHETTO: ", "ESTRAI FASCE");
         for (int r = 1; r <= 5; ++r) {
             if (m_.prange(r, 3) != 1.0f) continue;
-            line(none, vb::strSingle(m_.prange(r, 1)) + "%" + " - " + vb::strSingle(m_.prange(r, 2)) + "%");
+            line(none,
+                 vb::plainSingle(m_.prange(r, 1)) + "%" + " - " + vb::plainSingle(m_.prange(r, 2)) + "%");
         }
         equal();
     }
@@ -234,8 +237,8 @@ void Writer::column_distance() {
     for (int mt = 1; mt <= 13; ++mt)
         reference += m_.distc_rif(mt) + " ";
     line(none, reference,
-         symmetric ? vb::strSingle(m_.distc_d)
-                   : "SX: " + vb::strSingle(m_.distc_sx) + " / DX: " + vb::strSingle(m_.distc_dx));
+         symmetric ? vb::plainSingle(m_.distc_d)
+                   : "SX: " + vb::plainSingle(m_.distc_sx) + " / DX: " + vb::plainSingle(m_.distc_dx));
     blank(2);
 }
 
@@ -357,28 +360,37 @@ Long write_a4_report(Module1& m, const TeamNames& teams, const A4Options& option
 void build_a4_database(Module1& m, const TeamNames& teams, const A4Options& options,
                        const std::string& connect) {
     const std::string folder = m.app_path.toString();
-    const std::string path = folder + "stama4.mdb";
-    db::copyTemplate(folder + "stama4.bak", path);
-    db::Database d = db::Database::open(path, connect);
-    d.beginTransaction();
-    try {
-        db::Statement insert =
-            d.prepare("INSERT INTO prospetto (campo1, campo2, campo3, campo4) VALUES (?, ?, ?, ?)");
-        write_a4_report(m, teams, options, [&](const ReportLine& l) {
-            for (std::size_t c = 0; c < l.campo.size(); ++c) {
-                const int at = static_cast<int>(c + 1);
-                if (l.campo[c])
-                    insert.bindText(at, *l.campo[c]);
-                else
-                    insert.bindNull(at);
+    // The report is built in a temporary copy of the template and takes the place of the last
+    // one only when complete; a build killed before that leaves its copy behind, which the next
+    // build removes (every ".mdb" temporary of a process that no longer runs).
+    sysfile::writeThroughTemp(
+        folder + "stama4.bak", folder + "stama4.mdb", ".mdb",
+        [&](const std::string& temp) {
+            db::Database d = db::Database::open(temp, connect);
+            d.beginTransaction();
+            try {
+                db::Statement insert =
+                    d.prepare("INSERT INTO prospetto (campo1, campo2, campo3, campo4) VALUES (?, ?, ?, ?)");
+                write_a4_report(m, teams, options, [&](const ReportLine& l) {
+                    for (std::size_t c = 0; c < l.campo.size(); ++c) {
+                        const int at = static_cast<int>(c + 1);
+                        if (l.campo[c])
+                            insert.bindText(at, *l.campo[c]);
+                        else
+                            insert.bindNull(at);
+                    }
+                    insert.run();
+                });
+                d.commit();
+            } catch (...) {
+                // A failed statement may have ended the transaction already (a full disk, a
+                // trigger's rollback): rolling back again would only hide the real cause.
+                if (d.inTransaction()) d.rollback();
+                throw;
             }
-            insert.run();
-        });
-    } catch (...) {
-        d.rollback();
-        throw;
-    }
-    d.commit();
+            d.close();
+        },
+        nullptr);
 }
 
 } // namespace corvane

@@ -60,9 +60,11 @@ Long write_a4_report(Module1& m, const TeamNames& teams, const A4Options& option
 // The cost of `columns` columns at `price` lire each, which passes 32 bits on large systems.
 std::int64_t cost_of(Long columns, Long price);
 
-// Rebuilds the report database: copies app_path + "stama4.bak" over app_path + "stama4.mdb",
-// opens it with `connect` and appends the report's lines to table prospetto in one transaction.
-// Throws db::Error (or PercentageError); the database then holds no row of this report.
+// Rebuilds the report database: copies app_path + "stama4.bak" into a temporary file beside
+// app_path + "stama4.mdb", opens it with `connect`, appends the report's lines to table prospetto
+// in one transaction and renames it over "stama4.mdb". Throws sysfile::WriteFailed (a database
+// error, with its message) or PercentageError; "stama4.mdb" then holds the last report as it was
+// and no temporary file is left.
 void build_a4_database(Module1& m, const TeamNames& teams, const A4Options& options,
                        const std::string& connect);
 

@@ -461,6 +461,30 @@ TEST_F(ArchivesTest, TheTeamsListingHoldsTheTickedSeries) {
     w->cmdClose->click();
 }
 
+// A listing whose table cannot be written shows the cause, also when the failure has ended the
+// transaction itself (a trigger's rollback here, a full disk in use), and prints nothing.
+TEST_F(ArchivesTest, AListingThatCannotBeWrittenShowsItsCause) {
+    teamsDb().executeScript("CREATE TRIGGER pieno BEFORE DELETE ON tabprn "
+                            "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END;");
+    teamsDb().execute("INSERT INTO tabprn (nome) VALUES ('PRIMA')");
+    frmteams* w = openTeams();
+    w->cmdprn->click();
+    corvane::frmprtms* p = w->listing();
+    ASSERT_NE(p, nullptr);
+    p->Check1[0]->setChecked(true);
+    {
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        EXPECT_FALSE(p->Command1_Click());
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().text.toStdString(), "Impossibile preparare la stampa: Errore nell'esecuzione "
+                                               "dell'istruzione SQL: database or disk is full");
+    }
+    EXPECT_TRUE(previews().empty());
+    EXPECT_EQ(column(teamsDb(), "SELECT * FROM tabprn", "nome"), std::vector<std::string>{"PRIMA"});
+    p->Command2->click();
+    w->cmdClose->click();
+}
+
 TEST_F(ArchivesTest, AListingLeftOpenClosesWithItsArchiveWindow) {
     // Otherwise it would stay behind the main window, enabled again, as a window of nothing.
     frmcol* cols = openColumns();

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -125,6 +126,14 @@ TEST_F(A4WindowTest, OpensFromTheReportGateWithTheColumnListAndTheFigures) {
     EXPECT_EQ(w->DBGrid1->currentIndex().row(), 53);
     w->Command5->click();
     EXPECT_EQ(w->DBGrid1->currentIndex().row(), 0);
+    // The panel keeps its edges inside the window, and every control stands whole inside the
+    // panel, clear of its raised border; the three columns end on one line.
+    EXPECT_TRUE(w->rect().contains(w->SSPanel1->geometry()));
+    const QRect inner = w->SSPanel1->rect().adjusted(3, 3, -3, -3);
+    for (QWidget* c : w->SSPanel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(inner.contains(c->geometry())) << c->objectName().toStdString();
+    EXPECT_EQ(w->Frame2->geometry().bottom(), w->Frame4->geometry().bottom());
+    EXPECT_EQ(w->Shape1->geometry().bottom(), w->Frame4->geometry().bottom());
     screenshot(w, "frmprna4");
 
     // The summary goes to the preview; the window stays open for another print.
@@ -347,6 +356,23 @@ TEST_F(A4WindowTest, ALongListingPrintsIntoAPdfFileWithItsPagesAndCells) {
     EXPECT_TRUE(pageTexts.back().contains(QStringLiteral("COL. STAMPATE: 1000")));
     EXPECT_TRUE(pageTexts.back().contains(QStringLiteral("COSTO £2500000000")));
     EXPECT_TRUE(pageTexts.back().contains(QStringLiteral("Pagina %1 di %1").arg(pages)));
+
+    // The four cells of a listing line stand at even steps across the page (a quarter of the
+    // 273 mm between the margins), whatever the widths of the summary's cells.
+    const QString words = output(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                  QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    std::vector<double> lefts;
+    for (const char* cell : {"1:", "2:", "3:", "4:"}) {
+        const QRegularExpressionMatch at =
+            QRegularExpression(
+                QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>%1</word>").arg(QLatin1String(cell)))
+                .match(words);
+        ASSERT_TRUE(at.hasMatch()) << cell;
+        lefts.push_back(at.captured(1).toDouble());
+    }
+    for (std::size_t c = 1; c < lefts.size(); ++c)
+        EXPECT_NEAR(lefts[c] - lefts[c - 1], 273 / 4.0 * 72 / 25.4, 1) << "cell " << c + 1;
 }
 
 } // namespace

@@ -60,7 +60,7 @@ Single rounded(const QString& text, const char* pattern) {
 }
 
 QString single_text(Single v) {
-    return QString::fromStdString(vb::strSingle(v));
+    return QString::fromStdString(vb::plainSingle(v));
 }
 
 } // namespace

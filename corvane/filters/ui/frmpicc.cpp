@@ -109,7 +109,7 @@ frmpicc::frmpicc(Frmbase* main)
             v = 0;
         remembered_ = static_cast<Single>(v);
     };
-    const auto recall = [this] { return QString::fromStdString(vb::strSingle(remembered_)); };
+    const auto recall = [this] { return QString::fromStdString(vb::plainSingle(remembered_)); };
     for (int i = 0; i <= 4; ++i) {
         const auto r = static_cast<std::size_t>(i + 1);
         for (int field = 1; field <= 2; ++field) {
@@ -156,8 +156,8 @@ void frmpicc::fillControls() {
     picc_n_->setRange(0, setting_number(m.n_int));
     for (int i = 0; i <= 4; ++i) {
         const auto r = static_cast<std::size_t>(i + 1);
-        Text1[i]->setText(QString::fromStdString(vb::strSingle(m.prange(r, 1))));
-        Text2[i]->setText(QString::fromStdString(vb::strSingle(m.prange(r, 2))));
+        Text1[i]->setText(QString::fromStdString(vb::plainSingle(m.prange(r, 1))));
+        Text2[i]->setText(QString::fromStdString(vb::plainSingle(m.prange(r, 2))));
     }
     Text3->setText(QString::number(m.picc_n));
     if (isOne(mfasce)) Option1->setChecked(true);

@@ -1,22 +1,31 @@
 // The A4 report's lines without windows: golden row tables for a few systems (neither option,
 // the listing alone, every filter section enabled, the sections' corner cases), the listing of a
-// range (four cells to a line, "A:" beyond the last column), the typed range, a cost beyond 32
-// bits, and the report database rebuilt from its template for every print.
+// range (four cells to a line, "A:" beyond the last column), numbers written out in full, the
+// typed range, a cost beyond 32 bits, and the report database rebuilt from its template for
+// every print, which a failed or killed build leaves as it was.
 
 #include "outputs/A4Report.h"
 
 #include "db/database.h"
 #include "db/recordset.h"
 #include "outputs/tests/outputs_test_util.h"
+#include "sysfile/safefile.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace corvane {
@@ -370,6 +379,41 @@ TEST(A4Report, SectionsWithNothingOnAndTheOtherModes) {
               {B, B, L("COL. INTEGRALI: 6"), L("COL. FINALI: 6"), L("COSTO  £4800")}}));
 }
 
+// The percentage bounds and the column distances are written out in full with the regional
+// separator, never in exponent form, from the digits of the Single the window stored.
+TEST(A4Report, SmallAndWholeValuesAreWrittenOutInFull) {
+    TempFolder t;
+    auto m = system_model(t.file(""));
+    m->picc_on = 1;
+    m->distc_on = 1;
+    const auto after = [](const std::vector<ReportLine>& lines, const std::string& heading) {
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i].campo[0] == heading) return show(lines[i + 1]);
+        return std::string("no ") + heading;
+    };
+    struct Case {
+        Single v;
+        const char* text;
+    };
+    const Case cases[] = {{0.00001f, "0,00001"}, {0.00005f, "0,00005"}, {0.5f, "0,5"}, {12, "12"},
+                          {100, "100"},          {33.333f, "33,333"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string v = c.text;
+        m->prange(1, 1) = c.v;
+        m->prange(1, 2) = 50;
+        m->distc_simm = 1;
+        m->distc_d = c.v;
+        EXPECT_EQ(after(run(*m, {true, false, 0, 0}), "PICCHETTO: "), show(L("~|" + v + "% - 50%")));
+        EXPECT_EQ(after(run(*m, {true, false, 0, 0}), "DISTANZA COLONNE: "), show(L("~|             |" + v)));
+        m->distc_simm = 0;
+        m->distc_sx = c.v;
+        m->distc_dx = 0.5f;
+        EXPECT_EQ(after(run(*m, {true, false, 0, 0}), "DISTANZA COLONNE: "),
+                  show(L("~|             |SX: " + v + " / DX: 0,5")));
+    }
+}
+
 TEST(A4Report, TheListingHoldsFourColumnsALineThenTheTotals) {
     TempFolder t;
     auto m = system_model(t.file(""));
@@ -459,19 +503,27 @@ TEST(A4Report, ATypedRangeIsTwoColumnNumbersFromAColumnOfTheList) {
     EXPECT_EQ(column_number("3000000000"), std::nullopt);
 }
 
-// The report database of the program folder: its rows are the writer's lines, null cells kept;
-// every print starts again from the empty template.
-TEST(A4Report, EachPrintRebuildsTheReportDatabaseFromItsTemplate) {
-    TempFolder t;
-    auto m = system_model(t.file(""));
-    const std::string connect = db::connectString("a4");
-    {
-        db::Database d = db::Database::create(t.file("stama4.bak"), connect);
-        d.execute("CREATE TABLE prospetto (campo1 TEXT, campo2 TEXT, campo3 TEXT, campo4 TEXT)");
+// The report database of the program folder and its template "stama4.bak" (with `extra`, SQL
+// run on the template after its table is made).
+class A4Database : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_ = system_model(t_.file(""));
+        makeTemplate();
     }
-    const auto rows = [&] {
+
+    void makeTemplate(const std::string& extra = {}) {
+        std::filesystem::remove(t_.file("stama4.bak"));
+        db::Database d = db::Database::create(t_.file("stama4.bak"), connect_);
+        d.execute("CREATE TABLE prospetto (campo1 TEXT, campo2 TEXT, campo3 TEXT, campo4 TEXT)");
+        if (!extra.empty()) d.executeScript(extra);
+    }
+
+    void build(const A4Options& o) { build_a4_database(*m_, teams(), o, connect_); }
+
+    std::vector<ReportLine> rows() const {
         std::vector<ReportLine> out;
-        db::Database d = db::Database::open(t.file("stama4.mdb"), connect);
+        db::Database d = db::Database::open(t_.file("stama4.mdb"), connect_);
         for (db::Recordset rs = d.query("SELECT * FROM prospetto ORDER BY rowid"); !rs.eof(); rs.moveNext()) {
             ReportLine l;
             for (std::size_t c = 0; c < 4; ++c) {
@@ -481,18 +533,106 @@ TEST(A4Report, EachPrintRebuildsTheReportDatabaseFromItsTemplate) {
             out.push_back(l);
         }
         return out;
-    };
-    enable_every_filter(*m);
-    build_a4_database(*m, teams(), {true, false, 0, 0}, connect);
-    const auto first = rows();
-    expect_lines(first, run(*m, {true, false, 0, 0}));
+    }
 
-    build_a4_database(*m, teams(), {false, false, 0, 0}, connect);
+    // The names of the files in the program folder.
+    std::set<std::string> files() const {
+        std::set<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(t_.file("")))
+            out.insert(e.path().filename().string());
+        return out;
+    }
+
+    TempFolder t_;
+    std::unique_ptr<Module1> m_;
+    const std::string connect_ = db::connectString("a4");
+};
+
+// Its rows are the writer's lines, null cells kept; every print starts again from the empty
+// template.
+TEST_F(A4Database, EachPrintRebuildsTheReportDatabaseFromItsTemplate) {
+    enable_every_filter(*m_);
+    build({true, false, 0, 0});
+    expect_lines(rows(), run(*m_, {true, false, 0, 0}));
+
+    build({false, false, 0, 0});
+    expect_lines(rows(), kHeading);
+    EXPECT_EQ(files(), (std::set<std::string>{"stama4.bak", "stama4.mdb"}));
+}
+
+// A build that fails halfway reports its own cause, also when the failure has already ended the
+// transaction (a trigger's rollback here, a full disk in use), and leaves the last report whole
+// with no temporary file beside it.
+TEST_F(A4Database, AFailedBuildReportsItsCauseAndKeepsTheLastReport) {
+    build({false, false, 0, 0});
+
+    // A listing that cannot be read (no column list).
+    try {
+        build({false, true, 1, 2});
+        ADD_FAILURE() << "the build went through";
+    } catch (const sysfile::WriteFailed& e) {
+        EXPECT_NE(std::string(e.what()).find("stampa.mdb"), std::string::npos) << e.what();
+    }
     expect_lines(rows(), kHeading);
 
-    // A listing that cannot be read leaves the database without a row of the failed report.
-    EXPECT_THROW(build_a4_database(*m, teams(), {false, true, 1, 2}, connect), db::Error);
-    EXPECT_TRUE(rows().empty());
+    makeTemplate("CREATE TRIGGER pieno BEFORE INSERT ON prospetto WHEN NEW.campo1 = 'SQUADRE:' "
+                 "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END;");
+    try {
+        build({true, false, 0, 0});
+        ADD_FAILURE() << "the build went through";
+    } catch (const sysfile::WriteFailed& e) {
+        EXPECT_NE(std::string(e.what()).find("database or disk is full"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find("rollback"), std::string::npos) << e.what();
+    }
+    expect_lines(rows(), kHeading);
+    EXPECT_EQ(files(), (std::set<std::string>{"stama4.bak", "stama4.mdb"}));
+}
+
+// A build killed while it writes (here while its listing waits for a column list that another
+// connection holds locked) leaves the last report whole; the next build removes what it left.
+TEST_F(A4Database, ABuildKilledHalfwayKeepsTheLastReportAndTheNextBuildRemovesWhatItLeft) {
+    build({false, false, 0, 0});
+    make_column_list(t_, {"1111111111111", "111111111111X"});
+    m_->n_fin(0) = 2;
+    db::Database lock = db::Database::open(t_.file("stampa.mdb"));
+    lock.executeScript("BEGIN EXCLUSIVE");
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            build({true, true, 1, 2});
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    // The child's temporary copy holds rows of its transaction once its journal is there.
+    const std::string temp = "stama4.mdb.tmp" + std::to_string(child) + "-";
+    const auto left = [&] {
+        std::set<std::string> out;
+        for (const std::string& f : files())
+            if (f.starts_with(temp)) out.insert(f);
+        return out;
+    };
+    const auto journal = [&] {
+        for (const std::string& f : left())
+            if (f.ends_with("-journal")) return true;
+        return false;
+    };
+    for (int i = 0; i < 400 && !journal(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the build ended before it was killed";
+    EXPECT_EQ(left().size(), 2u) << "the copy and its journal";
+    expect_lines(rows(), kHeading);
+
+    lock.rollback();
+    lock.close();
+    build({false, true, 1, 2});
+    EXPECT_EQ(files(), (std::set<std::string>{"stama4.bak", "stama4.mdb", "stampa.mdb"}));
+    EXPECT_EQ(rows().size(), 4u + 4u + 1u + 6u);
 }
 
 } // namespace

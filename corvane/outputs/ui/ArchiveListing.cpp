@@ -14,7 +14,7 @@
 namespace corvane {
 
 std::string leading_blank(double v) {
-    return (v >= 0 ? " " : "") + vb::str(v);
+    return (v >= 0 ? " " : "") + vb::plainNumber(v);
 }
 
 std::optional<int> listing_year(forms::TextBox* box, int fallback) {
@@ -42,7 +42,9 @@ bool print_listing(const std::string& databasePath, const std::string& connect,
             fill(d);
             d.commit();
         } catch (...) {
-            d.rollback();
+            // A failure that ended the transaction already (a full disk, a trigger's rollback)
+            // is reported as it is, not as a rollback with no transaction.
+            if (d.inTransaction()) d.rollback();
             throw;
         }
         d.close();

@@ -17,7 +17,7 @@ class TextBox;
 
 namespace corvane {
 
-// A number as the language writes it into a text: a blank before a number that is not
+// A number written out in full (never in exponent form) with a blank before it when it is not
 // negative (" 1999", "-4").
 std::string leading_blank(double v);
 

@@ -73,7 +73,12 @@ frmprna4::frmprna4(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main
     forms::setFormSizeTw(this, 7635, 4695);
     setFont(forms::defaultFont());
 
-    SSPanel1 = forms::panel(this, QStringLiteral("SSPanel1"), 75, 60, 7470, 4470);
+    // The panel stands at its design place, sized to end inside the client area (its design size
+    // of 7470 x 4470 runs past the bottom edge). The controls at the foot of the panel (the jump,
+    // the range and the buttons) end 90 twips above its bottom, as the top row starts 90 below its
+    // top, the frames of each column 45 twips apart.
+    SSPanel1 = forms::panel(this, QStringLiteral("SSPanel1"), 75, 60, forms::pxToTwips(width()) - 150,
+                            forms::pxToTwips(height()) - 120);
     QWidget* p = SSPanel1;
 
     // ---- The column list. The grid reads the rows as it shows them, so it opens at once on a
@@ -84,7 +89,7 @@ frmprna4::frmprna4(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main
     Data1->setColumns({{QStringLiteral("IDcol"), QStringLiteral("pos. assoluta"), right},
                        {QStringLiteral("colonna"), QStringLiteral("colonna")},
                        {QStringLiteral("percentuale"), QStringLiteral("%"), right}});
-    DBGrid1 = forms::grid(p, QStringLiteral("DBGrid1"), Data1, 150, 180, 3915, 3240);
+    DBGrid1 = forms::grid(p, QStringLiteral("DBGrid1"), Data1, 150, 180, 3915, 3105);
     // Wide enough for "pos. assoluta", a seven-digit number, a column of thirteen "X" and a
     // percentage, beside the vertical scroll bar.
     DBGrid1->horizontalHeader()->setMinimumSectionSize(forms::twipsToPx(300));
@@ -92,7 +97,7 @@ frmprna4::frmprna4(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main
     DBGrid1->setColumnWidth(1, forms::twipsToPx(1500));
     DBGrid1->setColumnWidth(2, forms::twipsToPx(1020));
 
-    Frame4 = forms::frame(p, QStringLiteral("Frame4"), QStringLiteral("Vai a colonna"), 135, 3465, 3930, 780);
+    Frame4 = forms::frame(p, QStringLiteral("Frame4"), QStringLiteral("Vai a colonna"), 135, 3330, 3930, 780);
     Text3 = numberBox(Frame4, QStringLiteral("Text3"), 285, 315, 885, 315);
     Command6 = forms::commandButton(Frame4, QStringLiteral("Command6"), QStringLiteral("&OK"),
                                     QStringLiteral("Salta alla colonna prescelta"), 1245, 315, 900, 330);
@@ -114,7 +119,7 @@ frmprna4::frmprna4(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main
                                   1170, 285);
 
     // ---- The range of columns.
-    Frame2 = forms::frame(p, QStringLiteral("Frame2"), QStringLiteral("Colonne"), 4245, 2775, 1515, 1470);
+    Frame2 = forms::frame(p, QStringLiteral("Frame2"), QStringLiteral("Colonne"), 4245, 2760, 1515, 1350);
     forms::label(Frame2, QStringLiteral("Label1"), QStringLiteral("Da:"), 135, 375, 285, 300);
     Text1 = numberBox(Frame2, QStringLiteral("Text1"), 435, 375, 750, 300);
     forms::label(Frame2, QStringLiteral("Label2"), QStringLiteral("A:"), 135, 840, 285, 300);
@@ -133,14 +138,14 @@ frmprna4::frmprna4(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main
     Shape1 = new QFrame(p);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    forms::placeTw(Shape1, 5835, 2865, 1455, 1380);
+    forms::placeTw(Shape1, 5835, 2760, 1455, 1350);
     Command8 = forms::commandButton(p, QStringLiteral("Command8"), QStringLiteral("?"),
-                                    QStringLiteral("Guida in linea"), 6105, 3015, 945, 345);
+                                    QStringLiteral("Guida in linea"), 6105, 2880, 945, 345);
     Command8->setFont(forms::boldFont());
     Command1 = forms::commandButton(p, QStringLiteral("Command1"), QStringLiteral("&Stampa"),
-                                    QStringLiteral("Inizia stampa"), 6105, 3390, 945, 345);
+                                    QStringLiteral("Inizia stampa"), 6105, 3255, 945, 345);
     Command2 = forms::commandButton(p, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
-                                    QStringLiteral("Esci"), 6105, 3765, 945, 345);
+                                    QStringLiteral("Esci"), 6105, 3630, 945, 345);
 
     forms::onClick(Command1, [this] { Command1_Click(); });
     forms::onClick(Command2, [this] { unload(); });

@@ -52,7 +52,7 @@ vb::Variant fromQVariant(const QVariant& v) {
 
 QString displayText(const vb::Variant& v) {
     if (v.isNull() || v.isEmpty()) return {};
-    return QString::fromStdString(v.toString());
+    return QString::fromStdString(v.toPlainString());
 }
 
 RecordsetModel::RecordsetModel(QObject* parent) : QAbstractTableModel(parent) {}

@@ -145,6 +145,13 @@ TEST(RecordsetModelValues, ConvertBetweenTheTwoValueWorlds) {
     EXPECT_EQ(dbgrid::fromQVariant(QVariant(QStringLiteral("x"))).kind(), vb::Variant::Kind::Text);
     EXPECT_EQ(dbgrid::fromQVariant(QVariant(2.5)), vb::Variant(2.5));
     EXPECT_TRUE(dbgrid::fromQVariant(QVariant()).isEmpty());
+
+    // A cell shows a number written out in full, never in exponent form.
+    vb::setRegional({U',', U'.'});
+    EXPECT_EQ(dbgrid::displayText(vb::Variant(0.00001)), QStringLiteral("0,00001"));
+    EXPECT_EQ(dbgrid::displayText(vb::Variant(1e15)), QStringLiteral("1000000000000000"));
+    EXPECT_EQ(dbgrid::displayText(vb::Variant(1520LL)), QStringLiteral("1520"));
+    EXPECT_EQ(dbgrid::displayText(vb::Variant::null()), QString());
 }
 
 } // namespace

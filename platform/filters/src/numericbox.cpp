@@ -27,7 +27,7 @@ bool NumericBox::value(const QString& text, double& v) {
 }
 
 QString NumericBox::text(double v) {
-    return QString::fromStdString(vb::str(v));
+    return QString::fromStdString(vb::plainNumber(v));
 }
 
 bool NumericBox::typed(double v, Type type, double& out) {
@@ -52,7 +52,7 @@ bool NumericBox::typed(double v, Type type, double& out) {
 QString NumericBox::text(double v, Type type) {
     double t = v;
     if (!typed(v, type, t)) return text(v);
-    return type == Type::Single ? QString::fromStdString(vb::strSingle(static_cast<float>(t))) : text(t);
+    return type == Type::Single ? QString::fromStdString(vb::plainSingle(static_cast<float>(t))) : text(t);
 }
 
 void NumericBox::GotFocus() {

@@ -65,9 +65,18 @@ Report::Report(Template t, std::unique_ptr<RowSource> rows) : t_(std::move(t)), 
 
     int x = margin_;
     for (const Column& c : t_.columns) {
-        colLeft_.push_back(x);
-        colWidth_.push_back(mmToTw(c.widthMm));
-        x += colWidth_.back();
+        own_.left.push_back(x);
+        own_.width.push_back(mmToTw(c.widthMm));
+        x += own_.width.back();
+    }
+    // Even columns share the width between the margins.
+    evenColumn_ = t_.evenColumn();
+    if (evenColumn_ >= 0) evenRows_.setPattern(t_.evenPattern);
+    const int n = static_cast<int>(t_.columns.size());
+    const int inner = pageW_ - 2 * margin_;
+    for (int c = 0; c < n; ++c) {
+        even_.left.push_back(margin_ + inner * c / n);
+        even_.width.push_back(inner * (c + 1) / n - inner * c / n);
     }
 }
 
@@ -98,7 +107,7 @@ QString Report::cellText(const vb::Variant& v, const Column& c) const {
     if (v.isNull() || v.isEmpty()) return {};
     if (!c.format.empty() && (v.kind() == K::Integer || v.kind() == K::Real))
         return QString::fromStdString(vb::format(v.toDouble(), c.format));
-    return QString::fromStdString(v.toString());
+    return QString::fromStdString(v.toPlainString());
 }
 
 void Report::paintPage(QPainter& painter, int page, const QRect& target) {
@@ -121,30 +130,31 @@ void Report::paintPage(QPainter& painter, int page, const QRect& target) {
     }
 
     std::vector<QString> texts(t_.columns.size());
-    const auto drawCells = [&](int y, const QFont& font, const auto& textOf) {
+    const auto drawCells = [&](int y, const QFont& font, const auto& textOf, const Cells& cells) {
         painter.setFont(font);
         const QFontMetricsF fm(font);
         for (std::size_t c = 0; c < texts.size(); ++c)
             texts[c] = textOf(c);
         for (std::size_t c = 0; c < texts.size(); ++c) {
             if (texts[c].isEmpty()) continue;
-            int span = colWidth_[c];
+            int span = cells.width[c];
             // A text runs on over the empty cells to its right, as far as it needs.
             if (t_.overflow && (t_.columns[c].alignment & Qt::AlignLeft)) {
                 for (std::size_t n = c + 1; n < texts.size() && texts[n].isEmpty() &&
                                             fm.horizontalAdvance(texts[c]) > span - 2 * kCellPadTw;
                      ++n)
-                    span += colWidth_[n];
+                    span += cells.width[n];
             }
             const int w = span - 2 * kCellPadTw;
             if (w <= 0) continue;
             const QString text = fm.elidedText(texts[c], Qt::ElideRight, w);
-            painter.drawText(QRect(colLeft_[c] + kCellPadTw, y, w, rowH_),
+            painter.drawText(QRect(cells.left[c] + kCellPadTw, y, w, rowH_),
                              t_.columns[c].alignment | Qt::AlignVCenter | Qt::TextSingleLine, text);
         }
     };
     if (t_.hasHeadings()) {
-        drawCells(headRowTop_, headFont, [&](std::size_t c) { return t_.columns[c].caption; });
+        drawCells(
+            headRowTop_, headFont, [&](std::size_t c) { return t_.columns[c].caption; }, own_);
         const int ruleY = headRowTop_ + rowH_ + kRuleTw;
         painter.drawLine(margin_, ruleY, pageW_ - margin_, ruleY);
     }
@@ -153,9 +163,12 @@ void Report::paintPage(QPainter& painter, int page, const QRect& target) {
     if (!streaming_) rows_->release();
     int y = rowsTop_;
     for (const Row& row : page_) {
-        drawCells(y, bodyFont, [&](std::size_t c) {
+        const auto textOf = [&](std::size_t c) {
             return c < row.size() ? cellText(row[c], t_.columns[c]) : QString();
-        });
+        };
+        const bool even =
+            evenColumn_ >= 0 && evenRows_.match(textOf(static_cast<std::size_t>(evenColumn_))).hasMatch();
+        drawCells(y, bodyFont, textOf, even ? even_ : own_);
         y += rowH_;
     }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace report {
@@ -69,6 +70,13 @@ std::vector<OrderKey> parseOrder(const QString& value, const QString& source, in
 
 } // namespace
 
+int Template::evenColumn() const {
+    if (evenField.isEmpty()) return -1;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].field.compare(evenField, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
+    return -1;
+}
+
 bool Template::hasHeadings() const {
     for (const Column& c : columns)
         if (!c.caption.isEmpty()) return true;
@@ -77,6 +85,7 @@ bool Template::hasHeadings() const {
 
 Template parseTemplate(const QString& text, const QString& source) {
     Template t;
+    int evenLine = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const int line = i + 1;
@@ -120,6 +129,16 @@ Template parseTemplate(const QString& text, const QString& source) {
                      QStringLiteral("overflow si scrive yes o no: \"") + value + QLatin1Char('"'));
         } else if (key == QStringLiteral("column")) {
             t.columns.push_back(parseColumn(value, source, line));
+        } else if (key == QStringLiteral("even")) {
+            const qsizetype bar = value.indexOf(QLatin1Char('|'));
+            t.evenField = value.left(bar).trimmed();
+            t.evenPattern = bar < 0 ? QString() : value.mid(bar + 1).trimmed();
+            if (t.evenField.isEmpty() || t.evenPattern.isEmpty())
+                fail(source, line, QStringLiteral("even si scrive campo | espressione"));
+            if (!QRegularExpression(t.evenPattern).isValid())
+                fail(source, line,
+                     QStringLiteral("espressione non valida: \"") + t.evenPattern + QLatin1Char('"'));
+            evenLine = line;
         } else {
             fail(source, line,
                  QStringLiteral("chiave sconosciuta: \"") + raw.left(colon).trimmed() + QLatin1Char('"'));
@@ -129,6 +148,9 @@ Template parseTemplate(const QString& text, const QString& source) {
         fail(source, static_cast<int>(lines.size()), QStringLiteral("manca la tabella (table:)"));
     if (t.columns.empty())
         fail(source, static_cast<int>(lines.size()), QStringLiteral("nessuna colonna (column:)"));
+    if (!t.evenField.isEmpty() && t.evenColumn() < 0)
+        fail(source, evenLine,
+             QStringLiteral("il campo \"") + t.evenField + QStringLiteral("\" non è una colonna"));
     return t;
 }
 

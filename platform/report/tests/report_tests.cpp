@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -147,6 +148,9 @@ TEST(ReportTemplate, RefusesWhatItCannotReadNamingTheLine) {
         {"table: t\nfont: Arial\ncolumn: a | A | 30\n", "riga 2: il carattere"},
         {"table t\n", "riga 1: atteso"},
         {"table: t\noverflow: maybe\ncolumn: a | A | 30\n", "riga 2: overflow"},
+        {"table: t\neven: b | ^x\ncolumn: a | A | 30\n", "riga 2: il campo \"b\" non è una colonna"},
+        {"table: t\ncolumn: a | A | 30\neven: a | (x\n", "riga 3: espressione non valida"},
+        {"table: t\ncolumn: a | A | 30\neven: a\n", "riga 3: even si scrive"},
     };
     for (const Case& c : cases) {
         try {
@@ -199,14 +203,17 @@ TEST_F(ReportTest, NumbersFollowTheirPatternAndLongCellsAreCutWithAnEllipsis) {
     std::vector<report::Row> rows{
         {vb::Variant("UNA SQUADRA DAL NOME MOLTO LUNGO"), vb::Variant(520104000LL), vb::Variant(2.5)},
         {vb::Variant::null(), vb::Variant::null(), vb::Variant("testo")},
+        {vb::Variant::null(), vb::Variant::null(), vb::Variant(0.00001)},
+        {vb::Variant::null(), vb::Variant::null(), vb::Variant(1e-5f)},
     };
     report::Report r(std::move(t), std::make_unique<report::VectorRowSource>(std::move(rows)));
     const fs::path pdf = dir_ / "cells.pdf";
     r.writePdf(QString::fromStdString(pdf.string()));
     const QString text = pdfPage(pdf, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("L. 520.104.000"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("2,5")))
-        << "a number without a pattern prints as the language prints it";
+    EXPECT_TRUE(text.contains(QStringLiteral("2,5"))) << "a number without a pattern prints in full";
+    EXPECT_EQ(text.count(QStringLiteral("0,00001")), 2) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("E-"))) << "never in exponent form";
     EXPECT_TRUE(text.contains(QStringLiteral("…")));
     EXPECT_FALSE(text.contains(QStringLiteral("LUNGO")));
     EXPECT_TRUE(text.contains(QStringLiteral("testo")));
@@ -233,6 +240,52 @@ TEST_F(ReportTest, WithOverflowALongTextRunsOnOverTheEmptyCellsAfterIt) {
     EXPECT_TRUE(text.contains(QStringLiteral("Punti: 1 2 FINE"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("QUI"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("…")));
+}
+
+// The left edges of the words of page 1, in points, as pdftotext places them.
+std::map<QString, double> wordLefts(const fs::path& pdf) {
+    const QString xml =
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+             QStringLiteral("1"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    std::map<QString, double> out;
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out.emplace(m.captured(2), m.captured(1).toDouble());
+    }
+    return out;
+}
+
+TEST_F(ReportTest, TheRowsOfTheEvenLineStandInEvenColumnsAcrossThePage) {
+    // A4 portrait, 10 mm margins: four even columns of 47.5 mm. The other rows keep 20/70/25/25.
+    const QString lines =
+        QStringLiteral("title: T\ntable: t\nmargin: 10\ncolumn: a | | 20\ncolumn: b | | 70\n"
+                       "column: c | | 25\ncolumn: d | | 25\neven: A | ^[0-9]+:\n");
+    const auto row = [](const char* a, const char* b, const char* c, const char* d) {
+        return report::Row{vb::Variant(a), vb::Variant(b), vb::Variant(c), vb::Variant(d)};
+    };
+    std::vector<report::Row> rows{row("PRIMA", "SECONDA", "TERZA", "QUARTA"), row("1:", "2:", "3:", "4:"),
+                                  row("5:", "6:", "7:", "")};
+    report::Report r(report::parseTemplate(lines),
+                     std::make_unique<report::VectorRowSource>(std::move(rows)));
+    const fs::path pdf = dir_ / "even.pdf";
+    r.writePdf(QString::fromStdString(pdf.string()));
+    const std::map<QString, double> at = wordLefts(pdf);
+    constexpr double mm = 72 / 25.4;
+    const auto left = [&](const char* w) {
+        const auto it = at.find(QString::fromLatin1(w));
+        return it == at.end() ? -1.0 : it->second;
+    };
+    const double origin = left("PRIMA");
+    ASSERT_GT(origin, 0);
+    const std::pair<const char*, double> own[] = {{"SECONDA", 20}, {"TERZA", 90}, {"QUARTA", 115}};
+    for (const auto& [w, x] : own)
+        EXPECT_NEAR(left(w) - origin, x * mm, 1) << w;
+    const std::pair<const char*, double> even[] = {{"1:", 0}, {"2:", 47.5}, {"3:", 95}, {"4:", 142.5},
+                                                   {"5:", 0}, {"6:", 47.5}, {"7:", 95}};
+    for (const auto& [w, x] : even)
+        EXPECT_NEAR(left(w) - origin, x * mm, 1) << w;
 }
 
 TEST_F(ReportTest, AReportWithoutRowsIsOnePageWithItsHeader) {

@@ -237,7 +237,7 @@ void OptionsForm::Form_Load() {
 void OptionsForm::Form_Activate() {
     const OptionsShown v = shown();
     Text[1]->setText(number(v.price));
-    Text[8]->setText(QString::fromStdString(vb::strSingle(v.factor)));
+    Text[8]->setText(QString::fromStdString(vb::plainSingle(v.factor)));
     fillFileList();
     Label4->setText(QString::fromStdString(v.archive));
     chkteamsdef->setChecked(v.archiveDefault);
@@ -295,7 +295,7 @@ void OptionsForm::updateEuro() {
         Label15->clear();
         return;
     }
-    const QString quotient = QString::fromStdString(vb::str(*price / static_cast<double>(single)));
+    const QString quotient = QString::fromStdString(vb::plainNumber(*price / static_cast<double>(single)));
     Label15->setText(quotient.left(9));
 }
 

@@ -112,22 +112,27 @@ void checkFinite(double v) {
 constexpr int kDoubleDigits = 15;
 constexpr int kSingleDigits = 7;
 
-std::string strDigits(double v, const Digits& g, int sig) {
+// The digits written out in full: the whole part (or "0"), then the regional decimal separator
+// and the fraction when there is one.
+std::string plainDigits(double v, const Digits& g) {
     if (v == 0) return "0";
-    std::string out = v < 0 ? "-" : "";
-    const int exp10 = g.point - 1;
-    if (exp10 < -4 || exp10 >= sig) {
-        out += g.digits[0];
-        if (g.digits.size() > 1) out += decimalSep() + g.digits.substr(1);
-        const int a = exp10 < 0 ? -exp10 : exp10;
-        out += exp10 < 0 ? "E-" : "E+";
-        if (a < 10) out += '0';
-        out += std::to_string(a);
-        return out;
-    }
     const Fixed f = toFixed(g);
+    std::string out = v < 0 ? "-" : "";
     out += f.ip.empty() ? "0" : f.ip;
     if (!f.fp.empty()) out += decimalSep() + f.fp;
+    return out;
+}
+
+std::string strDigits(double v, const Digits& g, int sig) {
+    const int exp10 = g.point - 1;
+    if (v == 0 || (exp10 >= -4 && exp10 < sig)) return plainDigits(v, g);
+    std::string out = v < 0 ? "-" : "";
+    out += g.digits[0];
+    if (g.digits.size() > 1) out += decimalSep() + g.digits.substr(1);
+    const int a = exp10 < 0 ? -exp10 : exp10;
+    out += exp10 < 0 ? "E-" : "E+";
+    if (a < 10) out += '0';
+    out += std::to_string(a);
     return out;
 }
 
@@ -360,6 +365,16 @@ std::string str(double v) {
 std::string strSingle(float v) {
     checkFinite(v);
     return strDigits(v, toDigits(std::fabs(v), kSingleDigits), kSingleDigits);
+}
+
+std::string plainNumber(double v) {
+    checkFinite(v);
+    return plainDigits(v, toDigits(std::fabs(v), kDoubleDigits));
+}
+
+std::string plainSingle(float v) {
+    checkFinite(v);
+    return plainDigits(v, toDigits(std::fabs(v), kSingleDigits));
 }
 
 std::string format(double v, std::string_view pattern) {

@@ -265,7 +265,7 @@ double cdblRegional(std::string_view text) {
 
 namespace {
 
-template <class F> std::string plainNumber(F v) {
+template <class F> std::string shortestFixed(F v) {
     if (!std::isfinite(v)) throw ConversionError("Il valore non è un numero finito");
     if (v == 0) return "0"; // no negative zero
     char buf[400];
@@ -291,11 +291,11 @@ bool isStoredForm(std::string_view t) {
 } // namespace
 
 std::string storedNumber(double v) {
-    return plainNumber(v);
+    return shortestFixed(v);
 }
 
 std::string storedSingle(float v) {
-    return plainNumber(v);
+    return shortestFixed(v);
 }
 
 bool tryStored(std::string_view text, double& out) {

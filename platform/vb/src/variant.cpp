@@ -150,6 +150,10 @@ std::string Variant::toString() const {
     return {};
 }
 
+std::string Variant::toPlainString() const {
+    return kind() == Kind::Real ? plainNumber(std::get<double>(v_)) : toString();
+}
+
 namespace {
 
 using K = Variant::Kind;

@@ -119,6 +119,53 @@ TEST_F(vbFormatItalian, StrIsTheShortestText) {
     EXPECT_EQ(vb::strSingle(1e7f), "1E+07");
 }
 
+// Reports, listings and labels write the digits str() gives, never in exponent form.
+TEST_F(vbFormatItalian, PlainNumbersAreWrittenOutInFull) {
+    const std::pair<float, const char*> singles[] = {
+        {1e-5f, "0,00001"}, // str: "1E-05"; its double is 0,00000999999974737875
+        {5e-5f, "0,00005"}, // str: "5E-05"
+        {0.5f, "0,5"},
+        {12, "12"},
+        {100, "100"},
+        {0, "0"},
+        {-0.0f, "0"},
+        {-0.00001f, "-0,00001"},
+        {-2.75f, "-2,75"},
+        {0.1f, "0,1"},     // its double is 0,100000001490116
+        {35.55f, "35,55"}, // its double is 35,5499992370605
+        {1.0f / 3, "0,3333333"},
+        {100.0f / 13, "7,692307"}, // 7,69230747222900
+        {1.2345678e-7f, "0,0000001234568"},
+        {1e7f, "10000000"},          // str: "1E+07"
+        {123456789.0f, "123456800"}, // the Single's 7 digits, then zeros
+        {3.4e38f, "340000000000000000000000000000000000000"},
+    };
+    for (const auto& [v, s] : singles)
+        EXPECT_EQ(vb::plainSingle(v), s) << v;
+    const std::pair<double, const char*> doubles[] = {
+        {1e-5, "0,00001"},
+        {0.5, "0,5"},
+        {12, "12"},
+        {100, "100"},
+        {-1.5e-7, "-0,00000015"},
+        {0.1 + 0.2, "0,3"},
+        {2.0 / 3, "0,666666666666667"},
+        {1e15, "1000000000000000"},
+        {1677721583222784.0, "1677721583222780"}, // 15 significant digits, as str()
+        {1.5e21, "1500000000000000000000"},
+        {800 / 1936.27, "0,413165519271589"},
+    };
+    for (const auto& [v, s] : doubles)
+        EXPECT_EQ(vb::plainNumber(v), s) << v;
+    EXPECT_THROW(vb::plainNumber(std::numeric_limits<double>::infinity()), vb::ConversionError);
+    EXPECT_THROW(vb::plainSingle(std::numeric_limits<float>::quiet_NaN()), vb::ConversionError);
+}
+
+TEST_F(vbFormatC, PlainNumbersTakeTheRegionalSeparator) {
+    EXPECT_EQ(vb::plainSingle(1e-5f), "0.00001");
+    EXPECT_EQ(vb::plainNumber(1234567.25), "1234567.25"); // never grouped
+}
+
 TEST(vbFormatTime, PatternsOfElapsedSeconds) {
     const std::tuple<double, const char*, const char*> cases[] = {
         {65, "hh:mm:ss", "00:01:05"}, {3725, "hh:mm:ss", "01:02:05"}, {90000, "hh:mm:ss", "25:00:00"},

@@ -121,6 +121,14 @@ TEST_F(vbVariant, TextAndBooleanConversions) {
     EXPECT_EQ(Variant().toString(), "");
     EXPECT_EQ(Variant("testo").toString(), "testo");
     EXPECT_THROW((void)Variant::null().toString(), vb::ConversionError);
+    // The plain text writes a real number out in full; every other kind as toString().
+    EXPECT_EQ(Variant(1e-5f).toString(), "1E-05");
+    EXPECT_EQ(Variant(1e-5f).toPlainString(), "0,00001");
+    EXPECT_EQ(Variant(1e16).toPlainString(), "10000000000000000");
+    EXPECT_EQ(Variant(12LL).toPlainString(), "12");
+    EXPECT_EQ(Variant("1E-05").toPlainString(), "1E-05");
+    EXPECT_EQ(Variant(true).toPlainString(), "Vero");
+    EXPECT_THROW((void)Variant::null().toPlainString(), vb::ConversionError);
 
     EXPECT_TRUE(Variant("Vero").toBool());
     EXPECT_FALSE(Variant("falso").toBool());

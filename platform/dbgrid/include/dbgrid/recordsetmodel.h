@@ -30,7 +30,7 @@ QVariant toQVariant(const vb::Variant& v);
 // A Qt value as a value of the database layer (invalid gives Empty; numbers, bools and texts
 // keep their kind).
 vb::Variant fromQVariant(const QVariant& v);
-// The text a value shows: the language's printing of numbers, "" for Empty and Null.
+// The text a value shows: numbers written out in full (vb::plainNumber), "" for Empty and Null.
 QString displayText(const vb::Variant& v);
 
 class RecordsetModel : public QAbstractTableModel {

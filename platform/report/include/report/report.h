@@ -3,7 +3,7 @@
 // paper (A4): every page holds the same number of rows under the header (title, subtitle, the
 // heading row) and above the footer, so page n shows the rows n × rowsPerPage onwards and any
 // page can be drawn without reading the pages before it. A cell too long for its column ends
-// with "…".
+// with "…". The rows the template's "even" line picks stand in columns of equal width.
 //
 // Pages are drawn in twips (1/1440 inch) of the paper and scaled to the device, so the preview,
 // the printer and a PDF file show the same page.
@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QPageLayout>
+#include <QRegularExpression>
 #include <QString>
 
 #include <functional>
@@ -83,7 +84,13 @@ class Report {
     int bodyPx_ = 0, titlePx_ = 0; // font pixel sizes, in twips
     int rowH_ = 0, titleH_ = 0, headRowTop_ = 0, rowsTop_ = 0, footerTop_ = 0;
     int rowsPerPage_ = 1, pageCount_ = 1;
-    std::vector<int> colLeft_, colWidth_;
+    // Where the cells of a row stand, in twips: the columns' own widths, or even ones.
+    struct Cells {
+        std::vector<int> left, width;
+    };
+    Cells own_, even_;
+    int evenColumn_ = -1;
+    QRegularExpression evenRows_;
     std::vector<Row> page_;  // the rows of the page being drawn
     bool streaming_ = false; // pages are drawn in turn: the source keeps its place between them
 };

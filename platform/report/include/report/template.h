@@ -20,6 +20,11 @@
 //                                         shows it (no by default: every cell keeps its column)
 //   column: stagione | Campionato | 30 | left
 //   column: quota 13 | Ai tredici | 35 | right | "L. "#,##0
+//   even: campo1 | ^[0-9]+:              a row whose field (one of the columns) matches the
+//                                         regular expression stands in columns of equal width
+//                                         across the page, one for each column line, in place
+//                                         of the columns' own widths: a listing laid out in even
+//                                         cells among rows that need wider and narrower ones
 //
 // A column line gives the field, the heading (may be empty), the width in millimetres (a '.'
 // before decimals), the alignment (left, center or right; left by default) and, optionally, a
@@ -47,7 +52,7 @@ struct Column {
     QString caption;
     double widthMm = 30;
     Qt::Alignment alignment = Qt::AlignLeft;
-    std::string format; // vb::format pattern for numbers; empty: the number as the language prints it
+    std::string format; // vb::format pattern for numbers; empty: the number written out in full
 };
 
 struct OrderKey {
@@ -67,9 +72,14 @@ struct Template {
     QString footer = QStringLiteral("Pagina {page} di {pages}");
     bool overflow = false;
     std::vector<Column> columns;
+    // The rows laid out in even columns (an empty field: none).
+    QString evenField;
+    QString evenPattern;
 
     // True when some column has a heading: the pages then carry a heading row.
     bool hasHeadings() const;
+    // The column of evenField (field names compared without regard to case); -1 for none.
+    int evenColumn() const;
 };
 
 // Reads a template from its text. `source` names it in messages. Throws TemplateError.

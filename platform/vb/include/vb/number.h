@@ -105,5 +105,13 @@ std::string formatElapsed(std::chrono::steady_clock::duration d);
 std::string str(double v);
 // The same for a single-precision value (7 significant digits, as the language prints a Single).
 std::string strSingle(float v);
+// A number as the programs write it into reports, listings and labels: the digits str() gives,
+// always written out in full, never in exponent form: a whole value without a decimal separator,
+// a fraction with the regional one, no group separator, no trailing zeros ("0,00001", "0,5",
+// "12", "-2,75", "1500000000000000000000"). Throws ConversionError for NaN and infinities.
+std::string plainNumber(double v);
+// The same for a single-precision value, from the 7 significant digits the language prints for
+// a Single: 1E-05 gives "0,00001" and 0.1 gives "0,1", not the digits of the nearest double.
+std::string plainSingle(float v);
 
 } // namespace vb

@@ -55,6 +55,9 @@ class Variant {
     // The value as text: numbers in the regional format (as the language prints them),
     // true/false as "Vero"/"Falso", Empty as ""; throws for Null.
     std::string toString() const;
+    // The same, with a real number written out in full as vb::plainNumber writes it (never in
+    // exponent form): the text of a value in a report, a listing or a label.
+    std::string toPlainString() const;
 
     // Comparison as the language does it: numbers (and numeric texts against numbers)
     // compare as numbers, two texts compare as texts (byte order of their UTF-8, which is
