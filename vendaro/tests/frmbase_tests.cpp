@@ -151,11 +151,29 @@ TEST_F(FrmbaseTest, TheGridFollowsTheBoxesAndLabelsTheUserReleases) {
     }
 }
 
-TEST_F(FrmbaseTest, AColumnPriceOfZeroShowsNoCost) {
-    start();
-    m().prezzo = 0;
-    oneSignEverywhere();
-    EXPECT_EQ(f().Label9->text(), QStringLiteral("Costo integrale: "));
+TEST_F(FrmbaseTest, TheCostShowsEveryDigitAtAnyPrice) {
+    const struct {
+        int price;
+        bool all; // every sign, else one sign in every position
+        const char* cost;
+    } cases[] = {
+        {0, false, ""}, // zero formatted with "#,###" is empty
+        {99999999, true, "1.677.721.583.222.784"},
+        {2147483647, true, "36.028.797.002.186.752"},
+        {2147483647, false, "2.147.483.647"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        TearDown();
+        SetUp();
+        start();
+        m().prezzo = c.price;
+        if (c.all)
+            QTest::mouseClick(f().Command7, Qt::LeftButton);
+        else
+            oneSignEverywhere();
+        EXPECT_EQ(f().Label9->text(), QStringLiteral("Costo integrale: ") + QString::fromLatin1(c.cost));
+    }
 }
 
 TEST_F(FrmbaseTest, UntickingASignEmptiesItsBoxAndSwitchesThePercentagesOff) {

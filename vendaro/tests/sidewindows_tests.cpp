@@ -377,6 +377,8 @@ TEST_F(SideWindowsTest, ClosingHandsTheTeamsAndTheCostBackToTheMainWindow) {
     const Case cases[] = {
         {"another database", "Squadre2001.mdb", 4096, "950", true, "Costo integrale: 3.891.200"},
         {"the same database", "Squadre.mdb", 16777216, "1000", false, "Costo integrale: 16.777.216.000"},
+        {"past 15 digits", "Squadre.mdb", 16777216, "99999999", false,
+         "Costo integrale: 1.677.721.583.222.784"},
         {"a price of 0", "Squadre.mdb", 4096, "0", false, "Costo integrale: 0"},
         {"no integral", "Squadre.mdb", 0, "950", false, "Costo integrale: 0"},
     };

@@ -355,10 +355,10 @@ void Frmbase::check1_MouseUp(int Index, int) {
         // by the gates.
         cond_on();
         m.comb_int = comb;
-        Label5->setText(QStringLiteral("Combinazioni integrali: ") +
-                        qs(vb::format(static_cast<double>(comb), "#,###")));
+        Label5->setText(QStringLiteral("Combinazioni integrali: ") + qs(vb::formatWhole(comb, "#,###")));
+        // The largest system at the largest price passes 32 bits and the 15 digits of a double.
         Label9->setText(QStringLiteral("Costo integrale: ") +
-                        qs(vb::format(static_cast<double>(comb) * static_cast<double>(m.prezzo), "#,###")));
+                        qs(vb::formatWhole(static_cast<std::int64_t>(comb) * m.prezzo, "#,###")));
     }
     mnufilesave->setEnabled(cmdsave->isEnabled());
 }
