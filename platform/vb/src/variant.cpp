@@ -150,6 +150,11 @@ std::string Variant::toString() const {
     return {};
 }
 
+std::string Variant::format(std::string_view pattern) const {
+    if (kind() == Kind::Integer) return formatWhole(std::get<std::int64_t>(v_), pattern);
+    return vb::format(toDouble(), pattern);
+}
+
 namespace {
 
 using K = Variant::Kind;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace vb {
@@ -55,6 +56,9 @@ class Variant {
     // The value as text: numbers in the regional format (as the language prints them),
     // true/false as "Vero"/"Falso", Empty as ""; throws for Null.
     std::string toString() const;
+    // A number formatted with a Format pattern (vb::format): a whole number from its own digits,
+    // so an amount keeps every digit of its 64 bits. Other kinds as toDouble() gives them.
+    std::string format(std::string_view pattern) const;
 
     // Comparison as the language does it: numbers (and numeric texts against numbers)
     // compare as numbers, two texts compare as texts (byte order of their UTF-8, which is
