@@ -253,27 +253,44 @@ TEST_F(FrmbaseTest, TheControlsLieOverThePictureAtTheirPlaces) {
 TEST_F(FrmbaseTest, EachPositionTotalsItsBoxesAsTheyAreTyped) {
     struct Case {
         const char* what;
-        const char* keys;
-        const char* box;   // the text the box keeps
-        const char* total; // the position's total
+        const char* before; // the box's value, written by code
+        const char* keys;   // typed after it
+        const char* box;    // the text the box keeps
+        const char* total;  // the position's total
+        bool refused;       // with "Valore non ammesso!"
     };
     const Case cases[] = {
-        {"one digit", "5", "5", "5%"},
-        {"two digits", "50", "50", "50%"},
-        {"a letter after the digits", "50x", "", "0%"},
-        {"a decimal comma", "3,5", "3,5", "3%"},
-        {"a decimal point, which empties the box as it is typed", "3.5", "5", "5%"},
-        {"more than three characters", "1000", "100", "100%"},
+        {"one digit", "", "5", "5", "5%", false},
+        {"two digits", "", "50", "50", "50%", false},
+        {"a letter after the digits", "", "50x", "", "0%", true},
+        {"a letter after the box's value", "40", "x", "40", "40%", true},
+        {"a decimal comma", "", "3,5", "3,5", "3%", false},
+        // Under Italian settings "." groups thousands: "2.5" is no number, and nothing of it
+        // stays (no "5").
+        {"a decimal point", "", "2.5", "", "0%", true},
+        {"a decimal point after the box's value", "3", ".5", "3", "3%", true},
+        {"more than three characters", "", "1000", "100", "100%", false},
     };
     start();
     oneSignEverywhere(1);
     click(4, 2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        f().percBox(4, 2)->clear();
-        type(4, 2, QString::fromLatin1(c.keys));
+        f().percBox(4, 2)->setText(QString::fromLatin1(c.before));
+        f().percBox(4, 2)->end(false);
+        DialogResponder r{[](const forms::ShownDialog&) { return Answer::ofButton(forms::vbOK); }};
+        // The keys stop at the first refusal: a user meets the message there.
+        QString keys = QString::fromLatin1(c.keys);
+        for (int k = 0; k < keys.size() && r.shown().empty(); ++k)
+            type(4, 2, keys.mid(k, 1));
         EXPECT_EQ(f().percBox(4, 2)->text(), QString::fromLatin1(c.box));
         EXPECT_EQ(total(4), QString::fromLatin1(c.total));
+        ASSERT_EQ(r.shown().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+            EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
+            EXPECT_EQ(f().percBox(4, 2)->selectedText(), QString::fromLatin1(c.box));
+        }
     }
     // Halves are rounded to the even number after each addition.
     f().percBox(4, 2)->clear();
@@ -404,18 +421,27 @@ TEST_F(FrmbaseTest, TheReductionBlockSetsTheModel) {
 
 TEST_F(FrmbaseTest, TheContestNumberIsANumberOrNothing) {
     struct Case {
-        const char* keys;
+        const char* keys; // typed over the contest 7
         const char* stored;
+        bool refused; // with "Valore non ammesso!", the contest 7 staying
     };
-    const Case cases[] = {{"12", "12"}, {"1a", ""}, {"a", ""}, {"123", "12"}};
+    const Case cases[] = {{"12", "12", false}, {"1a", "7", true}, {"a", "7", true}, {"123", "12", false}};
     start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        f().TxtConcorso->clear();
+        f().TxtConcorso->setText(QStringLiteral("7"));
+        f().TxtConcorso->selectAll();
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
         QTest::keyClicks(f().TxtConcorso, QString::fromLatin1(c.keys));
         EXPECT_EQ(f().TxtConcorso->text(), QString::fromLatin1(c.stored));
         EXPECT_EQ(m().concorso, c.stored);
+        ASSERT_EQ(r.shown().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+        }
     }
+    f().TxtConcorso->clear();
+    EXPECT_EQ(m().concorso, "");
     // Enter leaves the box for the hidden one under it.
     f().TxtConcorso->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f().TxtConcorso, Qt::Key_Return);

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include "forms/dialogs.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
 
@@ -173,6 +174,31 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
         return true;
     }();
     (void)hooked;
+    // The user's edits come as textEdited right before their textChanged; any other change is
+    // code writing the box, which sets its previous value.
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    // This connection runs before the change handlers of the box's window.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        previous_ = value_;
+        if (!edited_) value_ = text();
+        edited_ = false;
+    });
+}
+
+QString TextBox::notAllowed() {
+    return QStringLiteral("Valore non ammesso!");
+}
+
+void TextBox::refuse(const QString& message) {
+    refuse(message, previous_);
+}
+
+void TextBox::refuse(const QString& message, const QString& previous) {
+    msgBox(message, vbExclamation | vbOKOnly, QStringLiteral("AVVERTENZA"));
+    refusing_ = true;
+    setText(previous);
+    refusing_ = false;
+    selectAll();
 }
 
 void TextBox::setMaxLengthVb(int chars) {
@@ -202,6 +228,7 @@ void TextBox::focusInEvent(QFocusEvent* e) {
         return;
     }
     away_ = false;
+    value_ = previous_ = text();
     settleAway(window(), this);
     if (selectAllOnFocus_) {
         selectAll();

@@ -398,8 +398,8 @@ void Frmbase::TxtPic_Change(int Index) {
     if (Chkpicc->isChecked()) pickOff(QStringLiteral("&Disabilitato"));
 
     forms::TextBox* box = TxtPic[Index];
-    if (!box->text().isEmpty() && !vb::Variant(box->text().toStdString()).isNumeric()) {
-        box->setText(QString()); // runs this handler again for the empty box
+    if (!box->refusing() && !box->text().isEmpty() && !vb::Variant(box->text().toStdString()).isNumeric()) {
+        box->refuse(); // putting the previous value back runs this handler again
         return;
     }
 
@@ -456,9 +456,14 @@ void Frmbase::chkrid_Click() {
 }
 
 void Frmbase::TxtConcorso_Change() {
-    // A text that is not wholly a number is cleared whole (clearing runs this handler again).
-    if (!vb::Variant(TxtConcorso->text().toStdString()).isNumeric()) TxtConcorso->setText(QString());
-    model().concorso = TxtConcorso->text().toStdString();
+    // A text that is not wholly a number is refused; putting the previous value back runs this
+    // handler again.
+    const QString t = TxtConcorso->text();
+    if (!TxtConcorso->refusing() && !t.isEmpty() && !vb::Variant(t.toStdString()).isNumeric()) {
+        TxtConcorso->refuse();
+        return;
+    }
+    model().concorso = t.toStdString();
 }
 
 void Frmbase::txtdata_Change() {
