@@ -456,6 +456,45 @@ TEST_F(FrmbaseTest, TheContestNumberIsANumberOrNothing) {
     EXPECT_EQ(m().data_conc, "01/02/99");
 }
 
+TEST_F(FrmbaseTest, ADateThatDoesNotExistIsRefusedWhenTheBoxIsLeft) {
+    struct Case {
+        const char* keys; // typed over the date 01/02/99
+        const char* kept; // what the box shows once it is left
+        bool refused;     // with "Data non valida!"
+    };
+    const Case cases[] = {
+        {"310299", "01/02/99", true},  {"290230", "01/02/99", true}, {"1203", "01/02/99", true},
+        {"320199", "01/02/99", true},  {"291399", "01/02/99", true}, {"290200", "29/02/00", false},
+        {"311299", "31/12/99", false},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        f().txtdata->setText(QStringLiteral("01/02/99"));
+        f().txtdata->setFocus(Qt::TabFocusReason);
+        f().txtdata->selectAll();
+        QTest::keyClick(f().txtdata, Qt::Key_Delete);
+        f().txtdata->home(false);
+        QTest::keyClicks(f().txtdata, QString::fromLatin1(c.keys));
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        f().TxtConcorso->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(f().txtdata->displayText(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(m().data_conc, c.kept);
+        ASSERT_EQ(r.shown().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(r.last().text, QStringLiteral("Data non valida!"));
+            EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
+            EXPECT_TRUE(f().txtdata->hasFocus()) << "the box takes the focus back";
+        }
+    }
+    // An emptied date is no date at all, and is kept.
+    f().txtdata->setFocus(Qt::TabFocusReason);
+    f().txtdata->clear();
+    DialogResponder none;
+    f().TxtConcorso->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(m().data_conc, "__/__/__");
+}
+
 // ---------------------------------------------------------------------------------------------
 // The team lists.
 

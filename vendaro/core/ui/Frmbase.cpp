@@ -5,6 +5,7 @@
 #include "core/ui/Frmbase.h"
 
 #include "core/Module1.h"
+#include "core/SystemFile.h"
 #include "core/settings/Passwords.h"
 #include "core/ui/Frmbase_layout.h"
 #include "core/ui/Main.h"
@@ -142,6 +143,7 @@ void Frmbase::createGrid(QWidget* client) {
     txtdata->setInputMask(QStringLiteral("00/00/00;_"));
     txtdata->setAlignment(Qt::AlignCenter);
     forms::onChange(txtdata, [this] { txtdata_Change(); });
+    connect(txtdata, &forms::TextBox::lostFocus, this, [this] { txtdata_Validate(); });
 
     // Headings and the percentages switch.
     Label6 = heading(client, QStringLiteral("Label6"), QStringLiteral("SQUADRE"), kTeamsHeading);
@@ -469,6 +471,16 @@ void Frmbase::TxtConcorso_Change() {
 void Frmbase::txtdata_Change() {
     // The prompt characters count: an empty date is "__/__/__".
     model().data_conc = txtdata->displayText().toStdString();
+}
+
+bool Frmbase::txtdata_Validate() {
+    // A system file keeps exactly the dates that read back as they are shown.
+    const std::string shown = txtdata->displayText().toStdString();
+    if (date_text(shown) == shown) return true;
+    txtdata->refuse(QStringLiteral("Data non valida!"));
+    txtdata->setFocus(Qt::OtherFocusReason);
+    txtdata->selectAll();
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
