@@ -484,6 +484,11 @@ TEST_F(SideWindowsTest, HelpIndexAndPages) {
     EXPECT_FALSE(help->isLoaded());
 }
 
+TEST_F(SideWindowsTest, HelpTopicsLightUpAndPagesMoveToTheirEnds) {
+    openers_.frmhelp();
+    sidewin::testing::expectTopicsLightUpAndPagesMoveToTheirEnds(corvane::help_window(), 22, 0, 2);
+}
+
 TEST_F(SideWindowsTest, EveryTopicHasItsPage) {
     for (int i = 0; i < corvane::frmhelp::kTopics; ++i) {
         SCOPED_TRACE(i);

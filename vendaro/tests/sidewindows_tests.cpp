@@ -548,6 +548,12 @@ TEST_F(SideWindowsTest, HelpTopicsLoadTheirPages) {
     EXPECT_FALSE(help->isLoaded());
 }
 
+TEST_F(SideWindowsTest, HelpTopicsLightUpAndPagesMoveToTheirEnds) {
+    vendaro::side_windows().showHelp();
+    sidewin::testing::expectTopicsLightUpAndPagesMoveToTheirEnds(vendaro::side_windows().help.get(), 21, 4,
+                                                                 2);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Product-line and information windows.
 

@@ -130,6 +130,9 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
 void ClickLabel::mouseMoveEvent(QMouseEvent* e) {
     emit mouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
     QLabel::mouseMoveEvent(e);
+    // A move over the label is the label's own: the window under it does not see it, so a
+    // window that resets its labels on a move over its free area leaves this one as it is.
+    e->accept();
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {

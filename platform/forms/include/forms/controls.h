@@ -38,8 +38,8 @@ void setBorder(QLabel* label, bool on);
 void keepEnabledLook(QWidget* w);
 
 // A label that reports the mouse as the classic label did: MouseDown on press (the handlers react
-// to the press, not to the click), MouseUp, MouseMove (tracked without a button too), Click
-// (press and release inside) and DblClick.
+// to the press, not to the click), MouseUp, MouseMove (tracked without a button too, and not
+// passed on to the window under the label), Click (press and release inside) and DblClick.
 class ClickLabel : public QLabel {
     Q_OBJECT
   public:
