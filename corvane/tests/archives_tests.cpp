@@ -373,10 +373,17 @@ TEST_F(ArchivesTest, TheColumnsListingHoldsTheSeasonsAskedForInOrder) {
     EXPECT_EQ(preview->report().rowCount(), 20);
     screenshot(preview, "repcol_preview");
 
-    // A letter empties the box; printing then lists up to the current year. Printing again
-    // replaces what the table held.
+    // A letter is refused and the year stays; an emptied box lists up to the current year.
+    // Printing again replaces what the table held.
     p->Text3->selectAll();
-    QTest::keyClicks(p->Text3, QStringLiteral("a"));
+    {
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        QTest::keyClicks(p->Text3, QStringLiteral("a"));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+    }
+    EXPECT_EQ(p->Text3->text(), QStringLiteral("2000"));
+    QTest::keyClick(p->Text3, Qt::Key_Delete); // the refusal selected the year
     EXPECT_TRUE(p->Text3->text().isEmpty());
     EXPECT_EQ(p->Label5->text(), QStringLiteral(" 1"));
     p->Text2->setText(QStringLiteral("1999"));

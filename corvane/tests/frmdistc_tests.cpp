@@ -234,10 +234,23 @@ TEST_F(FrmdistcTest, DistanceBoxesSelectTheirModeAndUnloadingStoresThemRounded) 
         EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
     }
     EXPECT_EQ(w->text1[1]->text(), QStringLiteral("3,5"));
-    // A letter empties the box at once; leaving it empty asks for a number.
+    // A letter, or "2.5" (under Italian settings "." groups thousands), is refused and the value
+    // the box had when it took the focus comes back; leaving an emptied box asks for a number.
     w->text1[2]->setFocus();
     QApplication::processEvents();
-    w->text1[2]->setText(QStringLiteral("a"));
+    w->text1[2]->setText(QStringLiteral("4,5"));
+    w->text1[0]->setFocus();
+    w->text1[2]->setFocus();
+    QApplication::processEvents();
+    for (const char* refused : {"a", "2.5", "4,5x"}) {
+        SCOPED_TRACE(refused);
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        w->text1[2]->setText(QString::fromUtf8(refused));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+        EXPECT_EQ(w->text1[2]->text(), QStringLiteral("4,5"));
+    }
+    w->text1[2]->clear();
     EXPECT_EQ(w->text1[2]->text(), QString());
     {
         DialogResponder r{Answer::ofButton(forms::vbOK)};

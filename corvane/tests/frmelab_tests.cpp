@@ -638,6 +638,15 @@ TEST_F(FrmelabTest, ClosingDuringTheReductionKeepsTheDevelopmentAndClosesTheWind
     EXPECT_TRUE(noDialogs.shown().empty());
 }
 
+TEST_F(FrmelabTest, TheIntegralCostShowsEveryDigit) {
+    // 3^13 columns at the largest price the settings hold pass the 15 digits of a double.
+    set_forecast(model(), kFull);
+    model().prezzo = 2147483647;
+    open();
+    EXPECT_EQ(text("Label1"), QStringLiteral("1594323"));
+    EXPECT_EQ(text("Label11"), QStringLiteral("3423782570535981"));
+}
+
 TEST_F(FrmelabTest, ActivationDisablesPreviewAndReductionButNotAfterAMessageBox) {
     struct Case {
         const char* what;

@@ -205,11 +205,24 @@ TEST_F(FrmstatTest, SeasonBoxesTakeOnlyDigits) {
     QTest::keyClicks(w->Text2, QStringLiteral("19"));
     EXPECT_EQ(w->Label4->text(), QStringLiteral(" 20"));
     EXPECT_EQ(w->Label3->text(), QStringLiteral("19"));
-    QTest::keyClicks(w->Text2, QStringLiteral(","));
-    EXPECT_TRUE(w->Text2->text().isEmpty()) << "a text that is no whole year is emptied";
+    // A text that is no whole year is refused and the season the box held stays, not a part of
+    // what was typed over it.
+    for (const char* keys : {",", "a", "9.", "9a"}) {
+        SCOPED_TRACE(keys);
+        w->Text3->setText(QStringLiteral("1998"));
+        w->Text3->end(false);
+        w->Text3->backspace();
+        w->Text3->backspace();
+        DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        QTest::keyClicks(w->Text3, QString::fromLatin1(keys));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+        EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
+        EXPECT_EQ(w->Text3->text(), QStringLiteral("1998"));
+        EXPECT_EQ(w->Text3->selectedText(), QStringLiteral("1998"));
+        EXPECT_EQ(w->Label5->text(), QStringLiteral(" 1999"));
+    }
     w->Text3->clear();
-    QTest::keyClicks(w->Text3, QStringLiteral("1e"));
-    EXPECT_TRUE(w->Text3->text().isEmpty());
     QTest::keyClicks(w->Text3, QStringLiteral("20011"));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("2001")) << "four characters at most";
     EXPECT_EQ(w->Label5->text(), QStringLiteral(" 2002"));

@@ -158,17 +158,25 @@ TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
         EXPECT_EQ(euro->text(), QStringLiteral("0,5164568"));
         factor->setText(QStringLiteral("0")); // no quotient: the label stays empty
         EXPECT_EQ(euro->text(), QString());
+        factor->clear(); // an emptied factor is no number: the euro label empties, no message
+        EXPECT_EQ(euro->text(), QString());
         factor->setText(QStringLiteral("2"));
         EXPECT_EQ(euro->text(), QStringLiteral("500"));
-        factor->setText(QStringLiteral("x")); // not a number: both emptied, no message
-        EXPECT_EQ(factor->text(), QString());
-        EXPECT_EQ(euro->text(), QString());
-        factor->setText(QStringLiteral("2"));
-        factor->clear(); // an emptied factor is no number either: the euro label empties too
-        EXPECT_EQ(euro->text(), QString());
         season->setText(QStringLiteral("1998"));
         EXPECT_EQ(child<QLabel>(opt, "Label8")->text(), QStringLiteral("1999"));
         EXPECT_TRUE(noDialogs.shown().empty());
+    }
+    // A factor the box cannot read whole is refused and the factor it held stays; under Italian
+    // settings "." groups thousands, so "1936.27" is no number.
+    for (const char* refused : {"x", "1936.27", "2.5"}) {
+        SCOPED_TRACE(refused);
+        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        factor->setText(QString::fromUtf8(refused));
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+        EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
+        EXPECT_EQ(factor->text(), QStringLiteral("2"));
+        EXPECT_EQ(euro->text(), QStringLiteral("500"));
     }
     emit season->gotFocus();
     for (const char* refused : {"", "-1", "abc", "4E4"}) { // 40000 is beyond what row 4 holds
@@ -495,6 +503,11 @@ TEST_F(SideWindowsTest, HelpIndexAndPages) {
 
     child<QPushButton>(help, "Command2")->click();
     EXPECT_FALSE(help->isLoaded());
+}
+
+TEST_F(SideWindowsTest, HelpTopicsLightUpAndPagesMoveToTheirEnds) {
+    openers_.frmhelp();
+    sidewin::testing::expectTopicsLightUpAndPagesMoveToTheirEnds(corvane::help_window(), 22, 0, 2);
 }
 
 TEST_F(SideWindowsTest, EveryTopicHasItsPage) {

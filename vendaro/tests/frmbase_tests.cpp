@@ -151,11 +151,29 @@ TEST_F(FrmbaseTest, TheGridFollowsTheBoxesAndLabelsTheUserReleases) {
     }
 }
 
-TEST_F(FrmbaseTest, AColumnPriceOfZeroShowsNoCost) {
-    start();
-    m().prezzo = 0;
-    oneSignEverywhere();
-    EXPECT_EQ(f().Label9->text(), QStringLiteral("Costo integrale: "));
+TEST_F(FrmbaseTest, TheCostShowsEveryDigitAtAnyPrice) {
+    const struct {
+        int price;
+        bool all; // every sign, else one sign in every position
+        const char* cost;
+    } cases[] = {
+        {0, false, ""}, // zero formatted with "#,###" is empty
+        {99999999, true, "1.677.721.583.222.784"},
+        {2147483647, true, "36.028.797.002.186.752"},
+        {2147483647, false, "2.147.483.647"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        TearDown();
+        SetUp();
+        start();
+        m().prezzo = c.price;
+        if (c.all)
+            QTest::mouseClick(f().Command7, Qt::LeftButton);
+        else
+            oneSignEverywhere();
+        EXPECT_EQ(f().Label9->text(), QStringLiteral("Costo integrale: ") + QString::fromLatin1(c.cost));
+    }
 }
 
 TEST_F(FrmbaseTest, UntickingASignEmptiesItsBoxAndSwitchesThePercentagesOff) {
@@ -235,27 +253,44 @@ TEST_F(FrmbaseTest, TheControlsLieOverThePictureAtTheirPlaces) {
 TEST_F(FrmbaseTest, EachPositionTotalsItsBoxesAsTheyAreTyped) {
     struct Case {
         const char* what;
-        const char* keys;
-        const char* box;   // the text the box keeps
-        const char* total; // the position's total
+        const char* before; // the box's value, written by code
+        const char* keys;   // typed after it
+        const char* box;    // the text the box keeps
+        const char* total;  // the position's total
+        bool refused;       // with "Valore non ammesso!"
     };
     const Case cases[] = {
-        {"one digit", "5", "5", "5%"},
-        {"two digits", "50", "50", "50%"},
-        {"a letter after the digits", "50x", "", "0%"},
-        {"a decimal comma", "3,5", "3,5", "3%"},
-        {"a decimal point, which empties the box as it is typed", "3.5", "5", "5%"},
-        {"more than three characters", "1000", "100", "100%"},
+        {"one digit", "", "5", "5", "5%", false},
+        {"two digits", "", "50", "50", "50%", false},
+        {"a letter after the digits", "", "50x", "", "0%", true},
+        {"a letter after the box's value", "40", "x", "40", "40%", true},
+        {"a decimal comma", "", "3,5", "3,5", "3%", false},
+        // Under Italian settings "." groups thousands: "2.5" is no number, and nothing of it
+        // stays (no "5").
+        {"a decimal point", "", "2.5", "", "0%", true},
+        {"a decimal point after the box's value", "3", ".5", "3", "3%", true},
+        {"more than three characters", "", "1000", "100", "100%", false},
     };
     start();
     oneSignEverywhere(1);
     click(4, 2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        f().percBox(4, 2)->clear();
-        type(4, 2, QString::fromLatin1(c.keys));
+        f().percBox(4, 2)->setText(QString::fromLatin1(c.before));
+        f().percBox(4, 2)->end(false);
+        DialogResponder r{[](const forms::ShownDialog&) { return Answer::ofButton(forms::vbOK); }};
+        // The keys stop at the first refusal: a user meets the message there.
+        QString keys = QString::fromLatin1(c.keys);
+        for (int k = 0; k < keys.size() && r.shown().empty(); ++k)
+            type(4, 2, keys.mid(k, 1));
         EXPECT_EQ(f().percBox(4, 2)->text(), QString::fromLatin1(c.box));
         EXPECT_EQ(total(4), QString::fromLatin1(c.total));
+        ASSERT_EQ(r.shown().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+            EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
+            EXPECT_EQ(f().percBox(4, 2)->selectedText(), QString::fromLatin1(c.box));
+        }
     }
     // Halves are rounded to the even number after each addition.
     f().percBox(4, 2)->clear();
@@ -386,18 +421,27 @@ TEST_F(FrmbaseTest, TheReductionBlockSetsTheModel) {
 
 TEST_F(FrmbaseTest, TheContestNumberIsANumberOrNothing) {
     struct Case {
-        const char* keys;
+        const char* keys; // typed over the contest 7
         const char* stored;
+        bool refused; // with "Valore non ammesso!", the contest 7 staying
     };
-    const Case cases[] = {{"12", "12"}, {"1a", ""}, {"a", ""}, {"123", "12"}};
+    const Case cases[] = {{"12", "12", false}, {"1a", "7", true}, {"a", "7", true}, {"123", "12", false}};
     start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        f().TxtConcorso->clear();
+        f().TxtConcorso->setText(QStringLiteral("7"));
+        f().TxtConcorso->selectAll();
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
         QTest::keyClicks(f().TxtConcorso, QString::fromLatin1(c.keys));
         EXPECT_EQ(f().TxtConcorso->text(), QString::fromLatin1(c.stored));
         EXPECT_EQ(m().concorso, c.stored);
+        ASSERT_EQ(r.shown().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+        }
     }
+    f().TxtConcorso->clear();
+    EXPECT_EQ(m().concorso, "");
     // Enter leaves the box for the hidden one under it.
     f().TxtConcorso->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f().TxtConcorso, Qt::Key_Return);
@@ -410,6 +454,45 @@ TEST_F(FrmbaseTest, TheContestNumberIsANumberOrNothing) {
     EXPECT_EQ(m().data_conc, "01/02/__");
     QTest::keyClicks(f().txtdata, QStringLiteral("99"));
     EXPECT_EQ(m().data_conc, "01/02/99");
+}
+
+TEST_F(FrmbaseTest, ADateThatDoesNotExistIsRefusedWhenTheBoxIsLeft) {
+    struct Case {
+        const char* keys; // typed over the date 01/02/99
+        const char* kept; // what the box shows once it is left
+        bool refused;     // with "Data non valida!"
+    };
+    const Case cases[] = {
+        {"310299", "01/02/99", true},  {"290230", "01/02/99", true}, {"1203", "01/02/99", true},
+        {"320199", "01/02/99", true},  {"291399", "01/02/99", true}, {"290200", "29/02/00", false},
+        {"311299", "31/12/99", false},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        f().txtdata->setText(QStringLiteral("01/02/99"));
+        f().txtdata->setFocus(Qt::TabFocusReason);
+        f().txtdata->selectAll();
+        QTest::keyClick(f().txtdata, Qt::Key_Delete);
+        f().txtdata->home(false);
+        QTest::keyClicks(f().txtdata, QString::fromLatin1(c.keys));
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        f().TxtConcorso->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(f().txtdata->displayText(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(m().data_conc, c.kept);
+        ASSERT_EQ(r.shown().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(r.last().text, QStringLiteral("Data non valida!"));
+            EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
+            EXPECT_TRUE(f().txtdata->hasFocus()) << "the box takes the focus back";
+        }
+    }
+    // An emptied date is no date at all, and is kept.
+    f().txtdata->setFocus(Qt::TabFocusReason);
+    f().txtdata->clear();
+    DialogResponder none;
+    f().TxtConcorso->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(m().data_conc, "__/__/__");
 }
 
 // ---------------------------------------------------------------------------------------------

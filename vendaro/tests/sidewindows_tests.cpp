@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -170,7 +171,7 @@ TEST_F(SideWindowsTest, BoxesAcceptOrRefuseWithTheirMessages) {
 // factor of 0, an empty factor or one that is no number (which empties the box too).
 TEST_F(SideWindowsTest, EuroLabelFollowsPriceAndFactor) {
     vendaro::frmopt* opt = openSettings();
-    forms::DialogResponder noDialogs;
+    forms::DialogResponder ok{[](const forms::ShownDialog&) { return forms::Answer::ofButton(forms::vbOK); }};
     auto* price = child<QLineEdit>(opt, "Text1");
     auto* factor = child<QLineEdit>(opt, "Text8");
     auto* euro = child<QLabel>(opt, "Label15");
@@ -179,25 +180,47 @@ TEST_F(SideWindowsTest, EuroLabelFollowsPriceAndFactor) {
         const char* factor;
         const char* euro;
         const char* factorAfter;
+        bool refused; // with "Valore non ammesso!"
     };
+    // A factor the box cannot read whole is refused and the factor it held (7) stays; under
+    // Italian settings "." groups thousands, so "1936.27" and "2.5" are no numbers.
     const Case table[] = {
-        {"800", "2,5", "320", "2,5"}, {"1000", "3", "333,33333", "3"}, {"1000", "0", "", "0"},
-        {"1000", "", "", ""},         {"1000", "x", "", ""},
+        {"800", "2,5", "320", "2,5", false},     {"1000", "3", "333,33333", "3", false},
+        {"1000", "0", "", "0", false},           {"1000", "", "", "", false},
+        {"1000", "x", "142,85714", "7", true},   {"1000", "1936.27", "142,85714", "7", true},
+        {"1000", "2.5", "142,85714", "7", true},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(std::string(c.price) + " / \"" + c.factor + "\"");
         factor->setText(QStringLiteral("7"));
         price->setText(QString::fromUtf8(c.price));
+        const std::size_t before = ok.shown().size();
         factor->setText(QString::fromUtf8(c.factor));
         EXPECT_EQ(euro->text(), QString::fromUtf8(c.euro));
         EXPECT_EQ(factor->text(), QString::fromUtf8(c.factorAfter));
+        ASSERT_EQ(ok.shown().size(), before + (c.refused ? 1 : 0));
+        if (c.refused) {
+            EXPECT_EQ(ok.last().text, QStringLiteral("Valore non ammesso!"));
+            EXPECT_EQ(ok.last().title, QStringLiteral("AVVERTENZA"));
+            EXPECT_EQ(factor->selectedText(), QStringLiteral("7"));
+        }
         // A price typed while the factor is 0 or empty leaves the label empty too.
         price->setText(QStringLiteral("900"));
         if (QString::fromUtf8(c.euro).isEmpty()) {
             EXPECT_EQ(euro->text(), QString());
         }
     }
-    EXPECT_TRUE(noDialogs.shown().empty());
+
+    // Typed key by key over the factor the box shows, "1936.27" is refused at the "." that
+    // leaves no number, and the factor shown before stays whole: no "27" is left.
+    factor->setText(QStringLiteral("1936,27"));
+    factor->setFocus();
+    factor->selectAll();
+    const std::size_t before = ok.shown().size();
+    QTest::keyClicks(factor, QStringLiteral("1936."));
+    ASSERT_EQ(ok.shown().size(), before + 1);
+    EXPECT_EQ(factor->text(), QStringLiteral("1936,27"));
+    EXPECT_EQ(factor->selectedText(), QStringLiteral("1936,27"));
 }
 
 TEST_F(SideWindowsTest, OkWritesTheRowsOfVdsIniAndTheModelReadsThemBack) {
@@ -381,6 +404,8 @@ TEST_F(SideWindowsTest, ClosingHandsTheTeamsAndTheCostBackToTheMainWindow) {
     const Case cases[] = {
         {"another database", "Squadre2001.mdb", 4096, "950", true, "Costo integrale: 3.891.200"},
         {"the same database", "Squadre.mdb", 16777216, "1000", false, "Costo integrale: 16.777.216.000"},
+        {"past 15 digits", "Squadre.mdb", 16777216, "99999999", false,
+         "Costo integrale: 1.677.721.583.222.784"},
         {"a price of 0", "Squadre.mdb", 4096, "0", false, "Costo integrale: 0"},
         {"no integral", "Squadre.mdb", 0, "950", false, "Costo integrale: 0"},
     };
@@ -525,6 +550,12 @@ TEST_F(SideWindowsTest, HelpTopicsLoadTheirPages) {
 
     child<QPushButton>(help, "Command2")->click();
     EXPECT_FALSE(help->isLoaded());
+}
+
+TEST_F(SideWindowsTest, HelpTopicsLightUpAndPagesMoveToTheirEnds) {
+    vendaro::side_windows().showHelp();
+    sidewin::testing::expectTopicsLightUpAndPagesMoveToTheirEnds(vendaro::side_windows().help.get(), 21, 4,
+                                                                 2);
 }
 
 // ---------------------------------------------------------------------------------------------

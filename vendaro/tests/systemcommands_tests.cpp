@@ -265,6 +265,33 @@ TEST_F(SystemCommandsTest, SaveAndExportRefuseASystemChangedSinceItsDevelopment)
               std::distance(fs::directory_iterator(VENDARO_PROGRAM_DIR), fs::directory_iterator()));
 }
 
+// Saved from the menu, the date box is not left: a date that does not exist is refused there too,
+// since the file could not give it back.
+TEST_F(SystemCommandsTest, SavingRefusesADateThatDoesNotExist) {
+    start();
+    buildSystem();
+    // The date of the developed system, entered again and typed over.
+    f().TxtConcorso->setFocus(Qt::TabFocusReason);
+    f().txtdata->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(f().txtdata->hasFocus());
+    f().txtdata->home(false);
+    QTest::keyClicks(f().txtdata, QStringLiteral("310299"));
+    ASSERT_EQ(f().txtdata->displayText(), QStringLiteral("31/02/99"));
+    {
+        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        f().mnufilesave->trigger();
+        ASSERT_EQ(r.shown().size(), 1u) << "no file dialog";
+        EXPECT_EQ(r.last().text, QStringLiteral("Data non valida!"));
+    }
+    EXPECT_EQ(f().txtdata->displayText(), QStringLiteral("21/12/26"));
+    EXPECT_EQ(m().data_conc, "21/12/26");
+    save("giornata");
+    newSystem();
+    DialogResponder r{Answer::ofFile(path("giornata.vdz"))};
+    QTest::mouseClick(f().CmdOpen, Qt::LeftButton);
+    EXPECT_EQ(f().txtdata->displayText(), QStringLiteral("21/12/26"));
+}
+
 TEST_F(SystemCommandsTest, TheExportWritesTheWorkbookTheUserChooses) {
     start();
     buildSystem();

@@ -336,7 +336,6 @@ void Frmbase::Form_QueryUnload(bool& cancel, int unloadMode) {
 
 bool Frmbase::eventFilter(QObject* watched, QEvent* e) {
     // "Esci" lights up under the mouse and goes back when the mouse moves over the window.
-    // (A move over the label also reaches the window, which the label passes on.)
     if (watched == client_ && e->type() == QEvent::MouseMove && lblexit &&
         !lblexit->geometry().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
         forms::setForeColor(lblexit, forms::vbColor(0x80000012u));

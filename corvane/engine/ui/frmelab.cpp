@@ -256,8 +256,12 @@ QString frmelab::formatFdr(double n_int, double n_fin) {
     return qs(vb::format(n_int / n_fin, "###0.00"));
 }
 
-QString frmelab::formatInteger(double v) {
-    return qs(vb::format(v, "0"));
+QString frmelab::formatInteger(std::int64_t v) {
+    return qs(vb::formatWhole(v, "0"));
+}
+
+QString frmelab::formatCost(std::int64_t columns) {
+    return formatInteger(columns * model().prezzo);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -303,9 +307,10 @@ void frmelab::Form_Load() {
 void frmelab::Form_Activate() {
     if (elab_run) return;
     const Module1& m = model();
-    const double n_int = number(m.n_int);
+    // The integral system of 13 matches has at most 3^13 columns: a whole number.
+    const auto n_int = static_cast<std::int64_t>(number(m.n_int));
     Label1->setText(formatInteger(n_int));
-    Label11->setText(formatInteger(static_cast<double>(m.prezzo) * n_int));
+    Label11->setText(formatCost(n_int));
     // Preview and reduction wait for a new development.
     cmdpreprn->setEnabled(false);
     cmdreduct->setEnabled(false);
@@ -499,7 +504,7 @@ void frmelab::svil(const DevelopmentPlan& plan) {
     Label14->setText(count);
     Label3->setText(formatDuration(std::chrono::duration<double>(t_fin - t_ini).count()));
     Label4->setText(formatFdr(number(m.n_int), m.n_fin[0]));
-    Label9->setText(formatInteger(static_cast<double>(m.n_fin[0]) * m.prezzo));
+    Label9->setText(formatCost(m.n_fin[0]));
 }
 
 void frmelab::cmdreduct_Click() {

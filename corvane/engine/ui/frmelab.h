@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
@@ -92,7 +93,9 @@ class frmelab : public forms::Form {
     // columns) and plain integers.
     static QString formatDuration(double seconds);
     static QString formatFdr(double n_int, double n_fin);
-    static QString formatInteger(double v);
+    static QString formatInteger(std::int64_t v);
+    // The cost of `columns` columns at the column price, every digit of its 64 bits.
+    static QString formatCost(std::int64_t columns);
 
     // The handlers, public so that the main window and tests can run them as a click does.
     void cmdelab_Click();

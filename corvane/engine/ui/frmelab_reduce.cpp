@@ -66,7 +66,7 @@ frmelab::Reducer reduction_with_guarantee() {
             w.lblFdr()->setText(frmelab::formatFdr(n_int, m.n_fin[1]));
             rid->setText(frmelab::formatInteger(r.kept));
             rid->repaint();
-            w.lblCostoFinale()->setText(frmelab::formatInteger(static_cast<double>(m.n_fin[1]) * m.prezzo));
+            w.lblCostoFinale()->setText(frmelab::formatCost(m.n_fin[1]));
             w.prev_cnt = 0; // the next preview rebuilds the column list database
             return frmelab::Reduced::completed;
         }

@@ -113,10 +113,12 @@ frmdistc::frmdistc(Frmbase* main)
             text1.add(k, forms::textBox(Frame1, QString(), boxLeft[k], boxTop[k], 705, 300, 6));
         box->setText(QStringLiteral("0"));
         forms::label(Frame1, QString(), QStringLiteral("%"), boxLeft[k] + 765, boxTop[k] + 45);
-        // While typing a text that is no number is emptied without a message; the distances
-        // reach the model only when the window unloads.
+        // While typing, a text that is no number is refused (an emptied box waits for its
+        // number); the distances reach the model only when the window unloads.
         auto* rule = new filters::NumericBox(box, 0, 100, filters::NumericBox::Type::Single);
-        rule->onText = [box] { box->setText(QString()); };
+        rule->onText = [box, rule] {
+            if (!box->text().isEmpty()) rule->refuse();
+        };
         rule->remember = [this, k](const QString& text) { remembered_[k] = rounded(text, "0.###"); };
         rule->recall = [this, k] { return single_text(remembered_[k]); };
         connect(box, &forms::TextBox::gotFocus, this,

@@ -68,11 +68,12 @@ void frmprcol::Form_Load() {
 }
 
 void frmprcol::year_Change(forms::TextBox* box, QLabel* next) {
-    // A box holds a number or nothing; the label beside it shows the following year.
+    // A box holds a number or nothing: another text is refused. The label beside it shows the
+    // following year.
     double v = 0;
-    if (!box->text().isEmpty() && !vb::tryRegional(box->text().toStdString(), v)) {
-        box->setText(QString());
-        return; // the change of the emptied box shows the label
+    if (!box->text().isEmpty() && !vb::tryRegional(box->text().toStdString(), v) && !box->refusing()) {
+        box->refuse();
+        return; // the change that puts the previous value back shows the label
     }
     next->setText(QString::fromStdString(leading_blank(v + 1)));
 }

@@ -236,11 +236,11 @@ void frmstat::Form_QueryUnload(bool& cancel, int) {
     }
 }
 
-// A season box keeps only digits (anything else empties it) and its label shows the year after.
+// A season box keeps only digits (anything else is refused) and its label shows the year after.
 static bool seasonChange(forms::TextBox* box, QLabel* nextYear) {
     for (QChar c : box->text())
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            box->clear();
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && !box->refusing()) {
+            box->refuse();
             return false;
         }
     nextYear->setText(blankNumber(yearOf(box) + 1));

@@ -362,7 +362,7 @@ QVariant BoundModel::data(const QModelIndex& index, int role) const {
         using K = vb::Variant::Kind;
         if (c && !c->format.empty() && (v.kind() == K::Integer || v.kind() == K::Real)) {
             try {
-                return QString::fromStdString(vb::format(v.toDouble(), c->format));
+                return QString::fromStdString(v.format(c->format));
             } catch (const std::exception&) {
             }
         }

@@ -68,7 +68,7 @@ void NumericBox::Change() {
     const bool numeric = value(box_->text(), read);
     // A number its type cannot hold is outside every range.
     const bool inRange = numeric && typed(read, type_, v) && v >= lo_ && v <= hi_;
-    if (restoring_) {
+    if (box_->refusing()) {
         // The remembered text is stored again; one that is itself refused is only shown.
         if (inRange && onValue) onValue(v);
         return;
@@ -81,12 +81,11 @@ void NumericBox::Change() {
         if (onValue) onValue(v);
         return;
     }
-    forms::msgBox(QStringLiteral("Valore non ammesso!"), forms::vbExclamation | forms::vbOKOnly,
-                  QStringLiteral("AVVERTENZA"));
-    restoring_ = true;
-    box_->setText(recall ? recall() : remembered_);
-    restoring_ = false;
-    box_->selectAll();
+    refuse();
+}
+
+void NumericBox::refuse() {
+    box_->refuse(forms::TextBox::notAllowed(), recall ? recall() : remembered_);
 }
 
 void NumericBox::LostFocus() {

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include "forms/dialogs.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
 
@@ -129,6 +130,9 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
 void ClickLabel::mouseMoveEvent(QMouseEvent* e) {
     emit mouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
     QLabel::mouseMoveEvent(e);
+    // A move over the label is the label's own: the window under it does not see it, so a
+    // window that resets its labels on a move over its free area leaves this one as it is.
+    e->accept();
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -173,6 +177,31 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
         return true;
     }();
     (void)hooked;
+    // The user's edits come as textEdited right before their textChanged; any other change is
+    // code writing the box, which sets its previous value.
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    // This connection runs before the change handlers of the box's window.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        previous_ = value_;
+        if (!edited_) value_ = text();
+        edited_ = false;
+    });
+}
+
+QString TextBox::notAllowed() {
+    return QStringLiteral("Valore non ammesso!");
+}
+
+void TextBox::refuse(const QString& message) {
+    refuse(message, previous_);
+}
+
+void TextBox::refuse(const QString& message, const QString& previous) {
+    msgBox(message, vbExclamation | vbOKOnly, QStringLiteral("AVVERTENZA"));
+    refusing_ = true;
+    setText(previous);
+    refusing_ = false;
+    selectAll();
 }
 
 void TextBox::setMaxLengthVb(int chars) {
@@ -202,6 +231,7 @@ void TextBox::focusInEvent(QFocusEvent* e) {
         return;
     }
     away_ = false;
+    value_ = previous_ = text();
     settleAway(window(), this);
     if (selectAllOnFocus_) {
         selectAll();

@@ -1,5 +1,6 @@
 #include "forms/dialogs.h"
 
+#include "forms/filecolumns.h"
 #include "forms/form.h"
 
 #include <QApplication>
@@ -335,6 +336,7 @@ bool FileDialog::show(bool save) {
     dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo file:"));
     dlg.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Salva") : QStringLiteral("Apri"));
     dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+    italianFileColumns(dlg);
     const QStringList filters = qtNameFilters(filter);
     if (!filters.isEmpty()) {
         dlg.setNameFilters(filters);

@@ -1,5 +1,6 @@
 #include "forms/controlarray.h"
 #include "forms/controls.h"
+#include "forms/dialogs.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
@@ -140,6 +141,42 @@ TEST_F(FormsTest, TextBoxReportsFocusMovesBetweenControlsOnly) {
     EXPECT_EQ(box.text(), QStringLiteral("12"));
     box.setMaxLengthVb(0);
     EXPECT_EQ(box.maxLength(), 32767);
+}
+
+// A box's previous value is what it held at the focus or what code wrote last, never a part of
+// what the user typed since; a refusal brings it back with its message.
+TEST_F(FormsTest, ARefusedTextGivesTheBoxItsPreviousValueBack) {
+    forms::TextBox box;
+    std::vector<QString> seen; // the previous value each change handler sees
+    forms::onChange(&box, [&] { seen.push_back(box.previousText()); });
+    box.setText(QStringLiteral("12"));
+    QTest::keyClicks(&box, QStringLiteral("3."));
+    EXPECT_EQ(seen, (std::vector<QString>{QString(), QStringLiteral("12"), QStringLiteral("12")}));
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&box, &in);
+    QTest::keyClick(&box, Qt::Key_5);
+    EXPECT_EQ(seen.back(), QStringLiteral("123."));
+
+    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+    box.refuse();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
+    EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
+    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(box.text(), QStringLiteral("123."));
+    EXPECT_EQ(box.selectedText(), QStringLiteral("123."));
+    // While the value is put back the box says so, and the value is its own again.
+    bool refusing = false;
+    forms::onChange(&box, [&] { refusing = box.refusing(); });
+    forms::DialogResponder r2{forms::Answer::ofButton(forms::vbOK)};
+    box.refuse(QStringLiteral("Altro messaggio"), QStringLiteral("7"));
+    EXPECT_EQ(r2.last().text, QStringLiteral("Altro messaggio"));
+    EXPECT_TRUE(refusing);
+    EXPECT_FALSE(box.refusing());
+    EXPECT_EQ(box.text(), QStringLiteral("7"));
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_1);
+    EXPECT_EQ(seen.back(), QStringLiteral("7"));
 }
 
 // The focus given to a control while its window is not active (a click into an inactive

@@ -106,7 +106,7 @@ QString Report::cellText(const vb::Variant& v, const Column& c) const {
     using K = vb::Variant::Kind;
     if (v.isNull() || v.isEmpty()) return {};
     if (!c.format.empty() && (v.kind() == K::Integer || v.kind() == K::Real))
-        return QString::fromStdString(vb::format(v.toDouble(), c.format));
+        return QString::fromStdString(v.format(c.format));
     return QString::fromStdString(v.toPlainString());
 }
 

@@ -9,10 +9,12 @@
 
 #include <QCursor>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -86,6 +88,7 @@ HelpForm::HelpForm(QWidget* mainWindow, std::string programFolder, HelpLayout la
     forms::placeTw(RichTextBox1, kPageLeftTw, kPageTopTw, layout_.widthTw - kPageWidthLessTw,
                    layout_.heightTw - kPageHeightLessTw);
     RichTextBox1->hide();
+    RichTextBox1->installEventFilter(this);
 
     Label1.connect(&forms::ClickLabel::clicked, [this](int index) { Label1_Click(index); });
     Label1.connect(&forms::ClickLabel::mouseMove, [this](int index) { Label1_MouseMove(index); });
@@ -159,6 +162,22 @@ void HelpForm::resetLabelColours() {
 void HelpForm::mouseMoveEvent(QMouseEvent* e) {
     resetLabelColours();
     forms::Form::mouseMoveEvent(e);
+}
+
+bool HelpForm::eventFilter(QObject* watched, QEvent* e) {
+    // A read-only page moves with Home and End alone; Ctrl+Home and Ctrl+End do the same, as they
+    // do in every page the user reads.
+    if (watched == RichTextBox1 && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() == Qt::ControlModifier && (k->key() == Qt::Key_Home || k->key() == Qt::Key_End)) {
+            const bool start = k->key() == Qt::Key_Home;
+            RichTextBox1->moveCursor(start ? QTextCursor::Start : QTextCursor::End);
+            QScrollBar* bar = RichTextBox1->verticalScrollBar();
+            bar->setValue(start ? bar->minimum() : bar->maximum());
+            return true;
+        }
+    }
+    return forms::Form::eventFilter(watched, e);
 }
 
 } // namespace sidewin

@@ -278,8 +278,7 @@ void OptionsForm::gotFocus(int box) {
 }
 
 void OptionsForm::refuse(int box, const QString& message) {
-    warn(message);
-    Text[box]->setText(number(remembered_[box]));
+    Text[box]->refuse(message, number(remembered_[box]));
     Text[box]->setFocus(Qt::OtherFocusReason);
     Text[box]->selectAll();
 }
@@ -309,9 +308,14 @@ void OptionsForm::Text1_Change() {
 }
 
 void OptionsForm::Text8_Change() {
-    if (!regionalNumber(Text[8]->text())) {
-        // Not a number (an empty box too): both boxes are emptied without a message.
-        if (!Text[8]->text().isEmpty()) Text[8]->clear();
+    forms::TextBox* box = Text[8];
+    if (!regionalNumber(box->text())) {
+        // An emptied box empties the euro label; any other text that is no number is refused
+        // and the factor the box held comes back.
+        if (!box->text().isEmpty() && !box->refusing()) {
+            box->refuse();
+            return;
+        }
         Label15->clear();
         return;
     }

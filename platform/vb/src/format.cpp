@@ -209,7 +209,31 @@ std::vector<Tok> tokenize(std::string_view sec) {
     return toks;
 }
 
-std::string formatSection(double a, bool negative, std::string_view section, int sig) {
+// The magnitude a section formats: a double taken as its decimal text at `sig` significant digits,
+// or a whole number (an amount of money, a count) laid out digit for digit.
+struct Magnitude {
+    double a = 0;
+    int sig = kDoubleDigits;
+    bool whole = false;
+    std::uint64_t u = 0;
+};
+
+Fixed fixedOf(const Magnitude& m, int percents, int thousands) {
+    if (m.whole && percents == 0 && thousands == 0) {
+        Fixed f;
+        if (m.u != 0) f.ip = std::to_string(m.u);
+        return f;
+    }
+    double a = m.whole ? static_cast<double>(m.u) : m.a;
+    for (int k = 0; k < percents; ++k)
+        a *= 100;
+    for (int k = 0; k < thousands; ++k)
+        a /= 1000;
+    checkFinite(a);
+    return toFixed(toDigits(a, m.whole ? kDoubleDigits : m.sig));
+}
+
+std::string formatSection(const Magnitude& mag, bool negative, std::string_view section) {
     std::vector<Tok> toks = tokenize(section);
     auto pointAt = [&] {
         std::size_t p = 0;
@@ -250,13 +274,7 @@ std::string formatSection(double a, bool negative, std::string_view section, int
         else
             toks[t] = Tok{Tok::Lit, ","};
     }
-    for (int k = 0; k < percents; ++k)
-        a *= 100;
-    for (int k = 0; k < thousands; ++k)
-        a /= 1000;
-    checkFinite(a);
-
-    Fixed f = toFixed(toDigits(a, sig));
+    Fixed f = fixedOf(mag, percents, thousands);
     roundFixed(f, static_cast<std::size_t>(fracPh));
 
     // Whole digits: at least as many as the places from the first '0' on.
@@ -336,19 +354,25 @@ bool sameName(std::string_view a, std::string_view b) {
 
 std::string strDouble(double v);
 
+// The pattern a named format stands for; any other pattern as it is.
+std::string_view namedPattern(std::string_view pattern) {
+    if (sameName(pattern, "Fixed")) return "0.00";
+    if (sameName(pattern, "Standard")) return "#,##0.00";
+    if (sameName(pattern, "Percent")) return "0.00%";
+    return pattern;
+}
+
+std::string formatSections(const Magnitude& mag, bool zero, bool negative, std::string_view pattern) {
+    const auto secs = splitSections(namedPattern(pattern));
+    if (zero && secs.size() >= 3 && !secs[2].empty()) return formatSection(Magnitude{}, false, secs[2]);
+    if (negative && secs.size() >= 2 && !secs[1].empty()) return formatSection(mag, false, secs[1]);
+    return formatSection(mag, negative, secs[0]);
+}
+
 std::string formatWith(double v, std::string_view pattern, int sig) {
     checkFinite(v);
     if (pattern.empty() || sameName(pattern, "General Number")) return strDouble(v);
-    if (sameName(pattern, "Fixed"))
-        pattern = "0.00";
-    else if (sameName(pattern, "Standard"))
-        pattern = "#,##0.00";
-    else if (sameName(pattern, "Percent"))
-        pattern = "0.00%";
-    const auto secs = splitSections(pattern);
-    if (v == 0 && secs.size() >= 3 && !secs[2].empty()) return formatSection(0, false, secs[2], sig);
-    if (v < 0 && secs.size() >= 2 && !secs[1].empty()) return formatSection(-v, false, secs[1], sig);
-    return formatSection(std::fabs(v), v < 0, secs[0], sig);
+    return formatSections(Magnitude{std::fabs(v), sig, false, 0}, v == 0, v < 0, pattern);
 }
 
 std::string strDouble(double v) {
@@ -380,6 +404,13 @@ std::string plainSingle(float v) {
 std::string format(double v, std::string_view pattern) {
     checkFinite(v);
     return formatWith(v, pattern, kDoubleDigits);
+}
+
+std::string formatWhole(std::int64_t v, std::string_view pattern) {
+    // The magnitude of the most negative value does not fit the signed type.
+    const std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    if (pattern.empty() || sameName(pattern, "General Number")) return (v < 0 ? "-" : "") + std::to_string(u);
+    return formatSections(Magnitude{0, 0, true, u}, v == 0, v < 0, pattern);
 }
 
 std::string formatSingle(float v, std::string_view pattern) {

@@ -154,6 +154,11 @@ std::string Variant::toPlainString() const {
     return kind() == Kind::Real ? plainNumber(std::get<double>(v_)) : toString();
 }
 
+std::string Variant::format(std::string_view pattern) const {
+    if (kind() == Kind::Integer) return formatWhole(std::get<std::int64_t>(v_), pattern);
+    return vb::format(toDouble(), pattern);
+}
+
 namespace {
 
 using K = Variant::Kind;

@@ -77,6 +77,39 @@ TEST_F(vbFormatItalian, Patterns) {
     });
 }
 
+TEST_F(vbFormatItalian, WholeNumbersShowEveryDigit) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        std::int64_t v;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        // the largest integral system at the largest price the settings take
+        {16777216LL * 99999999, "#,###", "1.677.721.583.222.784"},
+        {16777216LL * 2147483647, "#,###", "36.028.797.002.186.752"},
+        {(1LL << 53) + 1, "#,###", "9.007.199.254.740.993"},
+        {(1LL << 53) + 1, "0", "9007199254740993"},
+        {kMax, "#,##0", "9.223.372.036.854.775.807"},
+        {kMin, "#,##0", "-9.223.372.036.854.775.808"},
+        {kMin, "", "-9223372036854775808"},
+        {-1234567, "0;(0)", "(1234567)"},
+        {999, "#,###", "999"},
+        {1000, "#,###", "1.000"},
+        {0, "#,###", ""},
+        {0, "0", "0"},
+        {0, "0;-0;\"zero\"", "zero"},
+        {12, "0.00", "12,00"},
+        {1234, "Standard", "1.234,00"},
+        {5, "0%", "500%"},
+        {1500000, "#,##0,", "1.500"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::formatWhole(c.v, c.pattern), c.expected) << c.v << " with \"" << c.pattern << '"';
+    // The same values through a double lose their last digits.
+    EXPECT_EQ(vb::format(static_cast<double>(16777216LL * 99999999), "#,###"), "1.677.721.583.222.780");
+}
+
 TEST_F(vbFormatC, PatternsUseThePointAndTheComma) {
     checkAll({
         {500.0 / 13, "###0.000", "38.462"},
@@ -85,6 +118,7 @@ TEST_F(vbFormatC, PatternsUseThePointAndTheComma) {
         {12, "0.###", "12"},
         {100.0 / 3, "###0.00", "33.33"},
     });
+    EXPECT_EQ(vb::formatWhole(16777216LL * 99999999, "#,###"), "1,677,721,583,222,784");
 }
 
 TEST_F(vbFormatItalian, SingleRoundsTheSinglesOwnDigits) {

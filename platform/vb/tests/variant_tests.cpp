@@ -141,4 +141,11 @@ TEST_F(vbVariant, TextAndBooleanConversions) {
     EXPECT_THROW((void)Variant::null().toBool(), vb::ConversionError);
 }
 
+TEST_F(vbVariant, AWholeAmountIsFormattedFromItsOwnDigits) {
+    EXPECT_EQ(Variant(1677721583222784LL).format("\"L. \"#,##0"), "L. 1.677.721.583.222.784");
+    EXPECT_EQ(Variant(1234.5).format("#,##0.00"), "1.234,50");
+    EXPECT_EQ(Variant("1500").format("#,##0"), "1.500");
+    EXPECT_THROW((void)Variant::null().format("0"), vb::ConversionError);
+}
+
 } // namespace

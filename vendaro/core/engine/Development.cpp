@@ -190,13 +190,13 @@ ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
         m.cond_snap();
     r.n_col = m.n_col;
     const double integral = static_cast<double>(n_integr);
-    const long long cost = static_cast<long long>(m.n_col) * m.prezzo;
+    const std::int64_t cost = static_cast<std::int64_t>(m.n_col) * m.prezzo;
     r.lblcolin = "Colonne iniziali " + std::to_string(n_integr);
     r.lblcolout = "Colonne condizionate " + std::to_string(r.n_cond);
     r.lblrid = "Colonne ridotte " + std::to_string(m.n_col);
     r.Lblriduzione =
         "Riduzione del " + vb::format(1.0 - static_cast<double>(m.n_col) / integral, "###0.00 %");
-    r.lblmsg = "Costo finale £" + vb::format(static_cast<double>(cost), "#,###");
+    r.lblmsg = "Costo finale £" + vb::formatWhole(cost, "#,###");
     r.lbltime = "Tempo di elaborazione " + vb::formatElapsed(r.elapsed);
     return r;
 }

@@ -5,6 +5,7 @@
 #include "core/ui/Frmbase.h"
 
 #include "core/Module1.h"
+#include "core/SystemFile.h"
 #include "core/settings/Passwords.h"
 #include "core/ui/Frmbase_layout.h"
 #include "core/ui/Main.h"
@@ -142,6 +143,7 @@ void Frmbase::createGrid(QWidget* client) {
     txtdata->setInputMask(QStringLiteral("00/00/00;_"));
     txtdata->setAlignment(Qt::AlignCenter);
     forms::onChange(txtdata, [this] { txtdata_Change(); });
+    connect(txtdata, &forms::TextBox::lostFocus, this, [this] { txtdata_Validate(); });
 
     // Headings and the percentages switch.
     Label6 = heading(client, QStringLiteral("Label6"), QStringLiteral("SQUADRE"), kTeamsHeading);
@@ -355,10 +357,10 @@ void Frmbase::check1_MouseUp(int Index, int) {
         // by the gates.
         cond_on();
         m.comb_int = comb;
-        Label5->setText(QStringLiteral("Combinazioni integrali: ") +
-                        qs(vb::format(static_cast<double>(comb), "#,###")));
+        Label5->setText(QStringLiteral("Combinazioni integrali: ") + qs(vb::formatWhole(comb, "#,###")));
+        // The largest system at the largest price passes 32 bits and the 15 digits of a double.
         Label9->setText(QStringLiteral("Costo integrale: ") +
-                        qs(vb::format(static_cast<double>(comb) * static_cast<double>(m.prezzo), "#,###")));
+                        qs(vb::formatWhole(static_cast<std::int64_t>(comb) * m.prezzo, "#,###")));
     }
     mnufilesave->setEnabled(cmdsave->isEnabled());
 }
@@ -398,8 +400,8 @@ void Frmbase::TxtPic_Change(int Index) {
     if (Chkpicc->isChecked()) pickOff(QStringLiteral("&Disabilitato"));
 
     forms::TextBox* box = TxtPic[Index];
-    if (!box->text().isEmpty() && !vb::Variant(box->text().toStdString()).isNumeric()) {
-        box->setText(QString()); // runs this handler again for the empty box
+    if (!box->refusing() && !box->text().isEmpty() && !vb::Variant(box->text().toStdString()).isNumeric()) {
+        box->refuse(); // putting the previous value back runs this handler again
         return;
     }
 
@@ -456,14 +458,29 @@ void Frmbase::chkrid_Click() {
 }
 
 void Frmbase::TxtConcorso_Change() {
-    // A text that is not wholly a number is cleared whole (clearing runs this handler again).
-    if (!vb::Variant(TxtConcorso->text().toStdString()).isNumeric()) TxtConcorso->setText(QString());
-    model().concorso = TxtConcorso->text().toStdString();
+    // A text that is not wholly a number is refused; putting the previous value back runs this
+    // handler again.
+    const QString t = TxtConcorso->text();
+    if (!TxtConcorso->refusing() && !t.isEmpty() && !vb::Variant(t.toStdString()).isNumeric()) {
+        TxtConcorso->refuse();
+        return;
+    }
+    model().concorso = t.toStdString();
 }
 
 void Frmbase::txtdata_Change() {
     // The prompt characters count: an empty date is "__/__/__".
     model().data_conc = txtdata->displayText().toStdString();
+}
+
+bool Frmbase::txtdata_Validate() {
+    // A system file keeps exactly the dates that read back as they are shown.
+    const std::string shown = txtdata->displayText().toStdString();
+    if (date_text(shown) == shown) return true;
+    txtdata->refuse(QStringLiteral("Data non valida!"));
+    txtdata->setFocus(Qt::OtherFocusReason);
+    txtdata->selectAll();
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

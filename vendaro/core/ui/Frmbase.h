@@ -79,6 +79,11 @@ class Frmbase : public forms::MainForm, public forms::MainCommands<Frmbase> {
     // Points Data1 at the teams database app_path + sqd_file and opens it. A database that
     // cannot be opened is reported and leaves Data1 without rows; returns false then.
     bool Data1_Refresh();
+    // The date box holds no date or a whole one that exists; anything else ("31/02/99", a date
+    // typed in part), which a saved system could not keep, is refused: "Data non valida!", the
+    // date the box held before comes back and the box takes the focus. Returns false then. Run
+    // when the box is left and before saving.
+    bool txtdata_Validate();
 
     // ---- Commands (buttons and menus run the same)
     void CmdNew_Click();

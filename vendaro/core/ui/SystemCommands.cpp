@@ -165,6 +165,8 @@ void cmdopen_Click() {
 void cmdsave_Click() {
     Frmbase* f = windows().frmbase;
     if (!f) return;
+    // Saved from the menu, the date box may not have been left.
+    if (!f->txtdata_Validate()) return;
     Module1& m = model();
     // The file pairs the settings with the columns of their development.
     picc_leggi();

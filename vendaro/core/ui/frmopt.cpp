@@ -42,9 +42,9 @@ sidewin::OptionsLayout optionsLayout() {
 
 QString cost_caption(Long comb_int, Long prezzo) {
     if (comb_int == 0 || prezzo == 0) return QStringLiteral("Costo integrale: 0");
-    // The largest system at the largest price does not fit 32 bits.
-    const double cost = static_cast<double>(comb_int) * static_cast<double>(prezzo);
-    return QStringLiteral("Costo integrale: ") + QString::fromStdString(vb::format(cost, "#,###"));
+    // The largest system at the largest price passes 32 bits and the 15 digits of a double.
+    const std::int64_t cost = static_cast<std::int64_t>(comb_int) * prezzo;
+    return QStringLiteral("Costo integrale: ") + QString::fromStdString(vb::formatWhole(cost, "#,###"));
 }
 
 frmopt::frmopt(QWidget* mainWindow, std::function<void(bool)> teamsClosed)

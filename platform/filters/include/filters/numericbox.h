@@ -44,6 +44,8 @@ class NumericBox : public QObject {
     // one value for all its boxes, sets both.
     std::function<void(const QString&)> remember;
     std::function<QString()> recall;
+    // Refuses the box's text as a value outside the range is refused (onText may call it).
+    void refuse();
 
     // The box's text as a number under the regional settings; false when it is none.
     static bool value(const QString& text, double& v);
@@ -63,7 +65,6 @@ class NumericBox : public QObject {
     double lo_, hi_;
     Type type_;
     QString remembered_;
-    bool restoring_ = false;
 };
 
 } // namespace filters

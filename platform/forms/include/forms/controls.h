@@ -38,8 +38,8 @@ void setBorder(QLabel* label, bool on);
 void keepEnabledLook(QWidget* w);
 
 // A label that reports the mouse as the classic label did: MouseDown on press (the handlers react
-// to the press, not to the click), MouseUp, MouseMove (tracked without a button too), Click
-// (press and release inside) and DblClick.
+// to the press, not to the click), MouseUp, MouseMove (tracked without a button too, and not
+// passed on to the window under the label), Click (press and release inside) and DblClick.
 class ClickLabel : public QLabel {
     Q_OBJECT
   public:
@@ -82,6 +82,20 @@ class TextBox : public QLineEdit {
     // Selects the whole text whenever the box receives the focus, by mouse too.
     void setSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }
 
+    // The box's previous value, as a change handler sees it: the text the box held when it last
+    // received the focus or was last written by code before this change; the user's typing since
+    // then is no part of it.
+    QString previousText() const { return previous_; }
+    // A box never keeps a fragment of a text it cannot read: it refuses the text with `message`
+    // (exclamation icon, title "AVVERTENZA", OK), then its previous value (or `previous`) comes
+    // back, wholly selected. Putting it back is a change like any other; while it runs
+    // refusing() is true, so a handler takes it without refusing it again.
+    void refuse(const QString& message = notAllowed());
+    void refuse(const QString& message, const QString& previous);
+    bool refusing() const { return refusing_; }
+    // "Valore non ammesso!"
+    static QString notAllowed();
+
   signals:
     void gotFocus();
     void lostFocus();
@@ -98,6 +112,10 @@ class TextBox : public QLineEdit {
 
     bool selectAllOnFocus_ = false;
     bool away_ = false; // held the window's focus when the window lost the activation
+    bool edited_ = false;
+    bool refusing_ = false;
+    QString value_;    // the text at the focus or written by code
+    QString previous_; // value_ before the change under way
 };
 
 // ---------------------------------------------------------------------------------------------

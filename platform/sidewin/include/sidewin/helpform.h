@@ -3,6 +3,8 @@
 // Label1(n) that shows the rich-text page "man" n ".rtf" of the program folder over the index.
 // "&Indice" hides the page and uncovers the index; "&Chiudi" closes the window. It disables no
 // window and keeps only what its controls show: every click on a topic reads its page afresh.
+// A topic turns green under the mouse and dark green again when the mouse moves over the
+// window's free area; Ctrl+Home and Ctrl+End move a page to its start and its end.
 
 #include "forms/controlarray.h"
 #include "forms/form.h"
@@ -63,6 +65,7 @@ class HelpForm : public forms::Form {
   protected:
     void Form_Load() override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void Command1_Click();

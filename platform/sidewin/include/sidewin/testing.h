@@ -9,14 +9,20 @@
 #include "forms/form.h"
 #include "forms/testapp.h"
 #include "forms/twips.h"
+#include "sidewin/helpform.h"
 #include "sidewin/optionsform.h"
 #include "sidewin/promoform.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QTextBrowser>
 #include <QWidget>
 #include <QWindow>
 
@@ -145,6 +151,40 @@ inline void expectPictureStopsAtItsEnds(sidewin::PromoForm* promo,
     EXPECT_EQ(promo->image1TopTw(), -10);
     up->click();
     EXPECT_EQ(promo->image1TopTw(), -10);
+}
+
+// The open help window on its index: a topic turns green (red 0, green 192, blue 0) under the
+// mouse and the others stay dark green (red 0, green 128, blue 0); a move over the window's free
+// area paints them all dark green again. The page of `topic`, longer than its box, moves to its
+// end with Ctrl+End and back to its start with Ctrl+Home.
+inline void expectTopicsLightUpAndPagesMoveToTheirEnds(sidewin::HelpForm* help, int hovered, int other,
+                                                       int topic) {
+    const QColor green(0, 192, 0), darkGreen(0, 128, 0);
+    const auto label = [help](int i) {
+        return forms::testing::child<QLabel>(help, ("Label1_" + std::to_string(i)).c_str());
+    };
+    // A move as the window system delivers it: to the widget under the mouse, then, while no
+    // one takes it, to the widgets under that one.
+    const auto moveOver = [](QWidget* w, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    };
+    moveOver(label(hovered), label(hovered)->rect().center());
+    EXPECT_EQ(forms::foreColor(label(hovered)), green);
+    EXPECT_EQ(forms::foreColor(label(other)), darkGreen);
+    moveOver(help, QPoint(5, help->height() - 5));
+    EXPECT_EQ(forms::foreColor(label(hovered)), darkGreen);
+
+    help->Label1_Click(topic);
+    auto* page = forms::testing::child<QTextBrowser>(help, "RichTextBox1");
+    QScrollBar* bar = page->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the page fits its box";
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(page, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::keyClick(page, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 // The open information window " Info": it keeps `main` disabled, stands at the main window's

@@ -88,6 +88,11 @@ float toSingle(double v);
 // no decimal is left ("0.###" gives "12" for 12). A minus sign is shown only when some shown digit
 // is not zero. Throws ConversionError for NaN and infinities.
 std::string format(double v, std::string_view pattern);
+// The same for a whole number, laid out from its own digits: every digit of a 64-bit value shows
+// ("#,###" gives "1.677.721.583.222.784" under Italian), where format() would round it to 15
+// significant digits. Costs and amounts of money are formatted with this. A pattern that scales
+// ('%', a ',' after the last digit place) goes through format().
+std::string formatWhole(std::int64_t v, std::string_view pattern);
 // The same for a single-precision value, taken as the decimal text of its 7 significant digits.
 std::string formatSingle(float v, std::string_view pattern);
 // Time formatting from a count of seconds (rounded to the nearest second): "hh:mm:ss", "nn:ss",

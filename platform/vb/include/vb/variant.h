@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace vb {
@@ -58,6 +59,9 @@ class Variant {
     // The same, with a real number written out in full as vb::plainNumber writes it (never in
     // exponent form): the text of a value in a report, a listing or a label.
     std::string toPlainString() const;
+    // A number formatted with a Format pattern (vb::format): a whole number from its own digits,
+    // so an amount keeps every digit of its 64 bits. Other kinds as toDouble() gives them.
+    std::string format(std::string_view pattern) const;
 
     // Comparison as the language does it: numbers (and numeric texts against numbers)
     // compare as numbers, two texts compare as texts (byte order of their UTF-8, which is
