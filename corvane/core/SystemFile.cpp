@@ -99,9 +99,10 @@ constexpr Block<Module1> kLayout[] = {
     {"qand_lpti", 50, R::Byte, S::Same, fast1<&M1::qand_lpti, 50>, fast1<&M1::qand_lpti_el, 50>,
      whole(0, 21)}, // 2501-2550
     {"qand_lpti", 1050, R::Byte, S::Same, fast1<&M1::qand_lpti, 50, 2>, fast1<&M1::qand_lpti_el, 50, 2>,
-     whole(0, 20)},                                                                             // 2551-3600
-    {"qand_ltxt", 50, R::Text, S::Same, from1<&M1::qand_ltxt>, from1<&M1::qand_ltxt_el>, kAny}, // 3601-3650
-    {"qor", 520, R::Number, S::Same, grid<&M1::qor>, grid<&M1::qor_el>, kSign},                 // 3651-4170
+     whole(0, 20)}, // 2551-3600
+    {"qand_ltxt", 50, R::Text, S::Same, from1<&M1::qand_ltxt>, from1<&M1::qand_ltxt_el>,
+     sysfile::kLinkText},                                                       // 3601-3650
+    {"qor", 520, R::Number, S::Same, grid<&M1::qor>, grid<&M1::qor_el>, kSign}, // 3651-4170
     {"qor_pti", 300, R::Byte, S::Same, fast1<&M1::qor_pti, 20>, fast1<&M1::qor_pti_el, 20>,
      kFlag},                                                                               // 4171-4470
     {"qor_on", 1, R::Number, S::Same, scalar<&M1::qor_on>, scalar<&M1::qor_on_el>, kFlag}, // 4471
@@ -164,6 +165,13 @@ void checkInvariants(const Module1& s) {
             throw BadData("il numero dei segni della partita " + std::to_string(m) +
                           " non corrisponde ai segni scelti");
     }
+    // The interruptions window does not close with a band ending before its start or with the
+    // general maximum below the minimum.
+    for (std::size_t b = 1; b <= 4; ++b)
+        if (s.int_fasce(b, 2).toDouble() < s.int_fasce(b, 1).toDouble())
+            throw BadData("la fascia " + std::to_string(b) + " delle interruzioni inizia dopo la sua fine");
+    if (s.int_max < s.int_min.toDouble())
+        throw BadData("il massimo generale delle interruzioni è minore del minimo");
     if (s.picc_on.toDouble() == 1 && s.picc_mfasce.toDouble() + s.picc_mprime.toDouble() != 1)
         throw BadData("con il picchetto abilitato dev'essere scelta una sola modalità (fasce o prime N)");
     bool unused = false;

@@ -37,6 +37,15 @@ std::string readBytes(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The line of the AND links' list of link l of the filled system: filters l to 2l - 1, of which
+// l - 1 or l are satisfied.
+std::string link_text(std::size_t l) {
+    std::string t = "Filtri: ";
+    for (std::size_t f = l; f <= 2 * l - 1; ++f)
+        t += std::to_string(f) + " ";
+    return t + "Punti: " + std::to_string(l - 1) + " " + std::to_string(l) + " ";
+}
+
 // On an Italian machine.
 class SystemFileTest : public vb::testing::FolderTest {
   protected:
@@ -157,7 +166,7 @@ class SystemFileTest : public vb::testing::FolderTest {
             m.qand_lpti(l, 1) = 2;
             m.qand_lpti(l, 2) = static_cast<Byte>(l);
             m.qand_lpti(l, 3) = static_cast<Byte>(l + 1);
-            m.qand_ltxt(l) = "Link " + std::to_string(l) + " è";
+            m.qand_ltxt(l) = link_text(l);
         }
         for (std::size_t r = 1; r <= 12; ++r)
             for (std::size_t k = 1; k <= 15; ++k)
@@ -386,7 +395,7 @@ TEST_F(SystemFileTest, SaveThenOpenGivesBackEveryValueBothCopiesAndTheColumns) {
     EXPECT_EQ(row("giornata.cv2", 632), "0");    // qand(2, 1, 1)
     EXPECT_EQ(row("giornata.cv2", 105), "33.5"); // picc(13, 2): "." on an Italian machine too
     EXPECT_EQ(row("giornata.cv2", 119), "1.5");  // prange(1, 1), a regional row, written with "."
-    EXPECT_EQ(row("giornata.cv2", 3601), "Link 1 è");
+    EXPECT_EQ(row("giornata.cv2", 3601), "Filtri: 1 Punti: 0 1 ");
     EXPECT_EQ(row("giornata.cv2", 3604), "");  // an empty link text: a zero-length text, not Null
     EXPECT_EQ(row("giornata.cv2", 5367), "3"); // rid_tipo
     EXPECT_EQ(row("giornata.cv2", 5368), "5"); // n_fin(0)
@@ -476,8 +485,8 @@ TEST_F(SystemFileTest, EachElementIsStoredOnItsRow) {
         {[](Module1& m) { m.qand_lpti(2, 1) = 1; }, {2502}},
         {[](Module1& m) { m.qand_lpti(1, 2) = 1; }, {2551}},
         {[](Module1& m) { m.qand_lpti(50, 22) = 1; }, {3600}},
-        {[](Module1& m) { m.qand_ltxt(1) = "a"; }, {3601}},
-        {[](Module1& m) { m.qand_ltxt(50) = "a"; }, {3650}},
+        {[](Module1& m) { m.qand_ltxt(1) = "Filtri: 2 Punti: 1 "; }, {3601}},
+        {[](Module1& m) { m.qand_ltxt(50) = "Filtri: 2 Punti: 1 "; }, {3650}},
         {[](Module1& m) { m.qor(1, 1, 1) = 1; }, {3651}},
         {[](Module1& m) { m.qor(1, 1, 2) = 1; }, {3652}},
         {[](Module1& m) { m.qor(13, 20, 2) = 1; }, {4170}},
