@@ -84,9 +84,11 @@ constexpr Block<Module1> kLayout[] = {
     {"int_max", 1, R::Byte, S::Same, scalar<&M1::int_max>, scalar<&M1::int_max_el>, whole(0, 12)},   // 160
     {"int_gen", 1, R::Number, S::Same, scalar<&M1::int_gen>, scalar<&M1::int_gen_el>, kFlag},        // 161
     {"int_on", 1, R::Byte, S::Same, scalar<&M1::int_on>, scalar<&M1::int_on_el>, kFlag},             // 162
-    {"pres", 45, R::Byte, S::Same, fast1<&M1::pres, 3>, fast1<&M1::pres_el, 3>, kFlag},         // 163-207
-    {"pres_on", 1, R::Number, S::Same, scalar<&M1::pres_on>, scalar<&M1::pres_on_el>, kFlag},   // 208
-    {"fder", 315, R::Number, S::Same, fast1<&M1::fder, 105>, fast1<&M1::fder_el, 105>, kMatch}, // 209-523
+    {"pres", 45, R::Byte, S::Same, fast1<&M1::pres, 3>, fast1<&M1::pres_el, 3>, kFlag},       // 163-207
+    {"pres_on", 1, R::Number, S::Same, scalar<&M1::pres_on>, scalar<&M1::pres_on_el>, kFlag}, // 208
+    // A formula's counts: a cell of the formulas' grid holds two digits as typed.
+    {"fder", 315, R::Number, S::Same, fast1<&M1::fder, 105>, fast1<&M1::fder_el, 105>,
+     whole(0, 99)}, // 209-523
     {"fder", 105, R::Number, S::Same, fast1<&M1::fder, 105, 4>, fast1<&M1::fder_el, 105, 4>,
      kFlag},                                                                                  // 524-628
     {"fder_on", 1, R::Number, S::Same, scalar<&M1::fder_on>, scalar<&M1::fder_on_el>, kFlag}, // 629

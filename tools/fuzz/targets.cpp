@@ -168,13 +168,12 @@ int systemFile(const std::uint8_t* data, std::size_t size) {
         check(m->annulla.toBool(), "a refused file leaves the system as it was");
         return 0;
     }
-    // What opened saves, unless its snapshot differs (a fractional percentage), and opens again
-    // as the same system.
+    // What opened is unchanged, saves, and opens again as the same system.
+    check(m->sist_cmp() == 0, "an opened system is unchanged");
     try {
         corvane::save_system(*m, app + "out.cv2");
-    } catch (const corvane::SystemFileError& e) {
-        check(e.kind() == corvane::SystemFileError::Kind::Changed, "an opened system saves");
-        return 0;
+    } catch (const corvane::SystemFileError&) {
+        check(false, "an opened system saves");
     }
     auto again = freshModel();
     corvane::open_system(*again, app + "out.cv2");
