@@ -77,15 +77,15 @@ std::vector<std::optional<std::string>> readRows(db::Database& d, const char* ta
 
 void checkFinale(db::Database& d, long long integral, double maxPerc, long long rows,
                  const std::function<void(long long pos, long long perc)>& take) {
-    // A cell must hold a number: read as one, a text such as "5abc" would give 5.
-    db::Statement st = d.prepare("SELECT pos, perc, typeof(pos) IN ('integer', 'real') AND "
-                                 "typeof(perc) IN ('integer', 'real') FROM finale ORDER BY rowid");
+    db::Statement st = d.prepare("SELECT pos, perc FROM finale ORDER BY rowid");
     long long n = 0;
     while (st.step()) {
         ++n;
         const std::string which = "la colonna " + std::to_string(n) + " della tabella finale";
         if (st.columnIsNull(0) || st.columnIsNull(1)) throw BadData(which + " è incompleta");
-        if (st.columnInt64(2) == 0) throw BadData(which + " non ha un valore numerico");
+        // A cell must hold a number: read as one, a text such as "5abc" would give 5.
+        if (!st.columnIsNumber(0) || !st.columnIsNumber(1))
+            throw BadData(which + " non ha un valore numerico");
         const double pos = st.columnDouble(0), perc = st.columnDouble(1);
         if (!(pos >= 1 && pos <= static_cast<double>(integral) && pos == std::floor(pos)))
             throw BadData(which + " non appartiene al sistema");
