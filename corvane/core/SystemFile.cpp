@@ -167,11 +167,14 @@ void checkInvariants(const Module1& s) {
             throw BadData("il numero dei segni della partita " + std::to_string(m) +
                           " non corrisponde ai segni scelti");
     }
-    // The interruptions window does not close with a band ending before its start or with the
-    // general maximum below the minimum.
-    for (std::size_t b = 1; b <= 4; ++b)
+    // The interruptions and consecutiveness windows do not close with a band ending before its
+    // start, nor the first with the general maximum below the minimum.
+    for (std::size_t b = 1; b <= 4; ++b) {
         if (s.int_fasce(b, 2).toDouble() < s.int_fasce(b, 1).toDouble())
             throw BadData("la fascia " + std::to_string(b) + " delle interruzioni inizia dopo la sua fine");
+        if (s.cons_fasce(b, 2).toDouble() < s.cons_fasce(b, 1).toDouble())
+            throw BadData("la fascia " + std::to_string(b) + " della consecutività inizia dopo la sua fine");
+    }
     if (s.int_max < s.int_min.toDouble())
         throw BadData("il massimo generale delle interruzioni è minore del minimo");
     if (s.picc_on.toDouble() == 1 && s.picc_mfasce.toDouble() + s.picc_mprime.toDouble() != 1)

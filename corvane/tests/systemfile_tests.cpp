@@ -915,9 +915,10 @@ TEST_F(SystemFileTest, ABadFileIsRefusedWholeAndTheCurrentSystemStays) {
         {"AND links with a gap", {{1452, "0"}}, nullptr}, // link 2 empty, link 3 used
         {"link filter missing", {{1501, "0"}}, nullptr},  // qand_lfil(1, 2)
         // What the windows never write.
-        {"fractional N of the first columns", {{136, "280.9"}}, nullptr},     // picc_n
-        {"general maximum below the minimum", {{160, "2"}}, nullptr},         // int_max, int_min 3
-        {"interruption band ending before its start", {{143, "0"}}, nullptr}, // int_fasce(1, 2)
+        {"fractional N of the first columns", {{136, "280.9"}}, nullptr},         // picc_n
+        {"general maximum below the minimum", {{160, "2"}}, nullptr},             // int_max, int_min 3
+        {"interruption band ending before its start", {{143, "0"}}, nullptr},     // int_fasce(1, 2)
+        {"consecutiveness band ending before its start", {{4521, "1"}}, nullptr}, // cons_fasce(1, 2)
         {"link text that is no link line", {{3601, "Link 1"}}, nullptr},
         {"link line naming a filter twice", {{3601, "Filtri: 1 1 Punti: 1 "}}, nullptr},
         {"link text of 1 MB",
