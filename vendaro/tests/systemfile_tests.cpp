@@ -543,7 +543,8 @@ TEST_F(SystemFileTest, EveryStateTheProgramCanStoreOpensAsItWasSaved) {
     };
     const State states[] = {
         {"the reset of a new system", [](Module1&) {}},
-        {"the bands as other versions reset them, the band rows of band 4 on",
+        {"the bands as other versions reset them, the fourth bands on, and the link of the remaining "
+         "filters when every filter that is on is linked",
          [](Module1& m) {
              m.cons_fasce(4, 2) = 13;
              m.int_fasce(4, 2) = 13;
@@ -552,6 +553,12 @@ TEST_F(SystemFileTest, EveryStateTheProgramCanStoreOpensAsItWasSaved) {
              m.int_on = 1;
              m.int_fasce(4, 4) = 1;
              m.int_fasce(4, 5) = 1;
+             m.qand_on = 1;
+             setGridFilter(m.qand_mat, m.ptiand_mat, 1, 7, 1, {1});
+             setGridFilter(m.qand_mat, m.ptiand_mat, 2, 8, 1, {1});
+             m.link_txt(1) = linkLine({1, 2}, {1, 2});
+             setLink(m, 1, {1, 2}, {1, 2});
+             setLink(m, 2, {}, {0}); // points and no filter: not used
          }},
         {"band ends at the limits of their boxes",
          [](Module1& m) {
@@ -578,15 +585,6 @@ TEST_F(SystemFileTest, EveryStateTheProgramCanStoreOpensAsItWasSaved) {
              m.int_fasce(1, 5) = 1;
              m.int_fasce(2, 1) = m.int_fasce(2, 2) = 12; // no pair: 0 interruptions
              m.int_fasce(2, 5) = 1;
-         }},
-        {"the link of the remaining filters when every filter that is on is linked",
-         [](Module1& m) {
-             m.qand_on = 1;
-             setGridFilter(m.qand_mat, m.ptiand_mat, 1, 7, 1, {1});
-             setGridFilter(m.qand_mat, m.ptiand_mat, 2, 8, 1, {1});
-             m.link_txt(1) = linkLine({1, 2}, {1, 2});
-             setLink(m, 1, {1, 2}, {1, 2});
-             setLink(m, 2, {}, {0}); // points and no filter: not used
          }},
         {"no AND filter on: the link of the remaining filters stands first",
          [](Module1& m) { setLink(m, 1, {}, {0}); }},
