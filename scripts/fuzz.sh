@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of outside files for a fixed budget:
 #   ./scripts/fuzz.sh [seconds per target, default 60] [target...]
-# Targets: rtf_page (help pages), system_file (system files "*.cv2"), settings_table ("ttc.ini").
+# Targets: rtf_page (help pages), system_file (Corvane's system files "*.cv2"), vendaro_system_file
+# (Vendaro's "*.vdz"), settings_table ("ttc.ini").
 # Builds them with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-fuzz/ (or $TARVEL_FUZZ_BUILD_DIR), installing clang and its run-time libraries first when
 # they are missing. The inputs found to grow the coverage collect in build-fuzz/corpus/<target>/;
@@ -14,7 +15,7 @@ build="${TARVEL_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 budget="${1:-60}"
 shift || true
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then targets=(rtf_page system_file settings_table); fi
+if [ ${#targets[@]} -eq 0 ]; then targets=(rtf_page system_file vendaro_system_file settings_table); fi
 
 "$root/scripts/install-deps.sh"
 missing=()
@@ -47,6 +48,7 @@ for t in "${targets[@]}"; do
   case "$t" in
     rtf_page) seeds=("$root/platform/richtext/tests/regressions" "$root/data/corvane/help"); len=16384 ;;
     system_file) seeds=("$root/tools/fuzz/corpus/system_file"); len=65536 ;;
+    vendaro_system_file) seeds=("$root/tools/fuzz/corpus/vendaro_system_file"); len=65536 ;;
     settings_table) seeds=("$root/tools/fuzz/corpus/settings_table"); len=4096 ;;
     *) echo "Unknown target: $t" >&2; exit 2 ;;
   esac

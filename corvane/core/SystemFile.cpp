@@ -85,9 +85,11 @@ constexpr Block<Module1> kLayout[] = {
     {"int_max", 1, R::Byte, S::Same, scalar<&M1::int_max>, scalar<&M1::int_max_el>, whole(0, 12)},   // 160
     {"int_gen", 1, R::Number, S::Same, scalar<&M1::int_gen>, scalar<&M1::int_gen_el>, kFlag},        // 161
     {"int_on", 1, R::Byte, S::Same, scalar<&M1::int_on>, scalar<&M1::int_on_el>, kFlag},             // 162
-    {"pres", 45, R::Byte, S::Same, fast1<&M1::pres, 3>, fast1<&M1::pres_el, 3>, kFlag},         // 163-207
-    {"pres_on", 1, R::Number, S::Same, scalar<&M1::pres_on>, scalar<&M1::pres_on_el>, kFlag},   // 208
-    {"fder", 315, R::Number, S::Same, fast1<&M1::fder, 105>, fast1<&M1::fder_el, 105>, kMatch}, // 209-523
+    {"pres", 45, R::Byte, S::Same, fast1<&M1::pres, 3>, fast1<&M1::pres_el, 3>, kFlag},       // 163-207
+    {"pres_on", 1, R::Number, S::Same, scalar<&M1::pres_on>, scalar<&M1::pres_on_el>, kFlag}, // 208
+    // A formula's counts: a cell of the formulas' grid holds two digits as typed.
+    {"fder", 315, R::Number, S::Same, fast1<&M1::fder, 105>, fast1<&M1::fder_el, 105>,
+     whole(0, 99)}, // 209-523
     {"fder", 105, R::Number, S::Same, fast1<&M1::fder, 105, 4>, fast1<&M1::fder_el, 105, 4>,
      kFlag},                                                                                  // 524-628
     {"fder_on", 1, R::Number, S::Same, scalar<&M1::fder_on>, scalar<&M1::fder_on_el>, kFlag}, // 629
@@ -100,9 +102,10 @@ constexpr Block<Module1> kLayout[] = {
     {"qand_lpti", 50, R::Byte, S::Same, fast1<&M1::qand_lpti, 50>, fast1<&M1::qand_lpti_el, 50>,
      whole(0, 21)}, // 2501-2550
     {"qand_lpti", 1050, R::Byte, S::Same, fast1<&M1::qand_lpti, 50, 2>, fast1<&M1::qand_lpti_el, 50, 2>,
-     whole(0, 20)},                                                                             // 2551-3600
-    {"qand_ltxt", 50, R::Text, S::Same, from1<&M1::qand_ltxt>, from1<&M1::qand_ltxt_el>, kAny}, // 3601-3650
-    {"qor", 520, R::Number, S::Same, grid<&M1::qor>, grid<&M1::qor_el>, kSign},                 // 3651-4170
+     whole(0, 20)}, // 2551-3600
+    {"qand_ltxt", 50, R::Text, S::Same, from1<&M1::qand_ltxt>, from1<&M1::qand_ltxt_el>,
+     sysfile::kLinkText},                                                       // 3601-3650
+    {"qor", 520, R::Number, S::Same, grid<&M1::qor>, grid<&M1::qor_el>, kSign}, // 3651-4170
     {"qor_pti", 300, R::Byte, S::Same, fast1<&M1::qor_pti, 20>, fast1<&M1::qor_pti_el, 20>,
      kFlag},                                                                               // 4171-4470
     {"qor_on", 1, R::Number, S::Same, scalar<&M1::qor_on>, scalar<&M1::qor_on_el>, kFlag}, // 4471
@@ -165,6 +168,16 @@ void checkInvariants(const Module1& s) {
             throw BadData("il numero dei segni della partita " + std::to_string(m) +
                           " non corrisponde ai segni scelti");
     }
+    // The interruptions and consecutiveness windows do not close with a band ending before its
+    // start, nor the first with the general maximum below the minimum.
+    for (std::size_t b = 1; b <= 4; ++b) {
+        if (s.int_fasce(b, 2).toDouble() < s.int_fasce(b, 1).toDouble())
+            throw BadData("la fascia " + std::to_string(b) + " delle interruzioni inizia dopo la sua fine");
+        if (s.cons_fasce(b, 2).toDouble() < s.cons_fasce(b, 1).toDouble())
+            throw BadData("la fascia " + std::to_string(b) + " della consecutività inizia dopo la sua fine");
+    }
+    if (s.int_max < s.int_min.toDouble())
+        throw BadData("il massimo generale delle interruzioni è minore del minimo");
     if (s.picc_on.toDouble() == 1 && s.picc_mfasce.toDouble() + s.picc_mprime.toDouble() != 1)
         throw BadData("con il picchetto abilitato dev'essere scelta una sola modalità (fasce o prime N)");
     bool unused = false;

@@ -51,21 +51,22 @@ struct OpenResult {
     std::string notice;            // when archive_replaced, the text to show the user
 };
 
-// "Apri" from the chosen file on: refuses at once a name that is no regular file (a device, a
-// pipe) or a file larger than kMaxSystemFileBytes, and a file whose schema is not exactly that of
-// the template "sist.bak" (no other table, view, index or trigger). It reads the whole file into a
-// staging model and checks every
-// row against its rule and range and the model's invariants (sign counts agree with the
-// chosen signs, AND links without gaps, switched-on sequences not empty, sign codes 0 to 3,
-// exactly one percentage mode while picc_on is 1, rid_tipo 0, 2 or 3) and table finale
-// (n_fin(0) rows, each column number within the integral of the file's forecast). Only then it
-// replaces "sist.mdb" with a copy of the file (written beside it and renamed over it) and loads
-// the model: every stored value into both copies, arc_sqd (row 1 when usable, otherwise the
-// default archive of the settings, row 2 of "ttc.ini"), arc_def 0, nome_sist the file title,
-// annulla false, stampa_ok 0, rid_fatta 0; it recounts the matches (calc_fdt) and rebuilds
-// lsegni, so the columns of finale decode with the file's forecast.
-// Throws SystemFileError (BadFile, Failed); the model and "sist.mdb" are then untouched.
-// The window asks "Sostituire il sistema corrente ?" first and holds upd_lock itself.
+// "Apri" from the chosen file on: refuses at once a name that is no regular file (a device, a pipe)
+// or a file larger than kMaxSystemFileBytes, and a file whose schema is not exactly that of the
+// template "sist.bak" (no other table, view, index or trigger). It reads the whole file into a
+// staging model and checks every row against its rule and range, in both copies where a row has a
+// snapshot (so a file never opens as a changed system), and the model's invariants (sign counts
+// agree with the chosen signs, AND links without gaps and their texts as the AND window writes
+// them, switched-on sequences not empty, sign codes 0 to 3, interruption and consecutiveness bands
+// and general limits in order, exactly one percentage mode while picc_on is 1, rid_tipo 0, 2 or 3)
+// and table finale (n_fin(0) rows of numbers, each column number within the integral of the file's
+// forecast). Only then it replaces "sist.mdb" with a copy of the file (written beside it and
+// renamed over it) and loads the model: every stored value into both copies, arc_sqd (row 1 when
+// usable, otherwise the default archive of the settings, row 2 of "ttc.ini"), arc_def 0, nome_sist
+// the file title, annulla false, stampa_ok 0, rid_fatta 0; it recounts the matches (calc_fdt) and
+// rebuilds lsegni, so the columns of finale decode with the file's forecast. Throws SystemFileError
+// (BadFile, Failed); the model and "sist.mdb" are then untouched. The window asks "Sostituire il
+// sistema corrente ?" first and holds upd_lock itself.
 OpenResult open_system(Module1& m, const std::string& path);
 
 struct SaveResult {

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -36,6 +37,15 @@ constexpr const char* kSchema = "CREATE TABLE prospetto (prosp TEXT); CREATE TAB
 std::string readBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The line of the AND links' list of link l of the filled system: filters l to 2l - 1, of which
+// l - 1 or l are satisfied.
+std::string link_text(std::size_t l) {
+    std::string t = "Filtri: ";
+    for (std::size_t f = l; f <= 2 * l - 1; ++f)
+        t += std::to_string(f) + " ";
+    return t + "Punti: " + std::to_string(l - 1) + " " + std::to_string(l) + " ";
 }
 
 // On an Italian machine.
@@ -158,7 +168,7 @@ class SystemFileTest : public vb::testing::FolderTest {
             m.qand_lpti(l, 1) = 2;
             m.qand_lpti(l, 2) = static_cast<Byte>(l);
             m.qand_lpti(l, 3) = static_cast<Byte>(l + 1);
-            m.qand_ltxt(l) = "Link " + std::to_string(l) + " è";
+            m.qand_ltxt(l) = link_text(l);
         }
         for (std::size_t r = 1; r <= 12; ++r)
             for (std::size_t k = 1; k <= 15; ++k)
@@ -387,7 +397,7 @@ TEST_F(SystemFileTest, SaveThenOpenGivesBackEveryValueBothCopiesAndTheColumns) {
     EXPECT_EQ(row("giornata.cv2", 632), "0");    // qand(2, 1, 1)
     EXPECT_EQ(row("giornata.cv2", 105), "33.5"); // picc(13, 2): "." on an Italian machine too
     EXPECT_EQ(row("giornata.cv2", 119), "1.5");  // prange(1, 1), a regional row, written with "."
-    EXPECT_EQ(row("giornata.cv2", 3601), "Link 1 è");
+    EXPECT_EQ(row("giornata.cv2", 3601), "Filtri: 1 Punti: 0 1 ");
     EXPECT_EQ(row("giornata.cv2", 3604), "");  // an empty link text: a zero-length text, not Null
     EXPECT_EQ(row("giornata.cv2", 5367), "3"); // rid_tipo
     EXPECT_EQ(row("giornata.cv2", 5368), "5"); // n_fin(0)
@@ -477,8 +487,8 @@ TEST_F(SystemFileTest, EachElementIsStoredOnItsRow) {
         {[](Module1& m) { m.qand_lpti(2, 1) = 1; }, {2502}},
         {[](Module1& m) { m.qand_lpti(1, 2) = 1; }, {2551}},
         {[](Module1& m) { m.qand_lpti(50, 22) = 1; }, {3600}},
-        {[](Module1& m) { m.qand_ltxt(1) = "a"; }, {3601}},
-        {[](Module1& m) { m.qand_ltxt(50) = "a"; }, {3650}},
+        {[](Module1& m) { m.qand_ltxt(1) = "Filtri: 2 Punti: 1 "; }, {3601}},
+        {[](Module1& m) { m.qand_ltxt(50) = "Filtri: 2 Punti: 1 "; }, {3650}},
         {[](Module1& m) { m.qor(1, 1, 1) = 1; }, {3651}},
         {[](Module1& m) { m.qor(1, 1, 2) = 1; }, {3652}},
         {[](Module1& m) { m.qor(13, 20, 2) = 1; }, {4170}},
@@ -639,6 +649,131 @@ TEST_F(SystemFileTest, TheRowLayoutMatchesTheGoldenFile) {
     EXPECT_EQ(std::set<std::string>(singles.begin(), singles.end()).size(), singles.size());
 }
 
+// Every kind of state the windows can leave in the model, saved and opened into a fresh model:
+// every value comes back in both copies, the opened system is unchanged and saves again.
+TEST_F(SystemFileTest, EveryStateTheWindowsCanStoreOpensAsItWasSaved) {
+    // Link l of the AND tables: its filters as ordinals and its admitted counts.
+    const auto setLink = [](Module1& m, std::size_t l, const std::vector<int>& ordinals,
+                            const std::vector<int>& counts) {
+        m.qand_lfil(l, 1) = static_cast<Byte>(ordinals.size());
+        for (std::size_t k = 0; k < ordinals.size(); ++k)
+            m.qand_lfil(l, k + 2) = static_cast<Byte>(ordinals[k]);
+        m.qand_lpti(l, 1) = static_cast<Byte>(counts.size());
+        for (std::size_t k = 0; k < counts.size(); ++k)
+            m.qand_lpti(l, k + 2) = static_cast<Byte>(counts[k]);
+    };
+    struct State {
+        const char* what;
+        std::function<void(Module1&)> set;
+    };
+    const std::vector<State> states = {
+        {"the reset of a new system", [](Module1&) {}},
+        {"no AND filter on: the implicit link of no filter stands first",
+         [&](Module1& m) { setLink(m, 1, {}, {0}); }},
+        {"an unticked line before a ticked one, every filter linked",
+         [&](Module1& m) {
+             m.qand_on = 1;
+             for (std::size_t f : {3, 8}) {
+                 m.qand(1, f, 1) = 1;
+                 m.qand_pti(f, 2) = m.qand_pti(f, 15) = 1;
+             }
+             m.qand_ltxt(2) = "Filtri: 3 8 Punti: 0 2 ";
+             setLink(m, 1, {1, 2}, {0, 2});
+             setLink(m, 2, {}, {0});
+         }},
+        {"49 lines of every filter and every count, then the implicit link",
+         [&](Module1& m) {
+             m.qand_on = 1;
+             std::string line = "Filtri: ";
+             std::vector<int> filters, counts{0};
+             for (int f = 1; f <= 20; ++f) {
+                 m.qand(static_cast<std::size_t>(f % 13 + 1), static_cast<std::size_t>(f), 1) = f % 3 + 1;
+                 m.qand_pti(static_cast<std::size_t>(f), 15) = 1;
+                 line += std::to_string(f) + " ";
+                 filters.push_back(f);
+                 counts.push_back(f);
+             }
+             line += "Punti: ";
+             for (int c : counts)
+                 line += std::to_string(c) + " ";
+             for (std::size_t l = 1; l <= 49; ++l) {
+                 m.qand_ltxt(l) = line;
+                 setLink(m, l, filters, counts);
+             }
+             setLink(m, 50, {}, {0});
+         }},
+        {"bands and limits at the ends of their boxes",
+         [](Module1& m) {
+             const int ints[4][5] = {
+                 {0, 13, 0, 12, 1}, {13, 13, 12, 12, 0}, {5, 5, 12, 0, 1}, {1, 1, 0, 0, 0}};
+             for (std::size_t b = 1; b <= 4; ++b)
+                 for (std::size_t k = 1; k <= 5; ++k)
+                     m.int_fasce(b, k) = ints[b - 1][k - 1];
+             m.int_min = 12;
+             m.int_max = 12;
+             m.int_gen = 1;
+             m.int_on = 1;
+             m.cons_fasce(1, 1) = 0;
+             m.cons_fasce(4, 1) = 13;
+         }},
+        {"the first N at the top of its box",
+         [](Module1& m) {
+             m.picc_on = 1;
+             m.picc_mfasce = 0;
+             m.picc_mprime = 1;
+             m.picc_n = 9999999;
+         }},
+        {"ranges at the ends of their boxes, one upside down",
+         [](Module1& m) {
+             m.picc_on = 1;
+             m.prange(2, 1) = 100;
+             m.prange(2, 2) = 34.555f;
+             m.prange(2, 3) = 1;
+             m.prange(5, 1) = m.prange(5, 2) = 0;
+         }},
+        {"formulas as the grid holds them",
+         [](Module1& m) {
+             m.fder_on = 1;
+             const int rows[][4] = {{99, 99, 0, 0}, {13, 0, 0, 1}, {0, 6, 7, 1}};
+             for (std::size_t r = 0; r < std::size(rows); ++r)
+                 for (std::size_t c = 1; c <= 4; ++c)
+                     m.fder(r * 50 + 1, c) = rows[r][c - 1];
+         }},
+        {"the column distance at the ends of its boxes",
+         [](Module1& m) {
+             for (std::size_t i = 1; i <= 13; ++i)
+                 m.distc_rif(i) = "1";
+             m.distc_sum = 1300;
+             m.distc_d = 100;
+             m.distc_sx = 0.001f;
+             m.distc_dx = 99.999f;
+             m.distc_on = 1;
+         }},
+    };
+    for (const State& st : states) {
+        SCOPED_TRACE(st.what);
+        // One sign a match, "1" at 100: the integral of one column.
+        auto m = fresh();
+        for (std::size_t i = 1; i <= 13; ++i) {
+            m->pron(i, 1) = 1;
+            m->nsegni(i) = 1;
+            m->picc(i, 1) = 100;
+        }
+        st.set(*m);
+        m->sist_snap();
+        m->annulla = false;
+        setFinale({{1, 1300}});
+        m->n_fin(0) = 1;
+        save_system(*m, at("stato.cv2"));
+
+        auto opened = fresh();
+        open_system(*opened, at("stato.cv2"));
+        expectSameSystem(*m, *opened);
+        EXPECT_EQ(opened->sist_cmp(), 0);
+        EXPECT_NO_THROW(save_system(*opened, at("di_nuovo.cv2")));
+    }
+}
+
 TEST_F(SystemFileTest, SaveAfterAReductionHoldsTheReducedColumnsInOrder) {
     fill(*a_);
     a_->redim_rid(10, false);
@@ -780,6 +915,19 @@ TEST_F(SystemFileTest, ABadFileIsRefusedWholeAndTheCurrentSystemStays) {
         {"no percentage mode", {{137, "0"}}, nullptr},
         {"AND links with a gap", {{1452, "0"}}, nullptr}, // link 2 empty, link 3 used
         {"link filter missing", {{1501, "0"}}, nullptr},  // qand_lfil(1, 2)
+        // What the windows never write.
+        {"fractional N of the first columns", {{136, "280.9"}}, nullptr},         // picc_n
+        {"general maximum below the minimum", {{160, "2"}}, nullptr},             // int_max, int_min 3
+        {"interruption band ending before its start", {{143, "0"}}, nullptr},     // int_fasce(1, 2)
+        {"consecutiveness band ending before its start", {{4521, "1"}}, nullptr}, // cons_fasce(1, 2)
+        {"link text that is no link line", {{3601, "Link 1"}}, nullptr},
+        {"link line naming a filter twice", {{3601, "Filtri: 1 1 Punti: 1 "}}, nullptr},
+        {"link text of 1 MB",
+         {},
+         "UPDATE prospetto SET prosp = 'Filtri: ' || replace(hex(zeroblob(524288)), '00', '1 ') || "
+         "'Punti: 1 ' WHERE rowid = 3601"},
+        {"column number with letters", {}, "UPDATE finale SET pos = '17abc' WHERE pos = 17"},
+        {"percentage sum that is no number", {}, "UPDATE finale SET perc = 'abc' WHERE pos = 17"},
         // seq(1..13, 2); sequence 2 is switched on.
         {"switched-on sequence empty",
          {},

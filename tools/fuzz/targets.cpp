@@ -1,5 +1,7 @@
 #include "targets.h"
 
+#include "input.h"
+
 #include "core/Module1.h"
 #include "core/SystemFile.h"
 #include "core/settings/Passwords.h"
@@ -19,7 +21,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +28,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tarvel::fuzz {
@@ -47,28 +47,6 @@ Scratch& scratch() {
     return s;
 }
 
-void check(bool promise, const char* what) {
-    if (promise) return;
-    std::fprintf(stderr, "broken promise: %s\n", what);
-    std::abort();
-}
-
-std::vector<std::string> lines(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> out;
-    std::string_view all(reinterpret_cast<const char*>(data), size);
-    while (!all.empty()) {
-        const std::size_t nl = all.find('\n');
-        out.emplace_back(all.substr(0, nl));
-        if (nl == std::string_view::npos) break;
-        all.remove_prefix(nl + 1);
-    }
-    return out;
-}
-
-vb::Variant cell(const std::string& text) {
-    return text == "<null>" ? vb::Variant::null() : vb::Variant(text);
-}
-
 // A keyed database of the scratch folder made from its empty template, so that every file shares
 // the template's salt and its key is derived only once.
 db::Database fromTemplate(const std::string& templ, const std::string& name, const char* pwd) {
@@ -76,14 +54,23 @@ db::Database fromTemplate(const std::string& templ, const std::string& name, con
     return db::Database::open(scratch().app + name, db::connectString(pwd));
 }
 
-std::unique_ptr<corvane::Module1> freshModel() {
-    auto m = std::make_unique<corvane::Module1>();
-    m->app_path = scratch().app;
-    m->reset_all();
-    m->set_start_flags();
-    m->init_segni();
-    return m;
-}
+// Corvane's system files, for checkSystemFile.
+struct Corvane {
+    static std::unique_ptr<corvane::Module1> fresh() {
+        auto m = std::make_unique<corvane::Module1>();
+        m->app_path = scratch().app;
+        m->reset_all();
+        m->set_start_flags();
+        m->init_segni();
+        return m;
+    }
+    static void open(corvane::Module1& m, const std::string& path) { corvane::open_system(m, path); }
+    static void save(corvane::Module1& m, const std::string& path) { corvane::save_system(m, path); }
+    static bool untouched(const corvane::Module1& m) { return m.annulla.toBool(); }
+    static bool unchanged(const corvane::Module1& m) { return m.sist_cmp() == 0; }
+    static long long columns(const corvane::Module1& m) { return m.n_fin(0); }
+    static bool sound(const corvane::Module1&) { return true; }
+};
 
 } // namespace
 
@@ -141,44 +128,9 @@ int systemFile(const std::uint8_t* data, std::size_t size) {
     const std::string app = scratch().app;
     {
         db::Database d = fromTemplate("sist.bak", "in.cv2", kWork);
-        d.beginTransaction();
-        db::Statement prosp = d.prepare("INSERT INTO prospetto (prosp) VALUES (?)");
-        db::Statement fin = d.prepare("INSERT INTO finale (pos, perc) VALUES (?, ?)");
-        bool inFinale = false;
-        for (const std::string& l : lines(data, size)) {
-            if (l == "[finale]") {
-                inFinale = true;
-            } else if (!inFinale) {
-                prosp.bind(1, cell(l));
-                prosp.run();
-            } else {
-                const std::size_t sp = l.find(' ');
-                fin.bind(1, cell(l.substr(0, sp)));
-                fin.bind(2, sp == std::string::npos ? vb::Variant::null() : cell(l.substr(sp + 1)));
-                fin.run();
-            }
-        }
-        d.commit();
+        fillSystem(d, data, size);
     }
-    auto m = freshModel();
-    try {
-        corvane::open_system(*m, app + "in.cv2");
-    } catch (const corvane::SystemFileError& e) {
-        check(e.kind() == corvane::SystemFileError::Kind::BadFile, "a bad file is refused as such");
-        check(m->annulla.toBool(), "a refused file leaves the system as it was");
-        return 0;
-    }
-    // What opened saves, unless its snapshot differs (a fractional percentage), and opens again
-    // as the same system.
-    try {
-        corvane::save_system(*m, app + "out.cv2");
-    } catch (const corvane::SystemFileError& e) {
-        check(e.kind() == corvane::SystemFileError::Kind::Changed, "an opened system saves");
-        return 0;
-    }
-    auto again = freshModel();
-    corvane::open_system(*again, app + "out.cv2");
-    check(again->n_fin(0) == m->n_fin(0) && again->sist_cmp() == 0, "a saved system opens unchanged");
+    checkSystemFile<Corvane>(app + "in.cv2", app + "out.cv2");
     return 0;
 }
 

@@ -39,12 +39,18 @@ using sysfile::real;
 using sysfile::scalar;
 using sysfile::whole;
 
-constexpr Check kSign = whole(0, 4);      // 0 = none, 1..4 = "0", "1", "2", "M"
-constexpr Check kPosition = whole(1, 12); // band ends
+constexpr Check kSign = whole(0, 4); // 0 = none, 1..4 = "0", "1", "2", "M"
+// Band ends: other versions of the program end the fourth bands at 13, one past the last
+// position, and a box emptied in the interruptions window stores 0; such a bound is read as the
+// nearest position, so no filter ever looks outside positions 1 to 12.
+constexpr Check kPosition = sysfile::limited(1, 12);
 constexpr Check kPercent = real(0, 100);
 constexpr Check kFilter = whole(0, 20); // a link's filters and admitted counts (0 = unused entry)
 // A percentage box holds three characters.
 constexpr Check kBoxPercent = whole(-99, 999);
+// A count of the derived formulas' grid: two digits (a row is ticked only when its counts add up
+// to 12, but an unticked row keeps what was typed).
+constexpr Check kFormulaCount = whole(0, 99);
 // The largest column value: 12 signs of at most 255 percent each.
 constexpr double kMaxColumnValue = 12 * 255;
 // The columns of the largest integral system: four signs at each of the 12 positions.
@@ -105,15 +111,16 @@ constexpr Block<Module1> kLayout[] = {
     {"ptilink_mat", 50, R::Byte, S::Same, fast1<&M1::ptilink_mat, 50>, fast1<&M1::ptilink_mat_snap, 50>,
      whole(0, 21)}, // 2565-2614
     {"ptilink_mat", 1050, R::Byte, S::Same, fast1<&M1::ptilink_mat, 50, 2>,
-     fast1<&M1::ptilink_mat_snap, 50, 2>, kFilter},                                            // 2615-3664
-    {"link_txt", 50, R::Text, S::Same, from1<&M1::link_txt>, from1<&M1::link_txt_snap>, kAny}, // 3665-3714
+     fast1<&M1::ptilink_mat_snap, 50, 2>, kFilter}, // 2615-3664
+    {"link_txt", 50, R::Text, S::Same, from1<&M1::link_txt>, from1<&M1::link_txt_snap>,
+     sysfile::kLinkText}, // 3665-3714
     {"qor_mat", 720, R::Byte, S::Same, grid<&M1::qor_mat, 12, 3>, grid<&M1::qor_mat_snap, 12, 3>,
      kSign}, // 3715-4434
     {"ptior_mat", 280, R::Byte, S::Same, fast1<&M1::ptior_mat, 20>, fast1<&M1::ptior_mat_snap, 20>,
      kFlag},                                                                               // 4435-4714
     {"qor_on", 1, R::Byte, S::Same, scalar<&M1::qor_on>, scalar<&M1::qor_on_snap>, kFlag}, // 4715
     {"fder", 1820, R::Byte, S::Same, fast1<&M1::fder, 455>, fast1<&M1::fder_snap, 455>,    // 4716-6535
-     whole(0, 12)},
+     kFormulaCount},
     {"fder", 455, R::Byte, S::Same, fast1<&M1::fder, 455, 5>, fast1<&M1::fder_snap, 455, 5>,
      kFlag},                                                                                     // 6536-6990
     {"fder_on", 1, R::Byte, S::Same, scalar<&M1::fder_on>, scalar<&M1::fder_on_snap>, kFlag},    // 6991
@@ -129,8 +136,9 @@ constexpr Block<Module1> kLayout[] = {
     {"seq_on", 1, R::Byte, S::Same, scalar<&M1::seq_on>, scalar<&M1::seq_on_snap>, kFlag}, // 7577
     {"distc_rif", 12, R::Text, S::Same, from1<&M1::distc_rif>, from1<&M1::distc_rif_snap>,
      sysfile::oneOf("|0|1|2|M|")}, // 7578-7589
-    {"distc_rifperc", 1, R::LocalInteger, S::None, scalar<&M1::distc_rifperc>, nullptr,
-     whole(0, kMaxColumnValue)}, // 7590
+    // Any short: the column-distance window adds and takes off the typed percentages (a box holds
+    // up to 999) as reference signs are typed, and the next development recomputes it.
+    {"distc_rifperc", 1, R::LocalInteger, S::None, scalar<&M1::distc_rifperc>, nullptr, kAny}, // 7590
     {"distc_sim", 1, R::LocalSingle, S::Same, scalar<&M1::distc_sim>, scalar<&M1::distc_sim_snap>,
      kPercent}, // 7591
     {"distc_sx", 1, R::LocalSingle, S::Same, scalar<&M1::distc_sx>, scalar<&M1::distc_sx_snap>,
@@ -155,28 +163,6 @@ std::string num(size_t n) {
     return std::to_string(n);
 }
 
-// The numbers of a link text: "Filtri: " then each filter and one blank, "Punti: " then each
-// count and one blank, as the AND window writes it. False for any other text.
-bool linkTextOk(std::string_view t) {
-    const auto numbers = [&](std::string_view head, int lo, std::string_view stop) {
-        if (t.substr(0, head.size()) != head) return false;
-        t.remove_prefix(head.size());
-        int n = 0;
-        while (!t.empty() && (stop.empty() || t.substr(0, stop.size()) != stop)) {
-            std::size_t i = 0;
-            int v = 0;
-            while (i < t.size() && i < 3 && t[i] >= '0' && t[i] <= '9')
-                v = v * 10 + (t[i++] - '0');
-            if (i == 0 || i >= t.size() || t[i] != ' ' || v < lo || v > 20 || (i > 1 && t[0] == '0'))
-                return false;
-            t.remove_prefix(i + 1);
-            ++n;
-        }
-        return n > 0;
-    };
-    return numbers("Filtri: ", 1, "Punti: ") && numbers("Punti: ", 0, std::string_view()) && t.empty();
-}
-
 // The columns of the integral system of the base.
 long long integralOf(const Module1& s) {
     long long n = 1;
@@ -196,16 +182,14 @@ void checkInvariants(const Module1& s) {
         if (s.int_fasce(b, 1).toDouble() > s.int_fasce(b, 2).toDouble())
             throw BadData("la fascia " + num(b) + " delle interruzioni inizia dopo la sua fine");
     }
-    for (size_t l = 1; l <= 50; ++l) {
+    // The interruptions window does not close with the general maximum below the minimum.
+    if (s.int_max < s.int_min) throw BadData("il massimo generale delle interruzioni è minore del minimo");
+    // A link with points and no filter is the link of the remaining filters when every filter
+    // that is on belongs to a link: it is not used, and is kept as it is.
+    for (size_t l = 1; l <= 50; ++l)
         for (size_t k = 2; k <= s.link_mat(l, 1) + 1u; ++k)
             if (s.link_mat(l, k) == 0)
                 throw BadData("il collegamento " + num(l) + " dei filtri AND ha un filtro mancante");
-        if (s.ptilink_mat(l, 1) > 0 && s.link_mat(l, 1) == 0)
-            throw BadData("il collegamento " + num(l) + " dei filtri AND ha punti ma nessun filtro");
-        if (!s.link_txt(l).empty() && !linkTextOk(s.link_txt(l)))
-            throw BadData("il testo del collegamento " + num(l) + " dei filtri AND non è valido (" +
-                          sysfile::quoted(s.link_txt(l)) + ")");
-    }
     if (s.n_col > integralOf(s))
         throw BadData("il numero delle colonne supera quello del sistema integrale della base");
 }

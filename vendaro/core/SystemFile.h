@@ -47,16 +47,17 @@ struct OpenResult {
 // "Apri" from the chosen file on. Refuses at once a name that is no regular file or a file larger
 // than kMaxSystemFileBytes, and a file whose schema is not exactly the template's. Reads a copy of
 // the whole file into a staging model and checks every row against its rule and range (filters
-// 1..20, counts 0..20, positions 1..12 with no band starting after its end, sign codes 0..4,
-// well-formed AND link texts), and table finale (n_col rows, n_col within the integral of the
-// file's base, every pos a column of it). Only then it loads the model: both copies of every
-// stored setting; sqd_file from block 1 when it is a bare "Squad*.mdb" name of the program folder
-// whose database opens (sqd_def then 0), otherwise the teams file in use stays and the result
-// says so; a team the teams file does not hold becomes no team (1) in both copies; the contest
-// as its number or empty, the date as "dd/mm/yy" or "__/__/__"; n_col, col_num and col_perc from
-// finale; nsegni and lsegni from base; comb_int; da_elab false; sist_nome the file's name. What
-// the file does not hold (the exclusion of results, seq row 0, seq_pres entry 0) stays.
-// Throws SystemFileError (BadFile, Failed); the model is then untouched.
+// 1..20, counts 0..20, sign codes 0..4, AND link texts as the AND window writes them, band ends
+// 0..255 kept within positions 1..12 with no band starting after its end, the general maximum of
+// interruptions not below the minimum), and table finale (n_col rows of numbers, n_col within the
+// integral of the file's base, every pos a column of it). Only then it loads the model: both copies
+// of every stored setting; sqd_file from block 1 when it is a bare "Squad*.mdb" name of the program
+// folder whose database opens (sqd_def then 0), otherwise the teams file in use stays and the
+// result says so; a team the teams file does not hold becomes no team (1) in both copies; the
+// contest as its number or empty, the date as "dd/mm/yy" or "__/__/__"; n_col, col_num and col_perc
+// from finale; nsegni and lsegni from base; comb_int; da_elab false; sist_nome the file's name.
+// What the file does not hold (the exclusion of results, seq row 0, seq_pres entry 0) stays. Throws
+// SystemFileError (BadFile, Failed); the model is then untouched.
 OpenResult open_system(Module1& m, const std::string& path);
 
 struct SaveResult {

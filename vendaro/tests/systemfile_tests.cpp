@@ -4,6 +4,7 @@
 
 #include "core/Module1.h"
 #include "core/SystemFile.h"
+#include "core/engine/Development.h"
 #include "core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/statement.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -434,13 +436,20 @@ TEST_F(SystemFileTest, ADamagedFileIsRefusedWholeAndTheModelStays) {
         {"a non-numeric value", row(14, "'x'")},
         {"a base value of 2", row(14, "'2'")},
         {"a guarantee of 4", row(142, "'4'")},
-        {"a band past position 12", row(201, "'13'")},
+        {"a band end no byte holds", row(201, "'256'")},
+        {"an interruption band end of 256", row(437, "'256'")},
+        {"a fractional interruption band end", row(437, "'6.5'")},
         {"a band starting after its end", row(200, "'11'")},
-        {"an interruption band from 0", row(433, "'0'")},
         {"an interruption band starting after its end", row(433, "'12'")},
+        {"a general maximum below the minimum", row(454, "'1'")},
         {"filter 25 in a link", row(1565, "'25'")},
         {"filter 25 in a link text", row(3665, "'Filtri: 25 Punti: 1 '")},
         {"a link text that is no link", row(3665, "'Filtri: 1 2'")},
+        {"a link text with its filters out of order", row(3665, "'Filtri: 2 1 Punti: 1 '")},
+        {"a link text admitting more filters than it joins", row(3665, "'Filtri: 1 Punti: 2 '")},
+        {"a link text of 1 MB",
+         row(3665, "'Filtri: ' || replace(hex(zeroblob(524288)), '00', '1 ') || 'Punti: 1 '")},
+        {"a formula count of three digits", row(4716, "'100'")},
         {"a link with a missing filter", row(1565, "'0'")},
         {"a link of 21 filters", row(1515, "'21'")},
         {"an admitted count of 21", row(2615, "'21'")},
@@ -454,6 +463,8 @@ TEST_F(SystemFileTest, ADamagedFileIsRefusedWholeAndTheModelStays) {
         {"one column more in finale", "INSERT INTO finale (perc, pos) VALUES (1, 2);"},
         {"a column outside the integral", "UPDATE finale SET pos = 1297 WHERE rowid = 2;"},
         {"a column without a value", "UPDATE finale SET perc = NULL WHERE rowid = 2;"},
+        {"a column number with letters", "UPDATE finale SET pos = '7abc' WHERE rowid = 2;"},
+        {"a column value that is no number", "UPDATE finale SET perc = 'abc' WHERE rowid = 2;"},
         {"a column value above 3060", "UPDATE finale SET perc = 3061 WHERE rowid = 2;"},
         {"a trigger", "CREATE TRIGGER t AFTER INSERT ON finale BEGIN DELETE FROM prospetto; END;"},
         {"another table", "CREATE TABLE altro (x);"},
@@ -481,6 +492,224 @@ TEST_F(SystemFileTest, ADamagedFileIsRefusedWholeAndTheModelStays) {
     for (const char* name : {"testo.vdz", "manca.vdz", "cartella.vdz"})
         EXPECT_THROW(open_system(*m, at(name)), SystemFileError) << name;
     expectSameSystem(*before, *m);
+}
+
+// ------------------------------------------------------------------ what the program can store
+
+// A line of the AND links' list: "Filtri: " and the filters, "Punti: " and the counts.
+std::string linkLine(const std::vector<int>& filters, const std::vector<int>& counts) {
+    std::string t = "Filtri: ";
+    for (int f : filters)
+        t += std::to_string(f) + " ";
+    t += "Punti: ";
+    for (int c : counts)
+        t += std::to_string(c) + " ";
+    return t;
+}
+
+// Link l of the AND tables: its filters as ordinals and its admitted counts.
+void setLink(Module1& m, size_t l, const std::vector<int>& ordinals, const std::vector<int>& counts) {
+    m.link_mat(l, 1) = static_cast<Byte>(ordinals.size());
+    for (size_t k = 0; k < ordinals.size(); ++k)
+        m.link_mat(l, k + 2) = static_cast<Byte>(ordinals[k]);
+    m.ptilink_mat(l, 1) = static_cast<Byte>(counts.size());
+    for (size_t k = 0; k < counts.size(); ++k)
+        m.ptilink_mat(l, k + 2) = static_cast<Byte>(counts[k]);
+}
+
+// AND or OR filter f scoring a point for sign code `sign` at position p, admitting `points`.
+void setGridFilter(Arr3<Byte, 12, 20, 3>& mat, Arr2<Byte, 20, 14>& pti, size_t f, size_t p, Byte sign,
+                   const std::vector<size_t>& points) {
+    mat(p, f, 1) = sign;
+    for (size_t q : points)
+        pti(f, q + 1) = 1;
+    pti(f, 14) = 1;
+}
+
+// What opening makes of the band ends of a model: the nearest position 1..12.
+void limitBands(Module1& m) {
+    for (size_t b = 1; b <= 4; ++b)
+        for (size_t k = 1; k <= 2; ++k) {
+            for (Byte* v : {&m.cons_fasce(b, k), &m.cons_fasce_snap(b, k)})
+                *v = std::clamp<Byte>(*v, 1, 12);
+            for (Variant* v : {&m.int_fasce(b, k), &m.int_fasce_snap(b, k)})
+                *v = Variant(std::clamp(v->toDouble(), 1.0, 12.0));
+        }
+}
+
+// Every kind of state the windows and the engine can leave in the model, each developed, saved and
+// opened into a fresh model: every value comes back in both copies (band ends beyond the
+// positions as the nearest position), the opened system is unchanged and saves again, and its
+// second development keeps the same columns.
+TEST_F(SystemFileTest, EveryStateTheProgramCanStoreOpensAsItWasSaved) {
+    struct State {
+        const char* what;
+        std::function<void(Module1&)> set;
+    };
+    const State states[] = {
+        {"the reset of a new system", [](Module1&) {}},
+        {"the bands as other versions reset them, the fourth bands on, and the link of the remaining "
+         "filters when every filter that is on is linked",
+         [](Module1& m) {
+             m.cons_fasce(4, 2) = 13;
+             m.int_fasce(4, 2) = 13;
+             m.cons_on = 1;
+             m.cons_ptifasce(13, 1) = m.cons_ptifasce(13, 2) = m.cons_ptifasce(13, 14) = 1; // "0": 0, 1
+             m.int_on = 1;
+             m.int_fasce(4, 4) = 1;
+             m.int_fasce(4, 5) = 1;
+             m.qand_on = 1;
+             setGridFilter(m.qand_mat, m.ptiand_mat, 1, 7, 1, {1});
+             setGridFilter(m.qand_mat, m.ptiand_mat, 2, 8, 1, {1});
+             m.link_txt(1) = linkLine({1, 2}, {1, 2});
+             setLink(m, 1, {1, 2}, {1, 2});
+             setLink(m, 2, {}, {0}); // points and no filter: not used
+         }},
+        {"band ends at the limits of their boxes",
+         [](Module1& m) {
+             const int cons[4][2] = {{0, 99}, {12, 12}, {1, 1}, {0, 0}};
+             const int ints[4][4] = {{0, 12, 0, 11}, {12, 12, 0, 0}, {0, 3, 2, 1}, {13, 13, 11, 11}};
+             for (size_t b = 1; b <= 4; ++b) {
+                 for (size_t k = 1; k <= 2; ++k)
+                     m.cons_fasce(b, k) = static_cast<Byte>(cons[b - 1][k - 1]);
+                 for (size_t k = 1; k <= 4; ++k)
+                     m.int_fasce(b, k) = static_cast<Integer>(ints[b - 1][k - 1]);
+             }
+             m.int_min = 11;
+             m.int_max = 12;
+             m.int_gen = 1;
+         }},
+        {"the interruptions on, general limits and bands at their ends",
+         [](Module1& m) {
+             m.int_on = m.int_gen = 1;
+             m.int_min = m.int_max = 0;
+             m.int_max = 2;
+             m.int_fasce(1, 1) = 7;
+             m.int_fasce(1, 2) = 12;
+             m.int_fasce(1, 4) = 11;
+             m.int_fasce(1, 5) = 1;
+             m.int_fasce(2, 1) = m.int_fasce(2, 2) = 12; // no pair: 0 interruptions
+             m.int_fasce(2, 5) = 1;
+         }},
+        {"no AND filter on: the link of the remaining filters stands first",
+         [](Module1& m) { setLink(m, 1, {}, {0}); }},
+        {"49 links of every filter and every count, then the link of the remaining filters",
+         [](Module1& m) {
+             m.qand_on = 1;
+             std::vector<int> filters, counts{0};
+             for (size_t f = 1; f <= 20; ++f) {
+                 setGridFilter(m.qand_mat, m.ptiand_mat, f, 7 + f % 6, static_cast<Byte>(1 + f % 4), {0, 1});
+                 filters.push_back(static_cast<int>(f));
+                 counts.push_back(static_cast<int>(f));
+             }
+             for (size_t l = 1; l <= 49; ++l) {
+                 m.link_txt(l) = linkLine(filters, counts);
+                 setLink(m, l, filters, counts);
+             }
+             setLink(m, 50, {}, {0});
+         }},
+        {"the OR filters, the sequences and the sign filters admitting everything",
+         [](Module1& m) {
+             m.qor_on = 1;
+             setGridFilter(m.qor_mat, m.ptior_mat, 20, 12, 4, {0, 1});
+             m.seq_on = 1;
+             for (size_t i = 1; i <= 12; ++i)
+                 m.seq(i, 1) = static_cast<Integer>(4); // "M" at every position
+             for (size_t c = 1; c <= 14; ++c)
+                 m.seq_pres(1, c) = 1;
+             m.pres_on = m.dists_on = m.par_on = m.simm_on = 1;
+             for (size_t s = 1; s <= 4; ++s) {
+                 for (size_t c = 1; c <= 14; ++c)
+                     m.pres(c, s) = 1;
+                 for (size_t d = 1; d <= 12; ++d)
+                     m.dists(s, d) = 1;
+                 m.cons_ptigen(s, 14) = 1;
+                 for (size_t v = 1; v <= 13; ++v)
+                     m.cons_ptigen(s, v) = 1;
+             }
+             m.cons_on = 1;
+             m.par.fill(1);
+             m.simm.fill(1);
+         }},
+        {"percentages at the ends of their boxes and bands in any order",
+         [](Module1& m) {
+             m.picchetto(1, 2) = 999;
+             m.picchetto(8, 1) = -99;
+             m.picc_on = 1;
+             m.picc_nouguali = 1;
+             m.picc_fasce(2, 1) = 34.555f;
+             m.picc_fasce(2, 2) = 12.5f;
+             m.picc_fasce(2, 3) = 1;
+             m.picc_fasce(10, 1) = m.picc_fasce(10, 2) = 100;
+         }},
+        {"the column distance on",
+         [](Module1& m) {
+             for (size_t p = 1; p <= 12; ++p)
+                 m.distc_rif(p) = p <= 6 ? "1" : "0";
+             m.distc_rifperc = 1020;
+             m.distc_sim = 5;
+             m.distc_on = 1;
+         }},
+        {"the column distance off at the ends of its boxes",
+         [](Module1& m) {
+             for (size_t p = 1; p <= 12; ++p)
+                 m.distc_rif(p) = "M";
+             m.distc_rifperc = -1188; // the window adds and takes off typed percentages
+             m.distc_sim = 100;
+             m.distc_sx = 0.001f;
+             m.distc_dx = 99.999f;
+             m.distc_modo = 0;
+         }},
+        {"the derived formulas as their grid holds them",
+         [](Module1& m) {
+             m.fder_on = 1;
+             const Byte rows[][5] = {{99, 99, 0, 0, 0}, {2, 10, 0, 0, 1}, {3, 9, 0, 0, 1}, {12, 0, 0, 0, 1}};
+             for (size_t r = 0; r < std::size(rows); ++r)
+                 for (size_t c = 1; c <= 5; ++c)
+                     m.fder(r * 100 + 1, c) = rows[r][c - 1];
+         }},
+        {"the reduction N-1, a contest and its date",
+         [](Module1& m) {
+             m.rid_on = 1;
+             m.rid_gar = 2;
+             m.concorso = "99";
+             m.data_conc = "29/02/00";
+         }},
+    };
+    for (const State& st : states) {
+        SCOPED_TRACE(st.what);
+        // A new system whose positions 7 to 12 play "0" and "1": 64 columns.
+        auto m = started();
+        m->rst_distc();
+        m->data_conc = "__/__/__"; // the date box when no date was typed
+        for (size_t p = 1; p <= 12; ++p) {
+            m->base(p, 2) = 1;
+            m->picchetto(p, 2) = p <= 6 ? 100 : 30;
+            if (p > 6) {
+                m->base(p, 1) = 1;
+                m->picchetto(p, 1) = 70;
+            }
+        }
+        st.set(*m);
+        elab_esegui(*m, {});
+        ASSERT_FALSE(m->da_elab);
+        save_system(*m, at("stato.vdz"));
+
+        auto opened = started();
+        open_system(*opened, at("stato.vdz"));
+        auto expected = std::make_unique<Module1>(*m);
+        limitBands(*expected);
+        expectSameSystem(*expected, *opened);
+        EXPECT_FALSE(opened->cond_diff());
+        EXPECT_NO_THROW(save_system(*opened, at("di_nuovo.vdz")));
+
+        elab_esegui(*opened, {});
+        ASSERT_EQ(opened->n_col, m->n_col);
+        for (size_t k = 1; k <= static_cast<size_t>(m->n_col); ++k) {
+            EXPECT_EQ(opened->col_num[k], m->col_num[k]) << k;
+            EXPECT_EQ(opened->col_perc[k], m->col_perc[k]) << k;
+        }
+    }
 }
 
 TEST_F(SystemFileTest, TheTeamsFileOfAFileIsUsedOnlyWhenItIsATeamsFileOfTheProgramFolder) {

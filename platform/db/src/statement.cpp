@@ -106,6 +106,11 @@ bool Statement::columnIsNull(int col) const {
     return sqlite3_column_type(stmt_, col) == SQLITE_NULL;
 }
 
+bool Statement::columnIsNumber(int col) const {
+    const int t = sqlite3_column_type(stmt_, col);
+    return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+
 long long Statement::columnInt64(int col) const {
     return sqlite3_column_int64(stmt_, col);
 }

@@ -535,6 +535,9 @@ TEST_F(DbTest, StatementBulkInsertInOneTransaction) {
         rd.reset();
         rd.bindInt64(1, from);
         ASSERT_TRUE(rd.step());
+        EXPECT_TRUE(rd.columnIsNumber(0));
+        EXPECT_FALSE(rd.columnIsNumber(2)); // a text
+        EXPECT_FALSE(rd.columnIsNumber(3));
         EXPECT_EQ(rd.columnInt64(0), from + 1);
         EXPECT_EQ(rd.columnText(2), "x" + std::to_string(from + 1));
         EXPECT_TRUE(rd.columnIsNull(3));

@@ -1,5 +1,6 @@
 #include "sysfile/blocks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sysfile {
@@ -74,8 +75,43 @@ bool passes(const Check& c, const Value& v) {
         return listed(c.texts, v.text);
     case Check::Kind::MaxLen:
         return static_cast<double>(utf8Length(v.text)) <= c.hi;
+    case Check::Kind::Limited:
+        return v.num >= 0 && v.num <= 255 && v.num == std::floor(v.num);
+    case Check::Kind::LinkText:
+        return v.text.empty() || isLinkText(v.text);
     }
     return false;
+}
+
+Value limit(const Check& c, Value v) {
+    if (c.kind == Check::Kind::Limited) v.num = std::clamp(v.num, c.lo, c.hi);
+    return v;
+}
+
+bool isLinkText(std::string_view t) {
+    // The numbers after `head` up to `stop` (or the end): each 0..max, no leading zero, ascending,
+    // followed by one blank; at least one. Returns how many, or -1.
+    const auto numbers = [&t](std::string_view head, int lo, int max, std::string_view stop) {
+        if (t.substr(0, head.size()) != head) return -1;
+        t.remove_prefix(head.size());
+        int n = 0, last = -1;
+        while (!t.empty() && (stop.empty() || t.substr(0, stop.size()) != stop)) {
+            std::size_t i = 0;
+            int v = 0;
+            while (i < t.size() && i < 3 && t[i] >= '0' && t[i] <= '9')
+                v = v * 10 + (t[i++] - '0');
+            if (i == 0 || i >= t.size() || t[i] != ' ' || (i > 1 && t[0] == '0') || v < lo || v > max ||
+                v <= last)
+                return -1;
+            last = v;
+            t.remove_prefix(i + 1);
+            ++n;
+        }
+        return n > 0 ? n : -1;
+    };
+    constexpr int kFilters = 20;
+    const int filters = numbers("Filtri: ", 1, kFilters, "Punti: ");
+    return filters > 0 && numbers("Punti: ", 0, filters, std::string_view()) > 0 && t.empty();
 }
 
 void store(Cell cell, Rule r, const Value& v) {

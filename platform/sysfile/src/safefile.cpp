@@ -85,6 +85,9 @@ void checkFinale(db::Database& d, long long integral, double maxPerc, long long 
         ++n;
         const std::string which = "la colonna " + std::to_string(n) + " della tabella finale";
         if (st.columnIsNull(0) || st.columnIsNull(1)) throw BadData(which + " è incompleta");
+        // A cell must hold a number: read as one, a text such as "5abc" would give 5.
+        if (!st.columnIsNumber(0) || !st.columnIsNumber(1))
+            throw BadData(which + " non ha un valore numerico");
         const double pos = st.columnDouble(0), perc = st.columnDouble(1);
         if (!(pos >= 1 && pos <= static_cast<double>(integral) && pos == std::floor(pos)))
             throw BadData(which + " non appartiene al sistema");

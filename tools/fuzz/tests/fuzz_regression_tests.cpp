@@ -45,6 +45,11 @@ TEST(FuzzInputs, SystemFiles) {
     runAll(tarvel::fuzz::systemFile, {kFuzz / "corpus/system_file", kFuzz / "regressions/system_file"});
 }
 
+TEST(FuzzInputs, VendaroSystemFiles) {
+    runAll(tarvel::fuzz::vendaroSystemFile,
+           {kFuzz / "corpus/vendaro_system_file", kFuzz / "regressions/vendaro_system_file"});
+}
+
 TEST(FuzzInputs, SettingsTables) {
     runAll(tarvel::fuzz::settingsTable,
            {kFuzz / "corpus/settings_table", kFuzz / "regressions/settings_table"});

@@ -45,6 +45,9 @@ class Statement {
     int columnCount() const;
     std::string columnName(int col) const;
     bool columnIsNull(int col) const;
+    // True when the value is stored as a number (integer or real), not as text, a blob or Null.
+    // Ask before reading the column as another type, which may convert the stored value.
+    bool columnIsNumber(int col) const;
     long long columnInt64(int col) const;
     double columnDouble(int col) const;
     std::string columnText(int col) const;

@@ -52,10 +52,11 @@ enum class Snap { None, Same, Byte, Long, Number };
 using Cell = std::variant<Variant*, Byte*, Integer*, Long*, Single*, String*>;
 template <class Model> using Accessor = Cell (*)(Model&, int);
 
-// The range a row's value must lie in. Values are checked on the working copy; the snapshot is
-// loaded from the same text, so it is then in range too.
+// The range a row's value must lie in. Both copies are checked, since the snapshot may be read
+// by another rule from the same text: a whole-number range then refuses a fraction that only one
+// of the two rules would round, which would open as a changed system.
 struct Check {
-    enum class Kind { None, Whole, Real, OneOf, MaxLen };
+    enum class Kind { None, Whole, Real, OneOf, MaxLen, Limited, LinkText };
     Kind kind = Kind::None;
     double lo = 0, hi = 0;
     std::string_view texts{}; // OneOf: the admitted texts, each followed by '|'
@@ -76,6 +77,13 @@ constexpr Check oneOf(std::string_view list) {
 constexpr Check maxLen(int n) {
     return {Check::Kind::MaxLen, 0, static_cast<double>(n), {}};
 }
+// Any whole number a byte holds (0..255), kept within lo..hi when it is read: a bound that other
+// versions of a program stored beyond the range this one uses.
+constexpr Check limited(double lo, double hi) {
+    return {Check::Kind::Limited, lo, hi, {}};
+}
+// An empty text or an AND link line (isLinkText).
+inline constexpr Check kLinkText{Check::Kind::LinkText, 0, 0, {}};
 
 template <class Model> struct Block {
     const char* name;
@@ -134,6 +142,12 @@ Value readValue(Rule r, const std::string& text);
 Rule snapRule(Snap s, Rule work);
 // True when the value lies within the check's range.
 bool passes(const Check& c, const Value& v);
+// The value as it is stored: a Limited check keeps it within its range; any other leaves it.
+Value limit(const Check& c, Value v);
+// True for a line of the AND filters' link list as their window writes it: "Filtri: " and each
+// linked filter (1..20, ascending), then "Punti: " and each admitted number of satisfied filters
+// (0 up to the number of linked filters, ascending), every number followed by one blank.
+bool isLinkText(std::string_view text);
 // Stores a value read with rule r into the cell.
 void store(Cell cell, Rule r, const Value& v);
 // *dst = *src; both cells hold the same type.
@@ -172,11 +186,11 @@ void readBlocks(std::span<const Block<Model>> layout, const std::vector<std::opt
             } catch (const vb::ConversionError&) {
                 throw BadData(rowDetail(row + 1, b.name, "ha un valore non valido (" + quoted(*text) + ")"));
             }
-            if (!passes(b.check, v))
+            if (!passes(b.check, v) || (b.el && b.snap != Snap::Same && !passes(b.check, el)))
                 throw BadData(rowDetail(
                     row + 1, b.name, "ha un valore fuori dall'intervallo ammesso (" + quoted(*text) + ")"));
-            store(b.work(staged, i), b.rule, v);
-            if (b.el) store(b.el(staged, i), snapRule(b.snap, b.rule), el);
+            store(b.work(staged, i), b.rule, limit(b.check, v));
+            if (b.el) store(b.el(staged, i), snapRule(b.snap, b.rule), limit(b.check, el));
         }
     }
 }

@@ -55,8 +55,8 @@ void checkSchema(db::Database& d, const Schema& schema, std::initializer_list<co
 std::vector<std::optional<std::string>> readRows(db::Database& d, const char* table, const char* field,
                                                  int count);
 // Checks table finale (fields pos and perc): exactly `rows` rows, each with pos a column number
-// 1..integral and perc a whole number 0..maxPerc (BadData otherwise); hands each row, in stored
-// order, to `take` when one is given.
+// 1..integral and perc a whole number 0..maxPerc, both stored as numbers (BadData otherwise);
+// hands each row, in stored order, to `take` when one is given.
 void checkFinale(db::Database& d, long long integral, double maxPerc, long long rows,
                  const std::function<void(long long pos, long long perc)>& take);
 // Replaces the rows of `table` with one row per text, in order, within the caller's transaction.
