@@ -75,7 +75,8 @@ QString timeText(const QString& value, int* seconds) {
         bool ok = false;
         int n = k < fields.size() ? fields[k].toInt(&ok) : 0;
         if (!ok) n = 0;
-        text += n >= 0 && n <= 99 ? QString::number(n).rightJustified(2, QLatin1Char('0')) : QStringLiteral("  ");
+        text +=
+            n >= 0 && n <= 99 ? QString::number(n).rightJustified(2, QLatin1Char('0')) : QStringLiteral("  ");
         if (k == 2) *seconds = n;
     }
     return text;
@@ -93,58 +94,14 @@ TSevenSegment::TSevenSegment(QWidget* parent) : GraphicControl(parent) {
     resize(150, 50);
 }
 
-void TSevenSegment::changed() {
-    update();
-}
-
 void TSevenSegment::setValue(const QString& v) {
     value_ = v.left(valueType_ == ssTime ? kMaxTimeChars : kMaxNumberChars);
-    changed();
-}
-
-void TSevenSegment::setThickness(int v) {
-    thickness_ = v;
-    changed();
-}
-
-void TSevenSegment::setSpace(int v) {
-    space_ = v;
-    changed();
-}
-
-void TSevenSegment::setHorzSpace(int v) {
-    horzSpace_ = v;
-    changed();
-}
-
-void TSevenSegment::setVertSpace(int v) {
-    vertSpace_ = v;
-    changed();
-}
-
-void TSevenSegment::setColonSpace(int v) {
-    colonSpace_ = v;
-    changed();
+    update();
 }
 
 void TSevenSegment::setNumberOfDigit(int v) {
     numberOfDigit_ = std::clamp(v, 1, 20);
-    changed();
-}
-
-void TSevenSegment::setColor(const QColor& c) {
-    color_ = c;
-    changed();
-}
-
-void TSevenSegment::setOnColor(const QColor& c) {
-    onColor_ = c;
-    changed();
-}
-
-void TSevenSegment::setOffColor(const QColor& c) {
-    offColor_ = c;
-    changed();
+    update();
 }
 
 void TSevenSegment::setValueType(TSSType t) {
@@ -155,22 +112,7 @@ void TSevenSegment::setValueType(TSSType t) {
     } else {
         value_ = QStringLiteral("0");
     }
-    changed();
-}
-
-void TSevenSegment::setShowDecimalPoint(bool on) {
-    showDecimalPoint_ = on;
-    changed();
-}
-
-void TSevenSegment::setShowPlusMinus(bool on) {
-    showPlusMinus_ = on;
-    changed();
-}
-
-void TSevenSegment::setLeadingZeros(bool on) {
-    leadingZeros_ = on;
-    changed();
+    update();
 }
 
 std::array<QPoint, 28> TSevenSegment::SegmentPoints(const Cell& c) const {
@@ -179,19 +121,40 @@ std::array<QPoint, 28> TSevenSegment::SegmentPoints(const Cell& c) const {
     const int m = (T + B) >> 1, hs = s >> 1, ht = th >> 1;
     return {{
         // top
-        {L + s, T}, {L + th + s, T + th}, {R - th - s, T + th}, {R - s, T},
+        {L + s, T},
+        {L + th + s, T + th},
+        {R - th - s, T + th},
+        {R - s, T},
         // lower right
-        {R, B - s}, {R - th, B - th - s}, {R - th, m + th + hs}, {R, m + hs},
+        {R, B - s},
+        {R - th, B - th - s},
+        {R - th, m + th + hs},
+        {R, m + hs},
         // upper right
-        {R, m - hs}, {R - th, m - th - hs}, {R - th, T + th + s}, {R, T + s},
+        {R, m - hs},
+        {R - th, m - th - hs},
+        {R - th, T + th + s},
+        {R, T + s},
         // bottom
-        {L + s, B}, {L + th + s, B - th}, {R - th - s, B - th}, {R - s, B},
+        {L + s, B},
+        {L + th + s, B - th},
+        {R - th - s, B - th},
+        {R - s, B},
         // upper left
-        {L, T + s}, {L + th, T + th + s}, {L + th, m - th - hs}, {L, m - hs},
+        {L, T + s},
+        {L + th, T + th + s},
+        {L + th, m - th - hs},
+        {L, m - hs},
         // lower left
-        {L, m + hs}, {L + th, m + hs + th}, {L + th, B - th - s}, {L, B - s},
+        {L, m + hs},
+        {L + th, m + hs + th},
+        {L + th, B - th - s},
+        {L, B - s},
         // middle
-        {L + s + ht, m - ht}, {R - s - ht, m - ht}, {R - s - ht, m + ht}, {L + s + ht, m + ht},
+        {L + s + ht, m - ht},
+        {R - s - ht, m - ht},
+        {R - s - ht, m + ht},
+        {L + s + ht, m + ht},
     }};
 }
 

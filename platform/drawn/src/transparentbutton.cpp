@@ -43,12 +43,8 @@ TTransparentButton::TTransparentButton(QWidget* parent) : GraphicControl(parent)
     resize(40, 40);
 }
 
-void TTransparentButton::setAutoGray(bool on) {
-    if (store(autoGray_, on)) update();
-}
-
 void TTransparentButton::setBorderWidth(int v) {
-    if (store(borderWidth_, std::max(v, 0))) update();
+    assign(borderWidth_, std::max(v, 0));
 }
 
 void TTransparentButton::setCaption(const QString& caption) {
@@ -64,22 +60,10 @@ QColor TTransparentButton::Color() const {
     return color_.isValid() ? color_ : palette().color(backgroundRole());
 }
 
-void TTransparentButton::setColor(const QColor& c) {
-    if (store(color_, c)) update();
-}
-
 void TTransparentButton::setDown(bool on) {
     if (!store(down_, on)) return;
     state_ = on ? State::Pressed : State::Up;
     update();
-}
-
-void TTransparentButton::setFlat(bool on) {
-    if (store(flat_, on)) update();
-}
-
-void TTransparentButton::setFrameStyle(TFrameStyle s) {
-    if (store(frameStyle_, s)) update();
 }
 
 void TTransparentButton::setGlyph(const QImage& glyph) {
@@ -91,38 +75,6 @@ void TTransparentButton::setNumGlyphs(int n) {
     if (!store(numGlyphs_, std::clamp(n, 1, 4))) return;
     BuildGlyphList();
     update();
-}
-
-void TTransparentButton::setOffset(int v) {
-    if (store(offset_, v)) update();
-}
-
-void TTransparentButton::setDropDownMenu(QMenu* menu) {
-    dropDownMenu_ = menu;
-}
-
-void TTransparentButton::setShowPressed(bool on) {
-    if (store(showPressed_, on)) update();
-}
-
-void TTransparentButton::setSpacing(int v) {
-    if (store(spacing_, v)) update();
-}
-
-void TTransparentButton::setTextAlign(TTextAlign a) {
-    if (store(textAlign_, a)) update();
-}
-
-void TTransparentButton::setTransparent(bool on) {
-    if (store(transparent_, on)) update();
-}
-
-void TTransparentButton::setWordWrap(bool on) {
-    if (store(wordWrap_, on)) update();
-}
-
-void TTransparentButton::setState(State s) {
-    if (store(state_, s)) update();
 }
 
 // --- the glyph ------------------------------------------------------------------------------
@@ -194,7 +146,8 @@ QImage TTransparentButton::PatternBitmap() const {
     QImage pattern(8, 8, QImage::Format_RGB32);
     const QRgb face = palette().color(QPalette::Active, QPalette::Button).rgb();
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) pattern.setPixel(x, y, x % 2 == y % 2 ? qRgb(255, 255, 255) : face);
+        for (int x = 0; x < 8; ++x)
+            pattern.setPixel(x, y, x % 2 == y % 2 ? qRgb(255, 255, 255) : face);
     return pattern;
 }
 
@@ -223,7 +176,8 @@ void TTransparentButton::DrawFrame(QPainter& p) {
     QRect r = rect();
     auto frame = [&](const QColor& top, const QColor& bottom) { frame3D(p, r, top, bottom, borderWidth_); };
     // A frame of the up look, or of the pressed look.
-    auto frames = [&](const QColor& upTop, const QColor& upBottom, const QColor& downTop, const QColor& downBottom) {
+    auto frames = [&](const QColor& upTop, const QColor& upBottom, const QColor& downTop,
+                      const QColor& downBottom) {
         if (pressedLook)
             frame(downTop, downBottom);
         else if (shown)
@@ -316,7 +270,8 @@ void TTransparentButton::DrawGlyph(const QRect& glyph, QPainter& p) {
 void TTransparentButton::DrawCaption(const QRect& glyph, QPainter& p) {
     const int flags = Qt::TextShowMnemonic | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
     p.setFont(font());
-    const QRect measured = p.fontMetrics().boundingRect(rect(), flags | Qt::AlignLeft | Qt::AlignTop, caption_);
+    const QRect measured =
+        p.fontMetrics().boundingRect(rect(), flags | Qt::AlignLeft | Qt::AlignTop, caption_);
     const int tw = measured.width(), th = measured.height();
     const int w = width(), h = height();
     const int above = glyph.top() - th - spacing_;

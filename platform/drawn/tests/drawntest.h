@@ -63,7 +63,9 @@ class Host : public QWidget {
 // What `w` shows, its parent's background included where it paints nothing.
 inline QImage shot(QWidget* w) {
     QWidget* top = w->window();
-    return top->grab(QRect(w->mapTo(top, QPoint(0, 0)), w->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    return top->grab(QRect(w->mapTo(top, QPoint(0, 0)), w->size()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 inline QColor pixel(const QImage& image, QPoint at) {

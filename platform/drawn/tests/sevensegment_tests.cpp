@@ -31,9 +31,9 @@ struct Symbol {
     const char* lit;
 };
 const Symbol kSymbols[] = {
-    {u'0', "1111110"}, {u'1', "0110000"}, {u'2', "1011011"}, {u'3', "1111001"}, {u'4', "0110101"},
-    {u'5', "1101101"}, {u'6', "1101111"}, {u'7', "1110000"}, {u'8', "1111111"}, {u'9', "1111101"},
-    {u' ', "0000000"}, {u'-', "0000001"},
+    {u'0', "1111110"}, {u'1', "0110000"}, {u'2', "1011011"}, {u'3', "1111001"},
+    {u'4', "0110101"}, {u'5', "1101101"}, {u'6', "1101111"}, {u'7', "1110000"},
+    {u'8', "1111111"}, {u'9', "1111101"}, {u' ', "0000000"}, {u'-', "0000001"},
 };
 
 // A pixel well inside each segment of `c`, in the order above, for strokes `th` wide.
@@ -41,7 +41,7 @@ std::vector<QPoint> segmentCentres(const Cell& c, int th) {
     const int mx = (c.left + c.right) / 2, m = (c.top + c.bottom) / 2;
     const int upper = (c.top + m) / 2, lower = (m + c.bottom) / 2;
     const int left = c.left + th / 2, right = c.right - 1 - th / 2;
-    return {{mx, c.top + th / 2}, {right, lower}, {right, upper},     {mx, c.bottom - 1 - th / 2},
+    return {{mx, c.top + th / 2}, {right, lower}, {right, upper}, {mx, c.bottom - 1 - th / 2},
             {left, upper},        {left, lower},  {mx, m}};
 }
 
@@ -140,11 +140,13 @@ TEST_F(SevenSegmentTest, NumberFillsTheCellsFromTheRight) {
         const char* shown;
     };
     const Case cases[] = {
-        {2, true, "9", "09"},       {2, true, "123", "23"},     {2, false, "9", " 9"},
-        {5, true, "42", "00042"},   {5, false, "-5", "   -5"},  {4, true, "-5", "-005"},
-        {1, false, "0", "0"},       {5, false, "12345678", "45678"}, {5, false, " 007 ", "    7"},
-        {3, false, "-0", "  0"},    {3, false, "abc", "   "},   {3, true, "2.50", " 25"},
-        {4, false, "1e3", "1000"},  {3, true, "", "   "},
+        {2, true, "9", "09"},         {2, true, "123", "23"},
+        {2, false, "9", " 9"},        {5, true, "42", "00042"},
+        {5, false, "-5", "   -5"},    {4, true, "-5", "-005"},
+        {1, false, "0", "0"},         {5, false, "12345678", "45678"},
+        {5, false, " 007 ", "    7"}, {3, false, "-0", "  0"},
+        {3, false, "abc", "   "},     {3, true, "2.50", " 25"},
+        {4, false, "1e3", "1000"},    {3, true, "", "   "},
     };
     for (const Case& c : cases) {
         Host host;
@@ -186,11 +188,17 @@ TEST_F(SevenSegmentTest, DecimalPointsLieBetweenTheCellsAndTheOneBeforeTheDecima
         // A point is a stroke-wide square at the bottom, its right edge a quarter of the gap
         // before the next cell.
         auto pointBefore = [&](const Cell& next) {
-            return pixel(image, {next.left - c.horzSpace / 4 - 3, next.bottom - 3});
+            const int right = next.left - c.horzSpace / 4, y = next.bottom - 3;
+            EXPECT_EQ(pixel(image, {right, y}), kBack) << "right of the point";
+            EXPECT_EQ(pixel(image, {right - 6, y}), kBack) << "left of the point";
+            EXPECT_EQ(pixel(image, {right - 3, next.bottom - 6}), kBack) << "above the point";
+            EXPECT_EQ(pixel(image, {right - 1, y}), pixel(image, {right - 5, y}));
+            return pixel(image, {right - 3, y});
         };
         EXPECT_EQ(name(pointBefore(cells[1])), name(c.before)) << c.show << " " << c.horzSpace;
         EXPECT_EQ(name(pointBefore(cells[2])), name(c.between)) << c.show << " " << c.horzSpace;
-        EXPECT_EQ(name(pixel(image, {cells[2].right + 3 * c.horzSpace / 4 - 3, cells[2].bottom - 3})), name(c.after))
+        EXPECT_EQ(name(pixel(image, {cells[2].right + 3 * c.horzSpace / 4 - 3, cells[2].bottom - 3})),
+                  name(c.after))
             << "none after the last cell";
     }
 }
@@ -202,7 +210,7 @@ TEST_F(SevenSegmentTest, SignCellLightsThePlusOrTheMinusAndTheDigitsShowNoSign) 
         const char* digits;
     };
     const Case cases[] = {
-        {"-5", kOff, kOn, " 5"}, {"0", kOn, kOff, " 0"},   {"5", kOn, kOff, " 5"},
+        {"-5", kOff, kOn, " 5"},  {"0", kOn, kOff, " 0"},    {"5", kOn, kOff, " 5"},
         {"-12", kOff, kOn, "12"}, {"-0.5", kOff, kOn, "05"}, {"x", kOff, kOff, "  "},
     };
     for (const Case& c : cases) {
@@ -266,7 +274,8 @@ TEST_F(SevenSegmentTest, PropertiesKeepTheirLimits) {
     struct Case {
         int set, stored;
     };
-    for (const Case& c : {Case{0, 1}, Case{-3, 1}, Case{1, 1}, Case{7, 7}, Case{20, 20}, Case{21, 20}, Case{25, 20}}) {
+    for (const Case& c :
+         {Case{0, 1}, Case{-3, 1}, Case{1, 1}, Case{7, 7}, Case{20, 20}, Case{21, 20}, Case{25, 20}}) {
         d.setProperty("NumberOfDigit", c.set);
         EXPECT_EQ(d.NumberOfDigit(), c.stored) << c.set;
     }

@@ -39,8 +39,10 @@ QImage strip(int n, int size) {
     QImage image(n * size, size, QImage::Format_RGB32);
     for (int k = 0; k < n; ++k)
         for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) image.setPixelColor(k * size + x, y, kImage[k]);
-    for (int k = 0; k < n; ++k) image.setPixelColor(k * size, size - 1, kKey);
+            for (int x = 0; x < size; ++x)
+                image.setPixelColor(k * size + x, y, kImage[k]);
+    for (int k = 0; k < n; ++k)
+        image.setPixelColor(k * size, size - 1, kKey);
     return image;
 }
 
@@ -137,9 +139,10 @@ TEST_F(TransparentButtonTest, FrameOfEveryStyleInEveryState) {
         setLook(b, c.look);
         const QImage image = shot(b);
         const int w = b->width(), h = b->height();
-        const std::string what = QVariant::fromValue(c.style).toString().toStdString() + (c.flat ? " flat" : "") +
-                                 (c.showPressed ? "" : " not showing pressed") + " border " +
-                                 std::to_string(c.border) + " look " + std::to_string(int(c.look));
+        const std::string what = QVariant::fromValue(c.style).toString().toStdString() +
+                                 (c.flat ? " flat" : "") + (c.showPressed ? "" : " not showing pressed") +
+                                 " border " + std::to_string(c.border) + " look " +
+                                 std::to_string(int(c.look));
         // Each frame is `border` pixels wide; the second lies inside the first.
         for (int ring = 0; ring < 2; ++ring) {
             const QColor top = ring == 0 ? c.outerTop : c.innerTop;
@@ -227,7 +230,8 @@ TEST_F(TransparentButtonTest, IdleGlyphIsGreyByItsOwnWeights) {
     const Pixel pixels[] = {{{255, 0, 0}, 28}, {{0, 255, 0}, 150}, {{0, 0, 255}, 76}, {{200, 100, 50}, 96}};
     QImage glyph(4, 4, QImage::Format_RGB32);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) glyph.setPixelColor(x, y, pixels[x].colour);
+        for (int x = 0; x < 4; ++x)
+            glyph.setPixelColor(x, y, pixels[x].colour);
     glyph.setPixelColor(0, 3, kKey);
 
     struct Case {
@@ -237,7 +241,7 @@ TEST_F(TransparentButtonTest, IdleGlyphIsGreyByItsOwnWeights) {
         bool grey;
     };
     const Case cases[] = {
-        {B::fsExplorer, true, true, Look::Idle, true},  {B::fsExplorer, true, true, Look::Hover, false},
+        {B::fsExplorer, true, true, Look::Idle, true},   {B::fsExplorer, true, true, Look::Hover, false},
         {B::fsExplorer, true, false, Look::Idle, false}, {B::fsExplorer, false, true, Look::Idle, true},
         {B::fsRegular, false, true, Look::Idle, false},  {B::fsRegular, true, true, Look::Idle, true},
         {B::fsExplorer, true, true, Look::Down, false},
@@ -252,7 +256,8 @@ TEST_F(TransparentButtonTest, IdleGlyphIsGreyByItsOwnWeights) {
         const QImage image = shot(b);
         const QPoint at = QPoint(18, 18) + (c.look == Look::Down ? QPoint(1, 1) : QPoint());
         for (int x = 0; x < 4; ++x) {
-            const QColor expected = c.grey ? QColor(pixels[x].grey, pixels[x].grey, pixels[x].grey) : pixels[x].colour;
+            const QColor expected =
+                c.grey ? QColor(pixels[x].grey, pixels[x].grey, pixels[x].grey) : pixels[x].colour;
             EXPECT_EQ(name(pixel(image, at + QPoint(x, 0))), name(expected))
                 << "style " << c.style << " flat " << c.flat << " look " << int(c.look) << " pixel " << x;
         }
@@ -272,12 +277,18 @@ TEST_F(TransparentButtonTest, StripShowsItsDisabledAndPressedImages) {
     };
     const QPoint still(16, 16), moved(17, 17);
     const Case cases[] = {
-        {1, Look::Idle, false, true, 0, still},     {1, Look::Pressed, false, true, 0, moved},
-        {2, Look::Idle, false, true, 0, still},     {2, Look::Disabled, false, true, 1, still},
-        {2, Look::Pressed, false, true, 0, moved},  {3, Look::Idle, false, true, 0, still},
-        {3, Look::Pressed, false, true, 2, moved},  {3, Look::Pressed, false, false, 2, still},
-        {3, Look::Down, false, true, 2, moved},     {3, Look::Disabled, false, true, 1, still},
-        {4, Look::Pressed, false, true, 2, moved},  {4, Look::Idle, false, true, 0, still},
+        {1, Look::Idle, false, true, 0, still},
+        {1, Look::Pressed, false, true, 0, moved},
+        {2, Look::Idle, false, true, 0, still},
+        {2, Look::Disabled, false, true, 1, still},
+        {2, Look::Pressed, false, true, 0, moved},
+        {3, Look::Idle, false, true, 0, still},
+        {3, Look::Pressed, false, true, 2, moved},
+        {3, Look::Pressed, false, false, 2, still},
+        {3, Look::Down, false, true, 2, moved},
+        {3, Look::Disabled, false, true, 1, still},
+        {4, Look::Pressed, false, true, 2, moved},
+        {4, Look::Idle, false, true, 0, still},
         // A disabled button shows its disabled image, not the grey one.
         {2, Look::Disabled, true, true, 1, still},
     };
@@ -296,11 +307,15 @@ TEST_F(TransparentButtonTest, StripShowsItsDisabledAndPressedImages) {
 }
 
 TEST_F(TransparentButtonTest, DisabledButtonEmbossesItsSingleImageAndItsCaption) {
-    // A black square on white: white, the top-left and the transparent colour are background.
+    // A black square on white; white, the colour of the top-left pixel and the transparent
+    // colour are all background.
     QImage glyph(8, 8, QImage::Format_RGB32);
     glyph.fill(Qt::white);
+    glyph.setPixelColor(0, 0, QColor(100, 100, 100));
+    glyph.setPixelColor(0, 7, kKey);
     for (int y = 2; y < 6; ++y)
-        for (int x = 2; x < 6; ++x) glyph.setPixelColor(x, y, BLACK);
+        for (int x = 2; x < 6; ++x)
+            glyph.setPixelColor(x, y, BLACK);
     B* b = button();
     b->setGlyph(glyph);
     b->setEnabled(false);
@@ -372,9 +387,9 @@ TEST_F(TransparentButtonTest, GlyphAndCaptionStandByTextAlign) {
         EXPECT_EQ(boundsOf(image, kImage[0]), QRect(c.glyph, QSize(16, 16))) << what;
         const QRect caption = boundsOf(image, BLACK);
         EXPECT_FALSE(caption.isEmpty()) << what;
-        EXPECT_TRUE(c.captionArea.contains(caption)) << what << ": caption at " << caption.x() << ", "
-                                                     << caption.y() << " " << caption.width() << " x "
-                                                     << caption.height();
+        EXPECT_TRUE(c.captionArea.contains(caption))
+            << what << ": caption at " << caption.x() << ", " << caption.y() << " " << caption.width()
+            << " x " << caption.height();
         delete b;
     }
 }

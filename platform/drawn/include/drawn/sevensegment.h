@@ -66,32 +66,32 @@ class TSevenSegment : public GraphicControl {
     QString Value() const { return value_; }
     void setValue(const QString& v);
     int Thickness() const { return thickness_; } // 5: width of a segment stroke
-    void setThickness(int v);
+    void setThickness(int v) { assign(thickness_, v); }
     int Space() const { return space_; } // 2: gap between the segments of a digit
-    void setSpace(int v);
+    void setSpace(int v) { assign(space_, v); }
     int HorzSpace() const { return horzSpace_; } // 8: gap between digit cells
-    void setHorzSpace(int v);
+    void setHorzSpace(int v) { assign(horzSpace_, v); }
     int VertSpace() const { return vertSpace_; } // 2: margin above and below the digits
-    void setVertSpace(int v);
+    void setVertSpace(int v) { assign(vertSpace_, v); }
     int ColonSpace() const { return colonSpace_; } // 4: distance of a colon dot from the middle
-    void setColonSpace(int v);
+    void setColonSpace(int v) { assign(colonSpace_, v); }
     int NumberOfDigit() const { return numberOfDigit_; } // 5; stored within 1..20
     void setNumberOfDigit(int v);
     QColor Color() const { return color_; } // black: the background
-    void setColor(const QColor& c);
+    void setColor(const QColor& c) { assign(color_, c); }
     QColor OnColor() const { return onColor_; } // red
-    void setOnColor(const QColor& c);
+    void setOnColor(const QColor& c) { assign(onColor_, c); }
     QColor OffColor() const { return offColor_; } // dark grey (64, 64, 64)
-    void setOffColor(const QColor& c);
+    void setOffColor(const QColor& c) { assign(offColor_, c); }
     // ssNumber. Setting it resets Value to "0" or "00:00:00"; time mode has six cells.
     TSSType ValueType() const { return valueType_; }
     void setValueType(TSSType t);
     bool ShowDecimalPoint() const { return showDecimalPoint_; } // true
-    void setShowDecimalPoint(bool on);
+    void setShowDecimalPoint(bool on) { assign(showDecimalPoint_, on); }
     bool ShowPlusMinus() const { return showPlusMinus_; } // false
-    void setShowPlusMinus(bool on);
+    void setShowPlusMinus(bool on) { assign(showPlusMinus_, on); }
     bool LeadingZeros() const { return leadingZeros_; } // false
-    void setLeadingZeros(bool on);
+    void setLeadingZeros(bool on) { assign(leadingZeros_, on); }
 
     // The corners of the seven segments of `cell`, four a segment in drawing order; the middle
     // bar as a rectangle (it is painted with pointed ends).
@@ -105,7 +105,11 @@ class TSevenSegment : public GraphicControl {
   private:
     void drawDigit(QPainter& p, const Cell& cell, int symbol) const;
     void drawSign(QPainter& p, const Cell& cell, bool plusLit, bool minusLit) const;
-    void changed();
+    // Stores a property and schedules a repaint.
+    template <class T> void assign(T& field, const T& value) {
+        field = value;
+        update();
+    }
 
     QString value_ = QStringLiteral("0");
     int thickness_ = 5;

@@ -8,11 +8,14 @@
 // 4th unused); a glyph whose width is a whole multiple of its height sets NumGlyphs to that
 // multiple, or to 1 beyond 4. In each image the colour of its bottom-left pixel is transparent.
 // From the first image the button makes a grey image (shown idle when AutoGray) and an embossed
-// one (shown disabled when the strip has no disabled image).
+// one (shown disabled when the strip has no disabled image). Setting NumGlyphs cuts the strip
+// again.
 //
 // The mouse: a press inside shows the pressed look, leaving the button with the mouse button
 // held drops it and coming back shows it again; a left release inside clicks. A Down button
-// stays pressed. A double click is two clicks. The caption's "&" letter is an access key (Alt
+// stays pressed. A double click is two clicks. A left press on a button with a drop-down menu
+// opens the menu below it; the button looks pressed while the menu is open, and the menu's
+// closing ends the press without a click. The caption's "&" letter is an access key (Alt
 // and the letter clicks the button). Every setter that changes a value schedules a repaint.
 
 #include "drawn/graphiccontrol.h"
@@ -69,38 +72,38 @@ class TTransparentButton : public GraphicControl {
     explicit TTransparentButton(QWidget* parent = nullptr);
 
     bool AutoGray() const { return autoGray_; } // true: grey glyph while idle (flat or explorer)
-    void setAutoGray(bool on);
+    void setAutoGray(bool on) { assign(autoGray_, on); }
     int BorderWidth() const { return borderWidth_; } // 1: frame width in pixels, 0 or more
     void setBorderWidth(int v);
     QString Caption() const { return caption_; } // empty
     void setCaption(const QString& caption);
     // The background when not Transparent; by default the parent's background.
     QColor Color() const;
-    void setColor(const QColor& c);
+    void setColor(const QColor& c) { assign(color_, c); }
     bool Down() const { return down_; } // false; a Down button stays pressed
     void setDown(bool on);
     bool Flat() const { return flat_; } // true: the frame only while the pointer is over it
-    void setFlat(bool on);
+    void setFlat(bool on) { assign(flat_, on); }
     TFrameStyle FrameStyle() const { return frameStyle_; } // fsExplorer
-    void setFrameStyle(TFrameStyle s);
-    QImage Glyph() const { return glyph_; } // empty
-    void setGlyph(const QImage& glyph);     // copies it, and may set NumGlyphs
+    void setFrameStyle(TFrameStyle s) { assign(frameStyle_, s); }
+    QImage Glyph() const { return glyph_; }      // empty
+    void setGlyph(const QImage& glyph);          // copies it, and may set NumGlyphs
     int NumGlyphs() const { return numGlyphs_; } // 1; stored within 1..4
     void setNumGlyphs(int n);
     int Offset() const { return offset_; } // 1: how far the content moves while pressed
-    void setOffset(int v);
+    void setOffset(int v) { assign(offset_, v); }
     QMenu* DropDownMenu() const { return dropDownMenu_; } // none
-    void setDropDownMenu(QMenu* menu);
+    void setDropDownMenu(QMenu* menu) { dropDownMenu_ = menu; }
     bool ShowPressed() const { return showPressed_; } // true: draw the pressed look
-    void setShowPressed(bool on);
+    void setShowPressed(bool on) { assign(showPressed_, on); }
     int Spacing() const { return spacing_; } // 2: between glyph, caption and edges
-    void setSpacing(int v);
+    void setSpacing(int v) { assign(spacing_, v); }
     TTextAlign TextAlign() const { return textAlign_; } // ttaCenter
-    void setTextAlign(TTextAlign a);
+    void setTextAlign(TTextAlign a) { assign(textAlign_, a); }
     bool Transparent() const { return transparent_; } // true: the background is not filled
-    void setTransparent(bool on);
+    void setTransparent(bool on) { assign(transparent_, on); }
     bool WordWrap() const { return wordWrap_; } // false
-    void setWordWrap(bool on);
+    void setWordWrap(bool on) { assign(wordWrap_, on); }
 
     bool MouseInControl() const { return mouseInControl_; }
     bool IsInside(int x, int y) const { return rect().contains(x, y); }
@@ -133,7 +136,13 @@ class TTransparentButton : public GraphicControl {
   private:
     enum class State { Up, Pressed };
 
-    void setState(State s);
+    // Stores a property and schedules a repaint when it changes.
+    template <class T> void assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        update();
+    }
+    void setState(State s) { assign(state_, s); }
     // Fires MouseEnter or MouseExit when it changes.
     void setMouseInControl(bool in);
     void GlyphChanged();
