@@ -168,7 +168,8 @@ TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
     }
     // A factor the box cannot read whole is refused and the factor it held stays; under Italian
     // settings "." groups thousands, so "1936.27" is no number.
-    for (const char* refused : {"x", "1936.27", "2.5"}) {
+    // "1E39" is beyond what the factor's single precision holds.
+    for (const char* refused : {"x", "1936.27", "2.5", "1E39"}) {
         SCOPED_TRACE(refused);
         forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
         factor->setText(QString::fromUtf8(refused));

@@ -309,9 +309,11 @@ void OptionsForm::Text1_Change() {
 
 void OptionsForm::Text8_Change() {
     forms::TextBox* box = Text[8];
-    if (!regionalNumber(box->text())) {
-        // An emptied box empties the euro label; any other text that is no number is refused
-        // and the factor the box held comes back.
+    const std::optional<double> factor = regionalNumber(box->text());
+    if (!factor || !db::kFactorLimits.admits(*factor)) {
+        // An emptied box empties the euro label; any other text that is no number, or a number
+        // the factor's single precision cannot hold, is refused and the factor the box held
+        // comes back.
         if (!box->text().isEmpty() && !box->refusing()) {
             box->refuse();
             return;
