@@ -37,7 +37,7 @@ inline constexpr RowLimits kSlipOriginLimits{-8000, 8000}; // rows 5 and 6: twip
 inline constexpr RowLimits kSignDistanceLimits{0, 400};    // row 7: twips
 inline constexpr RowLimits kMarkDistanceLimits{0, 2000};   // row 8: twips
 inline constexpr RowLimits kFactorLimits{-3.4028234663852886e38, 3.4028234663852886e38}; // row 13: a Single
-inline constexpr RowLimits kSwitchLimits{0, 1};            // a switch: rows 3 and 9, a program's own
+inline constexpr RowLimits kSwitchLimits{0, 1}; // a switch: rows 3 and 9, a program's own
 
 // The teams archives are the files of the program folder whose name matches this pattern; the
 // programs ship one.
