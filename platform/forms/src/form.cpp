@@ -358,7 +358,7 @@ QPoint frameMoveTarget(const QPoint& framePos, const QPoint& ownOffset, const QP
 }
 
 void bringToFront(QWidget* w) {
-    // The off-screen platform of the tests has no stacking order (and says so on every call).
+    // The off-screen platform has no stacking order (and warns on every call).
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) w->raise();
     w->activateWindow();
 }
