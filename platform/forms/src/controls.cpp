@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QProgressBar>
@@ -55,6 +56,28 @@ QColor systemColor(std::uint32_t index) {
     }
 }
 
+// Presses a window's default button on an Enter that no control of the window took.
+class DefaultButtonFilter : public QObject {
+  public:
+    explicit DefaultButtonFilter(QPushButton* button) : QObject(button), button_(button) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        if (k->modifiers() & ~Qt::KeypadModifier) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        QPushButton* target = qobject_cast<QPushButton*>(window->focusWidget());
+        if (!target || !target->isEnabled() || !target->isVisible()) target = button_;
+        if (!target->isEnabled() || !target->isVisible()) return false;
+        target->click();
+        return true;
+    }
+
+  private:
+    QPushButton* button_;
+};
+
 } // namespace
 
 QColor vbColor(std::uint32_t value) {
@@ -94,6 +117,11 @@ void keepEnabledLook(QWidget* w) {
         pal.setColor(QPalette::Disabled, r, pal.color(QPalette::Active, r));
     }
     w->setPalette(pal);
+}
+
+void setDefaultButton(QPushButton* button) {
+    button->setDefault(true);
+    button->window()->installEventFilter(new DefaultButtonFilter(button));
 }
 
 void setBorder(QLabel* label, bool on) {

@@ -228,6 +228,41 @@ TEST_F(FormsTest, AnAccessKeyLeavesTheBoxBeforeItsButtonActs) {
     EXPECT_TRUE(box->hasFocus());
 }
 
+TEST_F(FormsTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasTheFocus) {
+    QWidget w;
+    auto* check = forms::checkBox(&w, QStringLiteral("Check1"), QStringLiteral("Abilita"), 0, 0, 1200, 255);
+    auto* box = forms::textBox(&w, QStringLiteral("Text1"), 0, 300, 1200, 285);
+    auto* other =
+        forms::commandButton(&w, QStringLiteral("Command1"), QStringLiteral("&Altro"), {}, 0, 700, 1035, 345);
+    auto* close = forms::commandButton(&w, QStringLiteral("Command2"), QStringLiteral("&Chiudi"), {}, 1200,
+                                       700, 1035, 345);
+    forms::setDefaultButton(close);
+    QSignalSpy closes(close, &QPushButton::clicked);
+    QSignalSpy others(other, &QPushButton::clicked);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(close->isDefault());
+
+    // The key goes where the user's key goes: to the control with the focus, or to the window.
+    const auto enter = [&](QWidget* focus, Qt::Key key = Qt::Key_Return) {
+        if (focus) focus->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(focus ? focus : &w, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    };
+    enter(nullptr);
+    enter(check);
+    enter(box, Qt::Key_Enter);
+    enter(close);
+    EXPECT_EQ(closes.count(), 4);
+    EXPECT_EQ(others.count(), 0);
+    enter(other);
+    EXPECT_EQ(others.count(), 1) << "the button with the focus";
+    EXPECT_EQ(closes.count(), 4);
+    QTest::keyClick(check, Qt::Key_Return, Qt::ControlModifier);
+    close->setEnabled(false);
+    enter(check);
+    EXPECT_EQ(closes.count(), 4) << "neither a modified Enter nor a disabled default button";
+}
+
 TEST_F(FormsTest, ClickLabelReportsThePress) {
     forms::ClickLabel label;
     label.resize(20, 20);
