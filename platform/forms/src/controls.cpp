@@ -91,6 +91,15 @@ void setBackColor(QWidget* w, const QColor& c) {
     p.setColor(QPalette::Window, c);
     p.setColor(QPalette::Base, c);
     p.setColor(QPalette::Button, c);
+    // The style's greyed text would vanish on a grey back colour (a sign label of a window
+    // disabled while a tool window is open): a disabled control writes its text halfway between
+    // its own text colour and its back colour instead.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        const QColor text = p.color(QPalette::Active, role);
+        p.setColor(
+            QPalette::Disabled, role,
+            QColor((text.red() + c.red()) / 2, (text.green() + c.green()) / 2, (text.blue() + c.blue()) / 2));
+    }
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -300,6 +302,19 @@ TEST_F(FormsTest, ClassicColoursAreBlueGreenRed) {
     EXPECT_EQ(forms::backColor(label), QColor(255, 255, 0));
     EXPECT_EQ(label->alignment(), Qt::AlignCenter);
     EXPECT_NE(label->frameShape(), QFrame::NoFrame);
+
+    // Disabled, a label on a grey back colour still writes its caption, greyed but readable.
+    QLabel* grey = forms::borderedLabel(&w, QStringLiteral("Label1"), QStringLiteral("X"), 0, 300, 255, 285);
+    forms::setBackColor(grey, forms::vbColor(0x00C0C0C0));
+    w.setEnabled(false);
+    const QColor text = grey->palette().color(QPalette::Disabled, QPalette::WindowText);
+    EXPECT_GE(std::abs(text.lightness() - 192), 64) << text.name().toStdString();
+    const QImage shot = grey->grab().toImage();
+    int written = 0;
+    for (int y = 3; y < shot.height() - 3; ++y)
+        for (int x = 3; x < shot.width() - 3; ++x)
+            written += std::abs(QColor(shot.pixel(x, y)).lightness() - 192) > 48 ? 1 : 0;
+    EXPECT_GT(written, 5) << "the caption is drawn";
 }
 
 TEST_F(FormsTest, FactoriesNamePlaceAndKeepTheControlFontInsideABoldFrame) {
