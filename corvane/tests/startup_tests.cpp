@@ -11,6 +11,7 @@
 #include "vb/number.h"
 
 #include <QApplication>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,20 @@ TEST_F(StartupTest, ClickOnThePictureClosesTheSplashOnce) {
     forms::testing::settle();
     EXPECT_FALSE(splash);
     EXPECT_TRUE(corvane::windows().frmbase->isVisible());
+}
+
+TEST_F(StartupTest, TheSplashHintStandsClearOfThePitchLines) {
+    QSvgRenderer picture(QString::fromStdString((folder_ / "splash.svg").string()));
+    ASSERT_TRUE(picture.isValid());
+    const QRectF hint = picture.boundsOnElement(QStringLiteral("hint"));
+    const QRectF line = picture.boundsOnElement(QStringLiteral("centre-line"));
+    ASSERT_FALSE(hint.isEmpty());
+    ASSERT_GT(line.height(), 0);
+    // The centre line runs down the middle of the hint's width, so it must end above the hint
+    // (with room for its stroke).
+    EXPECT_LT(hint.left(), line.center().x());
+    EXPECT_GT(hint.right(), line.center().x());
+    EXPECT_LT(line.bottom() + 1, hint.top());
 }
 
 TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {
