@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,17 @@ class ArchivesTest : public ::testing::Test {
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
+    // Clicks `b` as the mouse does: the button takes the focus first.
+    static void clickWithFocus(QPushButton* b) {
+        b->setFocus(Qt::MouseFocusReason);
+        b->click();
+        QCoreApplication::processEvents();
+    }
+    // A key as the user presses it in `window`: to the control with the focus.
+    static void pressKey(QWidget* window, Qt::Key key) {
+        QWidget* focus = window->focusWidget();
+        QTest::keyClick(focus ? focus : window, key);
+    }
     static std::vector<report::PreviewWindow*> previews() {
         std::vector<report::PreviewWindow*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -167,7 +179,12 @@ TEST_F(ArchivesTest, TeamsAreListedBySeriesThenPointsAndEditedInCapitals) {
     {
         DialogResponder r{Answer::ofButton(forms::vbOK)};
         type(w->DBGrid1, 1, 3, QStringLiteral("300"));
-        w->cmdUpdate->click();
+        clickWithFocus(w->cmdUpdate);
+        EXPECT_EQ(w->focusWidget(), w->DBGrid1) << "the keyboard is with the grid after the refusal";
+        // The warning stays above its archive window over which the message was shown.
+        ASSERT_TRUE(w->warning()->isVisible());
+        ASSERT_NE(w->warning()->windowHandle(), nullptr);
+        EXPECT_EQ(w->warning()->windowHandle()->transientParent(), w->windowHandle());
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Errore nell'inserimento."));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
@@ -186,7 +203,8 @@ TEST_F(ArchivesTest, TeamsAreListedBySeriesThenPointsAndEditedInCapitals) {
         EXPECT_EQ(w->datPrimaryRS->editRow(), 1);
         EXPECT_EQ(w->DBGrid1->model()->index(1, 3).data().toString(), QStringLiteral("300"));
     }
-    w->datPrimaryRS->cancelEdit();
+    pressKey(w, Qt::Key_Escape);
+    EXPECT_EQ(w->datPrimaryRS->editRow(), -1) << "Esc dropped the edit";
     w->cmdClose->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->warning()->isVisible()) << "the warning closes with its archive window";
@@ -234,7 +252,8 @@ TEST_F(ArchivesTest, WinningColumnsAreEditedInCapitalsAndAColumnThatIsNoColumnIs
     EXPECT_EQ(column(colDb(), "SELECT * FROM col WHERE data = '1999-2000' AND conc = 1", "colonna")[0],
               "X11XX1XX11XXX");
 
-    // A column of 12 signs, or with another letter, is refused and nothing is written.
+    // A column of 12 signs, or with another letter, is refused and nothing is written. After each
+    // refusal the keyboard is with the grid, whatever was clicked, so Esc drops the edit at once.
     const std::vector<std::string> before = column(colDb(), "SELECT * FROM col ORDER BY rowid", "colonna");
     for (const char* bad : {"1X21X21X21X2", "1X21X21X21X2A"}) {
         DialogResponder r{Answer::ofButton(forms::vbOK)};
@@ -245,16 +264,19 @@ TEST_F(ArchivesTest, WinningColumnsAreEditedInCapitalsAndAColumnThatIsNoColumnIs
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
         // "&Aggiungi" says so once and leaves the row being edited current.
         DialogResponder add{Answer::ofButton(forms::vbOK)};
-        w->cmdAdd->click();
+        clickWithFocus(w->cmdAdd);
         EXPECT_EQ(add.shown().size(), 1u) << bad;
         EXPECT_EQ(w->datPrimaryRS->editRow(), 1);
         EXPECT_EQ(w->grdDataGrid->row(), 1);
         EXPECT_FALSE(w->datPrimaryRS->onNewRow());
+        EXPECT_EQ(w->focusWidget(), w->grdDataGrid) << bad;
         // Closing with the row refused keeps the window open.
         DialogResponder again{Answer::ofButton(forms::vbOK)};
-        w->cmdClose->click();
+        clickWithFocus(w->cmdClose);
         EXPECT_TRUE(w->isVisible());
-        QTest::keyClick(w->grdDataGrid, Qt::Key_Escape);
+        EXPECT_EQ(w->focusWidget(), w->grdDataGrid) << bad;
+        pressKey(w, Qt::Key_Escape);
+        EXPECT_EQ(w->datPrimaryRS->editRow(), -1) << "Esc dropped the edit";
     }
     EXPECT_EQ(column(colDb(), "SELECT * FROM col ORDER BY rowid", "colonna"), before);
     // A void match "-" is a sign of the archive.

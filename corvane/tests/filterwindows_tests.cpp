@@ -173,9 +173,13 @@ TEST_F(FilterWindowsTest, ThePresencesWindowShowsItsControls) {
     EXPECT_EQ(w->Command4->toolTip(), QStringLiteral("Traccia grafico"));
     EXPECT_EQ(w->Command2->text(), QStringLiteral("C&ancella"));
     EXPECT_EQ(w->Command1->text(), QStringLiteral("&Chiudi"));
-    // Each box stands under its number, left to right, inside its frame.
-    for (int c = 1; c <= 13; ++c)
-        EXPECT_LT(w->Check9[c - 1]->x(), w->Check9[c]->x());
+    // Each box stands under its number, left to right at even gaps, inside its frame.
+    const int gap = w->Check9[1]->x() - w->Check9[0]->x();
+    EXPECT_GE(gap, w->Check9[0]->width()) << "the boxes do not overlap";
+    for (int c = 1; c <= 13; ++c) {
+        EXPECT_EQ(w->Check9[c]->x() - w->Check9[c - 1]->x(), gap) << c;
+        EXPECT_EQ(w->Check11[c]->x(), w->Check9[c]->x()) << c;
+    }
     EXPECT_LT(w->Check9[13]->geometry().right(), w->Check9[14]->x());
     EXPECT_LE(w->Check9[14]->geometry().right(), w->Frame6->width());
     corvane::testing::save_screenshot(w, "Frmpres");
@@ -187,6 +191,8 @@ TEST_F(FilterWindowsTest, ThePresencesWindowShowsItsControls) {
     EXPECT_EQ(d->Frame8->title(), QStringLiteral("Distanze 2"));
     EXPECT_EQ(d->Label2->text(), QStringLiteral(" 1     2    3    4    5    6    7    8    9  10  11 12  "));
     EXPECT_EQ(d->Check9.lbound(), 1);
+    for (int c = 2; c <= 12; ++c)
+        EXPECT_EQ(d->Check9[c]->x() - d->Check9[c - 1]->x(), d->Check9[2]->x() - d->Check9[1]->x()) << c;
     EXPECT_EQ(d->Check9[13]->text(), QStringLiteral("On"));
     corvane::testing::save_screenshot(d, "frmdists");
     d->Command1->click();

@@ -460,6 +460,12 @@ TEST_F(SignGridWindowsTest, TheLinkEditorBuildsTheLinksOfTheTickedLines) {
     EXPECT_TRUE(none.shown().empty());
 }
 
+// Enter as the user presses it in `window`: to the control with the focus, else to the window.
+void pressEnter(QWidget* window) {
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus ? focus : window, Qt::Key_Return);
+}
+
 TEST_F(SignGridWindowsTest, HistoriesChartThePointsOfTheCurrentFilter) {
     Module1& m = model();
     m.stag_in = 2000;
@@ -497,9 +503,9 @@ TEST_F(SignGridWindowsTest, HistoriesChartThePointsOfTheCurrentFilter) {
               QStringLiteral("Il grafico mostra i punti realizzati in percentuale dal filtro sulle colonne "
                              "dell'archivio storico (a partire dalla data impostata nelle opzioni del menu "
                              "Strumenti)."));
-    EXPECT_TRUE(chart->Command2->isDefault());
     corvane::testing::save_screenshot(chart, "frmstand");
-    chart->Command2->click();
+    pressEnter(chart);
+    EXPECT_FALSE(chart->isVisible()) << "Enter presses \"Chiudi\"";
     EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(m.qand(1, 2, 1), 0) << "the history stores nothing";
     w->close();
@@ -515,7 +521,9 @@ TEST_F(SignGridWindowsTest, HistoriesChartThePointsOfTheCurrentFilter) {
     EXPECT_EQ(m.st_pti(0), m.st_ncol);
     EXPECT_EQ(o->chart()->MSChart1->data(1, 1), 100);
     corvane::testing::save_screenshot(o->chart(), "frmstor");
-    o->chart()->close();
+    pressEnter(o->chart());
+    EXPECT_FALSE(o->chart()->isVisible());
+    EXPECT_TRUE(o->isEnabled());
     o->close();
     EXPECT_TRUE(none.shown().empty());
 }

@@ -328,6 +328,13 @@ TEST_F(FrmbaseTest, AToolWindowGivesBackTheCommandsAsItFoundThem) {
         const bool filters = round == 1;
         forms::openToolWindow(&tool, &w, 1830, 1270);
         EXPECT_FALSE(w.isEnabled());
+        // The disabled window's sign labels keep their text readable, unchosen ones too.
+        for (const forms::ClickLabel* sign : {w.signLabel(1, 2), w.signLabel(13, 3)}) {
+            const QPalette& p = sign->palette();
+            EXPECT_GE(std::abs(p.color(QPalette::Disabled, QPalette::WindowText).lightness() -
+                               p.color(QPalette::Disabled, QPalette::Window).lightness()),
+                      64);
+        }
         ASSERT_TRUE(tool.unload());
         EXPECT_TRUE(w.isEnabled());
         expectGroup(filterGroup, filters, "filter group");

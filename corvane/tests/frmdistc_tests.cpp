@@ -275,6 +275,41 @@ TEST_F(FrmdistcTest, DistanceBoxesSelectTheirModeAndUnloadingStoresThemRounded) 
     EXPECT_TRUE(none.shown().empty());
 }
 
+TEST_F(FrmdistcTest, TabWalksOnlyTheBoxesOfTheModeSelectedAndNeverChangesIt) {
+    DialogResponder none;
+    frmdistc* w = openDistc();
+    ASSERT_NE(w, nullptr);
+    for (const bool symmetric : {true, false}) {
+        SCOPED_TRACE(symmetric ? "symmetric" : "asymmetric");
+        QRadioButton* mode = symmetric ? w->Optsimm : w->Optasimm;
+        QTest::mouseClick(mode, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(mode->isChecked());
+        ASSERT_EQ(QApplication::focusWidget(), w->text1[symmetric ? 0 : 1]);
+        // Round the whole window and back into the box: the boxes of the other mode are passed
+        // by, and leaving the box lands on a control that changes nothing.
+        std::vector<QWidget*> walked;
+        for (int i = 0; i < 20 && (walked.empty() || walked.back() != w->text1[symmetric ? 0 : 1]); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            walked.push_back(QApplication::focusWidget());
+            EXPECT_TRUE(mode->isChecked()) << i;
+        }
+        ASSERT_FALSE(walked.empty());
+        EXPECT_EQ(walked.front(), symmetric ? static_cast<QWidget*>(w->Optasimm) : w->text1[2]);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(std::count(walked.begin(), walked.end(), w->text1[k]), (k == 0) == symmetric ? 1 : 0)
+                << k;
+        EXPECT_EQ(walked.back(), w->text1[symmetric ? 0 : 1]);
+    }
+    // A click on a box of the other mode still selects that mode.
+    w->text1[0]->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->Optsimm->isChecked());
+    w->close();
+    EXPECT_TRUE(none.shown().empty());
+}
+
 TEST_F(FrmdistcTest, ResetAsksThenEmptiesTheReferenceAndSwitchesTheFilterOff) {
     Module1& m = model();
     DialogResponder none;

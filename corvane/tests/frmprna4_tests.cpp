@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -229,7 +230,7 @@ TEST_F(A4WindowTest, ARefusedRangeOrJumpShowsItsMessageAndTheLastAcceptedValues)
     }
     EXPECT_EQ(w->Text1->text(), QStringLiteral("2"));
 
-    // The jump: a column of the list narrows the grid to it and the columns after it.
+    // The jump refuses what names no column of the list.
     const std::pair<const char*, const char*> jumps[] = {{"0", "C'è un errore nel numero di colonna."},
                                                          {"-3", "C'è un errore nel numero di colonna."},
                                                          {"55", "C'è un errore nel numero di colonna."},
@@ -246,15 +247,30 @@ TEST_F(A4WindowTest, ARefusedRangeOrJumpShowsItsMessageAndTheLastAcceptedValues)
         EXPECT_EQ(w->Text3->text(), QStringLiteral("1"));
         EXPECT_EQ(w->DBGrid1->model()->rowCount(), 54);
     }
+    // At the opening the first rows show, and the scroll bar says so.
+    QScrollBar* bar = w->DBGrid1->verticalScrollBar();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->DBGrid1->rowAt(0), 0);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(bar->maximum(), 54 - bar->pageStep());
+    // A jump keeps the whole list: the column comes first in the grid and the scroll bar stands
+    // at its place in the list.
     w->Text3->setText(QStringLiteral("40"));
     w->Command6->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(w->col_vai, 40);
     QAbstractItemModel* grid = w->DBGrid1->model();
-    ASSERT_EQ(grid->rowCount(), 15);
-    EXPECT_EQ(grid->index(0, 0).data().toString(), QStringLiteral("40"));
+    ASSERT_EQ(grid->rowCount(), 54);
+    EXPECT_EQ(w->DBGrid1->currentIndex().row(), 39);
+    EXPECT_EQ(w->DBGrid1->rowAt(0), 39);
+    EXPECT_EQ(grid->index(39, 0).data().toString(), QStringLiteral("40"));
+    EXPECT_EQ(bar->value(), 39);
+    EXPECT_EQ(bar->maximum(), 54 - bar->pageStep());
     w->Command4->click();
+    EXPECT_EQ(bar->value(), bar->maximum());
     w->Command5->click();
-    EXPECT_EQ(w->DBGrid1->currentIndex().row(), 0) << "\"<<\" goes to column 40";
+    EXPECT_EQ(w->DBGrid1->currentIndex().row(), 0) << "\"<<\" goes to the first column";
+    EXPECT_EQ(bar->value(), 0);
     w->Text3->setText(QStringLiteral("x"));
     {
         DialogResponder r{Answer::ofButton(forms::vbOK)};

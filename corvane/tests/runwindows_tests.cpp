@@ -279,6 +279,10 @@ TEST_F(RunWindowsTest, BandBoxesStoreAsTheyChangeCappedAtThirteen) {
     typeOver(w->bandBox(1, 1), "25");
     EXPECT_EQ(w->bandBox(1, 1)->text(), QStringLiteral("13"));
     EXPECT_EQ(whole(m.cons_fasce(1, 1)), 13);
+    // Letters over a selected value are refused: the value stays, in the box and in the model.
+    typeOver(w->bandBox(1, 2), "ab");
+    EXPECT_EQ(w->bandBox(1, 2)->displayText(), QStringLiteral("3_"));
+    EXPECT_EQ(whole(m.cons_fasce(1, 2)), 3);
     typeOver(w->bandBox(2, 1), "0");
     EXPECT_EQ(whole(m.cons_fasce(2, 1)), 0);
     // The "to" spinner steps from its box and no lower than the "from" value.

@@ -17,6 +17,7 @@
 #include "vb/textfile.h"
 
 #include <QApplication>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,20 @@ TEST_F(StartupTest, TeamsArchiveOutsideTheFolderGivesTheShippedOne) {
     EXPECT_EQ(corvane::model().arc_def, 0);
     EXPECT_EQ(corvane::windows().frmbase->Data1->DatabaseName,
               QString::fromStdString((folder_ / "Squadre.mdb").string()));
+}
+
+TEST_F(StartupTest, TheSplashHintStandsClearOfThePitchLines) {
+    QSvgRenderer picture(QString::fromStdString((folder_ / "splash.svg").string()));
+    ASSERT_TRUE(picture.isValid());
+    const QRectF hint = picture.boundsOnElement(QStringLiteral("hint"));
+    const QRectF line = picture.boundsOnElement(QStringLiteral("centre-line"));
+    ASSERT_FALSE(hint.isEmpty());
+    ASSERT_GT(line.height(), 0);
+    // The centre line runs down the middle of the hint's width, so it must end above the hint
+    // (with room for its stroke).
+    EXPECT_LT(hint.left(), line.center().x());
+    EXPECT_GT(hint.right(), line.center().x());
+    EXPECT_LT(line.bottom() + 1, hint.top());
 }
 
 TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {

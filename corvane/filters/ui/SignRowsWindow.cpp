@@ -50,10 +50,12 @@ SignRowsWindow::SignRowsWindow(Frmbase* main, const filters::FrameLayout& frame,
         QGroupBox* f = forms::frame(SSPanel1, frameNames[i], rows_.frameCaptions[i], kFrameLeftTw,
                                     kFrameTopTw[i], rows_.frameWidthTw, kFrameHeightTw);
         *frames[i] = f;
-        QLabel* label = forms::label(f, rows_.labelNames[i], rows_.numbers, 150, kLabelTopTw, 100, 195);
+        // The numbers at even steps over the room the "On" box leaves, the boxes under them.
+        auto* label = new filters::NumberRow(rows_.numbers, f);
+        label->setObjectName(rows_.labelNames[i]);
         label->setFont(forms::font(QStringLiteral("Small Fonts"), 6.75));
-        label->adjustSize();
-        filters::spreadToWidth(label, rows_.frameWidthTw - kOnAreaTw);
+        forms::placeTw(label, 150, kLabelTopTw, rows_.frameWidthTw - kOnAreaTw, 195);
+        label->resize(label->width(), label->sizeHint().height());
         numbers[i] = label;
 
         std::vector<QCheckBox*> boxes;

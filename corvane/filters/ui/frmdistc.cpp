@@ -140,6 +140,22 @@ frmdistc::frmdistc(Frmbase* main)
     forms::onClick(Command4, [this] { Command4_Click(); });
     Command1 = closeButton(SSPanel1, QStringLiteral("Command1"), 5610, 3975, 915, 345);
 
+    // A box's focus selects its mode, so Tab walks only the boxes of the mode selected, each
+    // option before its boxes: leaving the symmetric box lands on the asymmetric option, which
+    // changes nothing, never on "SX:". A click still enters any box (and selects its mode); the
+    // keyboard changes the mode on the options.
+    QWidget* const order[] = {Grid2,  Optsimm,  text1[0], Optasimm, text1[1], text1[2],
+                              Check1, Command7, Command2, Command4, Command1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    const auto tabStops = [this] {
+        const bool symmetric = Optsimm->isChecked();
+        for (int k = 0; k < 3; ++k)
+            text1[k]->setFocusPolicy((k == 0) == symmetric ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(Optsimm, &QRadioButton::toggled, this, tabStops);
+    tabStops();
+
     Timer1.setInterval(10);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }

@@ -176,8 +176,14 @@ void frmcol::cmdprn_Click() {
 
 void frmcol::Form_QueryUnload(bool& cancel, int unloadMode) {
     (void)unloadMode;
-    // A row that cannot be stored keeps the window open, so the user can correct it.
-    if (!pendingRowValid() || !storeEdits()) cancel = true;
+    // A row that cannot be stored keeps the window open, so the user can correct it (or drop it
+    // with Esc) in the grid.
+    if (!pendingRowValid()) {
+        grid_->setFocus(Qt::OtherFocusReason);
+        cancel = true;
+    } else if (!storeEdits()) {
+        cancel = true;
+    }
 }
 
 void frmcol::Form_Unload(bool& cancel) {

@@ -7,6 +7,7 @@
 #include "forms/controls.h"
 #include "forms/dialogs.h"
 #include "forms/fonts.h"
+#include "forms/form.h"
 #include "forms/twips.h"
 
 #include <QCheckBox>
@@ -47,7 +48,11 @@ void frmmsg::showOver() {
 
 void frmmsg::Form_Load() {
     Check1->setChecked(false);
-    if (archive_) forms::placeAtOffset(this, archive_, dx_, dy_);
+    if (!archive_) return;
+    forms::placeAtOffset(this, archive_, dx_, dy_);
+    // Above its archive window whatever is shown over that window meanwhile (a refusal's message
+    // box), so that its check box stays within reach.
+    forms::keepAboveOpener(this, archive_);
 }
 
 void frmmsg::Form_Unload(bool& cancel) {

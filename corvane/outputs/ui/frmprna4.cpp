@@ -171,7 +171,7 @@ void frmprna4::Form_Load() {
     Check2->setChecked(false);
     Option3->setChecked(true);
 
-    if (bindGrid(1) && Data1->rowCount() > 0) {
+    if (bindGrid() && Data1->rowCount() > 0) {
         col_a = static_cast<Long>(Data1->value(Data1->rowCount() - 1, 0).toDouble());
         Text2->setText(number_text(col_a));
         col_da = static_cast<Long>(Data1->value(0, 0).toDouble());
@@ -204,11 +204,10 @@ void frmprna4::Form_Unload(bool&) {
     // The opener's release (attachToOpener) enables the main window and focuses cmdprna4.
 }
 
-bool frmprna4::bindGrid(Long from) {
+bool frmprna4::bindGrid() {
     const std::string path = model().app_path.toString() + "stampa.mdb";
     try {
-        Data1->setQuery(db::Database::open(path), "SELECT * FROM COLONNE WHERE IDcol >= ? ORDER BY IDcol ASC",
-                        {vb::Variant(from)});
+        Data1->setQuery(db::Database::open(path), "SELECT * FROM COLONNE ORDER BY IDcol ASC");
     } catch (const std::exception& e) {
         Data1->clear();
         warn(QStringLiteral("Impossibile leggere il database delle colonne \"stampa.mdb\": ") +
@@ -219,12 +218,13 @@ bool frmprna4::bindGrid(Long from) {
     return true;
 }
 
-void frmprna4::moveGrid(int row) {
+void frmprna4::moveGrid(int row, bool atTop) {
     const int rows = DBGrid1->model()->rowCount();
     if (rows == 0) return;
     row = std::clamp(row, 0, rows - 1);
     DBGrid1->selectRow(row);
-    DBGrid1->scrollTo(DBGrid1->model()->index(row, 0));
+    DBGrid1->scrollTo(DBGrid1->model()->index(row, 0),
+                      atTop ? QAbstractItemView::PositionAtTop : QAbstractItemView::EnsureVisible);
 }
 
 void frmprna4::restoreRange() {
@@ -279,7 +279,14 @@ void frmprna4::Command6_Click() {
     }
     col_vai = *n;
     Text3->setText(number_text(col_vai));
-    bindGrid(col_vai);
+    // The grid keeps the whole list, so its scroll bar shows where the column stands in it; the
+    // column comes first in the grid, current.
+    try {
+        moveGrid(static_cast<int>(Data1->rowsWhere("IDcol < ?", {vb::Variant(col_vai)})), true);
+    } catch (const std::exception& e) {
+        warn(QStringLiteral("Impossibile leggere il database delle colonne \"stampa.mdb\": ") +
+             QString::fromUtf8(e.what()));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

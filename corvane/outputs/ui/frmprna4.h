@@ -82,10 +82,10 @@ class frmprna4 : public forms::Form {
     void Form_Unload(bool& cancel) override;
 
   private:
-    void moveGrid(int row);
-    // Shows the column list from column `from` onward; false (after a message) when it cannot
-    // be read.
-    bool bindGrid(Long from);
+    // Makes `row` the grid's current row, shown (at the top of the grid with `atTop`).
+    void moveGrid(int row, bool atTop = false);
+    // Shows the whole column list; false (after a message) when it cannot be read.
+    bool bindGrid();
     void restoreRange();
 
     QPointer<Frmbase> main_;

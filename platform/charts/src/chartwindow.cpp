@@ -42,7 +42,7 @@ ChartWindow::ChartWindow(QWidget* opener, ChartLayout layout)
     const QRect b = layout_.closeTw;
     Command2 = forms::commandButton(SSPanel1, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
                                     QStringLiteral("Esci"), b.left(), b.top(), b.width(), b.height());
-    if (layout_.closeIsDefault) Command2->setDefault(true);
+    if (layout_.closeIsDefault) forms::setDefaultButton(Command2);
     connect(Command2, &QPushButton::clicked, this, [this] { unload(); });
 }
 

@@ -92,7 +92,10 @@ bool DataControl::close(bool keepWhenRefused) {
     bool cancel = false;
     emit Validate(DataAction::Close, &cancel);
     const bool stored = storePending();
-    if (!stored && keepWhenRefused) return false;
+    if (!stored && keepWhenRefused) {
+        emit Refused();
+        return false;
+    }
     if (!stored) cancelEdit();
     editRow_ = -1;
     onNewRow_ = false;
@@ -157,8 +160,9 @@ bool DataControl::begin(DataAction action) {
     if (!Recordset()) return false;
     bool cancel = false;
     emit Validate(action, &cancel);
-    if (cancel) return false;
-    return storePending();
+    if (!cancel && storePending()) return true;
+    emit Refused();
+    return false;
 }
 
 void DataControl::repositioned() {
@@ -242,6 +246,7 @@ bool DataControl::deleteRecord() {
         rs->remove();
     } catch (const std::exception& e) {
         raiseError(message(e));
+        emit Refused();
         return false;
     }
     changingRows_ = true;
@@ -269,13 +274,17 @@ bool DataControl::setField(long long row, const QString& field, const vb::Varian
             if (onNewRow_) {
                 bool cancel = false;
                 emit Validate(DataAction::AddNew, &cancel);
-                if (cancel) return false;
+                if (cancel) {
+                    emit Refused();
+                    return false;
+                }
                 rs->addNew();
             } else {
                 rs->edit();
             }
         } catch (const std::exception& e) {
             raiseError(message(e));
+            emit Refused();
             return false;
         }
         editRow_ = row;
@@ -284,6 +293,7 @@ bool DataControl::setField(long long row, const QString& field, const vb::Varian
         rs->setField(field.toStdString(), value);
     } catch (const std::exception& e) {
         raiseError(message(e));
+        emit Refused();
         return false;
     }
     model_->rowChanged(static_cast<int>(row));
@@ -436,6 +446,11 @@ void DBGrid::setDataSource(DataControl* data) {
     data_ = data;
     setModel(data->model());
     connect(data, &DataControl::Reposition, this, [this] { follow(); });
+    // A value refused while an editor is open is refocused by closeEditor, once the editor is gone.
+    connect(data, &DataControl::Refused, this, [this] {
+        if (state() == QAbstractItemView::EditingState || !isVisible() || !isEnabled()) return;
+        setFocus(Qt::OtherFocusReason);
+    });
     connect(data->model(), &BoundModel::edited, this,
             [this](int row, int column) { edited_ = model()->index(row, column); });
     connect(data->model(), &QAbstractItemModel::modelReset, this, [this] {

@@ -142,6 +142,15 @@ const QueryModel::Block& QueryModel::block(long long index) const {
     return blocks_.front();
 }
 
+long long QueryModel::rowsWhere(const std::string& condition, const std::vector<vb::Variant>& params) const {
+    if (!db_) return 0;
+    std::vector<vb::Variant> all = params_;
+    all.insert(all.end(), params.begin(), params.end());
+    const vb::Variant n =
+        db_->scalar("SELECT COUNT(*) FROM (" + withoutOrder(sql_) + ") WHERE " + condition, all);
+    return static_cast<long long>(n.toDouble());
+}
+
 vb::Variant QueryModel::value(int row, int column) const {
     if (!db_ || row < 0 || row >= rows_ || column < 0 || column >= static_cast<int>(fieldOf_.size()))
         return {};

@@ -384,4 +384,29 @@ TEST_F(DataControlTest, TheGridKeepsTheKeyboardAfterTheMessageOfAValueThatDoesNo
     grid_->setParent(nullptr);
 }
 
+TEST_F(DataControlTest, ARefusedActionFromAButtonGivesTheGridTheKeyboard) {
+    // The arrows of the data control, or a window's button, had the focus when the row being
+    // left was refused: Esc, which drops the row's edits, must reach the grid at once.
+    QWidget window;
+    QPushButton button(QStringLiteral("Aggiungi"), &window);
+    button.setGeometry(0, 310, 80, 25);
+    grid_->setParent(&window);
+    grid_->setGeometry(0, 0, 600, 300);
+    window.resize(600, 340);
+    window.show();
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(grid_->model()->setData(grid_->model()->index(0, 1), QStringLiteral("7")));
+    for (DataAction a : {DataAction::MoveLast, DataAction::Update}) {
+        refused_ = a;
+        button.setFocus();
+        EXPECT_FALSE(a == DataAction::MoveLast ? dc_->moveLast() : dc_->updateRecord());
+        EXPECT_EQ(window.focusWidget(), grid_.get()) << static_cast<int>(a);
+    }
+    QTest::keyClick(grid_.get(), Qt::Key_Escape);
+    EXPECT_EQ(dc_->editRow(), -1);
+    EXPECT_EQ(shown(0, 1), QStringLiteral("1"));
+    grid_->setParent(nullptr);
+}
+
 } // namespace

@@ -87,6 +87,17 @@ TEST_F(QueryModelTest, CountsWithTheQuerysConditionAndShowsEveryFieldByDefault) 
     EXPECT_EQ(m.index(99, 3).data().toString(), QStringLiteral("0,5"));
 }
 
+TEST_F(QueryModelTest, TheRowOfAKeyIsCountedUnderTheQuerysOwnCondition) {
+    QueryModel m;
+    EXPECT_EQ(m.rowsWhere("IDcol < ?", {vb::Variant(5)}), 0) << "no query";
+    m.setQuery(open(), "SELECT * FROM colonne WHERE IDcol > ? ORDER BY IDcol ASC", {vb::Variant(100)});
+    const long long row = m.rowsWhere("IDcol < ?", {vb::Variant(5000)});
+    EXPECT_EQ(row, 4899);
+    EXPECT_EQ(m.value(static_cast<int>(row), 0), vb::Variant(5000));
+    EXPECT_EQ(m.rowsWhere("colonna = '1X2'"), (kRows - 100) / 2);
+    EXPECT_THROW(m.rowsWhere("manca < 1"), db::Error);
+}
+
 TEST_F(QueryModelTest, AFieldTheQueryLacksShowsNoRowsAndClearingClosesTheDatabase) {
     QueryModel m;
     m.setQuery(open(), "SELECT * FROM colonne");

@@ -10,6 +10,7 @@
 #include "forms/twips.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -245,6 +246,31 @@ TEST_F(FormsTest, BoxesStandUnderTheNumbersOfTheirLabel) {
         EXPECT_EQ(boxes[i]->y(), forms::twipsToPx(240));
     }
     EXPECT_EQ(boxes[6]->x(), forms::twipsToPx(9000)) << "a box past the numbers keeps its place";
+}
+
+TEST_F(FormsTest, ARowOfNumbersStandsAtEvenStepsWhateverBlanksItsCaptionHas) {
+    QWidget parent;
+    const QString caption = QStringLiteral("  0    1     2    3    4    5    6    7    8    9  10  11 12 13");
+    auto* row = new filters::NumberRow(caption, &parent);
+    forms::placeTw(row, 150, 285, 4800, 195);
+    EXPECT_EQ(row->text(), caption);
+    const std::vector<int> centres = filters::numberCentres(row);
+    ASSERT_EQ(centres.size(), 14u);
+    const int step = centres[1] - centres[0];
+    EXPECT_GT(step, 0);
+    for (std::size_t i = 1; i < centres.size(); ++i)
+        EXPECT_EQ(centres[i] - centres[i - 1], step) << i;
+    // The row keeps inside the label, the widest number too.
+    const int half = QFontMetrics(row->font()).horizontalAdvance(QStringLiteral("13")) / 2;
+    EXPECT_GE(centres.front() - half, 0);
+    EXPECT_LE(centres.back() + half, row->width());
+
+    std::vector<QCheckBox*> boxes;
+    for (int i = 0; i < 14; ++i)
+        boxes.push_back(forms::checkBox(&parent, QString(), QString(), 0, 0, 255, 255));
+    filters::alignUnderNumbers(row, boxes, 495);
+    for (std::size_t i = 1; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i]->x() - boxes[i - 1]->x(), step) << i;
 }
 
 } // namespace

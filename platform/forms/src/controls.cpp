@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QProgressBar>
@@ -56,6 +57,28 @@ QColor systemColor(std::uint32_t index) {
     }
 }
 
+// Presses a window's default button on an Enter that no control of the window took.
+class DefaultButtonFilter : public QObject {
+  public:
+    explicit DefaultButtonFilter(QPushButton* button) : QObject(button), button_(button) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        if (k->modifiers() & ~Qt::KeypadModifier) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        QPushButton* target = qobject_cast<QPushButton*>(window->focusWidget());
+        if (!target || !target->isEnabled() || !target->isVisible()) target = button_;
+        if (!target->isEnabled() || !target->isVisible()) return false;
+        target->click();
+        return true;
+    }
+
+  private:
+    QPushButton* button_;
+};
+
 } // namespace
 
 QColor vbColor(std::uint32_t value) {
@@ -69,6 +92,15 @@ void setBackColor(QWidget* w, const QColor& c) {
     p.setColor(QPalette::Window, c);
     p.setColor(QPalette::Base, c);
     p.setColor(QPalette::Button, c);
+    // The style's greyed text would vanish on a grey back colour (a sign label of a window
+    // disabled while a tool window is open): a disabled control writes its text halfway between
+    // its own text colour and its back colour instead.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        const QColor text = p.color(QPalette::Active, role);
+        p.setColor(
+            QPalette::Disabled, role,
+            QColor((text.red() + c.red()) / 2, (text.green() + c.green()) / 2, (text.blue() + c.blue()) / 2));
+    }
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -95,6 +127,11 @@ void keepEnabledLook(QWidget* w) {
         pal.setColor(QPalette::Disabled, r, pal.color(QPalette::Active, r));
     }
     w->setPalette(pal);
+}
+
+void setDefaultButton(QPushButton* button) {
+    button->setDefault(true);
+    button->window()->installEventFilter(new DefaultButtonFilter(button));
 }
 
 void setBorder(QLabel* label, bool on) {

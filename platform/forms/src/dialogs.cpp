@@ -28,7 +28,7 @@ namespace forms {
 namespace {
 
 QString g_appTitle;
-std::optional<bool> g_testMode;
+bool g_testMode = false;
 UnexpectedDialogHook g_hook;
 std::vector<DialogResponder*> g_responders;
 
@@ -398,8 +398,7 @@ void setTestMode(bool on) {
 }
 
 bool testMode() {
-    if (g_testMode) return *g_testMode;
-    return qEnvironmentVariable("QT_QPA_PLATFORM") == QStringLiteral("offscreen");
+    return g_testMode;
 }
 
 UnexpectedDialogHook setUnexpectedDialogHook(UnexpectedDialogHook hook) {

@@ -7,11 +7,13 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace forms {
@@ -358,7 +360,7 @@ QPoint frameMoveTarget(const QPoint& framePos, const QPoint& ownOffset, const QP
 }
 
 void bringToFront(QWidget* w) {
-    // The off-screen platform of the tests has no stacking order (and says so on every call).
+    // The off-screen platform has no stacking order (and warns on every call).
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) w->raise();
     w->activateWindow();
 }
@@ -409,6 +411,25 @@ void centreOver(QWidget* tool, const QWidget* other) {
                 QPoint(area.x() + (area.width() - outer.width()) / 2,
                        area.y() + (area.height() - outer.height()) / 2),
                 other);
+}
+
+void placeOverWithinScreen(QWidget* tool, const QWidget* other, const QPoint& offset) {
+    QPoint at = outerRectPx(other).topLeft() + offset;
+    if (const QScreen* screen = other->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize outer = formOuterSizePx(tool);
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - outer.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
+    }
+    moveFrameTo(tool, at, other);
+}
+
+QWidget* workingWindow() {
+    if (QWidget* w = QApplication::activeWindow(); w && w->isVisible()) return w;
+    if (QWidget* w = lastActiveWindow()) return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    return nullptr;
 }
 
 void attachToOpener(QWidget* tool, QWidget* opener, int dxTw, int dyTw, QWidget* focusBack) {

@@ -3,6 +3,7 @@
 #include "forms/fonts.h"
 #include "forms/twips.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -22,6 +23,20 @@ int MaskEdBox::leadingNumber(const QString& text) {
         v = v * 10 + (c.unicode() - u'0');
     }
     return v;
+}
+
+void MaskEdBox::keyPressEvent(QKeyEvent* e) {
+    // The line edit drops the selection before it tests the character against the mask, so a
+    // letter typed over a selected value would empty the box: it is refused before that.
+    const QString typed = e->text();
+    const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
+                           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (character && std::any_of(typed.begin(), typed.end(),
+                                 [](QChar c) { return c < QLatin1Char('0') || c > QLatin1Char('9'); })) {
+        e->accept();
+        return;
+    }
+    TextBox::keyPressEvent(e);
 }
 
 UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {

@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -265,6 +267,41 @@ TEST_F(FormsTest, AnAccessKeyLeavesTheBoxBeforeItsButtonActs) {
     EXPECT_TRUE(box->hasFocus());
 }
 
+TEST_F(FormsTest, EnterPressesTheDefaultButtonUnlessAnotherButtonHasTheFocus) {
+    QWidget w;
+    auto* check = forms::checkBox(&w, QStringLiteral("Check1"), QStringLiteral("Abilita"), 0, 0, 1200, 255);
+    auto* box = forms::textBox(&w, QStringLiteral("Text1"), 0, 300, 1200, 285);
+    auto* other =
+        forms::commandButton(&w, QStringLiteral("Command1"), QStringLiteral("&Altro"), {}, 0, 700, 1035, 345);
+    auto* close = forms::commandButton(&w, QStringLiteral("Command2"), QStringLiteral("&Chiudi"), {}, 1200,
+                                       700, 1035, 345);
+    forms::setDefaultButton(close);
+    QSignalSpy closes(close, &QPushButton::clicked);
+    QSignalSpy others(other, &QPushButton::clicked);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(close->isDefault());
+
+    // The key goes where the user's key goes: to the control with the focus, or to the window.
+    const auto enter = [&](QWidget* focus, Qt::Key key = Qt::Key_Return) {
+        if (focus) focus->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(focus ? focus : &w, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    };
+    enter(nullptr);
+    enter(check);
+    enter(box, Qt::Key_Enter);
+    enter(close);
+    EXPECT_EQ(closes.count(), 4);
+    EXPECT_EQ(others.count(), 0);
+    enter(other);
+    EXPECT_EQ(others.count(), 1) << "the button with the focus";
+    EXPECT_EQ(closes.count(), 4);
+    QTest::keyClick(check, Qt::Key_Return, Qt::ControlModifier);
+    close->setEnabled(false);
+    enter(check);
+    EXPECT_EQ(closes.count(), 4) << "neither a modified Enter nor a disabled default button";
+}
+
 TEST_F(FormsTest, ClickLabelReportsThePress) {
     forms::ClickLabel label;
     label.resize(20, 20);
@@ -302,6 +339,19 @@ TEST_F(FormsTest, ClassicColoursAreBlueGreenRed) {
     EXPECT_EQ(forms::backColor(label), QColor(255, 255, 0));
     EXPECT_EQ(label->alignment(), Qt::AlignCenter);
     EXPECT_NE(label->frameShape(), QFrame::NoFrame);
+
+    // Disabled, a label on a grey back colour still writes its caption, greyed but readable.
+    QLabel* grey = forms::borderedLabel(&w, QStringLiteral("Label1"), QStringLiteral("X"), 0, 300, 255, 285);
+    forms::setBackColor(grey, forms::vbColor(0x00C0C0C0));
+    w.setEnabled(false);
+    const QColor text = grey->palette().color(QPalette::Disabled, QPalette::WindowText);
+    EXPECT_GE(std::abs(text.lightness() - 192), 64) << text.name().toStdString();
+    const QImage shot = grey->grab().toImage();
+    int written = 0;
+    for (int y = 3; y < shot.height() - 3; ++y)
+        for (int x = 3; x < shot.width() - 3; ++x)
+            written += std::abs(QColor(shot.pixel(x, y)).lightness() - 192) > 48 ? 1 : 0;
+    EXPECT_GT(written, 5) << "the caption is drawn";
 }
 
 TEST_F(FormsTest, FactoriesNamePlaceAndKeepTheControlFontInsideABoldFrame) {

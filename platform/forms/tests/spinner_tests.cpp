@@ -28,6 +28,16 @@ TEST_F(FormsTest, MaskedBoxTakesDigitsOverItsPlacesAndReadsItsLeadingNumber) {
     EXPECT_EQ(box->value(), 7);
     QTest::keyClicks(box, QStringLiteral("25"));
     EXPECT_EQ(box->displayText(), QStringLiteral("72")) << "two places only";
+    // Over a selected value a letter, a blank or a sign is refused as anywhere else: the value and
+    // its selection stay, and a digit then replaces it.
+    for (const char* refused : {"a", "X", " ", "-", ","}) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(refused));
+        EXPECT_EQ(box->displayText(), QStringLiteral("72")) << refused;
+        EXPECT_EQ(box->selectedText(), QStringLiteral("72")) << refused;
+    }
+    QTest::keyClicks(box, QStringLiteral("5"));
+    EXPECT_EQ(box->displayText(), QStringLiteral("5_"));
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     EXPECT_EQ(box->value(), 0);

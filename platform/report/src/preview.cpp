@@ -1,7 +1,9 @@
 #include "report/preview.h"
 
 #include "forms/dialogs.h"
+#include "forms/form.h"
 #include "forms/pointer.h"
+#include "forms/twips.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -251,6 +253,16 @@ bool PreviewWindow::exportPdf() {
 
 PreviewWindow* showPreview(std::unique_ptr<Report> report, QWidget* parent) {
     auto* w = new PreviewWindow(std::move(report), parent);
+    // Over the window that asked for it, a little down and right as tool windows open over their
+    // opener, not wherever the window manager puts a new window; no larger than most of that
+    // window's screen.
+    if (QWidget* over = parent ? parent->window() : forms::workingWindow()) {
+        if (const QScreen* screen = over->screen()) {
+            const QSize room = screen->availableGeometry().size() * 9 / 10;
+            w->resize(w->size().boundedTo(room).expandedTo(w->minimumSizeHint()));
+        }
+        forms::placeOverWithinScreen(w, over, QPoint(forms::twipsToPx(300), forms::twipsToPx(300)));
+    }
     w->show();
     w->raise();
     w->activateWindow();

@@ -6,9 +6,11 @@
 
 #include "db/database.h"
 #include "forms/dialogs.h"
+#include "forms/form.h"
 #include "forms/testapp.h"
 #include "vb/number.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -16,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -359,6 +362,37 @@ TEST_F(ReportTest, ThePrinterPrintsEveryPageOrTheChosenRange) {
 
     DialogResponder cancel{Answer::cancel()};
     EXPECT_FALSE(report::printWithDialog(r));
+}
+
+TEST_F(ReportTest, ThePreviewOpensOverTheProgramsWindowAndInsideTheScreen) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    // The window the user works in, near the screen's top left corner (where the main window
+    // stands) and then at its bottom right.
+    forms::Form main;
+    main.resize(room.width() / 4, room.height() / 4);
+    const QPoint topLeft = room.topLeft() + QPoint(20, 20);
+    const QPoint corner = room.bottomRight() - QPoint(main.width() + 10, main.height() + 30);
+    for (const QPoint at : {topLeft, corner}) {
+        SCOPED_TRACE(at == topLeft ? "top left" : "bottom right");
+        main.move(at);
+        main.show();
+        main.activate();
+        QApplication::setActiveWindow(&main);
+        auto* w = report::showPreview(
+            std::make_unique<report::Report>(twoColumns(), std::make_unique<CountingSource>(30)));
+        QCoreApplication::processEvents();
+        const QRect frame = w->frameGeometry();
+        EXPECT_TRUE(room.contains(frame)) << "inside the screen";
+        EXPECT_TRUE(frame.intersects(main.frameGeometry())) << "over the window";
+        if (at == topLeft) {
+            const QPoint step = frame.topLeft() - main.frameGeometry().topLeft();
+            EXPECT_GT(step.x(), 0);
+            EXPECT_GT(step.y(), 0);
+            EXPECT_LE(step.manhattanLength(), 80) << "at the window's corner";
+        }
+        w->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(ReportTest, ThePreviewMovesThroughThePagesAndExportsThemAll) {

@@ -14,7 +14,9 @@
 // DBGrid shows the rows of a DataControl: one column per bound field (hidden ones too, such as a
 // key), the current record marked in the record selectors, a pencil while it is being edited,
 // and, when adding is allowed, an empty new-record row after the last, where typing starts a
-// new record. After a cell edit it emits AfterColEdit.
+// new record. After a cell edit it emits AfterColEdit. After every refusal of its data control
+// it takes the keyboard, wherever the refused action came from (a button, the arrows), so that
+// the user corrects the row or drops it with Esc at once.
 
 #include "db/database.h"
 #include "db/recordset.h"
@@ -129,6 +131,8 @@ class DataControl : public QWidget {
     void Reposition();
     // `useDefault` starts true: left so, the control shows `description` in a message box.
     void Error(const QString& description, bool* useDefault);
+    // An action or a value was refused (its message, if any, was shown); the edit stays pending.
+    void Refused();
 
   private:
     bool begin(DataAction action);

@@ -51,6 +51,11 @@ class QueryModel : public QAbstractTableModel {
     // The value of a shown column in `row`; Empty out of range. Throws db::Error when the rows
     // cannot be read.
     vb::Variant value(int row, int column) const;
+    // How many rows of the query meet `condition`, an SQL expression over its fields whose
+    // parameters follow the query's own; with a condition on the ordering key, the row at which
+    // a value stands ("IDcol < ?" gives the row of IDcol). 0 while no query is shown. Reads no
+    // row into the model. Throws db::Error for a bad condition.
+    long long rowsWhere(const std::string& condition, const std::vector<vb::Variant>& params = {}) const;
     // Rows read from the database so far (a measure of laziness for tests and benchmarks).
     long long rowsFetched() const { return fetched_; }
 

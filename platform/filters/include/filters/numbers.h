@@ -2,21 +2,32 @@
 // The rows of numbered check boxes of the filter windows: a label writes the numbers ("  0    1
 // 2 ...") and a check box without caption stands under each of them.
 
+#include <QLabel>
+
 #include <vector>
 
 class QCheckBox;
-class QLabel;
+class QPaintEvent;
 
 namespace filters {
 
-// The horizontal centres, in pixels from the label's left edge, of the numbers its caption writes,
-// in the order they stand, as its font draws them.
-std::vector<int> numberCentres(const QLabel* label);
+// A label that writes the numbers of its caption at even steps over its width, each centred on
+// its step, whatever blanks the caption puts between them, so that the boxes placed under them
+// stand at even gaps. Its text stays the caption.
+class NumberRow : public QLabel {
+  public:
+    NumberRow(const QString& caption, QWidget* parent);
 
-// Spreads the label's caption over `widthTw` by spacing its letters evenly (the text is kept as it
-// is), so that its boxes stand as far apart as the window's design has them; a caption already as
-// wide is left alone.
-void spreadToWidth(QLabel* label, int widthTw);
+    // The horizontal centres of the numbers, in pixels from the label's left edge, in order.
+    std::vector<int> centres() const;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// The horizontal centres, in pixels from the label's left edge, of the numbers its caption writes,
+// in the order they stand, as the label draws them.
+std::vector<int> numberCentres(const QLabel* label);
 
 // Places each box (a check box without caption, in the label's parent) with its tick square
 // centred under the number of the same position, at `topTw`. Boxes past the label's numbers keep

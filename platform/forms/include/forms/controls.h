@@ -37,6 +37,12 @@ void setBorder(QLabel* label, bool on);
 // classic window disabled to refuse input during long work is not drawn greyed.
 void keepEnabledLook(QWidget* w);
 
+// Makes `button` the default button of the window it stands in, as a dialog's default button:
+// drawn as the default, and pressed by Enter (or the keypad's Enter) anywhere in the window,
+// unless the focus is on a control that takes Enter itself, or on another enabled button, which
+// Enter presses instead.
+void setDefaultButton(QPushButton* button);
+
 // A label that reports the mouse as the classic label did: MouseDown on press (the handlers react
 // to the press, not to the click), MouseUp, MouseMove (tracked without a button too, and not
 // passed on to the window under the label), Click (press and release inside) and DblClick.

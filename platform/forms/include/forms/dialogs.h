@@ -177,8 +177,8 @@ class UnexpectedDialog : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Test mode: set explicitly, or else on when QT_QPA_PLATFORM is "offscreen" (how every window
-// test runs).
+// Test mode: off unless a test's start-up switches it on (forms/testapp.h does). Whatever
+// platform the program runs on, outside test mode every dialog is shown.
 void setTestMode(bool on);
 bool testMode();
 

@@ -155,6 +155,13 @@ void placeAtOffset(QWidget* tool, const QWidget* opener, int dxTw, int dyTw);
 // Centres a window on the screen, or over another window.
 void centreOnScreen(QWidget* tool);
 void centreOver(QWidget* tool, const QWidget* other);
+// Places a window (its outer frame) at another window's top-left corner plus `offset` pixels,
+// moved back inside the available area of the other's screen where it would run past it (a
+// window larger than the other, such as a report preview).
+void placeOverWithinScreen(QWidget* tool, const QWidget* other, const QPoint& offset);
+// The program's window the user works in: the active one, else the one active last, else the
+// main window on screen; null when none is shown.
+QWidget* workingWindow();
 
 // openedBy plus placeAtOffset: what a tool window's Form_Load calls.
 void attachToOpener(QWidget* tool, QWidget* opener, int dxTw, int dyTw, QWidget* focusBack = nullptr);

@@ -2,7 +2,8 @@
 // Number boxes with a spinner, as the classic masked edit box and up-down control made them.
 //
 // - MaskEdBox: a text box of a few digit places (mask "##", prompt character "_"): only digits
-//   can be typed, each over a place; the places not filled show the prompt. Its value is the
+//   can be typed, each over a place; the places not filled show the prompt. Any other character
+//   is refused and changes nothing, also over a selection (which stays). Its value is the
 //   number its leading digits form, 0 when it starts with no digit ("_5" reads 0), as the box
 //   shows it. Change fires
 //   on every change of its text, as a text box's does.
@@ -29,6 +30,9 @@ class MaskEdBox : public TextBox {
     int value() const { return leadingNumber(displayText()); }
     // The number the leading digits of a text form, 0 without one.
     static int leadingNumber(const QString& text);
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class UpDown : public QWidget {
