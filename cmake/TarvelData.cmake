@@ -34,7 +34,7 @@
 #       Generates, at configure time, HEADER (default "default_passwords.h") declaring
 #       `inline std::map<std::string, std::string> <ns>::defaultPasswords()` with the file's
 #       key/value pairs, and puts its folder on TARGET's include path (PUBLIC). Pass the result to
-#       db::Passwords::load(app_path, <ns>::defaultPasswords()).
+#       program::Passwords::load(app_path, <ns>::defaultPasswords()).
 #
 # Password values may use printable ASCII other than blank, ';', '[', ']', '\' and '"'.
 
@@ -136,7 +136,7 @@ function(tarvel_write_passwords)
 endfunction()
 
 # Reads a passwords file into the lists <prefix>_KEYS and <prefix>_VALUES, trimming blanks around
-# keys and values and skipping comment, blank and malformed lines, as db::Passwords::parse does.
+# keys and values and skipping comment, blank and malformed lines, as program::Passwords::parse does.
 function(_tarvel_read_passwords file prefix)
   file(READ "${file}" text)
   # These would break CMake's lists; the file may not hold them even in comments.

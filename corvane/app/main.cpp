@@ -1,14 +1,14 @@
 // Corvane, the Totocalcio system tool.
 
 #include "core/ui/Main.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
-    forms::installItalianTranslation();
+    dialogs::installItalianTranslation();
     if (!corvane::Main(QCoreApplication::applicationDirPath())) return 1;
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "core/Module1.h"
 
+#include "program/model.h"
 #include "vb/number.h"
 
 #include <cmath>
@@ -371,11 +372,11 @@ double setting_number(const Variant& v) noexcept {
 }
 
 Module1& model() {
-    return vb::programModel<Module1>();
+    return program::programModel<Module1>();
 }
 
 void resetModelForTests() {
-    vb::resetProgramModel<Module1>();
+    program::resetProgramModel<Module1>();
 }
 
 } // namespace corvane

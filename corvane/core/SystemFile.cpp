@@ -4,8 +4,8 @@
 
 #include "core/settings/Passwords.h"
 #include "db/database.h"
-#include "db/settingsrows.h"
 #include "db/statement.h"
+#include "program/settingsrows.h"
 #include "sysfile/blocks.h"
 #include "sysfile/safefile.h"
 #include "vb/number.h"
@@ -235,10 +235,10 @@ std::string appPath(const Module1& m) {
 
 // Rows 2 and 3 of the settings table: the default teams archive and its flag, or the shipped
 // archive with a notice when row 2 names none of the program folder.
-db::TeamsSetting readDefaultArchive(const std::string& app) {
+program::TeamsSetting readDefaultArchive(const std::string& app) {
     try {
-        return db::SettingsRows::read(app + "ttc.ini", connect(PasswordKey::Settings), 3).teams(app);
-    } catch (const db::SettingsError&) {
+        return program::SettingsRows::read(app + "ttc.ini", connect(PasswordKey::Settings), 3).teams(app);
+    } catch (const program::SettingsError&) {
         throw SystemFileError(
             SystemFileError::Kind::Failed,
             "Impossibile leggere l'archivio squadre predefinito dal file delle impostazioni \"ttc.ini\".");
@@ -262,7 +262,7 @@ std::string file_title(const std::string& path) {
 }
 
 bool is_usable_archive(const std::string& app_path, const std::string& name) {
-    return db::isTeamsArchive(app_path, name);
+    return program::isTeamsArchive(app_path, name);
 }
 
 OpenResult open_system(Module1& m, const std::string& path) {
@@ -354,7 +354,7 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
 }
 
 std::string new_system(Module1& m) {
-    const db::TeamsSetting a = readDefaultArchive(appPath(m));
+    const program::TeamsSetting a = readDefaultArchive(appPath(m));
     m.arc_sqd = a.file;
     m.arc_def = a.isDefault;
     m.init_sqd();

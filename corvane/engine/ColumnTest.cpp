@@ -17,7 +17,7 @@ inline int popcount(std::uint64_t x) {
     return std::popcount(x);
 }
 
-using lanes::allowed;
+using pointfilters::allowed;
 
 // Bit i - 1 of the result is bit 13 - i of the input (i = 1..13): match 14 - i onto match i.
 struct Reverse13 {

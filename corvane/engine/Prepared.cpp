@@ -203,7 +203,7 @@ void build_fast(Prepared& p) {
     }
     f.points.link_n = p.link_n;
     for (int l = 1; l <= p.link_n; ++l) {
-        lanes::PointFilters::Link& link = f.points.links[l - 1];
+        pointfilters::PointFilters::Link& link = f.points.links[l - 1];
         link.n = p.link_fil(l, 1);
         for (int k = 0; k < link.n; ++k) {
             // an ordinal past the switched-on filters names a filter that is never satisfied
@@ -250,7 +250,7 @@ void build_fast(Prepared& p) {
     f.seq_on = p.seq_on;
     f.seq_n = p.seq_n;
     for (int n = 1; n <= p.seq_n; ++n) {
-        lanes::Sequence& q = f.seqs[n - 1];
+        pointfilters::Sequence& q = f.seqs[n - 1];
         q.len = p.seq_pk(14, n);
         for (int t = 1; t <= q.len; ++t) {
             const int s = p.seq_pk(t, n);

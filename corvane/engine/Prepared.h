@@ -17,7 +17,7 @@
 // the scan advance). Preparing never throws: a setting that does not read as a number counts as 0.
 
 #include "core/Module1.h"
-#include "lanes/point_filters.h"
+#include "pointfilters/point_filters.h"
 
 #include <array>
 #include <cstdint>
@@ -56,7 +56,7 @@ struct FastTest {
 
     bool qand_on = false;
     bool qor_on = false;
-    lanes::PointFilters points; // the AND filters with their links, the OR filters
+    pointfilters::PointFilters points; // the AND filters with their links, the OR filters
 
     bool cons_on = false;
     std::array<bool, 3> cons_sign{}; // a general test or a band row concerns the sign
@@ -64,7 +64,7 @@ struct FastTest {
 
     bool seq_on = false;
     int seq_n = 0;
-    std::array<lanes::Sequence, 20> seqs{};
+    std::array<pointfilters::Sequence, 20> seqs{};
 
     bool par_on = false;
     std::uint32_t par_allowed = 0;

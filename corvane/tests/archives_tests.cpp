@@ -13,8 +13,8 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "dbgrid/datacontrol.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/twips.h"
 #include "outputs/ui/frmcol.h"
 #include "outputs/ui/frmmsg.h"
@@ -48,8 +48,8 @@ namespace {
 
 using corvane::frmcol;
 using corvane::frmteams;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 class ArchivesTest : public ::testing::Test {
   protected:
@@ -177,7 +177,7 @@ TEST_F(ArchivesTest, TeamsAreListedBySeriesThenPointsAndEditedInCapitals) {
 
     // A figure the archive does not hold: "Errore nell'inserimento.", nothing stored.
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         type(w->DBGrid1, 1, 3, QStringLiteral("300"));
         clickWithFocus(w->cmdUpdate);
         EXPECT_EQ(w->focusWidget(), w->DBGrid1) << "the keyboard is with the grid after the refusal";
@@ -188,13 +188,13 @@ TEST_F(ArchivesTest, TeamsAreListedBySeriesThenPointsAndEditedInCapitals) {
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Errore nell'inserimento."));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     }
     EXPECT_NE(column(teamsDb(), "SELECT * FROM teams WHERE ID_squadra = " + ids[1], "pti")[0], "300");
     // Closing with that figure says so again and keeps the window open with the edit, which the
     // user corrects or drops.
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->cmdClose->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Errore nell'inserimento."));
@@ -256,14 +256,14 @@ TEST_F(ArchivesTest, WinningColumnsAreEditedInCapitalsAndAColumnThatIsNoColumnIs
     // refusal the keyboard is with the grid, whatever was clicked, so Esc drops the edit at once.
     const std::vector<std::string> before = column(colDb(), "SELECT * FROM col ORDER BY rowid", "colonna");
     for (const char* bad : {"1X21X21X21X2", "1X21X21X21X2A"}) {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         type(w->grdDataGrid, 1, 2, QString::fromLatin1(bad));
         EXPECT_FALSE(w->datPrimaryRS->moveNext()) << bad;
         ASSERT_EQ(r.shown().size(), 1u) << bad;
         EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("La colonna vincente deve avere 13 segni")));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
         // "&Aggiungi" says so once and leaves the row being edited current.
-        DialogResponder add{Answer::ofButton(forms::vbOK)};
+        DialogResponder add{Answer::ofButton(dialogs::vbOK)};
         clickWithFocus(w->cmdAdd);
         EXPECT_EQ(add.shown().size(), 1u) << bad;
         EXPECT_EQ(w->datPrimaryRS->editRow(), 1);
@@ -271,7 +271,7 @@ TEST_F(ArchivesTest, WinningColumnsAreEditedInCapitalsAndAColumnThatIsNoColumnIs
         EXPECT_FALSE(w->datPrimaryRS->onNewRow());
         EXPECT_EQ(w->focusWidget(), w->grdDataGrid) << bad;
         // Closing with the row refused keeps the window open.
-        DialogResponder again{Answer::ofButton(forms::vbOK)};
+        DialogResponder again{Answer::ofButton(dialogs::vbOK)};
         clickWithFocus(w->cmdClose);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->focusWidget(), w->grdDataGrid) << bad;
@@ -399,7 +399,7 @@ TEST_F(ArchivesTest, TheColumnsListingHoldsTheSeasonsAskedForInOrder) {
     // Printing again replaces what the table held.
     p->Text3->selectAll();
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         QTest::keyClicks(p->Text3, QStringLiteral("a"));
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
@@ -414,7 +414,7 @@ TEST_F(ArchivesTest, TheColumnsListingHoldsTheSeasonsAskedForInOrder) {
     {
         DialogResponder r{Answer::ofFile(QString::fromStdString(pdf.string()))};
         ASSERT_TRUE(p->Command1_Click());
-        EXPECT_EQ(r.last().kind, forms::DialogKind::Printer);
+        EXPECT_EQ(r.last().kind, dialogs::DialogKind::Printer);
     }
     EXPECT_EQ(p->Text3->text(), QString::number(QDate::currentDate().year()));
     EXPECT_EQ(column(colDb(), "SELECT * FROM tabprn", "concorso").size(), 40u);
@@ -435,10 +435,10 @@ TEST_F(ArchivesTest, TheColumnsListingHoldsTheSeasonsAskedForInOrder) {
     EXPECT_TRUE(column(colDb(), "SELECT * FROM tabprn", "concorso").empty());
     p->Text3->setText(QStringLiteral("99"));
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         EXPECT_FALSE(p->Command1_Click());
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     }
     p->Command2->click();
     EXPECT_FALSE(p->isVisible());
@@ -502,7 +502,7 @@ TEST_F(ArchivesTest, AListingThatCannotBeWrittenShowsItsCause) {
     ASSERT_NE(p, nullptr);
     p->Check1[0]->setChecked(true);
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         EXPECT_FALSE(p->Command1_Click());
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text.toStdString(), "Impossibile preparare la stampa: Errore nell'esecuzione "

@@ -7,8 +7,8 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/statement.h"
+#include "testing/vb.h"
 #include "vb/number.h"
-#include "vb/testing.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include "core/ui/frmSplash.h"
 #include "db/database.h"
 #include "db/recordset.h"
+#include "dialogs/dialogs.h"
 #include "engine/Development.h"
 #include "engine/ui/frmelab.h"
-#include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
@@ -53,7 +53,7 @@ class FilterWindowsFixture : public ::testing::Test {
         forms::setDpiOverride(96);
         Frmbase::clearOpeners();
         folder_ = freshRun("filters");
-        forms::DialogResponder none;
+        dialogs::DialogResponder none;
         ASSERT_TRUE(corvane::Main(QString::fromStdString(folder_.string())));
         corvane::windows().splash->unload();
         QCoreApplication::processEvents();
@@ -143,17 +143,17 @@ class FilterWindowsFixture : public ::testing::Test {
     // "Salva" of the developed system to `file`, then "Nuovo", both from the main window.
     void saveThenNew(const QString& file) {
         {
-            forms::DialogResponder r{forms::Answer::ofFile(file)};
+            dialogs::DialogResponder r{dialogs::Answer::ofFile(file)};
             main_->cmdsave->click();
             EXPECT_EQ(r.shown().size(), 1u) << "the file dialog only";
         }
-        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
         main_->cmdnew->click();
     }
     // "Apri" of `file` from the main window over a system changed since "Nuovo": the question
     // before replacing it is answered Yes.
     void openOverChanged(const QString& file) {
-        forms::DialogResponder r{forms::Answer::ofFile(file), forms::Answer::ofButton(forms::vbYes)};
+        dialogs::DialogResponder r{dialogs::Answer::ofFile(file), dialogs::Answer::ofButton(dialogs::vbYes)};
         main_->cmdopen->click();
         EXPECT_EQ(r.shown().size(), 2u) << "the file dialog and the question";
     }

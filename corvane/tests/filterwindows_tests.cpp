@@ -7,12 +7,12 @@
 #include "core/Module1.h"
 #include "core/SystemFile.h"
 #include "core/ui/Frmbase.h"
+#include "dialogs/dialogs.h"
 #include "filter_windows.h"
 #include "filters/ui/Frmpres.h"
 #include "filters/ui/frmdists.h"
 #include "filters/ui/frmpar.h"
 #include "filters/ui/frmsimm.h"
-#include "forms/dialogs.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
 #include "outputs/ui/frmstds.h"
@@ -42,8 +42,8 @@ namespace fs = std::filesystem;
 using corvane::Long;
 using corvane::model;
 using corvane::Module1;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 const QString kNoColumns = QStringLiteral(
     "Calcolo impossibile. Le impostazioni per i calcoli basati sull'archivio colonne non sono corrette. "
@@ -282,7 +282,7 @@ TEST_F(FilterWindowsTest, ClosingClearsWhatSelectsNothingAndTheMenuTicksWhatIsLe
         // Reset through the window for the next case.
         c.button->click();
         w = shown(QString::fromLatin1(c.name));
-        DialogResponder ok{Answer::ofButton(forms::vbOK)};
+        DialogResponder ok{Answer::ofButton(dialogs::vbOK)};
         static_cast<filters::FilterWindow*>(w)->reset_Click();
         w->close();
     }
@@ -312,18 +312,18 @@ TEST_F(FilterWindowsTest, ResetAsksAndCancelChangesNothing) {
         b->click();
         enable->click();
         {
-            DialogResponder r{Answer::ofButton(forms::vbCancel)};
+            DialogResponder r{Answer::ofButton(dialogs::vbCancel)};
             w->reset_Click();
             ASSERT_EQ(r.shown().size(), 1u);
             EXPECT_EQ(r.last().text, kResetAll);
             EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-            EXPECT_EQ(r.last().icon, forms::vbQuestion);
-            EXPECT_EQ(r.last().buttons, forms::vbOKCancel);
+            EXPECT_EQ(r.last().icon, dialogs::vbQuestion);
+            EXPECT_EQ(r.last().buttons, dialogs::vbOKCancel);
         }
         EXPECT_TRUE(c.anySet()) << c.name;
         EXPECT_TRUE(b->isChecked() && enable->isChecked()) << c.name;
         {
-            DialogResponder r{Answer::ofButton(forms::vbOK)};
+            DialogResponder r{Answer::ofButton(dialogs::vbOK)};
             w->reset_Click();
         }
         EXPECT_FALSE(c.anySet()) << c.name;
@@ -454,12 +454,12 @@ TEST_F(FilterWindowsTest, AHistoryWithoutColumnsIsRefusedAndOpensNoChart) {
     w->Check9[2]->click();
     m.st_ps(3) = 5;
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command6->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, kNoColumns);
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     }
     EXPECT_EQ(w->chart(), nullptr);
     EXPECT_TRUE(w->isEnabled());
@@ -471,7 +471,7 @@ TEST_F(FilterWindowsTest, AHistoryWithoutColumnsIsRefusedAndOpensNoChart) {
     // Only a column with a void match from the first season on.
     archive({{"2007-2008", "11111-XXX2222"}});
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command6->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, kNoColumns);
@@ -479,7 +479,7 @@ TEST_F(FilterWindowsTest, AHistoryWithoutColumnsIsRefusedAndOpensNoChart) {
     // An archive that cannot be opened is reported, and the window stays open as it was.
     fs::remove(folder_ / "colonne.mdb");
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command6->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Impossibile aprire l'archivio delle colonne vincenti."));

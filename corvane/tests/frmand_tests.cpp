@@ -41,8 +41,8 @@ using corvane::model;
 using corvane::Module1;
 using corvane::SignGridWindow;
 using corvane::testing::FilterWindowsFixture;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 const QString kResetFilters = QStringLiteral(
     "Attenzione: questa operazione cancellerà tutti i filtri ed i relativi punti. Continuare ?");
@@ -306,7 +306,7 @@ TEST_F(SignGridWindowsTest, ColBaseFillsTheCurrentFilterWithTheSignsOfHighestPer
     // A percentage that is no number is refused with a message.
     main_->percBox(5, 2)->setText(QStringLiteral("a"));
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command4->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(
@@ -331,20 +331,20 @@ TEST_F(SignGridWindowsTest, ResetAsksAndClearsTheFiltersButNotTheLinks) {
     ASSERT_EQ(w->List3->count(), 1);
     tick(w->List3, 0);
     {
-        DialogResponder r{Answer::ofButton(forms::vbCancel)};
+        DialogResponder r{Answer::ofButton(dialogs::vbCancel)};
         w->Command1->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, kResetFilters);
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(r.last().icon, forms::vbQuestion);
-        EXPECT_EQ(r.last().buttons, forms::vbOKCancel);
+        EXPECT_EQ(r.last().icon, dialogs::vbQuestion);
+        EXPECT_EQ(r.last().buttons, dialogs::vbOKCancel);
     }
     EXPECT_EQ(w->Grid1->textMatrix(1, 6), QStringLiteral("1"));
     EXPECT_EQ(m.qand_pti(1, 15), 1);
     EXPECT_TRUE(w->Check1->isChecked());
     EXPECT_TRUE(w->points()->isVisible());
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command1->click();
     }
     EXPECT_TRUE(w->Grid1->textMatrix(1, 6).isEmpty());
@@ -391,14 +391,14 @@ TEST_F(SignGridWindowsTest, TheLinkEditorBuildsTheLinksOfTheTickedLines) {
     tick(w->List1, 8);
     tick(w->List2, 0);
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command7->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(
             r.last().text,
             QStringLiteral("Attenzione: nel LINK non si possono inserire filtri che non sono attivati."));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     }
     EXPECT_EQ(w->List3->count(), 0);
     w->Command9->click();
@@ -420,7 +420,7 @@ TEST_F(SignGridWindowsTest, TheLinkEditorBuildsTheLinksOfTheTickedLines) {
         w->Command7->click();
     EXPECT_EQ(w->List3->count(), 49);
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command7->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Attenzione: si possono inserire al massimo 49 LINK."));

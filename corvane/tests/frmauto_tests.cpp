@@ -7,11 +7,11 @@
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
 #include "core/ui/frmSplash.h"
+#include "dialogs/dialogs.h"
 #include "engine/ui/frmauto.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
-#include "forms/testapp.h"
 #include "program_folder.h"
+#include "testing/testapp.h"
 #include "vb/number.h"
 
 #include <QAction>
@@ -40,7 +40,7 @@ class FrmautoTest : public ::testing::Test {
   protected:
     void SetUp() override {
         folder_ = corvane::testing::freshRun("frmauto");
-        forms::DialogResponder none;
+        dialogs::DialogResponder none;
         ASSERT_TRUE(Main(QString::fromStdString(folder_.string())));
         main = windows().frmbase;
         ASSERT_NE(main, nullptr);
@@ -170,14 +170,14 @@ TEST_F(FrmautoTest, WeightBoxesValidateEveryChange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " <- \"" + c.typed + "\"");
         auto* box = child<forms::TextBox>(w, QString::fromLatin1(c.box));
-        forms::DialogResponder answers{forms::Answer::ofButton(forms::vbOK)};
+        dialogs::DialogResponder answers{dialogs::Answer::ofButton(dialogs::vbOK)};
         focusIn(box);
         box->setText(QString::fromLatin1(c.typed));
         if (c.refused) {
             ASSERT_EQ(answers.shown().size(), 1u);
             EXPECT_EQ(answers.last().text, QStringLiteral("Valore non ammesso!"));
             EXPECT_EQ(answers.last().title, QStringLiteral("AVVERTENZA"));
-            EXPECT_EQ(answers.last().icon, forms::vbExclamation);
+            EXPECT_EQ(answers.last().icon, dialogs::vbExclamation);
         } else {
             EXPECT_TRUE(answers.shown().empty());
         }
@@ -205,7 +205,7 @@ TEST_F(FrmautoTest, ComputesShowsAndAcceptsIntoTheMainWindow) {
     w->Check1[1]->setChecked(true);
     w->Text1->setText(QStringLiteral("20"));
     {
-        forms::DialogResponder none;
+        dialogs::DialogResponder none;
         w->Command1->click();
         EXPECT_TRUE(none.shown().empty());
     }
@@ -317,19 +317,19 @@ TEST_F(FrmautoTest, RefusalsAndTheReset) {
     for (const Case& c : cases) {
         w->chkbase[0]->setChecked(c.cls == 1);
         w->chkbase[3]->setChecked(c.arc == 1);
-        forms::DialogResponder answers{forms::Answer::ofButton(forms::vbOK)};
+        dialogs::DialogResponder answers{dialogs::Answer::ofButton(dialogs::vbOK)};
         w->Command1->click();
         ASSERT_EQ(answers.shown().size(), 1u);
         EXPECT_EQ(answers.last().text, c.message);
         EXPECT_EQ(answers.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(answers.last().icon, forms::vbExclamation);
+        EXPECT_EQ(answers.last().icon, dialogs::vbExclamation);
         EXPECT_FALSE(w->Command3->isEnabled());
     }
     // The winning-columns archive alone needs no team.
     w->chkbase[0]->setChecked(false);
     w->chkbase[3]->setChecked(true);
     {
-        forms::DialogResponder none;
+        dialogs::DialogResponder none;
         w->Command1->click();
         EXPECT_TRUE(none.shown().empty());
     }
@@ -343,15 +343,15 @@ TEST_F(FrmautoTest, RefusalsAndTheReset) {
     w->Text3->setText(QStringLiteral("50"));
     w->Check1[4]->setChecked(true);
     {
-        forms::DialogResponder answers{forms::Answer::ofButton(forms::vbCancel)};
+        dialogs::DialogResponder answers{dialogs::Answer::ofButton(dialogs::vbCancel)};
         w->Command2->click();
-        EXPECT_EQ(answers.last().buttons, forms::vbOKCancel);
-        EXPECT_EQ(answers.last().icon, forms::vbQuestion);
+        EXPECT_EQ(answers.last().buttons, dialogs::vbOKCancel);
+        EXPECT_EQ(answers.last().icon, dialogs::vbQuestion);
     }
     EXPECT_EQ(model().peso_arccol, 50);
     EXPECT_TRUE(w->Command3->isEnabled());
     {
-        forms::DialogResponder answers{forms::Answer::ofButton(forms::vbOK)};
+        dialogs::DialogResponder answers{dialogs::Answer::ofButton(dialogs::vbOK)};
         w->Command2->click();
         EXPECT_EQ(
             answers.last().text,

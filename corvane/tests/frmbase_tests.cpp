@@ -9,11 +9,12 @@
 #include "core/ui/Main.h"
 #include "core/ui/Module1_ui.h"
 #include "core/ui/frmSplash.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/events.h"
-#include "forms/testapp.h"
 #include "forms/twips.h"
 #include "program_folder.h"
+#include "testing/program.h"
+#include "testing/testapp.h"
 #include "vb/number.h"
 
 #include <QAbstractItemView>
@@ -36,8 +37,8 @@
 
 namespace fs = std::filesystem;
 using corvane::Frmbase;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 namespace {
 
@@ -427,7 +428,7 @@ TEST_F(FrmbaseTest, TypingIntoBoxOneOfADoubleFillsTheRemainderAndRefusesTooMuch)
     press(1, 1);
     press(1, 2);
     focus(1, 1);
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     type(1, 1, QStringLiteral("1"));
     EXPECT_EQ(box(1, 2), QStringLiteral("99"));
     type(1, 1, QStringLiteral("5"));
@@ -437,8 +438,8 @@ TEST_F(FrmbaseTest, TypingIntoBoxOneOfADoubleFillsTheRemainderAndRefusesTooMuch)
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
     EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
-    EXPECT_EQ(r.last().icon, forms::vbExclamation);
-    EXPECT_EQ(r.last().buttons, forms::vbOKOnly);
+    EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
+    EXPECT_EQ(r.last().buttons, dialogs::vbOKOnly);
     EXPECT_EQ(box(1, 1), QStringLiteral("0")) << "the value at focus time comes back";
     EXPECT_EQ(box(1, 2), QStringLiteral("100")) << "and its complement";
     EXPECT_EQ(f().percBox(1, 1)->selectedText(), QStringLiteral("0"));
@@ -461,7 +462,7 @@ TEST_F(FrmbaseTest, ABoxClickedWhileTheWindowWasNotActiveRestoresItsOwnValue) {
     ASSERT_TRUE(f().percBox(2, 1)->hasFocus());
     EXPECT_EQ(f().percBox(2, 1)->selectedText(), QStringLiteral("40"));
 
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     f().percBox(2, 1)->setText(QStringLiteral("150"));
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
@@ -499,7 +500,7 @@ TEST_F(FrmbaseTest, TheOtherSignCountsOfAMatch) {
     EXPECT_EQ(box(4, 3), QStringLiteral("0"));
     EXPECT_TRUE(r.shown().empty());
     f().percBox(4, 1)->selectAll();
-    r.then(Answer::ofButton(forms::vbOK));
+    r.then(Answer::ofButton(dialogs::vbOK));
     type(4, 1, QStringLiteral("71"));
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
@@ -538,12 +539,12 @@ TEST_F(FrmbaseTest, LeavingABoxRewritesItsNumberOrAsksForOne) {
     focus(6, 1);
     QTest::keyClick(f().percBox(6, 1), Qt::Key_Delete); // the whole text was selected
     EXPECT_EQ(box(6, 1), QString());
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     f().Text5->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.last().text, QStringLiteral("Inserire un valore numerico!"));
     EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
-    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     QCoreApplication::processEvents();
     EXPECT_TRUE(f().percBox(6, 1)->hasFocus()) << "the focus returns to the box";
 }
@@ -625,7 +626,7 @@ TEST_F(FrmbaseTest, EnablingThePercentagesTestsEveryMatch) {
             writeBoxes(m, QStringLiteral("30"), QStringLiteral("30"), QStringLiteral("40"));
         writeBoxes(5, c.b1, c.bx, c.b2);
         DialogResponder r;
-        if (!c.passes) r.then(Answer::ofButton(forms::vbOK));
+        if (!c.passes) r.then(Answer::ofButton(dialogs::vbOK));
         w.Checkpicc->click();
         EXPECT_EQ(w.Checkpicc->isChecked(), c.passes);
         EXPECT_EQ(corvane::model().picc_on, vb::Variant(c.passes ? 1 : 0));
@@ -633,7 +634,7 @@ TEST_F(FrmbaseTest, EnablingThePercentagesTestsEveryMatch) {
             ASSERT_EQ(r.shown().size(), 1u);
             EXPECT_EQ(r.last().text, QStringLiteral("C'è un errore nelle percentuali !"));
             EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-            EXPECT_EQ(r.last().icon, forms::vbExclamation);
+            EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         } else {
             EXPECT_TRUE(r.shown().empty());
             w.Checkpicc->click(); // untick for the next case
@@ -694,11 +695,11 @@ TEST_F(FrmbaseTest, OnlyAChoiceFromTheListStoresATeam) {
 
 TEST_F(FrmbaseTest, AMissingTeamsArchiveGivesAMessageAndEmptyPickers) {
     fs::remove(folder_ / "Squadre.mdb");
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     ASSERT_TRUE(corvane::Main(QString::fromStdString(folder_.string())));
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_TRUE(r.last().text.contains(QStringLiteral("\"Squadre.mdb\""))) << r.last().text.toStdString();
-    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     EXPECT_EQ(f().teamPicker(1, 1)->count(), 0);
     EXPECT_EQ(f().Data1->Recordset(), nullptr);
     f().teamPicker(1, 1)->chooseFromList(0); // nothing to choose, nothing happens
@@ -774,12 +775,12 @@ TEST_F(FrmbaseOutputs, EachGateRefusesAChangedSystemAndAResultWithoutColumns) {
         SCOPED_TRACE(g.button);
         opened_.clear();
         if (g.noColumns) {
-            DialogResponder r{Answer::ofButton(forms::vbOK)};
+            DialogResponder r{Answer::ofButton(dialogs::vbOK)};
             button(g.button)->click();
             ASSERT_EQ(r.shown().size(), 1u);
             EXPECT_EQ(r.last().text, QString::fromUtf8(g.noColumns));
             EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-            EXPECT_EQ(r.last().icon, forms::vbExclamation);
+            EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
             EXPECT_TRUE(opened_.isEmpty());
         } else {
             // The report opens on an empty copy of the column list template.
@@ -797,7 +798,7 @@ TEST_F(FrmbaseOutputs, EachGateRefusesAChangedSystemAndAResultWithoutColumns) {
     for (const GateCase& g : kGates) {
         SCOPED_TRACE(g.button);
         opened_.clear();
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         button(g.button)->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QString::fromUtf8(g.changed));
@@ -826,7 +827,7 @@ TEST_F(FrmbaseOutputs, APercentageTypedAfterTheDevelopmentIsCaughtByTheGate) {
     recordOpeners(kOutputKeys);
     corvane::model().stampa_ok = -1;
     writeBoxes(9, QStringLiteral("99"), QStringLiteral("0"), QStringLiteral("0"));
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     button("cmdfind")->click();
     ASSERT_EQ(r.shown().size(), 1u) << "the boxes reach the model before the change test";
     EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("Il sistema è stato cambiato")));
@@ -926,18 +927,18 @@ TEST_F(FrmbaseTest, TheExitQuestionEndsOnlyOnYes) {
         DialogResponder r{Answer::ofButton(answer)};
         how();
         ASSERT_EQ(r.shown().size(), 1u);
-        forms::testing::expectExitQuestion(r.last());
+        program::testing::expectExitQuestion(r.last());
     };
     press(1, 1);
-    ask([&] { QTest::mouseClick(w.lblexit, Qt::LeftButton); }, forms::vbNo);
-    ask([&] { w.mnufileclose->trigger(); }, forms::vbNo);
-    ask([&] { EXPECT_FALSE(w.close()); }, forms::vbNo);
+    ask([&] { QTest::mouseClick(w.lblexit, Qt::LeftButton); }, dialogs::vbNo);
+    ask([&] { w.mnufileclose->trigger(); }, dialogs::vbNo);
+    ask([&] { EXPECT_FALSE(w.close()); }, dialogs::vbNo);
     EXPECT_EQ(ended_, 0);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.isLoaded());
     EXPECT_EQ(corvane::model().pron(1, 1), vb::Variant(1)) << "No keeps all data";
 
-    ask([&] { QTest::mouseClick(w.lblexit, Qt::LeftButton); }, forms::vbYes);
+    ask([&] { QTest::mouseClick(w.lblexit, Qt::LeftButton); }, dialogs::vbYes);
     EXPECT_EQ(ended_, 1);
 
     // "Esci" lights up under the mouse and goes back when the mouse moves over the window.
@@ -950,7 +951,7 @@ TEST_F(FrmbaseTest, TheExitQuestionEndsOnlyOnYes) {
 
 TEST_F(FrmbaseTest, TheCloseBoxEndsTheProgramOnYes) {
     Frmbase& w = start();
-    DialogResponder r{Answer::ofButton(forms::vbYes)};
+    DialogResponder r{Answer::ofButton(dialogs::vbYes)};
     EXPECT_TRUE(w.close());
     EXPECT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(ended_, 1);

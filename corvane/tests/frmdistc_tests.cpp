@@ -26,8 +26,8 @@ using corvane::Long;
 using corvane::model;
 using corvane::Module1;
 using corvane::testing::FilterWindowsFixture;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 const QString kResetAll =
     QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?");
@@ -227,7 +227,7 @@ TEST_F(FrmdistcTest, DistanceBoxesSelectTheirModeAndUnloadingStoresThemRounded) 
     w->text1[1]->setFocus();
     QApplication::processEvents();
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->text1[1]->setText(QStringLiteral("150"));
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
@@ -244,7 +244,7 @@ TEST_F(FrmdistcTest, DistanceBoxesSelectTheirModeAndUnloadingStoresThemRounded) 
     QApplication::processEvents();
     for (const char* refused : {"a", "2.5", "4,5x"}) {
         SCOPED_TRACE(refused);
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->text1[2]->setText(QString::fromUtf8(refused));
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
@@ -253,7 +253,7 @@ TEST_F(FrmdistcTest, DistanceBoxesSelectTheirModeAndUnloadingStoresThemRounded) 
     w->text1[2]->clear();
     EXPECT_EQ(w->text1[2]->text(), QString());
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->text1[0]->setFocus();
         QApplication::processEvents();
         QApplication::processEvents();
@@ -321,17 +321,17 @@ TEST_F(FrmdistcTest, ResetAsksThenEmptiesTheReferenceAndSwitchesTheFilterOff) {
     w->Check1->click();
     const int sum = m.distc_sum;
     {
-        DialogResponder r{Answer::ofButton(forms::vbCancel)};
+        DialogResponder r{Answer::ofButton(dialogs::vbCancel)};
         w->reset_Click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, kResetAll);
-        EXPECT_EQ(r.last().icon, forms::vbQuestion);
+        EXPECT_EQ(r.last().icon, dialogs::vbQuestion);
     }
     EXPECT_EQ(m.distc_sum, sum);
     EXPECT_EQ(rif(w, 5), QStringLiteral("1"));
     EXPECT_TRUE(w->Optasimm->isChecked() && w->Check1->isChecked());
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->reset_Click();
     }
     for (int i = 1; i <= 13; ++i)
@@ -425,7 +425,7 @@ TEST_F(FrmdistcTest, AnEmptiedPercentageLeavesTheUnseenPassToTheDevelopmentsRefu
     w->Check1->click();
     w->close();
     main_->percBox(12, 2)->setText(QString());
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     const auto before = m.picc;
     Frmbase::open(QStringLiteral("frmdistc_unseen"));
     EXPECT_TRUE(r.shown().empty());

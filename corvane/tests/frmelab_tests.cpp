@@ -6,12 +6,12 @@
 #include "core/Module1.h"
 #include "core/settings/Passwords.h"
 #include "db/database.h"
+#include "dialogs/dialogs.h"
 #include "engine/ui/frmelab.h"
-#include "forms/dialogs.h"
 #include "forms/pointer.h"
-#include "forms/testapp.h"
 #include "forms/twips.h"
 #include "program_folder.h"
+#include "testing/testapp.h"
 #include "vb/number.h"
 
 #include <QAbstractItemModel>
@@ -227,8 +227,8 @@ TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
         m.picc_n = c.picc_n;
         open();
 
-        forms::DialogResponder r;
-        if (c.warning) r.then(forms::Answer::ofButton(forms::vbOK));
+        dialogs::DialogResponder r;
+        if (c.warning) r.then(dialogs::Answer::ofButton(dialogs::vbOK));
         ctl<QPushButton>("cmdelab")->click();
 
         EXPECT_EQ(text("Label2"), QString::fromUtf16(c.cond));
@@ -250,7 +250,7 @@ TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
         ASSERT_EQ(r.shown().size(), c.warning ? 1u : 0u);
         if (c.warning) {
             EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-            EXPECT_EQ(r.last().icon, forms::vbExclamation);
+            EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
             EXPECT_EQ(r.last().text,
                       QString::fromUtf8("Attenzione: per l'impostazione attuale del sistema non è "
                                         "possibile estrarre le prime 10 colonne ma solamente le prime 6"));
@@ -260,7 +260,7 @@ TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
 
 TEST_F(FrmelabTest, PreviewListsTheColumnsInTheChosenOrder) {
     open();
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     ctl<QPushButton>("cmdelab")->click();
     ctl<QPushButton>("cmdpreprn")->click();
 
@@ -336,7 +336,7 @@ TEST_F(FrmelabTest, ProgressShowsWhileTheWorkRuns) {
     QObject::connect(&sample, &QTimer::timeout, [&] {
         if (w_->elab_run) firstSeen.try_emplace(bar->value(), clock.elapsed());
     });
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     clock.start();
     sample.start();
     ctl<QPushButton>("cmdelab")->click();
@@ -390,7 +390,7 @@ TEST_F(FrmelabTest, AbortLeavesNoResultAndClosesTheWindow) {
             else
                 w->findChild<QPushButton*>(QStringLiteral("cmdexit"))->click();
         });
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
         ctl<QPushButton>("cmdelab")->click();
 
         EXPECT_TRUE(pressed);
@@ -423,8 +423,8 @@ TEST_F(FrmelabTest, LargePreviewAsksFirst) {
         fs::last_write_time(folder_ / "stampa.mdb", stamp - std::chrono::hours(1));
         const auto before = fs::last_write_time(folder_ / "stampa.mdb");
 
-        forms::DialogResponder r;
-        if (c.asked) r.then(forms::Answer::cancel());
+        dialogs::DialogResponder r;
+        if (c.asked) r.then(dialogs::Answer::cancel());
         w_->cmdpreprn_Click();
 
         ASSERT_EQ(r.shown().size(), c.asked ? 1u : 0u);
@@ -432,8 +432,8 @@ TEST_F(FrmelabTest, LargePreviewAsksFirst) {
             EXPECT_EQ(r.last().text, QString::fromUtf8("Il numero di colonne è elevato; l'anteprima potrebbe "
                                                        "richiedere qualche minuto. Continuare ?"));
             EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-            EXPECT_EQ(r.last().icon, forms::vbQuestion);
-            EXPECT_EQ(r.last().buttons, forms::vbOKCancel);
+            EXPECT_EQ(r.last().icon, dialogs::vbQuestion);
+            EXPECT_EQ(r.last().buttons, dialogs::vbOKCancel);
             // Cancel changes nothing.
             EXPECT_EQ(fs::last_write_time(folder_ / "stampa.mdb"), before);
             EXPECT_EQ(m.stampa_ok, 0);
@@ -524,7 +524,7 @@ TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
         ctl<QCheckBox>("chkautored")->setChecked(true);
         ctl<QRadioButton>(c.n2 ? "Option4" : "Option3")->click();
 
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
         ctl<QPushButton>("cmdelab")->click();
 
         EXPECT_EQ(calls, 1);
@@ -576,7 +576,7 @@ TEST_F(FrmelabTest, AutomaticReductionWithGuaranteeAfterTheDevelopment) {
         ctl<QCheckBox>("chkautored")->setChecked(true);
         ctl<QRadioButton>(c.n2 ? "Option4" : "Option3")->click();
 
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
         ctl<QPushButton>("cmdelab")->click();
 
         EXPECT_EQ(m.rid_fatta, -1);
@@ -624,7 +624,7 @@ TEST_F(FrmelabTest, ClosingDuringTheReductionKeepsTheDevelopmentAndClosesTheWind
     ctl<QCheckBox>("chkautored")->setChecked(true);
     ctl<QRadioButton>("Option4")->click();
 
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     ctl<QPushButton>("cmdelab")->click();
 
     EXPECT_TRUE(closed);
@@ -659,7 +659,7 @@ TEST_F(FrmelabTest, ActivationDisablesPreviewAndReductionButNotAfterAMessageBox)
         SetUp();
         open();
         {
-            forms::DialogResponder noDialogs;
+            dialogs::DialogResponder noDialogs;
             ctl<QPushButton>("cmdelab")->click();
         }
         ASSERT_TRUE(ctl<QPushButton>("cmdpreprn")->isEnabled());
@@ -701,7 +701,7 @@ TEST_F(FrmelabTest, StartCommandResetsTheReductionState) {
         open();
         ctl<QCheckBox>("chkautored")->setChecked(autoRed);
         w_->prev_cnt = 4;
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
         ctl<QPushButton>("cmdelab")->click();
         EXPECT_EQ(m.rid_tipo, 0);
         EXPECT_EQ(m.rid_fatta, 0);
@@ -770,7 +770,7 @@ TEST_F(FrmelabRunTest, DirectReductionOfTheIntegralRebuildsTheSignListsFirst) {
         }
         open();
         chooseReduction(false, true);
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
         press("cmdelab");
 
         const long long kept = preparedRows("d1t1g12");
@@ -820,7 +820,7 @@ TEST_F(FrmelabRunTest, ARunThatCannotStartChangesNothing) {
         open();
         chooseReduction(true, true);
         {
-            forms::DialogResponder noDialogs;
+            dialogs::DialogResponder noDialogs;
             press("cmdelab");
         }
         ASSERT_EQ(m.rid_fatta, -1);
@@ -831,14 +831,14 @@ TEST_F(FrmelabRunTest, ARunThatCannotStartChangesNothing) {
         const QString cond = text("Label2"), rid = text("Label14");
         c.spoil(m, folder_);
 
-        forms::DialogResponder r;
-        r.then(forms::Answer::ofButton(forms::vbOK));
+        dialogs::DialogResponder r;
+        r.then(dialogs::Answer::ofButton(dialogs::vbOK));
         press("cmdelab");
 
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QString::fromUtf8(c.message));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         EXPECT_EQ(m.rid_fatta, -1);
         EXPECT_EQ(m.rid_tipo, 3);
         EXPECT_EQ(m.n_fin[0], 1);
@@ -859,7 +859,7 @@ TEST_F(FrmelabRunTest, TheReductionKindFollowsOnlyCompletedReductions) {
     open();
     chooseReduction(false, true);
     {
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
         press("cmdelab"); // the integral reduced directly
     }
     ASSERT_EQ(m.rid_tipo, 2);
@@ -868,11 +868,11 @@ TEST_F(FrmelabRunTest, TheReductionKindFollowsOnlyCompletedReductions) {
     // "N-2" needs the developed columns: refused, the direct reduction stays in force.
     chooseReduction(true, true);
     {
-        forms::DialogResponder r;
-        r.then(forms::Answer::ofButton(forms::vbOK));
+        dialogs::DialogResponder r;
+        r.then(dialogs::Answer::ofButton(dialogs::vbOK));
         press("cmdreduct");
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     }
     EXPECT_EQ(m.rid_tipo, 2);
     EXPECT_EQ(m.rid_fatta, -1);
@@ -881,11 +881,11 @@ TEST_F(FrmelabRunTest, TheReductionKindFollowsOnlyCompletedReductions) {
     fs::remove(folder_ / "sisridsw.mdb");
     chooseReduction(false, true);
     {
-        forms::DialogResponder r;
-        r.then(forms::Answer::ofButton(forms::vbOK));
+        dialogs::DialogResponder r;
+        r.then(dialogs::Answer::ofButton(dialogs::vbOK));
         press("cmdreduct");
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_EQ(r.last().icon, forms::vbCritical);
+        EXPECT_EQ(r.last().icon, dialogs::vbCritical);
     }
     EXPECT_EQ(m.rid_tipo, 2);
     EXPECT_EQ(m.rid_fatta, -1);
@@ -896,7 +896,7 @@ TEST_F(FrmelabRunTest, TheReductionKindFollowsOnlyCompletedReductions) {
     // A development with a completed reduction sets the kind made.
     chooseReduction(true, true);
     {
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
         press("cmdelab");
     }
     EXPECT_EQ(m.rid_tipo, 3);
@@ -907,7 +907,7 @@ TEST_F(FrmelabRunTest, EveryOpeningShowsAFreshWindow) {
     Module1& m = model();
     open();
     chooseReduction(true, true);
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     press("cmdelab");
     ctl<QRadioButton>("Option2")->click();
     press("cmdpreprn");

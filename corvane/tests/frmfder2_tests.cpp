@@ -27,8 +27,8 @@ using corvane::model;
 using corvane::Module1;
 using corvane::Variant;
 using corvane::testing::FilterWindowsFixture;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 const QString kNoColumns = QStringLiteral(
     "Calcolo impossibile. Le impostazioni per i calcoli basati sull'archivio colonne non sono corrette. "
@@ -152,12 +152,12 @@ TEST_F(Frmfder2Test, CellsTakeTwoDigitsAndAFormulaSwitchesOnOnlyWhenItsNumbersSu
     type(w, 3, 2, "6");
     for (const char* third : {"", "2"}) {
         if (*third) type(w, 3, 3, third);
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->cells()->index(3, 4)).center());
         ASSERT_EQ(r.shown().size(), 1u) << third;
         EXPECT_EQ(r.last().text, kSum);
         EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         EXPECT_FALSE(ticked(w, 3));
         EXPECT_EQ(m.fder(3, 4), Variant(0));
     }
@@ -232,21 +232,21 @@ TEST_F(Frmfder2Test, TheChartShowsTheShareOfEachFormulaAndTheCoverage) {
     // Yes counts it twice.
     formula(w, 20, 5, 4);
     {
-        DialogResponder r{Answer::ofButton(forms::vbNo)};
+        DialogResponder r{Answer::ofButton(dialogs::vbNo)};
         w->Command2->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text,
                   QStringLiteral("Attenzione: ci sono delle formule duplicate. Il risultato del calcolo "
                                  "potrebbe non avere senso. Continuare?"));
-        EXPECT_EQ(r.last().icon, forms::vbQuestion);
-        EXPECT_EQ(r.last().buttons, forms::vbYesNo);
+        EXPECT_EQ(r.last().icon, dialogs::vbQuestion);
+        EXPECT_EQ(r.last().buttons, dialogs::vbYesNo);
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
     }
     EXPECT_EQ(w->Label6->text(), QStringLiteral("15,"));
     EXPECT_FALSE(w->widened());
     EXPECT_FALSE(forms::busyPointer());
     {
-        DialogResponder r{Answer::ofButton(forms::vbYes)};
+        DialogResponder r{Answer::ofButton(dialogs::vbYes)};
         w->Command2->click();
         EXPECT_EQ(r.shown().size(), 1u);
     }
@@ -272,7 +272,7 @@ TEST_F(Frmfder2Test, TheScrollBarWalksTheFormulasSwitchedOnTenAtATime) {
     frmfder2* w = openFormulas();
     ASSERT_NE(w, nullptr);
     // Rows 15 to 25 repeat rows 1 to 11, but for row 7.
-    DialogResponder yes([](const forms::ShownDialog&) { return Answer::ofButton(forms::vbYes); });
+    DialogResponder yes([](const dialogs::ShownDialog&) { return Answer::ofButton(dialogs::vbYes); });
     w->Command2->click();
     EXPECT_EQ(yes.shown().size(), 10u) << "once for each pair of equal formulas";
     ASSERT_TRUE(w->HScroll1->isEnabled());
@@ -300,7 +300,7 @@ TEST_F(Frmfder2Test, AnArchiveWithoutColumnsShowsAQuestionMarkAndChangesNothing)
     formula(w, 1, 4, 4);
     for (QPushButton* b : {w->Command2, w->Command4}) {
         if (b == w->Command4) w->msktopn->setText(QStringLiteral("5"));
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         b->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, kNoColumns);
@@ -324,7 +324,7 @@ TEST_F(Frmfder2Test, AnArchiveThatCannotBeOpenedIsReportedOnceAndTheListStays) {
     std::filesystem::remove(folder_ / "colonne.mdb");
     w->msktopn->setText(QStringLiteral("5"));
     for (QPushButton* b : {w->Command2, w->Command4}) {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         b->click();
         ASSERT_EQ(r.shown().size(), 1u) << "the failure only";
         EXPECT_EQ(r.last().text, QStringLiteral("Impossibile aprire l'archivio delle colonne vincenti."));
@@ -350,7 +350,7 @@ TEST_F(Frmfder2Test, TopNReplacesTheListWithTheFormulasMostFrequentInTheArchive)
     type(w, 60, 1, "7");
     for (const char* text : {"", "0"}) {
         w->msktopn->setText(QString::fromUtf8(text));
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command4->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Inserire un valore tra 1 e 105 nella casella 'Top N'"));
@@ -381,14 +381,14 @@ TEST_F(Frmfder2Test, TopNReplacesTheListWithTheFormulasMostFrequentInTheArchive)
 
     // More than the archive had: only those rows, and the message names their number.
     w->msktopn->setText(QStringLiteral("999"));
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     w->Command4->click();
     EXPECT_EQ(w->msktopn->displayText(), QStringLiteral("105"));
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.last().text,
               QStringLiteral(
                   "Attenzione: è stato possibile mostrare solo le prime 4 formule derivate più frequenti."));
-    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     EXPECT_EQ(w->MSFlexGrid1->textMatrix(4, 2), QStringLiteral("13"));
     EXPECT_TRUE(ticked(w, 4));
     EXPECT_FALSE(ticked(w, 5));
@@ -407,16 +407,16 @@ TEST_F(Frmfder2Test, ResetAsksAndEmptiesTheListButLeavesAbilita) {
     formula(w, 5, 4, 5);
     w->Check2->click();
     {
-        DialogResponder r{Answer::ofButton(forms::vbCancel)};
+        DialogResponder r{Answer::ofButton(dialogs::vbCancel)};
         w->reset_Click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, kResetFormulas);
-        EXPECT_EQ(r.last().icon, forms::vbQuestion);
+        EXPECT_EQ(r.last().icon, dialogs::vbQuestion);
     }
     EXPECT_TRUE(ticked(w, 5));
     EXPECT_EQ(m.fder(5, 2), Variant(5));
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->reset_Click();
     }
     EXPECT_FALSE(ticked(w, 5));

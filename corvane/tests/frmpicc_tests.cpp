@@ -29,8 +29,8 @@ using corvane::Module1;
 using corvane::Variant;
 using corvane::testing::FilterWindowsFixture;
 using corvane::testing::kFilterForecast;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 const QString kResetAll =
     QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?");
@@ -160,7 +160,7 @@ TEST_F(FrmpiccTest, APercentageThatIsNoNumberKeepsTheWindowClosed) {
     main_->percBox(4, 2)->setText(QString());
     Module1& m = model();
     const Variant before = m.picc(4, 2);
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     main_->cmdpicc->click();
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(
@@ -212,7 +212,7 @@ TEST_F(FrmpiccTest, BoxesStoreNumbersOfTheirRangeAndSelectTheirMode) {
     for (const Refused& c : refused) {
         c.box->setFocus();
         QApplication::processEvents();
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         c.box->setText(QString::fromUtf8(c.text));
         ASSERT_EQ(r.shown().size(), 1u) << c.text;
         EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
@@ -224,7 +224,7 @@ TEST_F(FrmpiccTest, BoxesStoreNumbersOfTheirRangeAndSelectTheirMode) {
     type(w->Text1[4], "-");
     EXPECT_EQ(m.prange(5, 1), 0.0f);
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Text2[4]->setFocus();
         QApplication::processEvents();
         QApplication::processEvents();
@@ -278,7 +278,7 @@ TEST_F(FrmpiccTest, FillingKeepsTheModeAndAnNAboveTheIntegralFallsBack) {
     // value the window remembered (0, from range 1's lower bound or from no box at all).
     m.picc_n = 50000;
     chooseForecast(); // 41472 columns
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     w = openPicc();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(r.shown().size(), 1u);
@@ -299,11 +299,11 @@ TEST_F(FrmpiccTest, ResetAsksAndLeavesThePercentagesSwitchOn) {
     type(w->Text3, "3");
     w->Check2->click();
     {
-        DialogResponder r{Answer::ofButton(forms::vbCancel)};
+        DialogResponder r{Answer::ofButton(dialogs::vbCancel)};
         w->reset_Click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, kResetAll);
-        EXPECT_EQ(r.last().icon, forms::vbQuestion);
+        EXPECT_EQ(r.last().icon, dialogs::vbQuestion);
     }
     EXPECT_EQ(m.prange(1, 1), 12.0f);
     EXPECT_EQ(m.prange(3, 3), 1.0f);
@@ -311,7 +311,7 @@ TEST_F(FrmpiccTest, ResetAsksAndLeavesThePercentagesSwitchOn) {
     EXPECT_TRUE(w->Option2->isChecked());
     EXPECT_TRUE(w->Check2->isChecked());
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->reset_Click();
     }
     for (std::size_t r = 1; r <= 5; ++r) {
@@ -428,7 +428,7 @@ TEST_F(FrmpiccTest, FirstNKeepTheHighestSumsAndSayWhenTheyCannotBeFilled) {
     w = openPicc();
     type(w->Text3, "9999");
     w->close();
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     const std::set<Long> all = elaborate();
     EXPECT_EQ(all.size(), firstOfSum.size());
     ASSERT_EQ(r.shown().size(), 1u);

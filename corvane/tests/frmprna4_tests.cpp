@@ -12,8 +12,8 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "dbgrid/querymodel.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/twips.h"
 #include "output_windows.h"
 #include "outputs/ui/frmprna4.h"
@@ -39,8 +39,8 @@
 namespace {
 
 using corvane::frmprna4;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 const QString kRangeError =
     QStringLiteral("C'è stato un errore nell'impostazione dell'intervallo di stampa delle "
@@ -211,12 +211,12 @@ TEST_F(A4WindowTest, ARefusedRangeOrJumpShowsItsMessageAndTheLastAcceptedValues)
         SCOPED_TRACE(std::string(da) + " / " + a);
         w->Text1->setText(QString::fromLatin1(da));
         w->Text2->setText(QString::fromLatin1(a));
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         EXPECT_FALSE(w->Command1_Click());
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, kRangeError);
         EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         EXPECT_EQ(w->Text1->text(), QStringLiteral("2"));
         EXPECT_EQ(w->Text2->text(), QStringLiteral("80"));
         EXPECT_EQ(previews().size(), printed);
@@ -239,7 +239,7 @@ TEST_F(A4WindowTest, ARefusedRangeOrJumpShowsItsMessageAndTheLastAcceptedValues)
     for (const auto& [typed, message] : jumps) {
         SCOPED_TRACE(typed);
         w->Text3->setText(QString::fromLatin1(typed));
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command6->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QString::fromUtf8(message));
@@ -273,7 +273,7 @@ TEST_F(A4WindowTest, ARefusedRangeOrJumpShowsItsMessageAndTheLastAcceptedValues)
     EXPECT_EQ(bar->value(), 0);
     w->Text3->setText(QStringLiteral("x"));
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command6->click();
     }
     EXPECT_EQ(w->Text3->text(), QStringLiteral("40"));
@@ -343,7 +343,7 @@ TEST_F(A4WindowTest, ALongListingPrintsIntoAPdfFileWithItsPagesAndCells) {
     {
         DialogResponder r{Answer::ofFile(pdf)};
         ASSERT_TRUE(w->Command1_Click());
-        EXPECT_EQ(r.last().kind, forms::DialogKind::Printer);
+        EXPECT_EQ(r.last().kind, dialogs::DialogKind::Printer);
     }
     EXPECT_TRUE(previews().empty());
     // The contest, three blank lines, the listing's four heading lines, 250 lines of four

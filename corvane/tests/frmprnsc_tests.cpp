@@ -12,8 +12,8 @@
 #include "core/ui/frmSplash.h"
 #include "core/ui/frmopt.h"
 #include "db/database.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/twips.h"
 #include "output_windows.h"
 #include "outputs/ui/frmprnsc.h"
@@ -44,8 +44,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using corvane::frmprnsc;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 using print::Call;
 
 const QString kRangeError =
@@ -166,7 +166,7 @@ TEST_F(SlipWindowTest, OpensFromTheSlipGateOnTheWholeResultAndGivesTheMainWindow
     // The Part's own case: the first column of a slip begins 1, X, 2.
     {
         print::Recorder rec;
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command1->click();
         ASSERT_EQ(rec.jobs().size(), 1u);
         const std::vector<QPoint> at = marks(rec.jobs()[0].pages[0]);
@@ -193,7 +193,7 @@ TEST_F(SlipWindowTest, OpensFromTheSlipGateOnTheWholeResultAndGivesTheMainWindow
 TEST_F(SlipWindowTest, SingleSlipPressesPrintTheNextSlipAndRepeatPrintsTheLastAgain) {
     frmprnsc* w = open(9);
     print::Recorder rec;
-    DialogResponder r([](const forms::ShownDialog&) { return Answer::ofButton(forms::vbOK); });
+    DialogResponder r([](const dialogs::ShownDialog&) { return Answer::ofButton(dialogs::vbOK); });
 
     const std::pair<const char*, const char*> presses[] = {
         {" 1- 4", "S&uccessiva"}, {" 5- 8", "S&uccessiva"}, {" 9- 9", "&Stampa"}, {" 1- 4", "S&uccessiva"}};
@@ -211,7 +211,7 @@ TEST_F(SlipWindowTest, SingleSlipPressesPrintTheNextSlipAndRepeatPrintsTheLastAg
     EXPECT_EQ(marks(rec.jobs()[2].pages[0]).size(), 13u);
     // Every command asked for the printer once.
     EXPECT_EQ(r.shown().size(), 4u);
-    EXPECT_EQ(r.last().kind, forms::DialogKind::Printer);
+    EXPECT_EQ(r.last().kind, dialogs::DialogKind::Printer);
 
     // "&Ripeti" prints the last slip again and leaves the sequence where it was.
     w->Command6->click();
@@ -287,7 +287,7 @@ TEST_F(SlipWindowTest, AllSlipsGoToThePdfAsPagesWithTheMarksWhereTheSettingsSay)
 
     // Without contest printing neither the number nor the date is printed.
     corvane::model().sch_conc = 0;
-    DialogResponder again{Answer::ofButton(forms::vbOK)};
+    DialogResponder again{Answer::ofButton(dialogs::vbOK)};
     w->Text1->setText(QStringLiteral("9"));
     w->Command1->click();
     ASSERT_EQ(rec.jobs().size(), 4u);
@@ -306,12 +306,12 @@ TEST_F(SlipWindowTest, ARefusedRangeIsReportedAndTheOldRangeComesBack) {
         SCOPED_TRACE(std::string(c.da) + " / " + c.a);
         w->Text1->setText(QString::fromUtf8(c.da));
         w->Text2->setText(QString::fromUtf8(c.a));
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command1->click();
         ASSERT_EQ(r.shown().size(), 1u) << "no printer dialog after the warning";
         EXPECT_EQ(r.last().text, kRangeError);
         EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         EXPECT_EQ(w->Text1->text(), QStringLiteral(" 1"));
         EXPECT_EQ(w->Text2->text(), QStringLiteral(" 9"));
     }
@@ -321,12 +321,12 @@ TEST_F(SlipWindowTest, ARefusedRangeIsReportedAndTheOldRangeComesBack) {
     w->Text1->setText(QStringLiteral("3"));
     w->Text2->setText(QStringLiteral("3"));
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command1->click();
     }
     EXPECT_EQ(rangeTexts(rec).back(), QStringLiteral(" 3- 3"));
     w->Text1->setText(QStringLiteral("4"));
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     w->Command1->click();
     EXPECT_EQ(w->Text1->text(), QStringLiteral(" 3"));
     EXPECT_EQ(w->Text2->text(), QStringLiteral(" 3"));
@@ -358,7 +358,7 @@ TEST_F(SlipWindowTest, DefaultMarkerIsKeptInRow12AndTheDisplayedOneIsPrinted) {
     EXPECT_FALSE(w->Check1->isChecked());
 
     print::Recorder rec;
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     w->Command1->click();
     ASSERT_EQ(rec.jobs().size(), 1u);
     for (const Call& c : rec.jobs()[0].pages[0])
@@ -377,7 +377,7 @@ TEST_F(SlipWindowTest, DefaultMarkerIsKeptInRow12AndTheDisplayedOneIsPrinted) {
 TEST_F(SlipWindowTest, AllSlipsOfALargeResultCanBeStoppedOrClosed) {
     frmprnsc* w = open(400);
     print::Recorder rec;
-    DialogResponder r([](const forms::ShownDialog&) { return Answer::ofButton(forms::vbOK); });
+    DialogResponder r([](const dialogs::ShownDialog&) { return Answer::ofButton(dialogs::vbOK); });
     w->Option4->click();
 
     // The press arrives while the slips print: the run stops after the slip in progress.
@@ -408,7 +408,7 @@ TEST_F(SlipWindowTest, APrinterThatFailsIsReportedOnceAndStopsTheRun) {
     frmprnsc* w = open(12);
     w->Option4->click();
     DialogResponder r{Answer::ofFile(QStringLiteral("/nonexistent-folder/x/schedine.pdf")),
-                      Answer::ofButton(forms::vbOK)};
+                      Answer::ofButton(dialogs::vbOK)};
     w->Command1->click();
     ASSERT_EQ(r.shown().size(), 2u);
     EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("Impossibile stampare la schedina: ")))

@@ -19,8 +19,8 @@
 namespace {
 
 using corvane::frmsp;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 class FrmspTest : public corvane::testing::OutputWindowsTest {
   protected:
@@ -91,7 +91,7 @@ TEST_F(FrmspTest, AProgressWindowLoadedAgainShowsAnEmptyBar) {
 TEST_F(FrmspTest, AFailedRebuildIsReportedAndGivesTheMainWindowBack) {
     develop();
     std::filesystem::remove(folder_ / "stampa.bak");
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     main_->cmdfind->click();
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_TRUE(r.last().text.contains(QStringLiteral("stampa.mdb"))) << r.last().text.toStdString();
@@ -202,7 +202,7 @@ TEST_F(FrmspTest, AColumnTakenFromTheArchiveIsMarkedAndKeptBetweenOpenings) {
 
 TEST_F(FrmspTest, AfterNuovoTheEmptiedWinningColumnCarriesNoArchiveMark) {
     develop();
-    DialogResponder ok{Answer::ofButton(forms::vbOK)};
+    DialogResponder ok{Answer::ofButton(dialogs::vbOK)};
     frmsp* w = openChecking();
     w->Command3->click();
     w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(0, 0));
@@ -238,12 +238,12 @@ TEST_F(FrmspTest, SaveWritesACompleteColumnOnceAndRefreshesTheList) {
 
     type(w, result_[5].substr(0, 12) + " ");
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command5->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text,
                   QStringLiteral("La colonna vincente deve avere tutti i 13 segni (1, X, 2 oppure -)."));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         EXPECT_TRUE(w->Frame1->isVisible());
     }
     type(w, result_[5]);
@@ -261,7 +261,7 @@ TEST_F(FrmspTest, SaveWritesACompleteColumnOnceAndRefreshesTheList) {
     }
     // The same season and contest again.
     w->Command4->click();
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     w->Command5->click();
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.last().text,

@@ -18,8 +18,8 @@
 namespace {
 
 using corvane::frmstat;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 class FrmstatTest : public corvane::testing::OutputWindowsTest {
   protected:
@@ -91,12 +91,12 @@ TEST_F(FrmstatTest, NothingTickedIsRefused) {
     DialogResponder none;
     frmstat* w = openStatistics();
     w->chkrend->setChecked(false);
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     w->Command1->click();
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.last().text, QStringLiteral("Spuntare almeno una voce nel riquadro 'Opzioni di calcolo'."));
     EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
 }
 
 TEST_F(FrmstatTest, PresencesAndFormulasOfTheDevelopedColumns) {
@@ -213,7 +213,7 @@ TEST_F(FrmstatTest, SeasonBoxesTakeOnlyDigits) {
         w->Text3->end(false);
         w->Text3->backspace();
         w->Text3->backspace();
-        DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
         QTest::keyClicks(w->Text3, QString::fromLatin1(keys));
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));

@@ -11,7 +11,7 @@
 #include "core/ui/Module1_ui.h"
 #include "core/ui/frmSplash.h"
 #include "db/database.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/twips.h"
 #include "outputs/tests/outputs_test_util.h"
 #include "program_folder.h"
@@ -36,7 +36,7 @@ class OutputWindowsTest : public ::testing::Test {
     void SetUp() override {
         forms::setDpiOverride(96);
         folder_ = freshRun("outputs");
-        forms::DialogResponder none;
+        dialogs::DialogResponder none;
         ASSERT_TRUE(Main(QString::fromStdString(folder_.string())));
         main_ = windows().frmbase;
         windows().splash->unload();

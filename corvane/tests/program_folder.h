@@ -2,7 +2,8 @@
 // Window tests run the program on a temporary copy of the built program folder, one per test.
 
 #include "core/Module1.h"
-#include "forms/testapp.h"
+#include "testing/program.h"
+#include "testing/testapp.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -15,10 +16,10 @@ namespace corvane::testing {
 // The start of every window test: the application, Italian regional settings (what the tests
 // type and expect is written for them), a model as before start-up and a fresh program folder.
 inline std::filesystem::path freshRun(const std::string& tag) {
-    return forms::testing::startProgramRun(CORVANE_PROGRAM_DIR, "corvane", tag,
-                                           [] { corvane::resetModelForTests(); },
-                                           // The work databases start as fresh copies of their templates.
-                                           {{"sist.bak", "sist.mdb"}, {"stampa.bak", "stampa.mdb"}});
+    return program::testing::startProgramRun(CORVANE_PROGRAM_DIR, "corvane", tag,
+                                             [] { corvane::resetModelForTests(); },
+                                             // The work databases start as fresh copies of their templates.
+                                             {{"sist.bak", "sist.mdb"}, {"stampa.bak", "stampa.mdb"}});
 }
 
 // With TARVEL_SCREENSHOT_DIR set, saves the window there as `name`.png.

@@ -28,8 +28,8 @@ using corvane::Long;
 using corvane::model;
 using corvane::Module1;
 using corvane::Variant;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 const QString kBadData = QStringLiteral("C'è un errore nei dati immessi.");
 const QColor kCyan(0, 255, 255);
@@ -178,7 +178,7 @@ TEST_F(RunWindowsTest, ClosingTheSequencesKeepsOnlySequencesWithSignsAndCounts) 
     EXPECT_TRUE(w->Check1->isChecked());
     w->Command3->click();
     {
-        DialogResponder r{Answer::ofButton(forms::vbCancel)};
+        DialogResponder r{Answer::ofButton(dialogs::vbCancel)};
         w->Command1->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Attenzione: questa operazione cancellerà tutte le sequele e "
@@ -189,7 +189,7 @@ TEST_F(RunWindowsTest, ClosingTheSequencesKeepsOnlySequencesWithSignsAndCounts) 
     EXPECT_TRUE(w->points()->isVisible());
     EXPECT_EQ(m.seq_on, 1);
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command1->click();
     }
     EXPECT_TRUE(w->Grid1->textMatrix(1, 6).isEmpty());
@@ -240,18 +240,18 @@ TEST_F(RunWindowsTest, TheSequenceHistoryCountsTheCurrentColumnsSequence) {
     // An empty column: refused once the archive gives a column, by the frame's message before.
     w->Grid1->setCurrent(1, 12);
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command5->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("La colonna prescelta non contiene nessuna sequela."));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
     }
     EXPECT_FALSE(chart->isVisible());
     EXPECT_FALSE(forms::busyPointer());
     m.stag_in = 2002;
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command5->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("Calcolo impossibile.")));
@@ -298,7 +298,7 @@ TEST_F(RunWindowsTest, BandBoxesStoreAsTheyChangeCappedAtThirteen) {
 
     // "C&ancella" brings the bands back, with the spinners' minimums.
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command1->click();
         EXPECT_EQ(
             r.last().text,
@@ -388,12 +388,12 @@ TEST_F(RunWindowsTest, ConsecutivenessClosesOnlyWithBandsInOrder) {
     w->Check12->click();
     typeOver(w->bandBox(2, 1), "7");
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         EXPECT_FALSE(w->close());
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, kBadData);
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     }
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(main_->isEnabled());
@@ -538,7 +538,7 @@ TEST_F(RunWindowsTest, InterruptionBoxesAreCappedAndTheirSpinnersKeepTheRangesIn
     corvane::testing::save_screenshot(w, "frmint");
 
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command2->click();
     }
     EXPECT_EQ(w->text4[0]->text() + w->text8[2]->text() + w->text6->text() + w->text9->text(),
@@ -599,13 +599,13 @@ TEST_F(RunWindowsTest, TheInterruptionsWindowRefusesToCloseWithRangesOutOfOrder)
         auto* w = open<corvane::frmint>(main_->cmdint, "frmint");
         ASSERT_NE(w, nullptr);
         c.set(w);
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         EXPECT_EQ(w->close(), c.closes) << c.what;
         if (!c.closes) {
             ASSERT_EQ(r.shown().size(), 1u) << c.what;
             EXPECT_EQ(r.last().text, kBadData);
             EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-            EXPECT_EQ(r.last().icon, forms::vbExclamation);
+            EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
             EXPECT_TRUE(w->isVisible());
             EXPECT_FALSE(main_->isEnabled()) << c.what;
         } else {
@@ -616,7 +616,7 @@ TEST_F(RunWindowsTest, TheInterruptionsWindowRefusesToCloseWithRangesOutOfOrder)
         }
         // Back to the defaults, and closed.
         {
-            DialogResponder ok{Answer::ofButton(forms::vbOK)};
+            DialogResponder ok{Answer::ofButton(dialogs::vbOK)};
             w->Command2->click();
         }
         EXPECT_TRUE(w->close());
@@ -686,7 +686,7 @@ TEST_F(RunWindowsTest, InterruptionHistoriesUseTheFixedBandsAndTheUsersOwn) {
 
     archive({{"2000-2001", "11X22-111XXX2"}});
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w->Command6->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("Calcolo impossibile.")));

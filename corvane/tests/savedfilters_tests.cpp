@@ -19,8 +19,8 @@ namespace {
 using corvane::Long;
 using corvane::model;
 using corvane::Module1;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 class SavedFiltersTest : public corvane::testing::FilterWindowsFixture {
   protected:

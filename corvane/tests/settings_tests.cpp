@@ -4,10 +4,10 @@
 #include "core/Module1.h"
 #include "core/settings/Settings.h"
 #include "db/database.h"
-#include "db/testing.h"
+#include "testing/db.h"
+#include "testing/vb.h"
 #include "vb/number.h"
 #include "vb/strings.h"
-#include "vb/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +174,7 @@ TEST_F(SettingsTest, RowsAreFoundByIdNotByPosition) {
     EXPECT_EQ(m.stag_in, 2001);
     EXPECT_EQ(m.int_file, " ");
 
-    db::SettingsRows::write(at("ttc.ini"), db::connectString("k"), {{1, "950"}});
+    program::SettingsRows::write(at("ttc.ini"), db::connectString("k"), {{1, "950"}});
     corvane::read_settings(m, app(), "k");
     EXPECT_EQ(m.prezzo, 950);
 }

@@ -16,12 +16,13 @@
 #include "core/ui/frmpromo.h"
 #include "db/database.h"
 #include "db/recordset.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
-#include "forms/testapp.h"
 #include "forms/twips.h"
 #include "program_folder.h"
-#include "sidewin/testing.h"
+#include "testing/program.h"
+#include "testing/sidewin.h"
+#include "testing/testapp.h"
 #include "vb/number.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ class SideWindowsTest : public ::testing::Test {
         refreshed_.clear();
         folder_ = corvane::testing::freshRun("side");
         sidewin::testing::addTeamsArchives(folder_);
-        main_ = forms::testing::startPastTheSplash(&corvane::Main, &corvane::windows, folder_);
+        main_ = program::testing::startPastTheSplash(&corvane::Main, &corvane::windows, folder_);
         ASSERT_NE(main_, nullptr);
         openers_ = corvane::connect_side_windows(
             *main_, [this](const QString& path) { refreshed_.push_back(path.toStdString()); });
@@ -95,7 +96,7 @@ class SideWindowsTest : public ::testing::Test {
 // Settings window.
 
 TEST_F(SideWindowsTest, SettingsOpenOnTheSlipTabFilledFromTheModel) {
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     corvane::frmopt* opt = openSettings();
     EXPECT_TRUE(opt->isVisible());
     EXPECT_EQ(opt->windowTitle(), QStringLiteral("Opzioni"));
@@ -153,7 +154,7 @@ TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
     auto* season = child<forms::TextBox>(opt, "Text2");
     auto* euro = child<QLabel>(opt, "Label15");
     {
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
         price->setText(QStringLiteral("1000"));
         EXPECT_EQ(euro->text(), QStringLiteral("0,5164568"));
         factor->setText(QStringLiteral("0")); // no quotient: the label stays empty
@@ -171,7 +172,7 @@ TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
     // "1E39" is beyond what the factor's single precision holds.
     for (const char* refused : {"x", "1936.27", "2.5", "1E39"}) {
         SCOPED_TRACE(refused);
-        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
         factor->setText(QString::fromUtf8(refused));
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
@@ -182,7 +183,7 @@ TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
     emit season->gotFocus();
     for (const char* refused : {"", "-1", "abc", "4E4"}) { // 40000 is beyond what row 4 holds
         SCOPED_TRACE(refused);
-        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
         season->setText(QString::fromUtf8(refused));
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
@@ -190,7 +191,7 @@ TEST_F(SideWindowsTest, PriceSeasonAndEuroLabel) {
     }
     for (const char* refused : {"-5", "3E9"}) { // 3E9 is beyond what row 1 holds
         SCOPED_TRACE(refused);
-        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
         price->setText(QString::fromUtf8(refused));
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
@@ -232,7 +233,7 @@ TEST_F(SideWindowsTest, OkWritesExactlyTheRowsItOwns) {
         const Rows before = rows();
         ASSERT_EQ(before.size(), 14u);
         corvane::frmopt* opt = openSettings();
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
 
         auto* list = child<QListWidget>(opt, "File1");
         const QList<QListWidgetItem*> found =
@@ -306,7 +307,7 @@ TEST_F(SideWindowsTest, OkWritesAllItsRowsOrNone) {
         corvane::frmopt* opt = openSettings();
         child<QLineEdit>(opt, "Text1")->setText(QStringLiteral("950"));
         child<QLineEdit>(opt, "Text3")->setText(QStringLiteral("2000"));
-        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
         child<QPushButton>(opt, "Command2")->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("Impossibile salvare le impostazioni")))
@@ -348,12 +349,12 @@ TEST_F(SideWindowsTest, OkRefusesABadArchiveOrAHeaderWithALineBreak) {
         child<QLineEdit>(opt, "Text1")->setText(QStringLiteral("950"));
         child<QLineEdit>(opt, "Text7")->setText(QString::fromUtf8(c.header));
         ASSERT_EQ(child<QLineEdit>(opt, "Text7")->text(), QString::fromUtf8(c.header));
-        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
         child<QPushButton>(opt, "Command2")->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_TRUE(r.last().text.startsWith(QString::fromUtf8(c.message))) << r.last().text.toStdString();
         EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(corvane::model().prezzo, 800);
         EXPECT_EQ(corvane::model().arc_sqd.toString(), c.archive);
@@ -372,7 +373,7 @@ TEST_F(SideWindowsTest, OkByItsAccessKeyStoresTheWholePositionBelow) {
     auto* x = child<forms::TextBox>(opt, "Text3");
     x->setFocus(Qt::TabFocusReason);
     x->setText(QStringLiteral("12,7"));
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     QSignalSpy clicks(child<QPushButton>(opt, "Command2"), &QPushButton::clicked);
     QTest::keyClick(opt, Qt::Key_O, Qt::AltModifier);
     ASSERT_TRUE(clicks.wait(2000));
@@ -384,7 +385,7 @@ TEST_F(SideWindowsTest, OkByItsAccessKeyStoresTheWholePositionBelow) {
 TEST_F(SideWindowsTest, DefaultThenCancelStoresNothing) {
     const Rows before = rows();
     corvane::frmopt* opt = openSettings();
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     child<QLineEdit>(opt, "Text3")->setText(QStringLiteral("100"));
     child<QCheckBox>(opt, "Check1")->setChecked(false);
     child<QPushButton>(opt, "Command4")->click();
@@ -409,7 +410,7 @@ TEST_F(SideWindowsTest, ByDefaultClosingRebindsTheMainWindowsTeams) {
         EXPECT_TRUE(corvane::Frmbase::hasOpener(QString::fromUtf8(key))) << key;
     corvane::connect_side_windows(*main_);
     corvane::frmopt* opt = openSettings();
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     auto* list = child<QListWidget>(opt, "File1");
     list->setCurrentItem(list->findItems(QStringLiteral("Squadre2001.mdb"), Qt::MatchExactly).front());
     child<QPushButton>(opt, "Command1")->click();
@@ -442,7 +443,7 @@ TEST_F(SideWindowsTest, ClosingEnablesTheMainWindowOnlyWhenItDisabledIt) {
 // Help window.
 
 TEST_F(SideWindowsTest, HelpIndexAndPages) {
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     openers_.frmhelp();
     corvane::frmhelp* help = corvane::help_window();
     ASSERT_NE(help, nullptr);
@@ -585,7 +586,7 @@ TEST_F(SideWindowsTest, InformationWindowKeepsTheMainWindowDisabled) {
 // Progress window.
 
 TEST_F(SideWindowsTest, ProgressWindowRebuildsTheColumnListAndGivesBackTheMainWindow) {
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     corvane::Module1& m = corvane::model();
     m.stampa_ok = 0;
     corvane::frmbar bar(main_);

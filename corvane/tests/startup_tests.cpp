@@ -9,11 +9,11 @@
 #include "core/ui/Main.h"
 #include "core/ui/frmSplash.h"
 #include "db/database.h"
-#include "forms/dialogs.h"
-#include "forms/testapp.h"
+#include "dialogs/dialogs.h"
 #include "program_folder.h"
+#include "testing/testapp.h"
+#include "testing/vb.h"
 #include "vb/number.h"
-#include "vb/testing.h"
 #include "vb/textfile.h"
 
 #include <QApplication>
@@ -51,7 +51,7 @@ class StartupTest : public ::testing::Test {
 };
 
 TEST_F(StartupTest, SplashThenMainWindow) {
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     ASSERT_TRUE(corvane::Main(folder()));
 
     const corvane::Module1& m = corvane::model();
@@ -87,7 +87,7 @@ TEST_F(StartupTest, ShippedSettingsLoadUnderAnyRegionalSettings) {
         TearDown();
         SetUp();
         vb::setRegional(r);
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
         ASSERT_TRUE(corvane::Main(folder()));
         EXPECT_FLOAT_EQ(corvane::model().fatt_euro, 1936.27f);
         EXPECT_TRUE(noDialogs.shown().empty());
@@ -95,7 +95,7 @@ TEST_F(StartupTest, ShippedSettingsLoadUnderAnyRegionalSettings) {
 }
 
 TEST_F(StartupTest, EveryBuiltWindowIsConnectedToItsCommand) {
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     corvane::Frmbase::clearOpeners(); // only what this start-up registers counts
     ASSERT_TRUE(corvane::Main(folder()));
     for (const char* key : {"cmdnew", "cmdopen", "cmdsave", "cmdmkcol", "frmelab", "frmauto", "frmopt",
@@ -106,7 +106,7 @@ TEST_F(StartupTest, EveryBuiltWindowIsConnectedToItsCommand) {
 }
 
 TEST_F(StartupTest, ClickOnThePictureClosesTheSplashOnce) {
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     ASSERT_TRUE(corvane::Main(folder()));
     QPointer<corvane::frmSplash> splash = corvane::windows().splash;
     auto* logo = splash->findChild<QWidget*>(QStringLiteral("imgLogo"));
@@ -136,7 +136,7 @@ TEST_F(StartupTest, TheNextStartRemovesWhatKilledCommandsLeft) {
     const std::string running = fs::path(vb::tempPathBeside(app + "stama4.mdb")).filename().string();
     std::ofstream(folder_ / running) << "in corso";
 
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     ASSERT_TRUE(corvane::Main(folder()));
     EXPECT_EQ(vb::testing::tempNames(folder_), std::set<std::string>{running});
 }
@@ -144,10 +144,10 @@ TEST_F(StartupTest, TheNextStartRemovesWhatKilledCommandsLeft) {
 // A row 2 naming no teams archive of the program folder: the shipped one, with a notice.
 TEST_F(StartupTest, TeamsArchiveOutsideTheFolderGivesTheShippedOne) {
     settings(folder_).execute("UPDATE tab_ini SET param = '../x/Squadre.mdb' WHERE ID_param = 2");
-    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+    dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
     ASSERT_TRUE(corvane::Main(folder()));
     ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     EXPECT_EQ(r.last().text, QStringLiteral("L'archivio squadre \"../x/Squadre.mdb\" indicato nel file delle "
                                             "impostazioni \"ttc.ini\" non è utilizzabile: viene usato "
                                             "l'archivio \"Squadre.mdb\" fornito con il programma."));
@@ -203,10 +203,10 @@ TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {
         TearDown();
         SetUp();
         c.spoil(folder_);
-        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
         EXPECT_FALSE(corvane::Main(folder()));
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_EQ(r.last().icon, forms::vbCritical);
+        EXPECT_EQ(r.last().icon, dialogs::vbCritical);
         EXPECT_TRUE(r.last().text.contains(QStringLiteral("ttc.ini"))) << r.last().text.toStdString();
         EXPECT_TRUE(r.last().text.contains(QString::fromUtf8(c.names))) << r.last().text.toStdString();
         EXPECT_EQ(corvane::windows().frmbase, nullptr);

@@ -11,10 +11,11 @@
 #include "core/ui/SystemCommands.h"
 #include "core/ui/frmSplash.h"
 #include "db/database.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/events.h"
-#include "forms/testapp.h"
 #include "program_folder.h"
+#include "testing/program.h"
+#include "testing/testapp.h"
 #include "vb/number.h"
 
 #include <QAction>
@@ -44,8 +45,8 @@ QT_END_NAMESPACE
 
 namespace fs = std::filesystem;
 using corvane::Frmbase;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 namespace {
 
@@ -178,17 +179,17 @@ TEST_F(SystemCommandsTest, NewAsksAndOnlyOkResetsTheWindow) {
     develop();
     const QStringList developed = windowState();
     {
-        DialogResponder r{Answer::ofButton(forms::vbCancel)};
+        DialogResponder r{Answer::ofButton(dialogs::vbCancel)};
         button("cmdnew")->click();
         ASSERT_EQ(r.shown().size(), 1u);
-        forms::testing::expectNewSystemQuestion(r.last());
+        program::testing::expectNewSystemQuestion(r.last());
     }
     EXPECT_EQ(windowState(), developed);
     EXPECT_FALSE(md().annulla.toBool());
     EXPECT_EQ(md().n_fin(0), 2);
 
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         f().mnufilenuovo->trigger();
         EXPECT_EQ(r.shown().size(), 1u);
     }
@@ -227,13 +228,13 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
         DialogResponder r{Answer::ofFile(at("giornata"))};
         button("cmdsave")->click();
         ASSERT_EQ(r.shown().size(), 1u);
-        const forms::ShownDialog& d = r.last();
-        EXPECT_EQ(d.kind, forms::DialogKind::SaveFile);
+        const dialogs::ShownDialog& d = r.last();
+        EXPECT_EQ(d.kind, dialogs::DialogKind::SaveFile);
         EXPECT_EQ(d.fileName, at("nuovo.cv2"));
         EXPECT_EQ(d.filter, QStringLiteral("File *.cv2|*.cv2"));
         EXPECT_EQ(d.filterIndex, 1);
-        EXPECT_EQ(d.flags,
-                  forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist);
+        EXPECT_EQ(d.flags, dialogs::cdlOFNOverwritePrompt | dialogs::cdlOFNHideReadOnly |
+                               dialogs::cdlOFNPathMustExist);
         EXPECT_EQ(d.defaultExt, QStringLiteral(".cv2"));
     }
     ASSERT_TRUE(fs::exists(folder_ / "giornata.cv2"));
@@ -241,7 +242,7 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
     EXPECT_EQ(md().nome_sist.toString(), "giornata.cv2");
 
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         button("cmdnew")->click();
     }
     // A sign chosen after New changes the system, so Open asks first; No keeps it.
@@ -249,22 +250,22 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
     ASSERT_EQ(md().sist_cmp(), -1);
     const QStringList fresh = windowState();
     {
-        DialogResponder r{Answer::ofFile(at("giornata.cv2")), Answer::ofButton(forms::vbNo)};
+        DialogResponder r{Answer::ofFile(at("giornata.cv2")), Answer::ofButton(dialogs::vbNo)};
         button("cmdopen")->click();
         ASSERT_EQ(r.shown().size(), 2u);
-        const forms::ShownDialog& d = r.shown()[0];
-        EXPECT_EQ(d.kind, forms::DialogKind::OpenFile);
+        const dialogs::ShownDialog& d = r.shown()[0];
+        EXPECT_EQ(d.kind, dialogs::DialogKind::OpenFile);
         EXPECT_EQ(d.filter, QStringLiteral("File *.cv2|*.cv2"));
         EXPECT_EQ(d.filterIndex, 1);
         EXPECT_EQ(d.flags, 6148);
         EXPECT_EQ(d.initDir, QString::fromStdString(md().app_path.toString()));
-        forms::testing::expectReplaceSystemQuestion(r.last());
+        program::testing::expectReplaceSystemQuestion(r.last());
     }
     EXPECT_EQ(windowState(), fresh);
     EXPECT_TRUE(md().annulla.toBool());
 
     {
-        DialogResponder r{Answer::ofFile(at("giornata.cv2")), Answer::ofButton(forms::vbYes)};
+        DialogResponder r{Answer::ofFile(at("giornata.cv2")), Answer::ofButton(dialogs::vbYes)};
         f().mnufileopen->trigger();
         EXPECT_EQ(r.shown().size(), 2u);
     }
@@ -321,7 +322,7 @@ TEST_F(SystemCommandsTest, AFileThatIsNotOpenedLeavesWindowAndModelAsTheyWere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DialogResponder r{c.file};
-        if (c.message) r.then(Answer::ofButton(forms::vbOK));
+        if (c.message) r.then(Answer::ofButton(dialogs::vbOK));
         button("cmdopen")->click();
         EXPECT_EQ(r.pending(), 0u);
         ASSERT_EQ(r.shown().size(), c.message ? 2u : 1u);
@@ -329,7 +330,7 @@ TEST_F(SystemCommandsTest, AFileThatIsNotOpenedLeavesWindowAndModelAsTheyWere) {
             EXPECT_TRUE(r.last().text.contains(QStringLiteral("\"cattivo.cv2\"")))
                 << r.last().text.toStdString();
             EXPECT_EQ(r.last().title, QStringLiteral("Errore"));
-            EXPECT_EQ(r.last().icon, forms::vbExclamation);
+            EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         }
         EXPECT_EQ(windowState(), before);
         EXPECT_EQ(md().nome_sist.toString(), "buono.cv2");
@@ -350,10 +351,10 @@ TEST_F(SystemCommandsTest, AChangeAfterTheDevelopmentIsRefusedBySaveAndColumnFil
     };
     const Case cases[] = {
         {"cmdsave",
-         {Answer::ofFile(at("cambiato.cv2")), Answer::ofButton(forms::vbOK)},
+         {Answer::ofFile(at("cambiato.cv2")), Answer::ofButton(dialogs::vbOK)},
          "Il sistema è stato cambiato. Prima di salvarlo è necessaria una nuova elaborazione."},
         {"cmdmkcol",
-         {Answer::ofButton(forms::vbOK)},
+         {Answer::ofButton(dialogs::vbOK)},
          "Il sistema è stato cambiato. Prima di generare il file .COL è necessaria una nuova elaborazione."},
     };
     const auto files = [this] {
@@ -375,7 +376,7 @@ TEST_F(SystemCommandsTest, AChangeAfterTheDevelopmentIsRefusedBySaveAndColumnFil
         ASSERT_FALSE(r.shown().empty());
         EXPECT_EQ(r.last().text, QString::fromUtf8(c.message));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         EXPECT_EQ(files(), names);
         EXPECT_EQ(windowState(), before);
         EXPECT_EQ(md().nome_sist.toString(), "nuovo.cv2");
@@ -388,13 +389,13 @@ TEST_F(SystemCommandsTest, TheColumnFileListsTheColumnsOfTheResult) {
         DialogResponder r{Answer::ofFile(at("giornata.col"))};
         f().mnutoolsmkcol->trigger();
         ASSERT_EQ(r.shown().size(), 1u);
-        const forms::ShownDialog& d = r.last();
-        EXPECT_EQ(d.kind, forms::DialogKind::SaveFile);
+        const dialogs::ShownDialog& d = r.last();
+        EXPECT_EQ(d.kind, dialogs::DialogKind::SaveFile);
         EXPECT_EQ(d.fileName, at("nuovo.col"));
         EXPECT_EQ(d.filter, QStringLiteral("File *.col|*.col"));
         EXPECT_EQ(d.filterIndex, 1);
-        EXPECT_EQ(d.flags,
-                  forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist);
+        EXPECT_EQ(d.flags, dialogs::cdlOFNOverwritePrompt | dialogs::cdlOFNHideReadOnly |
+                               dialogs::cdlOFNPathMustExist);
     }
     const std::string content = readBytes(folder_ / "giornata.col");
     // Column 6: "X" for match 1, "2" for match 2; column 1: the first sign everywhere.

@@ -6,9 +6,9 @@
 #include "core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/statement.h"
-#include "sysfile/testing.h"
+#include "testing/sysfile.h"
+#include "testing/vb.h"
 #include "vb/number.h"
-#include "vb/testing.h"
 #include "vb/textfile.h"
 
 #include <gtest/gtest.h>

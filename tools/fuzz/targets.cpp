@@ -7,8 +7,8 @@
 #include "core/settings/Passwords.h"
 #include "core/settings/Settings.h"
 #include "db/database.h"
-#include "db/passwords.h"
 #include "db/statement.h"
+#include "program/passwords.h"
 #include "richtext/rtfreader.h"
 #include "vb/number.h"
 
@@ -137,7 +137,7 @@ int systemFile(const std::uint8_t* data, std::size_t size) {
 int settingsTable(const std::uint8_t* data, std::size_t size) {
     init();
     const std::string text(reinterpret_cast<const char*>(data), size);
-    db::Passwords::parse(text); // the passwords file of the program folder, as text
+    program::Passwords::parse(text); // the passwords file of the program folder, as text
     {
         // A program folder of its own: the other targets read the settings of the scratch folder.
         fs::create_directories(scratch().app + "settings");

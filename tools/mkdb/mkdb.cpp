@@ -9,7 +9,7 @@
 // Passwords are read from files, never taken on the command line, and never printed.
 
 #include "db/database.h"
-#include "db/passwords.h"
+#include "program/passwords.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -36,7 +36,7 @@ std::string readText(const std::string& path) {
 }
 
 std::string passwordFor(const std::string& passwordsFile, const std::string& key) {
-    const auto values = db::Passwords::parse(readText(passwordsFile));
+    const auto values = program::Passwords::parse(readText(passwordsFile));
     const auto it = values.find(key);
     if (it == values.end())
         throw std::runtime_error(passwordsFile + " names no password for the key '" + key + "'");
@@ -73,7 +73,7 @@ void buildDatabase(const std::string& sqlFile, const std::string& out, const std
 }
 
 void writePasswords(const std::string& passwordsFile, const std::string& out) {
-    const auto values = db::Passwords::parse(readText(passwordsFile));
+    const auto values = program::Passwords::parse(readText(passwordsFile));
     std::string text = "# Database passwords of this program: key=value, one a line.\n"
                        "# Keep this file readable by its owner only.\n";
     for (const auto& [k, v] : values)

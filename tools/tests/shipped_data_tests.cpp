@@ -1,7 +1,7 @@
 #include "db/database.h"
-#include "db/passwords.h"
 #include "db/recordset.h"
 #include "default_passwords.h"
+#include "program/passwords.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +29,8 @@ std::string readFile(const std::string& p) {
     return s.str();
 }
 
-db::Passwords passwords() {
-    return db::Passwords::load(folder, corvane::defaultPasswords());
+program::Passwords passwords() {
+    return program::Passwords::load(folder, corvane::defaultPasswords());
 }
 
 db::Database openShipped(const std::string& file, const std::string& key) {
@@ -42,9 +42,9 @@ long long num(const db::Recordset& rs, const char* f) {
 }
 
 TEST(CorvanePasswords, OneSourceForFileDefaultsAndConf) {
-    const auto source = db::Passwords::parse(readFile(CORVANE_PASSWORDS_TXT));
+    const auto source = program::Passwords::parse(readFile(CORVANE_PASSWORDS_TXT));
     EXPECT_EQ(corvane::defaultPasswords(), source);
-    EXPECT_EQ(db::Passwords::parse(readFile(folder + "passwords.conf")), source);
+    EXPECT_EQ(program::Passwords::parse(readFile(folder + "passwords.conf")), source);
     for (const char* key : {"settings", "work", "teams", "columns"}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(source.count(key));

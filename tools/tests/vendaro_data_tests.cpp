@@ -2,9 +2,9 @@
 // the empty system template, the teams database and the example winning columns.
 
 #include "db/database.h"
-#include "db/passwords.h"
 #include "db/recordset.h"
 #include "default_passwords.h"
+#include "program/passwords.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +31,14 @@ std::string readFile(const std::string& p) {
 }
 
 db::Database openShipped(const std::string& file, const std::string& key) {
-    const auto pw = db::Passwords::load(folder, vendaro::defaultPasswords());
+    const auto pw = program::Passwords::load(folder, vendaro::defaultPasswords());
     return db::Database::open(folder + file, key.empty() ? std::string() : pw.connect(key));
 }
 
 TEST(VendaroPasswords, OneSourceForFileDefaultsAndConf) {
-    const auto source = db::Passwords::parse(readFile(VENDARO_PASSWORDS_TXT));
+    const auto source = program::Passwords::parse(readFile(VENDARO_PASSWORDS_TXT));
     EXPECT_EQ(vendaro::defaultPasswords(), source);
-    EXPECT_EQ(db::Passwords::parse(readFile(folder + "passwords.conf")), source);
+    EXPECT_EQ(program::Passwords::parse(readFile(folder + "passwords.conf")), source);
     EXPECT_EQ(source.size(), 2u);
     struct stat st {};
     ASSERT_EQ(::stat((folder + "passwords.conf").c_str(), &st), 0);

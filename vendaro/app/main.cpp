@@ -1,14 +1,14 @@
 // Vendaro, the Totosei system tool.
 
 #include "core/ui/Main.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vendaro"));
-    forms::installItalianTranslation();
+    dialogs::installItalianTranslation();
     if (!vendaro::Main(QCoreApplication::applicationDirPath())) return 1;
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "core/Module1.h"
 
+#include "program/model.h"
 #include "vb/number.h"
 
 #include <cmath>
@@ -308,11 +309,11 @@ void Module1::redim_col(size_t cap, bool preserve) {
 // ---------------------------------------------------------------- program-wide instance
 
 Module1& model() {
-    return vb::programModel<Module1>();
+    return program::programModel<Module1>();
 }
 
 void resetModelForTests() {
-    vb::resetProgramModel<Module1>();
+    program::resetProgramModel<Module1>();
 }
 
 } // namespace vendaro

@@ -2,8 +2,8 @@
 
 #include "core/settings/Passwords.h"
 #include "db/database.h"
-#include "db/settingsrows.h"
 #include "db/statement.h"
+#include "program/settingsrows.h"
 #include "sysfile/blocks.h"
 #include "sysfile/safefile.h"
 #include "vb/strings.h"
@@ -294,7 +294,7 @@ OpenResult open_system(Module1& m, const std::string& path) {
     r.sist_nome = title;
     const std::string named = f.sqd_file;
     std::optional<std::set<Long>> keys;
-    if (db::isTeamsArchive(app, named)) keys = teamKeys(app + named);
+    if (program::isTeamsArchive(app, named)) keys = teamKeys(app + named);
     if (!keys) {
         r.teams_kept = true;
         r.notice = "L'archivio squadre " + sysfile::quoted(named) + " indicato nel file \"" + title +

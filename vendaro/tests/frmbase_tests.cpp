@@ -11,10 +11,11 @@
 #include "core/ui/Module1_ui.h"
 #include "db/database.h"
 #include "db/recordset.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/twips.h"
 #include "main_window.h"
+#include "testing/program.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,8 +34,8 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 using vendaro::Frmbase;
 using vendaro::testing::MainWindowTest;
 
@@ -278,7 +279,7 @@ TEST_F(FrmbaseTest, EachPositionTotalsItsBoxesAsTheyAreTyped) {
         SCOPED_TRACE(c.what);
         f().percBox(4, 2)->setText(QString::fromLatin1(c.before));
         f().percBox(4, 2)->end(false);
-        DialogResponder r{[](const forms::ShownDialog&) { return Answer::ofButton(forms::vbOK); }};
+        DialogResponder r{[](const dialogs::ShownDialog&) { return Answer::ofButton(dialogs::vbOK); }};
         // The keys stop at the first refusal: a user meets the message there.
         QString keys = QString::fromLatin1(c.keys);
         for (int k = 0; k < keys.size() && r.shown().empty(); ++k)
@@ -305,13 +306,13 @@ TEST_F(FrmbaseTest, ThePercentagesSwitchOnlyWhenEveryPositionTotals100) {
     fullPercentages();
     f().percBox(9, 2)->setText(QStringLiteral("39"));
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         pressSwitch();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Attenzione, c'è un errore nel picchetto."));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
-        EXPECT_EQ(r.last().buttons, forms::vbOKOnly);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
+        EXPECT_EQ(r.last().buttons, dialogs::vbOKOnly);
     }
     EXPECT_FALSE(f().Chkpicc->isChecked());
     EXPECT_EQ(f().Chkpicc->text(), QStringLiteral("Disabilitato"));
@@ -362,7 +363,7 @@ TEST_F(FrmbaseTest, AnEmptyPlayedPositionBlocksTheSwitch) {
     click(6, 1);
     click(6, 2); // only "2" is left, with no percentage: 0%
     EXPECT_EQ(total(6), QStringLiteral("0%"));
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     pressSwitch();
     EXPECT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(m().picc_on, 0);
@@ -431,7 +432,7 @@ TEST_F(FrmbaseTest, TheContestNumberIsANumberOrNothing) {
         SCOPED_TRACE(c.keys);
         f().TxtConcorso->setText(QStringLiteral("7"));
         f().TxtConcorso->selectAll();
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         QTest::keyClicks(f().TxtConcorso, QString::fromLatin1(c.keys));
         EXPECT_EQ(f().TxtConcorso->text(), QString::fromLatin1(c.stored));
         EXPECT_EQ(m().concorso, c.stored);
@@ -476,7 +477,7 @@ TEST_F(FrmbaseTest, ADateThatDoesNotExistIsRefusedWhenTheBoxIsLeft) {
         QTest::keyClick(f().txtdata, Qt::Key_Delete);
         f().txtdata->home(false);
         QTest::keyClicks(f().txtdata, QString::fromLatin1(c.keys));
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         f().TxtConcorso->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(f().txtdata->displayText(), QString::fromLatin1(c.kept));
         EXPECT_EQ(m().data_conc, c.kept);
@@ -537,11 +538,11 @@ TEST_F(FrmbaseTest, TheTeamListsHoldNoTeamThenEveryTeamInSeriesAndNameOrder) {
 
 TEST_F(FrmbaseTest, AMissingTeamsDatabaseGivesAMessageAndListsWithoutTeams) {
     fs::remove(folder / "Squadre.mdb");
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     ASSERT_TRUE(vendaro::Main(QString::fromStdString(folder.string())));
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_TRUE(r.last().text.contains(QStringLiteral("\"Squadre.mdb\""))) << r.last().text.toStdString();
-    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     for (int p = 1; p <= 12; ++p) {
         ASSERT_EQ(f().teamList(p)->count(), 1);
         EXPECT_EQ(f().teamList(p)->itemData(0).toLongLong(), 1);
@@ -593,12 +594,12 @@ TEST_F(FrmbaseTest, EachGateRefusesAChangedSystemAndTwoOfThemAResultWithoutColum
             opened.clear();
             c.make();
             {
-                DialogResponder r{Answer::ofButton(forms::vbOK)};
+                DialogResponder r{Answer::ofButton(dialogs::vbOK)};
                 QTest::mouseClick(button, Qt::LeftButton);
                 ASSERT_EQ(r.shown().size(), 1u);
                 EXPECT_EQ(r.last().text, QString::fromUtf8(g.changed));
                 EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-                EXPECT_EQ(r.last().icon, forms::vbExclamation);
+                EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
             }
             EXPECT_TRUE(opened.isEmpty());
             // Back to the developed system: the window opens.
@@ -610,7 +611,7 @@ TEST_F(FrmbaseTest, EachGateRefusesAChangedSystemAndTwoOfThemAResultWithoutColum
         // A development that kept no column.
         opened.clear();
         m().n_col = 0;
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         QTest::mouseClick(button, Qt::LeftButton);
         if (*g.noColumns) {
             ASSERT_EQ(r.shown().size(), 1u);
@@ -726,16 +727,16 @@ TEST_F(FrmbaseTest, LeavingTheProgramAsksFirst) {
     for (const Way& w : ways) {
         SCOPED_TRACE(w.what);
         {
-            DialogResponder r{Answer::ofButton(forms::vbNo)};
+            DialogResponder r{Answer::ofButton(dialogs::vbNo)};
             w.leave();
             ASSERT_EQ(r.shown().size(), 1u);
-            forms::testing::expectExitQuestion(r.last());
+            program::testing::expectExitQuestion(r.last());
         }
         EXPECT_EQ(ended, 0);
         EXPECT_TRUE(f().isVisible());
         EXPECT_EQ(m().comb_int, 1);
     }
-    DialogResponder r{Answer::ofButton(forms::vbYes)};
+    DialogResponder r{Answer::ofButton(dialogs::vbYes)};
     f().close();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(r.shown().size(), 1u); // no second question on the way out
@@ -749,10 +750,10 @@ TEST_F(FrmbaseTest, NuovoAnsweredCancelChangesNothing) {
     oneSignEverywhere();
     type(1, 2, QStringLiteral("100"));
     QTest::keyClicks(f().TxtConcorso, QStringLiteral("9"));
-    DialogResponder r{Answer::ofButton(forms::vbCancel)};
+    DialogResponder r{Answer::ofButton(dialogs::vbCancel)};
     QTest::mouseClick(f().CmdNew, Qt::LeftButton);
     ASSERT_EQ(r.shown().size(), 1u);
-    forms::testing::expectNewSystemQuestion(r.last());
+    program::testing::expectNewSystemQuestion(r.last());
     EXPECT_EQ(m().comb_int, 1);
     EXPECT_EQ(m().base(1, 2), 1);
     EXPECT_EQ(f().percBox(1, 2)->text(), QStringLiteral("100"));
@@ -781,7 +782,7 @@ TEST_F(FrmbaseTest, NuovoEmptiesTheSystemAndTakesTheTeamsDatabaseOfTheSettings) 
     m().qand_on = 1;
     developed(5);
 
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     f().mnufileNuovo->trigger();
     EXPECT_EQ(r.shown().size(), 1u);
 
@@ -831,13 +832,13 @@ TEST_F(FrmbaseTest, NuovoTakesTheShippedTeamsDatabaseForOneOutsideTheFolder) {
     m().sqd_file = "Squadre2.mdb";
     db::Database::open((folder / "vds.ini").string())
         .execute("UPDATE tab_ini SET param = '../Squadre2.mdb' WHERE ID_param = 2");
-    DialogResponder r{Answer::ofButton(forms::vbOK), Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK), Answer::ofButton(dialogs::vbOK)};
     QTest::mouseClick(f().CmdNew, Qt::LeftButton);
     ASSERT_EQ(r.shown().size(), 2u);
     EXPECT_EQ(r.last().text, QStringLiteral("L'archivio squadre \"../Squadre2.mdb\" indicato nel file delle "
                                             "impostazioni \"vds.ini\" non è utilizzabile: viene usato "
                                             "l'archivio \"Squadre.mdb\" fornito con il programma."));
-    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     EXPECT_EQ(m().sqd_file, "Squadre.mdb");
     EXPECT_EQ(m().sqd_def, 0);
     EXPECT_GT(f().teamList(1)->count(), 1);
@@ -847,7 +848,7 @@ TEST_F(FrmbaseTest, NuovoWithUnreadableSettingsKeepsTheTeamsDatabaseInUse) {
     start();
     oneSignEverywhere();
     fs::remove(folder / "vds.ini");
-    DialogResponder r{Answer::ofButton(forms::vbOK), Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK), Answer::ofButton(dialogs::vbOK)};
     QTest::mouseClick(f().CmdNew, Qt::LeftButton);
     ASSERT_EQ(r.shown().size(), 2u);
     EXPECT_TRUE(r.last().text.contains(QStringLiteral("vds.ini"))) << r.last().text.toStdString();

@@ -7,7 +7,7 @@
 #include "core/ui/Frmbase.h"
 #include "core/ui/Frmelab.h"
 #include "core/ui/Main.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/twips.h"
 #include "main_window.h"
 
@@ -21,7 +21,7 @@
 
 #include <functional>
 
-using forms::DialogResponder;
+using dialogs::DialogResponder;
 using vendaro::Frmbase;
 using vendaro::Frmelab;
 using vendaro::testing::MainWindowTest;

@@ -7,7 +7,7 @@
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
 #include "core/ui/frmSplash.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "program_folder.h"
 
 #include <QAction>
@@ -40,7 +40,7 @@ class MainWindowTest : public ::testing::Test {
 
     // Start-up, then a key on the splash shows the main window.
     Frmbase& start() {
-        forms::DialogResponder none;
+        dialogs::DialogResponder none;
         EXPECT_TRUE(Main(QString::fromStdString(folder.string())));
         QTest::keyClick(windows().splash.data(), Qt::Key_Space);
         QCoreApplication::processEvents();

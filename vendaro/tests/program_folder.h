@@ -2,7 +2,8 @@
 // Window tests run the program on a temporary copy of the built program folder, one per test.
 
 #include "core/Module1.h"
-#include "forms/testapp.h"
+#include "testing/program.h"
+#include "testing/testapp.h"
 
 #include <filesystem>
 #include <string>
@@ -12,8 +13,8 @@ namespace vendaro::testing {
 // The start of every window test: the application, Italian regional settings (the shipped
 // settings are written for them), a model as before start-up and a fresh program folder.
 inline std::filesystem::path freshRun(const std::string& tag) {
-    return forms::testing::startProgramRun(VENDARO_PROGRAM_DIR, "vendaro", tag,
-                                           [] { vendaro::resetModelForTests(); });
+    return program::testing::startProgramRun(VENDARO_PROGRAM_DIR, "vendaro", tag,
+                                             [] { vendaro::resetModelForTests(); });
 }
 
 } // namespace vendaro::testing

@@ -4,9 +4,9 @@
 #include "core/Module1.h"
 #include "core/settings/Settings.h"
 #include "db/database.h"
-#include "db/testing.h"
+#include "testing/db.h"
+#include "testing/vb.h"
 #include "vb/number.h"
-#include "vb/testing.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +167,7 @@ TEST_F(SettingsTest, UnreadableTablesAreRefusedNamingTheFile) {
         try {
             vendaro::ini_load(m, app());
             ADD_FAILURE() << "accepted";
-        } catch (const db::SettingsError& e) {
+        } catch (const program::SettingsError& e) {
             const std::string what = e.what();
             EXPECT_NE(what.find("\"" + at("vds.ini") + "\""), std::string::npos) << what;
             EXPECT_NE(what.find(c.names), std::string::npos) << what;
@@ -195,11 +195,11 @@ TEST_F(SettingsTest, TeamsDatabaseOfTheProgramFolderOnly) {
 TEST_F(SettingsTest, MissingOrForeignFilesAreRefusedAndNothingIsWritten) {
     const fs::path path = dir_ / "vds.ini";
     Module1 m;
-    EXPECT_THROW(vendaro::ini_load(m, app()), db::SettingsError);
+    EXPECT_THROW(vendaro::ini_load(m, app()), program::SettingsError);
     EXPECT_FALSE(fs::exists(path));
 
     std::ofstream(path) << "[settings]\nprezzo=1000\n";
-    EXPECT_THROW(vendaro::ini_load(m, app()), db::SettingsError);
+    EXPECT_THROW(vendaro::ini_load(m, app()), program::SettingsError);
     std::ifstream in(path);
     std::string first;
     std::getline(in, first);

@@ -15,12 +15,13 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "dbgrid/datacontrol.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
-#include "forms/testapp.h"
 #include "forms/twips.h"
 #include "program_folder.h"
-#include "sidewin/testing.h"
+#include "testing/program.h"
+#include "testing/sidewin.h"
+#include "testing/testapp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,8 +56,8 @@ class SideWindowsTest : public ::testing::Test {
         closings_.clear();
         folder_ = vendaro::testing::freshRun("side");
         sidewin::testing::addTeamsArchives(folder_);
-        forms::DialogResponder noDialogs;
-        main_ = forms::testing::startPastTheSplash(&vendaro::Main, &vendaro::windows, folder_);
+        dialogs::DialogResponder noDialogs;
+        main_ = program::testing::startPastTheSplash(&vendaro::Main, &vendaro::windows, folder_);
         ASSERT_NE(main_, nullptr);
         vendaro::connect_side_windows(*main_, [this](bool changed) { closings_.push_back(changed); });
     }
@@ -98,7 +99,7 @@ class SideWindowsTest : public ::testing::Test {
 // Settings window.
 
 TEST_F(SideWindowsTest, SettingsOpenOnTheSlipTabFilledFromTheModel) {
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     vendaro::model().xls_cella = 0;
     vendaro::model().xls_righe = false;
     vendaro::frmopt* opt = openSettings();
@@ -171,7 +172,8 @@ TEST_F(SideWindowsTest, BoxesAcceptOrRefuseWithTheirMessages) {
 // factor of 0, an empty factor or one that is no number (which empties the box too).
 TEST_F(SideWindowsTest, EuroLabelFollowsPriceAndFactor) {
     vendaro::frmopt* opt = openSettings();
-    forms::DialogResponder ok{[](const forms::ShownDialog&) { return forms::Answer::ofButton(forms::vbOK); }};
+    dialogs::DialogResponder ok{
+        [](const dialogs::ShownDialog&) { return dialogs::Answer::ofButton(dialogs::vbOK); }};
     auto* price = child<QLineEdit>(opt, "Text1");
     auto* factor = child<QLineEdit>(opt, "Text8");
     auto* euro = child<QLabel>(opt, "Label15");
@@ -262,7 +264,7 @@ TEST_F(SideWindowsTest, OkWritesTheRowsOfVdsIniAndTheModelReadsThemBack) {
         const Rows before = rows();
         ASSERT_EQ(before.size(), 16u);
         vendaro::frmopt* opt = openSettings();
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
 
         chooseArchive(opt, "Squadre2001.mdb");
         EXPECT_EQ(child<QLabel>(opt, "Label4")->text(), QStringLiteral("Squadre2001.mdb"));
@@ -350,7 +352,7 @@ TEST_F(SideWindowsTest, OkRefusesWhatItCannotStoreAndChangesNothing) {
         vendaro::model().sqd_file = c.archive;
         vendaro::frmopt* opt = openSettings();
         child<QLineEdit>(opt, "Text1")->setText(QStringLiteral("950"));
-        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
         child<QPushButton>(opt, "Command2")->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_TRUE(r.last().text.startsWith(QString::fromUtf8(c.message))) << r.last().text.toStdString();
@@ -367,7 +369,7 @@ TEST_F(SideWindowsTest, OkRefusesWhatItCannotStoreAndChangesNothing) {
 TEST_F(SideWindowsTest, DefaultThenCancelStoresNothing) {
     const Rows before = rows();
     vendaro::frmopt* opt = openSettings();
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     child<QLineEdit>(opt, "Text3")->setText(QStringLiteral("100"));
     child<QLineEdit>(opt, "Text6")->setText(QStringLiteral("5"));
     child<QCheckBox>(opt, "Check1")->setChecked(false);
@@ -420,7 +422,7 @@ TEST_F(SideWindowsTest, ClosingHandsTheTeamsAndTheCostBackToTheMainWindow) {
             m.sqd_id_snap(p) = static_cast<vendaro::Long>(p + 1);
         }
         vendaro::frmopt* opt = openSettings();
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
         if (std::string(c.archive) != "Squadre.mdb") chooseArchive(opt, c.archive);
         child<QLineEdit>(opt, "Text1")->setText(QString::fromUtf8(c.price));
         child<QPushButton>(opt, "Command2")->click();
@@ -436,7 +438,7 @@ TEST_F(SideWindowsTest, ClosingHandsTheTeamsAndTheCostBackToTheMainWindow) {
 // another database (no entry selected) and keeping them and their choices otherwise.
 TEST_F(SideWindowsTest, TheMainWindowOpensThemAndGetsItsTeamsBack) {
     vendaro::connect_side_windows(*main_);
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     vendaro::SideWindows& side = vendaro::side_windows();
     struct Opener {
         const char* what;
@@ -504,7 +506,7 @@ TEST_F(SideWindowsTest, ClosingEnablesTheMainWindowOnlyWhenItDisabledIt) {
 // Help window.
 
 TEST_F(SideWindowsTest, HelpTopicsLoadTheirPages) {
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     main_->move(forms::twipsToPx(300), forms::twipsToPx(450));
     vendaro::side_windows().showHelp();
     vendaro::frmhelp* help = vendaro::side_windows().help.get();
@@ -541,7 +543,7 @@ TEST_F(SideWindowsTest, HelpTopicsLoadTheirPages) {
     // A missing page is said so and the index stays.
     child<QPushButton>(help, "Command1")->click();
     fs::remove(folder_ / "man7.rtf");
-    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+    dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
     help->Label1_Click(7);
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_TRUE(

@@ -11,11 +11,11 @@
 #include "core/ui/frmSplash.h"
 #include "db/database.h"
 #include "dbgrid/datacontrol.h"
-#include "forms/dialogs.h"
-#include "forms/testapp.h"
+#include "dialogs/dialogs.h"
 #include "forms/twips.h"
 #include "program_folder.h"
-#include "vb/testing.h"
+#include "testing/testapp.h"
+#include "testing/vb.h"
 #include "vb/textfile.h"
 
 #include <QAction>
@@ -78,7 +78,7 @@ const char* const kAlwaysOn[] = {"CmdNew",       "CmdOpen",  "cmdauto",  "cmdsqd
                                  "mnutoolspicc", "mnuhelp",  "mnuinfo",  "mnutarvelline"};
 
 TEST_F(StartupTest, SplashThenMainWindow) {
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     ASSERT_TRUE(vendaro::Main(folder()));
 
     const vendaro::Module1& m = vendaro::model();
@@ -137,7 +137,7 @@ TEST_F(StartupTest, ShippedSettingsLoadUnderAnyRegionalSettings) {
         TearDown();
         SetUp();
         vb::setRegional(r);
-        forms::DialogResponder noDialogs;
+        dialogs::DialogResponder noDialogs;
         ASSERT_TRUE(vendaro::Main(folder()));
         EXPECT_FLOAT_EQ(vendaro::model().prezzo_euro, 1936.27f);
         EXPECT_TRUE(noDialogs.shown().empty());
@@ -145,7 +145,7 @@ TEST_F(StartupTest, ShippedSettingsLoadUnderAnyRegionalSettings) {
 }
 
 TEST_F(StartupTest, ClickOnThePictureClosesTheSplashOnce) {
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     ASSERT_TRUE(vendaro::Main(folder()));
     QPointer<vendaro::frmSplash> splash = vendaro::windows().splash;
     auto* logo = splash->findChild<QWidget*>(QStringLiteral("imgLogo"));
@@ -175,7 +175,7 @@ TEST_F(StartupTest, TheNextStartRemovesWhatKilledCommandsLeft) {
     const std::string running = fs::path(vb::tempPathBeside(app + "nuovo.xlsx")).filename().string();
     std::ofstream(folder_ / running) << "in corso";
 
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     ASSERT_TRUE(vendaro::Main(folder()));
     EXPECT_EQ(vb::testing::tempNames(folder_), std::set<std::string>{running});
 }
@@ -188,10 +188,10 @@ TEST_F(StartupTest, TeamsDatabaseOutsideTheFolderGivesTheShippedOne) {
     fs::create_symlink(folder_ / "altro" / "Squadre.mdb", folder_ / "SquadreAltro.mdb");
     db::Database::open((folder_ / "vds.ini").string())
         .execute("UPDATE tab_ini SET param = 'SquadreAltro.mdb' WHERE ID_param = 2");
-    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+    dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
     ASSERT_TRUE(vendaro::Main(folder()));
     ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     EXPECT_EQ(r.last().text, QStringLiteral("L'archivio squadre \"SquadreAltro.mdb\" indicato nel file delle "
                                             "impostazioni \"vds.ini\" non è utilizzabile: viene usato "
                                             "l'archivio \"Squadre.mdb\" fornito con il programma."));
@@ -237,10 +237,10 @@ TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {
         c.spoil(folder_);
         const auto before =
             fs::exists(folder_ / "vds.ini") ? fs::last_write_time(folder_ / "vds.ini") : fs::file_time_type();
-        forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+        dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
         EXPECT_FALSE(vendaro::Main(folder()));
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_EQ(r.last().icon, forms::vbCritical);
+        EXPECT_EQ(r.last().icon, dialogs::vbCritical);
         EXPECT_TRUE(r.last().text.contains(QStringLiteral("vds.ini"))) << r.last().text.toStdString();
         EXPECT_TRUE(r.last().text.contains(QString::fromUtf8(c.names))) << r.last().text.toStdString();
         EXPECT_EQ(vendaro::windows().frmbase, nullptr);
@@ -254,7 +254,7 @@ TEST_F(StartupTest, UnreadableSettingsEndStartUpWithAMessage) {
 }
 
 TEST_F(StartupTest, CommandGroupsSwitchByRule) {
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     ASSERT_TRUE(vendaro::Main(folder()));
     closeSplash();
 
@@ -296,7 +296,7 @@ TEST_F(StartupTest, CommandGroupsSwitchByRule) {
 }
 
 TEST_F(StartupTest, BoxesAndTeamListsAreReadIntoTheModel) {
-    forms::DialogResponder noDialogs;
+    dialogs::DialogResponder noDialogs;
     ASSERT_TRUE(vendaro::Main(folder()));
     vendaro::Frmbase* f = vendaro::windows().frmbase;
     vendaro::Module1& m = vendaro::model();

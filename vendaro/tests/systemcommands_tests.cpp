@@ -8,7 +8,8 @@
 #include "dbgrid/datacontrol.h"
 #include "forms/controls.h"
 #include "main_window.h"
-#include "sheet/testing.h"
+#include "testing/program.h"
+#include "testing/sheet.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -22,9 +23,9 @@ namespace fs = std::filesystem;
 namespace vendaro::testing {
 namespace {
 
-using forms::Answer;
-using forms::DialogKind;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogKind;
+using dialogs::DialogResponder;
 
 const QColor kLightBlue(192, 192, 255);
 
@@ -68,11 +69,11 @@ class SystemCommandsTest : public MainWindowTest {
     void save(const std::string& name) {
         DialogResponder r{Answer::ofFile(path(name))};
         QTest::mouseClick(f().cmdsave, Qt::LeftButton);
-        ASSERT_EQ(r.shown().size(), 1u) << forms::describe(r.last()).toStdString();
+        ASSERT_EQ(r.shown().size(), 1u) << dialogs::describe(r.last()).toStdString();
     }
     // "Nuovo", answered OK.
     void newSystem() {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         QTest::mouseClick(f().CmdNew, Qt::LeftButton);
     }
 };
@@ -84,13 +85,13 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
         DialogResponder r{Answer::ofFile(path("giornata"))};
         QTest::mouseClick(f().cmdsave, Qt::LeftButton);
         ASSERT_EQ(r.shown().size(), 1u);
-        const forms::ShownDialog& d = r.last();
+        const dialogs::ShownDialog& d = r.last();
         EXPECT_EQ(d.kind, DialogKind::SaveFile);
         EXPECT_EQ(d.fileName, QStringLiteral("Nuovo.vdz"));
         EXPECT_EQ(d.initDir, QString::fromStdString(m().app_path));
         EXPECT_EQ(d.filter, QStringLiteral("File *.vdz|*.vdz"));
         EXPECT_EQ(d.filterIndex, 1);
-        EXPECT_TRUE(d.flags & forms::cdlOFNOverwritePrompt);
+        EXPECT_TRUE(d.flags & dialogs::cdlOFNOverwritePrompt);
     }
     EXPECT_TRUE(fs::exists(folder / "giornata.vdz"));
     EXPECT_EQ(f().windowTitle(), QStringLiteral("Vendaro+ v1.0: giornata.vdz"));
@@ -100,8 +101,8 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
     {
         DialogResponder r{Answer::ofFile(path("giornata.vdz"))};
         QTest::mouseClick(f().CmdOpen, Qt::LeftButton);
-        ASSERT_EQ(r.shown().size(), 1u) << forms::describe(r.last()).toStdString(); // no question
-        const forms::ShownDialog& d = r.last();
+        ASSERT_EQ(r.shown().size(), 1u) << dialogs::describe(r.last()).toStdString(); // no question
+        const dialogs::ShownDialog& d = r.last();
         EXPECT_EQ(d.kind, DialogKind::OpenFile);
         EXPECT_EQ(d.filter, QStringLiteral("File *.vdz|*.vdz"));
         EXPECT_EQ(d.flags, 6150);
@@ -160,10 +161,10 @@ TEST_F(SystemCommandsTest, OpeningShowsTheStoredSwitchesOverTheWindowsOwn) {
     ASSERT_TRUE(f().Chkpicc->isChecked());
     {
         // The window's system changed since any development: the question, answered Yes.
-        DialogResponder r{Answer::ofFile(path("spento.vdz")), Answer::ofButton(forms::vbYes)};
+        DialogResponder r{Answer::ofFile(path("spento.vdz")), Answer::ofButton(dialogs::vbYes)};
         QTest::mouseClick(f().CmdOpen, Qt::LeftButton);
         ASSERT_EQ(r.shown().size(), 2u);
-        forms::testing::expectReplaceSystemQuestion(r.last());
+        program::testing::expectReplaceSystemQuestion(r.last());
     }
     EXPECT_FALSE(f().Chkpicc->isChecked());
     EXPECT_EQ(f().Chkpicc->text(), QStringLiteral("Disabilitato"));
@@ -198,9 +199,10 @@ TEST_F(SystemCommandsTest, WhatIsNotOpenedLeavesTheWindowAsItWas) {
     const Case cases[] = {
         {"cancelled", {Answer::cancel()}, 1},
         {"another extension", {Answer::ofFile(path("buono.txt"))}, 1},
-        {"No to the question", {Answer::ofFile(path("buono.vdz")), Answer::ofButton(forms::vbNo)}, 2},
+        {"No to the question", {Answer::ofFile(path("buono.vdz")), Answer::ofButton(dialogs::vbNo)}, 2},
         {"a damaged file",
-         {Answer::ofFile(path("cattivo.vdz")), Answer::ofButton(forms::vbYes), Answer::ofButton(forms::vbOK)},
+         {Answer::ofFile(path("cattivo.vdz")), Answer::ofButton(dialogs::vbYes),
+          Answer::ofButton(dialogs::vbOK)},
          3},
     };
     for (const Case& c : cases) {
@@ -213,7 +215,7 @@ TEST_F(SystemCommandsTest, WhatIsNotOpenedLeavesTheWindowAsItWas) {
         if (c.shown == 3) {
             EXPECT_TRUE(r.last().text.contains(QStringLiteral("\"cattivo.vdz\"")))
                 << r.last().text.toStdString();
-            EXPECT_EQ(r.last().icon, forms::vbExclamation);
+            EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         }
         EXPECT_EQ(f().windowTitle(), caption);
         EXPECT_EQ(f().percBox(1, 2)->text(), QStringLiteral("705"));
@@ -230,7 +232,7 @@ TEST_F(SystemCommandsTest, AFileNamingAnotherTeamsFileOpensWithTheTeamsInUse) {
     db::Database::open(at("squadre.vdz"))
         .execute("UPDATE prospetto SET prosp = '../Squadre.mdb' WHERE rowid = 1");
     newSystem();
-    DialogResponder r{Answer::ofFile(path("squadre.vdz")), Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofFile(path("squadre.vdz")), Answer::ofButton(dialogs::vbOK)};
     QTest::mouseClick(f().CmdOpen, Qt::LeftButton);
     ASSERT_EQ(r.shown().size(), 2u);
     EXPECT_TRUE(r.last().text.contains(QStringLiteral("\"../Squadre.mdb\""))) << r.last().text.toStdString();
@@ -254,12 +256,12 @@ TEST_F(SystemCommandsTest, SaveAndExportRefuseASystemChangedSinceItsDevelopment)
          "Il sistema è stato cambiato. Prima di esportarlo è necessaria una nuova elaborazione."},
     };
     for (const auto& g : gates) {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         QTest::mouseClick(g.button, Qt::LeftButton);
         ASSERT_EQ(r.shown().size(), 1u); // no file dialog
         EXPECT_EQ(r.last().text, QString::fromUtf8(g.message));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
               std::distance(fs::directory_iterator(VENDARO_PROGRAM_DIR), fs::directory_iterator()));
@@ -278,7 +280,7 @@ TEST_F(SystemCommandsTest, SavingRefusesADateThatDoesNotExist) {
     QTest::keyClicks(f().txtdata, QStringLiteral("310299"));
     ASSERT_EQ(f().txtdata->displayText(), QStringLiteral("31/02/99"));
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         f().mnufilesave->trigger();
         ASSERT_EQ(r.shown().size(), 1u) << "no file dialog";
         EXPECT_EQ(r.last().text, QStringLiteral("Data non valida!"));
@@ -299,8 +301,8 @@ TEST_F(SystemCommandsTest, TheExportWritesTheWorkbookTheUserChooses) {
     {
         DialogResponder r{Answer::ofFile(path("colonne"))};
         QTest::mouseClick(f().cmdtoxls, Qt::LeftButton);
-        ASSERT_EQ(r.shown().size(), 1u) << forms::describe(r.last()).toStdString();
-        const forms::ShownDialog& d = r.last();
+        ASSERT_EQ(r.shown().size(), 1u) << dialogs::describe(r.last()).toStdString();
+        const dialogs::ShownDialog& d = r.last();
         EXPECT_EQ(d.kind, DialogKind::SaveFile);
         EXPECT_EQ(d.fileName, QString::fromStdString(m().app_path) + QStringLiteral("nuovo.xlsx"));
         EXPECT_EQ(d.filter, QStringLiteral("File *.xlsx|*.xlsx"));
@@ -318,14 +320,14 @@ TEST_F(SystemCommandsTest, TheExportWritesTheWorkbookTheUserChooses) {
     for (std::size_t k = 4; k <= 231; ++k)
         m().col_num[k] = 1;
     {
-        DialogResponder r{Answer::ofFile(path("troppe.xlsx")), Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofFile(path("troppe.xlsx")), Answer::ofButton(dialogs::vbOK)};
         QTest::mouseClick(f().cmdtoxls, Qt::LeftButton);
         ASSERT_EQ(r.shown().size(), 2u);
         EXPECT_EQ(
             r.last().text,
             QStringLiteral("Attenzione: in questa modalità non si possono salvare più di 230 colonne."));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     }
     EXPECT_FALSE(fs::exists(folder / "troppe.xlsx"));
     // Cancelled: nothing.

@@ -9,7 +9,7 @@
 #include "db/database.h"
 #include "db/statement.h"
 #include "program_folder.h"
-#include "sysfile/testing.h"
+#include "testing/sysfile.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>

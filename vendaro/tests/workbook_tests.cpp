@@ -3,8 +3,8 @@
 
 #include "core/Module1.h"
 #include "core/WorkbookExport.h"
-#include "sheet/testing.h"
-#include "vb/testing.h"
+#include "testing/sheet.h"
+#include "testing/vb.h"
 #include "vb/textfile.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 
 namespace corvane {
 
-db::KeyedPasswords<PasswordKey>& passwords() {
-    static db::KeyedPasswords<PasswordKey> p(defaultPasswords(), {{PasswordKey::Settings, "settings"},
-                                                                  {PasswordKey::Work, "work"},
-                                                                  {PasswordKey::Teams, "teams"},
-                                                                  {PasswordKey::Columns, "columns"},
-                                                                  {PasswordKey::Report, "report"}});
+program::KeyedPasswords<PasswordKey>& passwords() {
+    static program::KeyedPasswords<PasswordKey> p(defaultPasswords(), {{PasswordKey::Settings, "settings"},
+                                                                       {PasswordKey::Work, "work"},
+                                                                       {PasswordKey::Teams, "teams"},
+                                                                       {PasswordKey::Columns, "columns"},
+                                                                       {PasswordKey::Report, "report"}});
     return p;
 }
 

@@ -2,7 +2,7 @@
 // Corvane's database passwords. Each is a setting read from the program folder's
 // "passwords.conf", whose default is the password the shipped file carries.
 
-#include "db/passwords.h"
+#include "program/passwords.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ enum class PasswordKey {
 
 // The program's passwords, built-in defaults until load_passwords reads the program folder's file
 // (once per start-up; tests call it again). Never show, print or log a password.
-db::KeyedPasswords<PasswordKey>& passwords();
+program::KeyedPasswords<PasswordKey>& passwords();
 inline void load_passwords(const std::string& app_path) {
     passwords().load(app_path);
 }

@@ -10,11 +10,11 @@ bool is_header_line(const std::string& header) {
 }
 
 std::string read_settings(Module1& m, const std::string& app_path, const std::string& password) {
-    const db::SettingsRows rows =
-        db::SettingsRows::read(app_path + "ttc.ini", db::connectString(password), 14);
+    const program::SettingsRows rows =
+        program::SettingsRows::read(app_path + "ttc.ini", db::connectString(password), 14);
 
     // Convert everything first, then store: a failure leaves the model untouched.
-    const db::CommonSettings c = rows.common(app_path);
+    const program::CommonSettings c = rows.common(app_path);
     // The warnings of the two archives are shown while their switch is 1; they write 0.
     const auto msg1_show = rows.leadingSwitch(10);
     const auto msg2_show = rows.leadingSwitch(11);

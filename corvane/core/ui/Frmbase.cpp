@@ -9,7 +9,7 @@
 #include "core/ui/DBCombo.h"
 #include "core/ui/Main.h"
 #include "core/ui/Module1_ui.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
@@ -286,10 +286,10 @@ bool Frmbase::Data1_Refresh() {
     } catch (const std::exception&) {
         // The pickers stay usable, with an empty list; the reason names the file only.
         const QString file = QString::fromStdString(model().arc_sqd.toString());
-        forms::msgBox(QStringLiteral("Impossibile aprire l'archivio delle squadre \"%1\": "
-                                     "l'elenco delle squadre resta vuoto.")
-                          .arg(file),
-                      forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+        dialogs::msgBox(QStringLiteral("Impossibile aprire l'archivio delle squadre \"%1\": "
+                                       "l'elenco delle squadre resta vuoto.")
+                            .arg(file),
+                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
         return false;
     }
 }
@@ -520,8 +520,8 @@ void Frmbase::box_Change(int m, int s) {
 }
 
 void Frmbase::refuseBox(int m, int s) {
-    forms::msgBox(QStringLiteral("Valore non ammesso!"), forms::vbExclamation | forms::vbOKOnly,
-                  QStringLiteral("AVVERTENZA"));
+    dialogs::msgBox(QStringLiteral("Valore non ammesso!"), dialogs::vbExclamation | dialogs::vbOKOnly,
+                    QStringLiteral("AVVERTENZA"));
     forms::TextBox* box = percBox(m, s);
     // The value at focus time comes back; its own change handling sets the partner boxes.
     box->setText(QString::number(picc_prec));
@@ -539,8 +539,8 @@ void Frmbase::box_LostFocus(int m, int s) {
         box->setText(numberText(v)); // "050" becomes "50"
         return;
     }
-    forms::msgBox(QStringLiteral("Inserire un valore numerico!"), forms::vbExclamation | forms::vbOKOnly,
-                  QStringLiteral("AVVERTENZA"));
+    dialogs::msgBox(QStringLiteral("Inserire un valore numerico!"),
+                    dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("AVVERTENZA"));
     // Back to the box once the focus change under way has finished.
     QTimer::singleShot(0, box, [box] {
         if (box->isEnabled() && box->isVisible()) box->setFocus(Qt::OtherFocusReason);
@@ -561,8 +561,8 @@ bool Frmbase::picc_scan() {
         for (int s = 1; s <= 3 && numeric; ++s)
             numeric = boxValue(percBox(m, s), p[s - 1]);
         if (!numeric || !perc_sum_ok(p[0], p[1], p[2])) {
-            forms::msgBox(QStringLiteral("C'è un errore nelle percentuali !"),
-                          forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+            dialogs::msgBox(QStringLiteral("C'è un errore nelle percentuali !"),
+                            dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
             Checkpicc->setChecked(false);
             model().picc_on = 0;
             return false;

@@ -27,7 +27,7 @@
 #include "forms/controlarray.h"
 #include "forms/controls.h"
 #include "forms/form.h"
-#include "forms/openers.h"
+#include "program/openers.h"
 
 #include <QString>
 
@@ -46,7 +46,7 @@ namespace corvane {
 class DataControl;
 class DBCombo;
 
-class Frmbase : public forms::MainForm, public forms::MainCommands<Frmbase> {
+class Frmbase : public forms::MainForm, public program::MainCommands<Frmbase> {
     Q_OBJECT
   public:
     explicit Frmbase(QWidget* parent = nullptr);

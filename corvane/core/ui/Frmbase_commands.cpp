@@ -7,13 +7,13 @@
 #include "core/Module1.h"
 #include "core/ui/Module1_ui.h"
 #include "db/database.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/menus.h"
-#include "forms/openers.h"
 #include "forms/pictures.h"
 #include "forms/twips.h"
+#include "program/openers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,7 +39,7 @@ const QString kChangedPrint = QStringLiteral(
     "Il sistema è stato cambiato. Prima di stampare le colonne è necessaria una nuova elaborazione.");
 
 void warn(const QString& text) {
-    forms::msgBox(text, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+    dialogs::msgBox(text, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
 }
 
 } // namespace

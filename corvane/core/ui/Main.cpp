@@ -8,14 +8,14 @@
 #include "core/ui/SystemCommands.h"
 #include "core/ui/frmSplash.h"
 #include "core/ui/frmopt.h"
+#include "dialogs/dialogs.h"
 #include "engine/ui/frmauto.h"
 #include "engine/ui/frmelab.h"
 #include "filters/ui/FilterFrames.h"
-#include "forms/dialogs.h"
 #include "outputs/ui/Outputs.h"
 #include "outputs/ui/frmcol.h"
 #include "outputs/ui/frmteams.h"
-#include "vb/strings.h"
+#include "program/folder.h"
 #include "vb/textfile.h"
 
 namespace corvane {
@@ -48,7 +48,7 @@ bool Main(const QString& programFolder) {
     Module1& m = model();
 
     // 1-3: the program folder always ends with the separator; default file names.
-    const std::string app_path = vb::appPath(programFolder.toStdString());
+    const std::string app_path = program::appPath(programFolder.toStdString());
     vb::removeAllStaleTemps(app_path); // what commands killed in an earlier run left there
 
     // 4-6: the settings. A failure is reported and start-up ends before any window appears.
@@ -57,14 +57,14 @@ bool Main(const QString& programFolder) {
         load_passwords(app_path);
         notice = read_settings(m, app_path, password(PasswordKey::Settings));
     } catch (const StartupError& e) {
-        forms::msgBox(QString::fromStdString(e.what()), forms::vbCritical | forms::vbOKOnly,
-                      QStringLiteral("Corvane"));
+        dialogs::msgBox(QString::fromStdString(e.what()), dialogs::vbCritical | dialogs::vbOKOnly,
+                        QStringLiteral("Corvane"));
         return false;
     }
     // A teams archive the settings name but cannot be used: the shipped one is in use.
     if (!notice.empty())
-        forms::msgBox(QString::fromStdString(notice), forms::vbExclamation | forms::vbOKOnly,
-                      QStringLiteral("Avvertenza"));
+        dialogs::msgBox(QString::fromStdString(notice), dialogs::vbExclamation | dialogs::vbOKOnly,
+                        QStringLiteral("Avvertenza"));
     m.app_path = app_path;
     m.nome_sist = "nuovo.cv2";
     m.arc_col = "colonne.mdb";

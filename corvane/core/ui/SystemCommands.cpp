@@ -12,10 +12,10 @@
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
 #include "core/ui/Module1_ui.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/events.h"
 #include "forms/pointer.h"
-#include "forms/questions.h"
+#include "program/questions.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -33,21 +33,21 @@ const QString kTitle = QStringLiteral("Corvane v2.1");
 const QString kSystemFilter = QStringLiteral("File *.cv2|*.cv2");
 const QString kColumnFilter = QStringLiteral("File *.col|*.col");
 constexpr int kOpenFlags =
-    forms::cdlOFNFileMustExist | forms::cdlOFNPathMustExist | forms::cdlOFNHideReadOnly;
+    dialogs::cdlOFNFileMustExist | dialogs::cdlOFNPathMustExist | dialogs::cdlOFNHideReadOnly;
 constexpr int kSaveFlags =
-    forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist;
+    dialogs::cdlOFNOverwritePrompt | dialogs::cdlOFNHideReadOnly | dialogs::cdlOFNPathMustExist;
 
 // Each command keeps its dialog for the whole run, as the window kept its common dialogs.
-forms::FileDialog& openDialog() {
-    static forms::FileDialog d;
+dialogs::FileDialog& openDialog() {
+    static dialogs::FileDialog d;
     return d;
 }
-forms::FileDialog& saveDialog() {
-    static forms::FileDialog d;
+dialogs::FileDialog& saveDialog() {
+    static dialogs::FileDialog d;
     return d;
 }
-forms::FileDialog& columnDialog() {
-    static forms::FileDialog d;
+dialogs::FileDialog& columnDialog() {
+    static dialogs::FileDialog d;
     return d;
 }
 
@@ -57,11 +57,11 @@ QString text(const std::string& s) {
 
 // A refusal: the user can put it right.
 void warn(const QString& message) {
-    forms::msgBox(message, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+    dialogs::msgBox(message, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
 }
 // A file or database operation that failed.
 void fail(const QString& message) {
-    forms::msgBox(message, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Errore"));
+    dialogs::msgBox(message, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Errore"));
 }
 
 // The outcome of a step run under the hourglass, shown once the normal pointer is back.
@@ -183,7 +183,7 @@ void showNewSystem(Frmbase& f) {
 void cmdnew_Click() {
     Frmbase* f = windows().frmbase;
     if (!f) return;
-    if (!forms::confirmNewSystem()) return;
+    if (!program::confirmNewSystem()) return;
     Outcome out;
     std::string notice;
     {
@@ -200,7 +200,7 @@ void cmdopen_Click() {
     Frmbase* f = windows().frmbase;
     if (!f) return;
     Module1& m = model();
-    forms::FileDialog& dlg = openDialog();
+    dialogs::FileDialog& dlg = openDialog();
     dlg.filter = kSystemFilter;
     dlg.filterIndex = 1;
     dlg.initDir = text(m.app_path.toString());
@@ -211,7 +211,7 @@ void cmdopen_Click() {
 
     // The change test sees the percentage boxes as they stand.
     get_perc();
-    if (m.sist_cmp() == -1 && !forms::confirmReplaceSystem()) return;
+    if (m.sist_cmp() == -1 && !program::confirmReplaceSystem()) return;
 
     Outcome out;
     OpenResult opened;
@@ -231,7 +231,7 @@ void cmdsave_Click() {
     Frmbase* f = windows().frmbase;
     if (!f) return;
     Module1& m = model();
-    forms::FileDialog& dlg = saveDialog();
+    dialogs::FileDialog& dlg = saveDialog();
     dlg.filter = kSystemFilter;
     dlg.filterIndex = 1;
     dlg.fileName = text(m.app_path.toString() + m.nome_sist.toString());
@@ -261,7 +261,7 @@ void cmdmkcol_Click() {
     Outcome out = attempt([&] { check_colfile_allowed(m); });
     if (!out.ok()) return out.show();
 
-    forms::FileDialog& dlg = columnDialog();
+    dialogs::FileDialog& dlg = columnDialog();
     dlg.filter = kColumnFilter;
     dlg.filterIndex = 1;
     dlg.fileName = text(m.app_path.toString()) + QStringLiteral("nuovo.col");

@@ -2,8 +2,8 @@
 
 #include "core/ColumnList.h"
 #include "core/Module1.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/eventloop.h"
 #include "forms/fonts.h"
 #include "forms/pointer.h"
@@ -101,8 +101,8 @@ void frmbar::Form_Activate() {
         built = false;
         Timer1->stop();
         forms::setBusyPointer(false);
-        forms::msgBox(QString::fromStdString(e.what()), forms::vbExclamation | forms::vbOKOnly,
-                      QStringLiteral("Avvertenza"));
+        dialogs::msgBox(QString::fromStdString(e.what()), dialogs::vbExclamation | dialogs::vbOKOnly,
+                        QStringLiteral("Avvertenza"));
     }
     Timer1->stop();
     if (built) {

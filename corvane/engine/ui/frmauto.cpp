@@ -5,7 +5,7 @@
 #include "core/ui/DBCombo.h"
 #include "core/ui/Frmbase.h"
 #include "core/ui/Module1_ui.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/pointer.h"
@@ -368,7 +368,8 @@ void frmauto::peso_Change(int w) {
         return;
     }
     if (refusing_) return;
-    forms::msgBox(QStringLiteral("Valore non ammesso!"), forms::vbExclamation, QStringLiteral("AVVERTENZA"));
+    dialogs::msgBox(QStringLiteral("Valore non ammesso!"), dialogs::vbExclamation,
+                    QStringLiteral("AVVERTENZA"));
     // The value the box had at focus. Only a damaged system file can leave that outside the
     // box's range; the nearest end of the range is then used, so the fallback is never refused.
     int back = peso_prec;
@@ -400,7 +401,7 @@ void frmauto::Command1_Click() {
         outcome == AutoOutcome::ArchiveError
             ? QStringLiteral("Calcolo impossibile. Errore nella lettura degli archivi: ") + u8(calc.error)
             : u8(autoMessage(outcome));
-    forms::msgBox(text, forms::vbExclamation, QStringLiteral("Avvertenza"));
+    dialogs::msgBox(text, dialogs::vbExclamation, QStringLiteral("Avvertenza"));
 }
 
 void frmauto::disp_res() {
@@ -432,10 +433,10 @@ void frmauto::disp_res() {
 // ---- "Ca&ncella" ----------------------------------------------------------------------------------
 
 void frmauto::Command2_Click() {
-    const int answer = forms::msgBox(
+    const int answer = dialogs::msgBox(
         QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?"),
-        forms::vbOKCancel | forms::vbQuestion, QStringLiteral("Avvertenza"));
-    if (answer != forms::vbOK) return;
+        dialogs::vbOKCancel | dialogs::vbQuestion, QStringLiteral("Avvertenza"));
+    if (answer != dialogs::vbOK) return;
     model().init_auto();
     showSettings();
     clearProposalDisplay();

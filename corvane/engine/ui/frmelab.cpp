@@ -8,11 +8,11 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "dbgrid/querymodel.h"
+#include "dialogs/dialogs.h"
 #include "engine/Development.h"
 #include "engine/Prepared.h"
 #include "engine/Reduction.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/eventloop.h"
 #include "forms/fonts.h"
 #include "forms/pointer.h"
@@ -401,7 +401,7 @@ void frmelab::cmdelab_Click() {
             plan = plan_development(m, options);
     } catch (const std::exception& e) {
         forms::setBusyPointer(false);
-        forms::msgBox(QString::fromUtf8(e.what()), forms::vbExclamation, QStringLiteral("Avvertenza"));
+        dialogs::msgBox(QString::fromUtf8(e.what()), dialogs::vbExclamation, QStringLiteral("Avvertenza"));
         return;
     }
 
@@ -484,9 +484,9 @@ void frmelab::svil(const DevelopmentPlan& plan) {
         failed_ = true;
         setBar(ProgressBar1, 0, 1);
         forms::setBusyPointer(false);
-        forms::msgBox(QStringLiteral("Errore durante l'elaborazione del sistema: ") +
-                          QString::fromUtf8(e.what()),
-                      forms::vbCritical, QStringLiteral("Errore"));
+        dialogs::msgBox(QStringLiteral("Errore durante l'elaborazione del sistema: ") +
+                            QString::fromUtf8(e.what()),
+                        dialogs::vbCritical, QStringLiteral("Errore"));
         return;
     }
     elab_run = false;
@@ -497,7 +497,7 @@ void frmelab::svil(const DevelopmentPlan& plan) {
     t_fin = r.t_fin;
 
     if (r.prime_warning)
-        forms::msgBox(QString::fromUtf8(r.warning), forms::vbExclamation, QStringLiteral("Avvertenza"));
+        dialogs::msgBox(QString::fromUtf8(r.warning), dialogs::vbExclamation, QStringLiteral("Avvertenza"));
 
     const QString count = formatInteger(m.n_fin[0]);
     Label2->setText(count);
@@ -525,9 +525,9 @@ void frmelab::cmdreduct_Click() {
     } catch (const std::exception& e) {
         elab_run = false;
         reduced_ = Reduced::failed;
-        forms::msgBox(QStringLiteral("Errore durante la riduzione del sistema: ") +
-                          QString::fromUtf8(e.what()),
-                      forms::vbCritical, QStringLiteral("Errore"));
+        dialogs::msgBox(QStringLiteral("Errore durante la riduzione del sistema: ") +
+                            QString::fromUtf8(e.what()),
+                        dialogs::vbCritical, QStringLiteral("Errore"));
     }
     Option1->setEnabled(true);
     Option2->setEnabled(true);
@@ -551,10 +551,10 @@ void frmelab::cmdpreprn_Click() {
     if (prev_cnt <= 0) {
         if (m.n_fin[0] > 40000) {
             const int answer =
-                forms::msgBox(QStringLiteral("Il numero di colonne è elevato; l'anteprima potrebbe "
-                                             "richiedere qualche minuto. Continuare ?"),
-                              forms::vbOKCancel | forms::vbQuestion, QStringLiteral("Avvertenza"));
-            if (answer == forms::vbCancel) {
+                dialogs::msgBox(QStringLiteral("Il numero di colonne è elevato; l'anteprima potrebbe "
+                                               "richiedere qualche minuto. Continuare ?"),
+                                dialogs::vbOKCancel | dialogs::vbQuestion, QStringLiteral("Avvertenza"));
+            if (answer == dialogs::vbCancel) {
                 forms::setBusyPointer(false);
                 return;
             }
@@ -572,7 +572,7 @@ void frmelab::cmdpreprn_Click() {
             SSPanel1->hide();
             setEnabled(true);
             forms::setBusyPointer(false);
-            forms::msgBox(QString::fromUtf8(e.what()), forms::vbCritical, QStringLiteral("Errore"));
+            dialogs::msgBox(QString::fromUtf8(e.what()), dialogs::vbCritical, QStringLiteral("Errore"));
             return;
         }
         Timer1->stop();
@@ -585,9 +585,9 @@ void frmelab::cmdpreprn_Click() {
         SSPanel1->hide();
         setEnabled(true);
         forms::setBusyPointer(false);
-        forms::msgBox(QStringLiteral("Impossibile leggere il database delle colonne: ") +
-                          QString::fromUtf8(e.what()),
-                      forms::vbCritical, QStringLiteral("Errore"));
+        dialogs::msgBox(QStringLiteral("Impossibile leggere il database delle colonne: ") +
+                            QString::fromUtf8(e.what()),
+                        dialogs::vbCritical, QStringLiteral("Errore"));
         return;
     }
     setEnabled(true);

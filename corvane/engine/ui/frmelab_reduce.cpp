@@ -3,9 +3,9 @@
 
 #include "core/Module1.h"
 #include "core/settings/Passwords.h"
+#include "dialogs/dialogs.h"
 #include "engine/Reduction.h"
 #include "engine/ui/frmelab.h"
-#include "forms/dialogs.h"
 #include "forms/eventloop.h"
 
 #include <QLabel>
@@ -78,11 +78,12 @@ frmelab::Reducer reduction_with_guarantee() {
             return frmelab::Reduced::refused;
         case ReductionStatus::needs_development:
             rid->setText(ridBefore);
-            forms::msgBox(QString::fromUtf8(r.message), forms::vbExclamation, QStringLiteral("Avvertenza"));
+            dialogs::msgBox(QString::fromUtf8(r.message), dialogs::vbExclamation,
+                            QStringLiteral("Avvertenza"));
             return frmelab::Reduced::refused;
         case ReductionStatus::failed:
             rid->setText(ridBefore);
-            forms::msgBox(QString::fromUtf8(r.message), forms::vbCritical, QStringLiteral("Errore"));
+            dialogs::msgBox(QString::fromUtf8(r.message), dialogs::vbCritical, QStringLiteral("Errore"));
             return frmelab::Reduced::failed;
         }
         return frmelab::Reduced::failed;

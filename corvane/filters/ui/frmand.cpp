@@ -1,9 +1,9 @@
 #include "filters/ui/frmand.h"
 
 #include "core/ui/Frmbase.h"
+#include "dialogs/dialogs.h"
 #include "filters/ui/FilterFrames.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/pictures.h"
 #include "forms/ticklist.h"
 #include "outputs/ui/OutputsCommon.h"

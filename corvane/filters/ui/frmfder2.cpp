@@ -2,9 +2,9 @@
 
 #include "charts/barchart.h"
 #include "core/ui/Frmbase.h"
+#include "dialogs/dialogs.h"
 #include "filters/ui/FilterFrames.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/flexgrid.h"
 #include "forms/pointer.h"
@@ -176,8 +176,8 @@ void frmfder2::toggle(int row) {
     for (int c = 1; c <= 3; ++c)
         sum += cell_number(MSFlexGrid1->textMatrix(row, c));
     if (sum != 13) {
-        forms::msgBox(QStringLiteral("La somma dei valori nelle tre caselle deve essere 13 !"),
-                      forms::vbExclamation | forms::vbOKOnly, QStringLiteral("AVVERTENZA"));
+        dialogs::msgBox(QStringLiteral("La somma dei valori nelle tre caselle deve essere 13 !"),
+                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("AVVERTENZA"));
         setOn(row, false);
         return;
     }
@@ -262,10 +262,10 @@ void frmfder2::history() {
         for (int j = i + 1; j <= kRows; ++j) {
             if (!on(j) || number(i, 1) != number(j, 1) || number(i, 2) != number(j, 2)) continue;
             const int answer =
-                forms::msgBox(QStringLiteral("Attenzione: ci sono delle formule duplicate. Il risultato "
-                                             "del calcolo potrebbe non avere senso. Continuare?"),
-                              forms::vbQuestion | forms::vbYesNo, QStringLiteral("Avvertenza"));
-            if (answer == forms::vbNo) {
+                dialogs::msgBox(QStringLiteral("Attenzione: ci sono delle formule duplicate. Il risultato "
+                                               "del calcolo potrebbe non avere senso. Continuare?"),
+                                dialogs::vbQuestion | dialogs::vbYesNo, QStringLiteral("Avvertenza"));
+            if (answer == dialogs::vbNo) {
                 forms::setBusyPointer(false);
                 return;
             }

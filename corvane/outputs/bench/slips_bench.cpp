@@ -4,7 +4,7 @@
 
 #include "db/database.h"
 #include "db/statement.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "outputs/Slips.h"
 #include "outputs/ui/frmprnsc.h"
 #include "print/devices.h"
@@ -34,7 +34,7 @@ QApplication& app() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication a(argc, argv);
     // A dialog no benchmark answers fails instead of waiting for a click.
-    forms::setTestMode(true);
+    dialogs::setTestMode(true);
     return a;
 }
 

@@ -1,7 +1,7 @@
 #include "outputs/ui/OutputsCommon.h"
 
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
 
@@ -10,7 +10,7 @@
 namespace corvane {
 
 void warn(const QString& text) {
-    forms::msgBox(text, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+    dialogs::msgBox(text, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
 }
 
 QColor lightCyan() {

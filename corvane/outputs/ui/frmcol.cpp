@@ -4,8 +4,8 @@
 #include "core/settings/Passwords.h"
 #include "core/ui/Frmbase.h"
 #include "dbgrid/datacontrol.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/pointer.h"
 #include "outputs/ui/OutputsCommon.h"
 #include "outputs/ui/frmmsg.h"
@@ -140,7 +140,7 @@ void frmcol::datPrimaryRS_Validate(dbgrid::DataAction action, bool* cancel) {
 
 void frmcol::datPrimaryRS_Error(const QString& description, bool* useDefault) {
     forms::setBusyPointer(false);
-    forms::msgBox(QStringLiteral("Data error event hit err:") + description);
+    dialogs::msgBox(QStringLiteral("Data error event hit err:") + description);
     *useDefault = false;
 }
 

@@ -4,8 +4,8 @@
 #include "core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/recordset.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/twips.h"
@@ -71,9 +71,9 @@ void frmmsg::Form_Unload(bool& cancel) {
         rs.update();
     } catch (const std::exception& e) {
         // The choice holds for this run; the file keeps showing the warning at the next start.
-        forms::msgBox(QStringLiteral("Impossibile salvare l'impostazione in \"ttc.ini\": ") +
-                          QString::fromUtf8(e.what()),
-                      forms::vbExclamation, QStringLiteral("Avvertenza"));
+        dialogs::msgBox(QStringLiteral("Impossibile salvare l'impostazione in \"ttc.ini\": ") +
+                            QString::fromUtf8(e.what()),
+                        dialogs::vbExclamation, QStringLiteral("Avvertenza"));
     }
 }
 

@@ -6,9 +6,9 @@
 #include "core/ui/frmopt.h"
 #include "db/database.h"
 #include "dbgrid/querymodel.h"
+#include "dialogs/dialogs.h"
 #include "engine/ui/frmelab.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/pointer.h"
@@ -39,7 +39,7 @@ const QString kRangeError =
                    "Saranno ripristinati i vecchi valori.");
 
 void warning(const QString& text) {
-    forms::msgBox(text, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("AVVERTENZA"));
+    dialogs::msgBox(text, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("AVVERTENZA"));
 }
 
 QString number_text(long long v) {

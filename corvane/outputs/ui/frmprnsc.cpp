@@ -6,8 +6,8 @@
 #include "core/ui/frmopt.h"
 #include "db/database.h"
 #include "dbgrid/querymodel.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
@@ -353,7 +353,7 @@ void frmprnsc::Option4_Click() {
 // Printing
 
 void frmprnsc::showFailure(const QString& what) {
-    forms::msgBox(what, forms::vbExclamation | forms::vbOKOnly, kWarning);
+    dialogs::msgBox(what, dialogs::vbExclamation | dialogs::vbOKOnly, kWarning);
 }
 
 bool frmprnsc::startCommand() {

@@ -4,8 +4,8 @@
 
 #include "charts/chartwindow.h"
 #include "charts/percent.h"
-#include "forms/testapp.h"
 #include "forms/twips.h"
+#include "testing/testapp.h"
 
 #include <QBarCategoryAxis>
 #include <QChart>

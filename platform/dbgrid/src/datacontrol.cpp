@@ -1,6 +1,6 @@
 #include "dbgrid/datacontrol.h"
 
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/navbar.h"
 #include "forms/twips.h"
 #include "vb/number.h"
@@ -114,7 +114,7 @@ long long DataControl::currentRow() const {
 void DataControl::raiseError(const QString& description) {
     bool useDefault = true;
     emit Error(description, &useDefault);
-    if (useDefault) forms::msgBox(description, forms::vbExclamation);
+    if (useDefault) dialogs::msgBox(description, dialogs::vbExclamation);
 }
 
 bool DataControl::storePending() {

@@ -5,8 +5,8 @@
 #include "dbgrid/datacontrol.h"
 
 #include "db/database.h"
-#include "forms/dialogs.h"
-#include "forms/testapp.h"
+#include "dialogs/dialogs.h"
+#include "testing/testapp.h"
 #include "vb/number.h"
 
 #include <QLineEdit>
@@ -27,8 +27,8 @@ namespace {
 using dbgrid::DataAction;
 using dbgrid::DataControl;
 using dbgrid::DBGrid;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 class DataControlTest : public forms::testing::FormsTest {
   protected:
@@ -235,9 +235,9 @@ TEST_F(DataControlTest, ValidateRefusesActionsAndErrorsGoThroughTheErrorEvent) {
     EXPECT_EQ(shown(0, 1), QStringLiteral("1"));
     replace = false;
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         EXPECT_FALSE(grid_->model()->setData(grid_->model()->index(0, 1), QStringLiteral("tre")));
-        EXPECT_EQ(r.last().icon, forms::vbExclamation);
+        EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     }
 
     // A row the table refuses stays current with its edits until they are changed or dropped.
@@ -360,12 +360,12 @@ TEST_F(DataControlTest, TheGridKeepsTheKeyboardAfterTheMessageOfAValueThatDoesNo
     // What a real modal box does: it is the active window while it is shown, and the window
     // under it becomes active again only after the box has gone.
     QLineEdit box;
-    DialogResponder r([&](const forms::ShownDialog&) {
+    DialogResponder r([&](const dialogs::ShownDialog&) {
         box.show();
         box.activateWindow();
         box.setFocus();
         QCoreApplication::processEvents();
-        return Answer::ofButton(forms::vbOK);
+        return Answer::ofButton(dialogs::vbOK);
     });
     grid_->setFocus();
     grid_->setCurrentIndex(grid_->model()->index(1, 3));

@@ -1,7 +1,7 @@
 #include "filters/filterwindow.h"
 
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
@@ -103,9 +103,9 @@ void FilterWindow::unloadPointsWindows() {
 }
 
 void FilterWindow::reset_Click() {
-    const int answer =
-        forms::msgBox(frame_.resetText, forms::vbQuestion | forms::vbOKCancel, QStringLiteral("Avvertenza"));
-    if (answer != forms::vbOK) return;
+    const int answer = dialogs::msgBox(frame_.resetText, dialogs::vbQuestion | dialogs::vbOKCancel,
+                                       QStringLiteral("Avvertenza"));
+    if (answer != dialogs::vbOK) return;
     resetSettings();
     fill();
     unloadPointsWindows();

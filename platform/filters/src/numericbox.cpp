@@ -1,7 +1,7 @@
 #include "filters/numericbox.h"
 
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/events.h"
 #include "vb/number.h"
 
@@ -94,8 +94,8 @@ void NumericBox::LostFocus() {
         box_->setText(text(v, type_));
         return;
     }
-    forms::msgBox(QStringLiteral("Inserire un valore numerico!"), forms::vbExclamation | forms::vbOKOnly,
-                  QStringLiteral("AVVERTENZA"));
+    dialogs::msgBox(QStringLiteral("Inserire un valore numerico!"),
+                    dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("AVVERTENZA"));
     // Back to the box once the focus change under way has finished.
     forms::TextBox* box = box_;
     QTimer::singleShot(0, box, [box] {

@@ -2,12 +2,12 @@
 // or on every activation, the enable box set last, the reset question, the closing rule before
 // the opener comes back, a refused close, and the boxes placed under the numbers of their label.
 
+#include "dialogs/dialogs.h"
 #include "filters/filterwindow.h"
 #include "filters/numbers.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
-#include "forms/testapp.h"
 #include "forms/twips.h"
+#include "testing/testapp.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -20,8 +20,8 @@
 
 namespace {
 
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 using forms::testing::FormsTest;
 
 // A model of two allowed values and an enable flag, as a program keeps it.
@@ -151,19 +151,19 @@ TEST_F(FilterWindowTest, ResetAsksFirstAndCancelChangesNothing) {
     w.show();
     w.activate();
     {
-        DialogResponder r{Answer::ofButton(forms::vbCancel)};
+        DialogResponder r{Answer::ofButton(dialogs::vbCancel)};
         w.reset->click();
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QStringLiteral("Continuare ?"));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_EQ(r.last().icon, forms::vbQuestion);
-        EXPECT_EQ(r.last().buttons, forms::vbOKCancel);
+        EXPECT_EQ(r.last().icon, dialogs::vbQuestion);
+        EXPECT_EQ(r.last().buttons, dialogs::vbOKCancel);
     }
     EXPECT_EQ(m.allowed, (std::array<int, 2>{1, 1}));
     EXPECT_EQ(m.on, 1);
     EXPECT_TRUE(w.enable->isChecked());
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w.reset->click();
     }
     EXPECT_EQ(m.allowed, (std::array<int, 2>{0, 0}));
@@ -201,7 +201,7 @@ TEST_F(FilterWindowTest, PointsWindowsCloseBeforeTheClosingRuleAndAfterAReset) {
     points.show();
     EXPECT_TRUE(w.isEnabled()) << "a points window leaves its filter window enabled";
     {
-        DialogResponder r{Answer::ofButton(forms::vbOK)};
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w.reset->click();
     }
     EXPECT_FALSE(points.isLoaded());

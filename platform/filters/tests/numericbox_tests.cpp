@@ -3,11 +3,11 @@
 // that is no number is the window's own while typing and is refused on leaving the box, and a
 // number is rewritten in its plain form when the box loses the focus.
 
+#include "dialogs/dialogs.h"
 #include "filters/numericbox.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/form.h"
-#include "forms/testapp.h"
+#include "testing/testapp.h"
 #include "vb/number.h"
 
 #include <QApplication>
@@ -17,8 +17,8 @@
 
 namespace {
 
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 using forms::testing::FormsTest;
 
 class NumericBoxTest : public FormsTest {
@@ -51,12 +51,12 @@ TEST_F(NumericBoxTest, ANumberOutsideTheRangeIsRefusedAndTheTextAtFocusComesBack
     EXPECT_EQ(a->selectedText(), QStringLiteral("12"));
     a->setText(QStringLiteral("30,5"));
     EXPECT_EQ(stored, (std::vector<double>{12, 30.5}));
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     a->setText(QStringLiteral("101"));
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
     EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
-    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     EXPECT_EQ(a->text(), QStringLiteral("12"));
     EXPECT_EQ(a->selectedText(), QStringLiteral("12"));
     EXPECT_EQ(stored.back(), 12) << "the text that came back is stored again";
@@ -74,7 +74,7 @@ TEST_F(NumericBoxTest, LeavingTheBoxRewritesANumberOrRefusesAText) {
     QApplication::processEvents();
     a->setText(QStringLiteral("abc"));
     EXPECT_EQ(texts, 1) << "a text is the window's own while typing";
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     b->setFocus();
     QApplication::processEvents();
     QApplication::processEvents();
@@ -92,7 +92,7 @@ TEST_F(NumericBoxTest, AWholeNumberBoxStoresAndShowsTheRoundedNumberAndARemember
     double memory = 0;
     n->remember = [&memory](const QString& text) { filters::NumericBox::value(text, memory); };
     n->recall = [&memory] { return filters::NumericBox::text(memory); };
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     b->setText(QStringLiteral("7,6"));
     b->setText(QStringLiteral("8,4")); // 8 once rounded: inside the range
     b->setText(QStringLiteral("9"));

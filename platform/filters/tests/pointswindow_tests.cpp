@@ -3,8 +3,8 @@
 // window.
 
 #include "filters/pointswindow.h"
-#include "forms/testapp.h"
 #include "forms/twips.h"
+#include "testing/testapp.h"
 
 #include <QPushButton>
 #include <QWindow>

@@ -1,6 +1,6 @@
 #include "forms/controls.h"
 
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
 
@@ -234,7 +234,7 @@ void TextBox::refuse(const QString& message) {
 }
 
 void TextBox::refuse(const QString& message, const QString& previous) {
-    msgBox(message, vbExclamation | vbOKOnly, QStringLiteral("AVVERTENZA"));
+    dialogs::msgBox(message, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("AVVERTENZA"));
     refusing_ = true;
     setText(previous);
     refusing_ = false;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "dialogs/dialogs.h"
 #include "forms/twips.h"
 #include "x11stacking.h"
 
@@ -55,10 +56,10 @@ bool FormLifecycle::unload() {
 
 namespace {
 // The window of the program that was active last, whatever became active since outside the
-// program. Modal dialogs and disabled windows never count: they only borrow the activation.
-QPointer<QWidget>& lastActive() {
-    static QPointer<QWidget> w;
-    return w;
+// program, kept by the dialog gateway, whose dialogs stand over it. Modal dialogs and disabled
+// windows never count: they only borrow the activation.
+QWidget* lastActive() {
+    return dialogs::lastActive();
 }
 } // namespace
 
@@ -70,7 +71,7 @@ QWidget* lastActiveWindow() {
 // Records `w` as the program's active window; the window active before it is deactivated.
 void noteActive(QWidget* w) {
     QPointer<QWidget> old = lastActive();
-    lastActive() = w;
+    dialogs::setLastActive(w);
     if (old && old != w)
         if (FormLifecycle* f = lifecycleOf(old)) f->deactivated();
 }

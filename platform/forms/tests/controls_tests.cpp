@@ -1,11 +1,11 @@
+#include "dialogs/dialogs.h"
 #include "forms/controlarray.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
-#include "forms/testapp.h"
 #include "forms/twips.h"
+#include "testing/testapp.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -159,18 +159,18 @@ TEST_F(FormsTest, ARefusedTextGivesTheBoxItsPreviousValueBack) {
     QTest::keyClick(&box, Qt::Key_5);
     EXPECT_EQ(seen.back(), QStringLiteral("123."));
 
-    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+    dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
     box.refuse();
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.last().text, QStringLiteral("Valore non ammesso!"));
     EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
-    EXPECT_EQ(r.last().icon, forms::vbExclamation);
+    EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
     EXPECT_EQ(box.text(), QStringLiteral("123."));
     EXPECT_EQ(box.selectedText(), QStringLiteral("123."));
     // While the value is put back the box says so, and the value is its own again.
     bool refusing = false;
     forms::onChange(&box, [&] { refusing = box.refusing(); });
-    forms::DialogResponder r2{forms::Answer::ofButton(forms::vbOK)};
+    dialogs::DialogResponder r2{dialogs::Answer::ofButton(dialogs::vbOK)};
     box.refuse(QStringLiteral("Altro messaggio"), QStringLiteral("7"));
     EXPECT_EQ(r2.last().text, QStringLiteral("Altro messaggio"));
     EXPECT_TRUE(refusing);

@@ -1,6 +1,6 @@
 #include "forms/flexgrid.h"
-#include "forms/testapp.h"
 #include "forms/ticklist.h"
+#include "testing/testapp.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "forms/form.h"
 #include "forms/menus.h"
-#include "forms/testapp.h"
 #include "forms/twips.h"
+#include "testing/testapp.h"
 
 #include <QAction>
 #include <QApplication>

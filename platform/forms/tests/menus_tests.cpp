@@ -1,5 +1,5 @@
 #include "forms/menus.h"
-#include "forms/testapp.h"
+#include "testing/testapp.h"
 
 #include <QAction>
 #include <QImage>

@@ -1,6 +1,6 @@
 // A program started on the off-screen platform, as an automation or a screenshot job starts it:
 // nothing here switches test mode on, so its dialogs are the real ones.
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,7 +23,7 @@ QApplication& offscreenApp() {
 TEST(OffscreenProgram, ShowsItsMessageBoxWithNoResponder) {
     offscreenApp();
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
-    EXPECT_FALSE(forms::testMode());
+    EXPECT_FALSE(dialogs::testMode());
 
     QString shownText;
     QTimer::singleShot(0, [&] {
@@ -37,10 +37,10 @@ TEST(OffscreenProgram, ShowsItsMessageBoxWithNoResponder) {
         }
     });
     int answer = 0;
-    EXPECT_NO_THROW(answer = forms::msgBox(QStringLiteral("Sostituire il sistema corrente ?"),
-                                           forms::vbQuestion | forms::vbYesNo, QStringLiteral("Apri")));
+    EXPECT_NO_THROW(answer = dialogs::msgBox(QStringLiteral("Sostituire il sistema corrente ?"),
+                                             dialogs::vbQuestion | dialogs::vbYesNo, QStringLiteral("Apri")));
     EXPECT_EQ(shownText, QStringLiteral("Sostituire il sistema corrente ?"));
-    EXPECT_EQ(answer, forms::vbNo);
+    EXPECT_EQ(answer, dialogs::vbNo);
 }
 
 } // namespace

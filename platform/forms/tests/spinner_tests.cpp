@@ -3,7 +3,7 @@
 // minimum while it runs.
 
 #include "forms/spinner.h"
-#include "forms/testapp.h"
+#include "testing/testapp.h"
 
 #include <QTest>
 #include <QToolButton>

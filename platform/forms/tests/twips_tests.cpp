@@ -1,5 +1,5 @@
-#include "forms/testapp.h"
 #include "forms/twips.h"
+#include "testing/testapp.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "print/target.h"
 
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 
 #include <algorithm>
 #include <vector>
@@ -72,11 +72,11 @@ void PrinterDevice::finish() {
 // PrintTarget
 
 std::unique_ptr<PrintTarget> PrintTarget::choose(QPrinter& printer, const QString& title) {
-    if (!forms::printerDialog(printer, title)) return nullptr;
+    if (!dialogs::printerDialog(printer, title)) return nullptr;
     std::unique_ptr<PrintTarget> t(new PrintTarget());
     Recorder* rec = recorders().empty() ? nullptr : recorders().back();
     // Tests never reach a real printer: only a PDF file they chose, or their recording.
-    if (isPdfFile(printer) || (!rec && !forms::testMode())) {
+    if (isPdfFile(printer) || (!rec && !dialogs::testMode())) {
         t->device_ = std::make_unique<PrinterDevice>(printer);
         t->printer_.addDevice(t->device_.get());
     }

@@ -5,8 +5,8 @@
 #include "print/printer.h"
 #include "print/target.h"
 
-#include "forms/dialogs.h"
-#include "forms/testapp.h"
+#include "dialogs/dialogs.h"
+#include "testing/testapp.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -18,8 +18,8 @@
 
 namespace {
 
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 using print::Call;
 
 // A 12 x 12 pixel square, black: 180 x 180 twips at its natural size.
@@ -164,7 +164,7 @@ TEST_F(PrintTest, JobsOfACommandBecomePagesOfThePdfFileChosen) {
         }
         t->finish();
     }
-    EXPECT_EQ(r.last().kind, forms::DialogKind::Printer);
+    EXPECT_EQ(r.last().kind, dialogs::DialogKind::Printer);
     EXPECT_EQ(r.last().title, QStringLiteral("Schedine"));
     EXPECT_EQ(pdfPages(pdf), 3);
     EXPECT_EQ(WarningCounter::count(), 0);
@@ -176,7 +176,7 @@ TEST_F(PrintTest, JobsOfACommandBecomePagesOfThePdfFileChosen) {
 TEST_F(PrintTest, CancelledDialogPrintsNothingAndTestsNeverReachAPrinter) {
     QPrinter printer;
     print::Recorder rec;
-    DialogResponder r{Answer::cancel(), Answer::ofButton(forms::vbOK)};
+    DialogResponder r{Answer::cancel(), Answer::ofButton(dialogs::vbOK)};
     EXPECT_FALSE(print::PrintTarget::choose(printer));
 
     // "OK" on whatever printer the machine has: only the recording sees the job.

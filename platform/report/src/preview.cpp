@@ -1,6 +1,6 @@
 #include "report/preview.h"
 
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/form.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
@@ -226,17 +226,17 @@ bool PreviewWindow::print() {
         return printWithDialog(*report_);
     } catch (const std::exception& e) {
         forms::setBusyPointer(false);
-        forms::msgBox(QString::fromUtf8(e.what()), forms::vbExclamation, QStringLiteral("Stampa"));
+        dialogs::msgBox(QString::fromUtf8(e.what()), dialogs::vbExclamation, QStringLiteral("Stampa"));
         return false;
     }
 }
 
 bool PreviewWindow::exportPdf() {
-    forms::FileDialog dlg;
+    dialogs::FileDialog dlg;
     dlg.dialogTitle = QStringLiteral("Esporta PDF");
     dlg.filter = QStringLiteral("Documento PDF (*.pdf)|*.pdf");
     dlg.defaultExt = QStringLiteral("pdf");
-    dlg.flags = forms::cdlOFNOverwritePrompt | forms::cdlOFNPathMustExist | forms::cdlOFNHideReadOnly;
+    dlg.flags = dialogs::cdlOFNOverwritePrompt | dialogs::cdlOFNPathMustExist | dialogs::cdlOFNHideReadOnly;
     QString name = report_->layout().title.isEmpty() ? QStringLiteral("report") : report_->layout().title;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     dlg.fileName = name + QStringLiteral(".pdf");
@@ -246,7 +246,7 @@ bool PreviewWindow::exportPdf() {
         report_->writePdf(dlg.fileName);
         return true;
     } catch (const std::exception& e) {
-        forms::msgBox(QString::fromUtf8(e.what()), forms::vbExclamation, QStringLiteral("Esporta PDF"));
+        dialogs::msgBox(QString::fromUtf8(e.what()), dialogs::vbExclamation, QStringLiteral("Esporta PDF"));
         return false;
     }
 }
@@ -273,7 +273,7 @@ bool printWithDialog(Report& report) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(report.pageLayout());
     printer.setDocName(report.layout().title);
-    if (!forms::printerDialog(printer)) return false;
+    if (!dialogs::printerDialog(printer)) return false;
     forms::HourGlass busy;
     report.print(printer);
     return true;

@@ -5,9 +5,9 @@
 #include "report/report.h"
 
 #include "db/database.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/form.h"
-#include "forms/testapp.h"
+#include "testing/testapp.h"
 #include "vb/number.h"
 
 #include <QApplication>
@@ -31,8 +31,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using forms::Answer;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogResponder;
 
 fs::path tempDir() {
     const fs::path dir =
@@ -345,7 +345,7 @@ TEST_F(ReportTest, ThePrinterPrintsEveryPageOrTheChosenRange) {
     {
         DialogResponder answers{Answer::ofFile(QString::fromStdString(all.string()))};
         ASSERT_TRUE(report::printWithDialog(r));
-        EXPECT_EQ(answers.last().kind, forms::DialogKind::Printer);
+        EXPECT_EQ(answers.last().kind, dialogs::DialogKind::Printer);
     }
     EXPECT_EQ(pdfPages(all), r.pageCount());
     EXPECT_TRUE(pdfPage(all, 1).contains(QStringLiteral("Pagina 1 di")));
@@ -416,14 +416,14 @@ TEST_F(ReportTest, ThePreviewMovesThroughThePagesAndExportsThemAll) {
     {
         DialogResponder answers{Answer::ofFile(QString::fromStdString(pdf.string()))};
         w->cmdExport->click();
-        EXPECT_EQ(answers.last().kind, forms::DialogKind::SaveFile);
+        EXPECT_EQ(answers.last().kind, dialogs::DialogKind::SaveFile);
         EXPECT_EQ(answers.last().fileName, QStringLiteral("Prova.pdf"));
     }
     EXPECT_EQ(pdfPages(pdf), pages);
     {
         DialogResponder answers{Answer::cancel()};
         w->cmdPrint->click();
-        EXPECT_EQ(answers.last().kind, forms::DialogKind::Printer);
+        EXPECT_EQ(answers.last().kind, dialogs::DialogKind::Printer);
     }
     QPointer<report::PreviewWindow> alive(w);
     w->cmdClose->click();

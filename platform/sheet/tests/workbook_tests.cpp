@@ -1,9 +1,9 @@
 // Text workbooks: the cells read back as a spreadsheet program reads them, and the target file is
 // replaced only by a complete workbook.
 
-#include "sheet/testing.h"
 #include "sheet/workbook.h"
-#include "vb/testing.h"
+#include "testing/sheet.h"
+#include "testing/vb.h"
 
 #include <gtest/gtest.h>
 

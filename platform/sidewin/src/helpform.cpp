@@ -1,7 +1,7 @@
 #include "sidewin/helpform.h"
 
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
@@ -130,7 +130,8 @@ void HelpForm::Label1_Click(int index) {
         const QString missing = QStringLiteral("La pagina \"%1\" della guida non è disponibile.\n\n%2")
                                     .arg(QFileInfo(file).fileName(), error);
         if (layout_.missingPageMessage) {
-            forms::msgBox(missing, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+            dialogs::msgBox(missing, dialogs::vbExclamation | dialogs::vbOKOnly,
+                            QStringLiteral("Avvertenza"));
             return;
         }
         doc->setPlainText(missing +

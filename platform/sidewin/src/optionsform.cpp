@@ -1,12 +1,12 @@
 #include "sidewin/optionsform.h"
 
-#include "db/settingsrows.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/tabstrip.h"
 #include "forms/twips.h"
+#include "program/settingsrows.h"
 #include "vb/number.h"
 #include "vb/strings.h"
 
@@ -49,13 +49,13 @@ QString number(long long v) {
 
 struct SlipBox {
     int box;
-    db::RowLimits limits;
+    program::RowLimits limits;
 };
 // The bet-slip positions, checked when their box loses the focus.
-constexpr SlipBox kSlipBoxes[] = {{3, db::kSlipOriginLimits},
-                                  {4, db::kSlipOriginLimits},
-                                  {5, db::kSignDistanceLimits},
-                                  {6, db::kMarkDistanceLimits}};
+constexpr SlipBox kSlipBoxes[] = {{3, program::kSlipOriginLimits},
+                                  {4, program::kSlipOriginLimits},
+                                  {5, program::kSignDistanceLimits},
+                                  {6, program::kMarkDistanceLimits}};
 
 QString slipMessage(int box, const QString& mark) {
     switch (box) {
@@ -217,7 +217,7 @@ void OptionsForm::setTab(int index) {
 }
 
 void OptionsForm::warn(const QString& message) {
-    forms::msgBox(message, forms::vbExclamation | forms::vbOKOnly, kWarning);
+    dialogs::msgBox(message, dialogs::vbExclamation | dialogs::vbOKOnly, kWarning);
 }
 
 void OptionsForm::Form_Load() {
@@ -260,7 +260,7 @@ void OptionsForm::fillFileList() {
     // Only the archives that can be chosen: no link, whatever it points to.
     const QStringList names = dir.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
     for (const QString& name : names) {
-        if (db::isTeamsArchive(folder_, name.toStdString())) File1->addItem(name);
+        if (program::isTeamsArchive(folder_, name.toStdString())) File1->addItem(name);
     }
 }
 
@@ -300,7 +300,7 @@ void OptionsForm::updateEuro() {
 
 void OptionsForm::Text1_Change() {
     const std::optional<double> price = regionalNumber(Text[1]->text());
-    if (!price || !db::kPriceLimits.admits(*price)) {
+    if (!price || !program::kPriceLimits.admits(*price)) {
         refuse(1, QStringLiteral("Valore non ammesso!"));
         return;
     }
@@ -310,7 +310,7 @@ void OptionsForm::Text1_Change() {
 void OptionsForm::Text8_Change() {
     forms::TextBox* box = Text[8];
     const std::optional<double> factor = regionalNumber(box->text());
-    if (!factor || !db::kFactorLimits.admits(*factor)) {
+    if (!factor || !program::kFactorLimits.admits(*factor)) {
         // An emptied box empties the euro label; any other text that is no number, or a number
         // the factor's single precision cannot hold, is refused and the factor the box held
         // comes back.
@@ -326,7 +326,7 @@ void OptionsForm::Text8_Change() {
 
 void OptionsForm::Text2_Change() {
     const std::optional<double> season = regionalNumber(Text[2]->text());
-    if (!season || !db::kSeasonLimits.admits(*season)) {
+    if (!season || !program::kSeasonLimits.admits(*season)) {
         refuse(2, QStringLiteral("Valore non ammesso!"));
         return;
     }
@@ -364,7 +364,7 @@ bool OptionsForm::refusedArchive() {
     // as the default. The name in use is refused too when it is to be stored again.
     const std::string archive = Label4->text().toStdString();
     const bool changing = chkteamsdef->isChecked() || archive != shown().archive;
-    if (!changing || db::isTeamsArchive(folder_, archive)) return false;
+    if (!changing || program::isTeamsArchive(folder_, archive)) return false;
     setTab(0);
     warn(QStringLiteral("L'archivio squadre \"%1\" non può essere usato: scegliere nell'elenco "
                         "\"Disponibili\" un file Squad*.mdb della cartella del programma.")
@@ -397,11 +397,11 @@ void OptionsForm::Command2_Click() {
     OptionsCommit c;
     commit(typed, c);
     try {
-        db::SettingsRows::write(folder_ + layout_.settingsFile, layout_.connect, c.rows());
-    } catch (const db::SettingsError& e) {
+        program::SettingsRows::write(folder_ + layout_.settingsFile, layout_.connect, c.rows());
+    } catch (const program::SettingsError& e) {
         // Nothing was written: say what failed and keep the window open, so that the user can try
         // again or cancel.
-        forms::msgBox(QString::fromStdString(e.what()), forms::vbCritical | forms::vbOKOnly, kWarning);
+        dialogs::msgBox(QString::fromStdString(e.what()), dialogs::vbCritical | dialogs::vbOKOnly, kWarning);
         return;
     }
     c.apply();

@@ -88,10 +88,4 @@ TEST(vbLike, Patterns) {
     EXPECT_THROW(vb::likeMatch("a", "[c-a]"), std::invalid_argument);
 }
 
-TEST(vbStrings, ProgramFolderEndsWithOneSeparator) {
-    EXPECT_EQ(vb::appPath("/opt/vendaro"), "/opt/vendaro/");
-    EXPECT_EQ(vb::appPath("/opt/vendaro/"), "/opt/vendaro/");
-    EXPECT_EQ(vb::appPath("/"), "/"); // the root gets no second separator
-}
-
 } // namespace

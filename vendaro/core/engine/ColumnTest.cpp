@@ -33,7 +33,7 @@ inline int count_lanes(std::uint64_t x) {
     return count(fold(x));
 }
 
-using lanes::allowed;
+using pointfilters::allowed;
 
 // Bit k of the result is bit 5 - k of the input: the mirror of six positions.
 struct Mirror6 {

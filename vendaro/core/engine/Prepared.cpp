@@ -214,7 +214,7 @@ void build_fast(const Module1& m, Prepared& p) {
                   [](Byte v) { return v != 0; });
         for (size_t l = 1; l <= 50; ++l) {
             if (m.link_mat(l, 1) == 0) continue;
-            lanes::PointFilters::Link& link = f.points.links[static_cast<size_t>(f.points.link_n++)];
+            pointfilters::PointFilters::Link& link = f.points.links[static_cast<size_t>(f.points.link_n++)];
             link.n = m.link_mat(l, 1);
             for (size_t k = 0; k < static_cast<size_t>(link.n); ++k) {
                 // a filter past the enabled ones has no positions and no admitted points
@@ -281,7 +281,7 @@ void build_fast(const Module1& m, Prepared& p) {
     for (size_t n = 1; f.seq_on && n <= p.n_seq; ++n) {
         const int len = p.seq_pk(13, n);
         if (len == 0) continue;
-        lanes::Sequence& q = f.seqs[static_cast<size_t>(f.seq_n++)];
+        pointfilters::Sequence& q = f.seqs[static_cast<size_t>(f.seq_n++)];
         q.len = len;
         for (size_t t = 1; t <= static_cast<size_t>(len); ++t)
             q.lane[t - 1] = static_cast<std::uint8_t>(p.seq_pk(t, n) - 1);

@@ -19,7 +19,7 @@
 // interruptions and of the consecutiveness are kept within positions 1..12.
 
 #include "core/Module1.h"
-#include "lanes/point_filters.h"
+#include "pointfilters/point_filters.h"
 
 #include <array>
 #include <bitset>
@@ -63,7 +63,7 @@ struct FastTest {
 
     bool qand_on = false;
     bool qor_on = false;
-    lanes::PointFilters points; // the AND filters with their links, the OR filters
+    pointfilters::PointFilters points; // the AND filters with their links, the OR filters
 
     bool fder_on = false;
     std::array<std::array<std::uint16_t, 13>, 13> fder_allowed{}; // [count "0"][count "1"] bit count "2"
@@ -82,7 +82,7 @@ struct FastTest {
 
     bool seq_on = false;
     int seq_n = 0;
-    std::array<lanes::Sequence, 20> seqs{};
+    std::array<pointfilters::Sequence, 20> seqs{};
 
     bool distc_on = false;
     bool picc_on = false;

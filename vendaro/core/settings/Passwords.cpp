@@ -4,8 +4,8 @@
 
 namespace vendaro {
 
-db::KeyedPasswords<PasswordKey>& passwords() {
-    static db::KeyedPasswords<PasswordKey> p(
+program::KeyedPasswords<PasswordKey>& passwords() {
+    static program::KeyedPasswords<PasswordKey> p(
         defaultPasswords(), {{PasswordKey::Teams, "teams"}, {PasswordKey::Columns, "columns"}});
     return p;
 }

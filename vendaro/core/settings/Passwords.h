@@ -3,7 +3,7 @@
 // "passwords.conf", whose default is the password the shipped file carries. "vds.ini" and the
 // system files ("Sist.bak", "sist.mdb", "*.vdz") carry none.
 
-#include "db/passwords.h"
+#include "program/passwords.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ enum class PasswordKey {
 
 // The program's passwords, built-in defaults until load_passwords reads the program folder's file
 // (once per start-up; tests call it again). Never show, print or log a password.
-db::KeyedPasswords<PasswordKey>& passwords();
+program::KeyedPasswords<PasswordKey>& passwords();
 inline void load_passwords(const std::string& app_path) {
     passwords().load(app_path);
 }

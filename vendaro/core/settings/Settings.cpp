@@ -6,11 +6,11 @@ namespace vendaro {
 
 std::string ini_load(Module1& m, const std::string& app_path) {
     // "vds.ini" carries no database password.
-    const db::SettingsRows rows = db::SettingsRows::read(app_path + "vds.ini", std::string(), 16);
+    const program::SettingsRows rows = program::SettingsRows::read(app_path + "vds.ini", std::string(), 16);
 
     // Everything is converted first and stored at the end: a failure leaves the model untouched.
     // Rows 10 and 11 are carried by the table and used nowhere.
-    const db::CommonSettings c = rows.common(app_path);
+    const program::CommonSettings c = rows.common(app_path);
     const auto xls_cella = rows.leadingSwitch(14);
     const auto xls_righe = rows.boolean(15);
     const auto xls_vis = rows.leadingSwitch(16);

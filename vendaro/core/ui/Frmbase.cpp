@@ -12,7 +12,7 @@
 #include "core/ui/Module1_ui.h"
 #include "db/recordset.h"
 #include "dbgrid/datacontrol.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/splash.h"
@@ -282,10 +282,10 @@ bool Frmbase::Data1_Refresh() {
         return true;
     } catch (const std::exception&) {
         // The lists keep only their empty entry; the reason names the file only.
-        forms::msgBox(QStringLiteral("Impossibile aprire l'archivio delle squadre \"%1\": "
-                                     "l'elenco delle squadre resta vuoto.")
-                          .arg(qs(m.sqd_file)),
-                      forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+        dialogs::msgBox(QStringLiteral("Impossibile aprire l'archivio delle squadre \"%1\": "
+                                       "l'elenco delle squadre resta vuoto.")
+                            .arg(qs(m.sqd_file)),
+                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
         return false;
     }
 }
@@ -438,8 +438,8 @@ void Frmbase::Chkpicc_MouseDown() {
     m.picc_on = 1;
     for (int p = 1; p <= 12; ++p) {
         if (Label4[p - 1]->text() != QStringLiteral("100%")) {
-            forms::msgBox(QStringLiteral("Attenzione, c'è un errore nel picchetto."),
-                          forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+            dialogs::msgBox(QStringLiteral("Attenzione, c'è un errore nel picchetto."),
+                            dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
             pickOff(QStringLiteral("Disabilitato"));
             return;
         }

@@ -29,7 +29,7 @@
 #include "forms/controlarray.h"
 #include "forms/controls.h"
 #include "forms/form.h"
-#include "forms/openers.h"
+#include "program/openers.h"
 
 #include <functional>
 
@@ -51,7 +51,7 @@ namespace vendaro {
 constexpr int vbLeftButton = 1;
 constexpr int vbRightButton = 2;
 
-class Frmbase : public forms::MainForm, public forms::MainCommands<Frmbase> {
+class Frmbase : public forms::MainForm, public program::MainCommands<Frmbase> {
     Q_OBJECT
   public:
     explicit Frmbase(QWidget* parent = nullptr);

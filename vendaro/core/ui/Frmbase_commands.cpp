@@ -9,15 +9,15 @@
 #include "core/ui/Frmelab.h"
 #include "core/ui/Main.h"
 #include "core/ui/Module1_ui.h"
-#include "db/settingsrows.h"
 #include "dbgrid/datacontrol.h"
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/menus.h"
 #include "forms/pictures.h"
-#include "forms/questions.h"
 #include "forms/twips.h"
+#include "program/questions.h"
+#include "program/settingsrows.h"
 #include "vb/strings.h"
 
 #include <QAction>
@@ -40,7 +40,7 @@ using namespace layout;
 namespace {
 
 void warn(const QString& text) {
-    forms::msgBox(text, forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+    dialogs::msgBox(text, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
 }
 
 } // namespace
@@ -224,7 +224,7 @@ void Frmbase::loadPictures() {
 void Frmbase::CmdNew_Click() {
     Module1& m = model();
     // 1: nothing changes unless the user confirms.
-    if (!forms::confirmNewSystem()) return;
+    if (!program::confirmNewSystem()) return;
 
     // 2-3: the sign boxes and the model.
     for (int i = 1; i <= 48; ++i)
@@ -234,17 +234,17 @@ void Frmbase::CmdNew_Click() {
     // 4: the teams database the settings name, found by the keys of its two rows, or the shipped
     // one when it cannot be used. A settings table that cannot be read keeps the database in use.
     try {
-        const db::TeamsSetting t =
-            db::SettingsRows::read(m.app_path + "vds.ini", std::string(), 3).teams(m.app_path);
+        const program::TeamsSetting t =
+            program::SettingsRows::read(m.app_path + "vds.ini", std::string(), 3).teams(m.app_path);
         m.sqd_file = t.file;
         m.sqd_def = t.isDefault;
         if (!t.notice.empty())
-            forms::msgBox(QString::fromStdString(t.notice), forms::vbExclamation | forms::vbOKOnly,
-                          QStringLiteral("Avvertenza"));
-    } catch (const db::SettingsError& e) {
-        forms::msgBox(QString::fromStdString(e.what()) +
-                          QStringLiteral("\nSi continua con l'archivio delle squadre in uso."),
-                      forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+            dialogs::msgBox(QString::fromStdString(t.notice), dialogs::vbExclamation | dialogs::vbOKOnly,
+                            QStringLiteral("Avvertenza"));
+    } catch (const program::SettingsError& e) {
+        dialogs::msgBox(QString::fromStdString(e.what()) +
+                            QStringLiteral("\nSi continua con l'archivio delle squadre in uso."),
+                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
     }
 
     // 5-6: Data1 on that database, the team lists refilled with none selected.

@@ -5,8 +5,8 @@
 #include "core/ui/Frmbase.h"
 #include "core/ui/Main.h"
 #include "core/ui/Module1_ui.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/eventloop.h"
 #include "forms/fonts.h"
 #include "forms/pointer.h"
@@ -210,7 +210,8 @@ void Frmelab::elab_esegui() {
         // Nothing of the model changed; the window stays open on its empty labels.
         in_corso = false;
         forms::setBusyPointer(false);
-        forms::msgBox(qs(e.what()), forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+        dialogs::msgBox(qs(e.what()), dialogs::vbExclamation | dialogs::vbOKOnly,
+                        QStringLiteral("Avvertenza"));
         finishRun();
         return;
     }

@@ -8,8 +8,8 @@
 #include "core/ui/SideWindows.h"
 #include "core/ui/SystemCommands.h"
 #include "core/ui/frmSplash.h"
-#include "forms/dialogs.h"
-#include "vb/strings.h"
+#include "dialogs/dialogs.h"
+#include "program/folder.h"
 #include "vb/textfile.h"
 
 namespace vendaro {
@@ -23,7 +23,7 @@ bool Main(const QString& programFolder) {
     Module1& m = model();
 
     // 1-3: the program folder, ending with the separator, and the default file names.
-    m.app_path = vb::appPath(programFolder.toStdString());
+    m.app_path = program::appPath(programFolder.toStdString());
     vb::removeAllStaleTemps(m.app_path); // what commands killed in an earlier run left there
     m.sist_nome = "Nuovo.vdz";
     m.arc_nome = "arc_vd.mdb";
@@ -34,15 +34,15 @@ bool Main(const QString& programFolder) {
     try {
         load_passwords(m.app_path);
         notice = ini_load(m, m.app_path);
-    } catch (const db::SettingsError& e) {
-        forms::msgBox(QString::fromStdString(e.what()), forms::vbCritical | forms::vbOKOnly,
-                      QStringLiteral("Vendaro"));
+    } catch (const program::SettingsError& e) {
+        dialogs::msgBox(QString::fromStdString(e.what()), dialogs::vbCritical | dialogs::vbOKOnly,
+                        QStringLiteral("Vendaro"));
         return false;
     }
     // A teams database the settings name but cannot be used: the shipped one is in use.
     if (!notice.empty())
-        forms::msgBox(QString::fromStdString(notice), forms::vbExclamation | forms::vbOKOnly,
-                      QStringLiteral("Avvertenza"));
+        dialogs::msgBox(QString::fromStdString(notice), dialogs::vbExclamation | dialogs::vbOKOnly,
+                        QStringLiteral("Avvertenza"));
 
     // 5: the sign tables and the captions of the on/off boxes.
     static const char* const signs[] = {"0", "1", "2", "M"};

@@ -1,7 +1,7 @@
 #pragma once
 // Vendaro's start-up and the windows that live for the whole run.
 
-#include "forms/programwindows.h"
+#include "program/programwindows.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ class Frmbase;
 class frmSplash;
 
 // The windows start-up creates.
-using Windows = forms::ProgramWindows<Frmbase, frmSplash>;
+using Windows = program::ProgramWindows<Frmbase, frmSplash>;
 Windows& windows();
 
 // The program's entry point: takes the program folder, reads the settings, fills the sign

@@ -12,10 +12,10 @@
 #include "core/ui/Module1_ui.h"
 #include "db/recordset.h"
 #include "dbgrid/datacontrol.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/pointer.h"
-#include "forms/questions.h"
+#include "program/questions.h"
 #include "vb/strings.h"
 
 #include <QCheckBox>
@@ -37,18 +37,18 @@ const QString kSystemFilter = QStringLiteral("File *.vdz|*.vdz");
 const QString kWorkbookFilter = QStringLiteral("File *.xlsx|*.xlsx");
 constexpr int kOpenFlags = 6150; // hide read-only, ask before replacing, folder and file must exist
 constexpr int kSaveFlags =
-    forms::cdlOFNOverwritePrompt | forms::cdlOFNHideReadOnly | forms::cdlOFNPathMustExist;
+    dialogs::cdlOFNOverwritePrompt | dialogs::cdlOFNHideReadOnly | dialogs::cdlOFNPathMustExist;
 
 // The window's dialog of the system files: the file name it returns stays as the default of its
 // next use.
-forms::FileDialog& CommonDialog1() {
-    static forms::FileDialog d;
+dialogs::FileDialog& CommonDialog1() {
+    static dialogs::FileDialog d;
     return d;
 }
 // The dialog of the workbook export, apart, so that a workbook's name is never proposed for
 // opening a system.
-forms::FileDialog& CommonDialog2() {
-    static forms::FileDialog d;
+dialogs::FileDialog& CommonDialog2() {
+    static dialogs::FileDialog d;
     return d;
 }
 
@@ -58,11 +58,11 @@ QString qs(const std::string& s) {
 
 // A refusal the user can put right.
 void warn(const std::string& message) {
-    forms::msgBox(qs(message), forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Avvertenza"));
+    dialogs::msgBox(qs(message), dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
 }
 // A file that could not be read or written.
 void fail(const std::string& message) {
-    forms::msgBox(qs(message), forms::vbExclamation | forms::vbOKOnly, QStringLiteral("Errore"));
+    dialogs::msgBox(qs(message), dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Errore"));
 }
 
 void setCaption(Frmbase& f) {
@@ -128,7 +128,7 @@ void cmdopen_Click() {
     Frmbase* f = windows().frmbase;
     if (!f) return;
     Module1& m = model();
-    forms::FileDialog& dlg = CommonDialog1();
+    dialogs::FileDialog& dlg = CommonDialog1();
     dlg.initDir = qs(m.app_path);
     dlg.filter = kSystemFilter;
     dlg.filterIndex = 1;
@@ -141,7 +141,7 @@ void cmdopen_Click() {
     // The change test sees the boxes and the team lists as they stand.
     picc_leggi();
     sqd_leggi();
-    if (m.cond_diff() && !forms::confirmReplaceSystem()) return;
+    if (m.cond_diff() && !program::confirmReplaceSystem()) return;
 
     std::string error, notice;
     {
@@ -174,7 +174,7 @@ void cmdsave_Click() {
     if (m.cond_diff())
         return warn("Il sistema è stato cambiato. Prima di salvarlo è necessaria una nuova elaborazione.");
 
-    forms::FileDialog& dlg = CommonDialog1();
+    dialogs::FileDialog& dlg = CommonDialog1();
     dlg.initDir = qs(m.app_path);
     dlg.fileName = qs(m.sist_nome);
     dlg.filter = kSystemFilter;
@@ -211,7 +211,7 @@ void Command5_Click() {
         return warn(e.what());
     }
 
-    forms::FileDialog& dlg = CommonDialog2();
+    dialogs::FileDialog& dlg = CommonDialog2();
     dlg.fileName = qs(m.app_path) + QStringLiteral("nuovo.xlsx");
     dlg.filter = kWorkbookFilter;
     dlg.filterIndex = 1;

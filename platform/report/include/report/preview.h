@@ -2,7 +2,7 @@
 // The preview window of a report and the way to the printer: the report's pages one at a time,
 // with buttons to move through them, a zoom, "Stampa..." (the printer dialog, then the pages)
 // and "Esporta PDF..." (a save dialog, then a PDF file). Every dialog goes through the dialog
-// gateway of platform/forms. A page is drawn when it is shown, so the window opens at once
+// gateway of platform/dialogs. A page is drawn when it is shown, so the window opens at once
 // whatever the size of the report.
 
 #include "report/report.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the programs' models are made of: the language's data types, arrays with the declared
 // index ranges, the element-wise copy and comparison over index ranges that the elaborated
-// snapshots use, and the one program-wide instance of a model.
+// snapshots use (the one program-wide instance of a model is program/model.h).
 //
 // Arr<T, N> is declared (0..N), Arr2<T, N1, N2> (0..N1, 0..N2), Arr3 likewise; a model that
 // declares (1..12, 1..4) leaves index 0 unused. Elements are zero (or empty) when constructed.
@@ -16,7 +16,6 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace vb {
@@ -123,21 +122,6 @@ bool sameRange(const A& a, const A& b, std::size_t lo1, std::size_t hi1, std::si
             for (std::size_t k = lo3; k <= hi3; ++k)
                 if (!same(a(i, j, k), b(i, j, k))) return false;
     return true;
-}
-
-// ---- The program-wide model
-
-// The one instance of a program's model T, all zero (as the program is before start-up) until
-// start-up fills it. Kept on the heap: a model is too large for the stack.
-template <class T> T& programModel() {
-    static const std::unique_ptr<T> m = std::make_unique<T>();
-    return *m;
-}
-// Replaces the program's model with a fresh all-zero one, at the same address, so references
-// taken with programModel() stay valid (tests start every run afresh).
-template <class T> void resetProgramModel() {
-    auto fresh = std::make_unique<T>();
-    programModel<T>() = std::move(*fresh);
 }
 
 } // namespace vb

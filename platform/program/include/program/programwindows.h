@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-namespace forms {
+namespace program {
 
 template <class Main, class Splash> struct ProgramWindows {
     Main* frmbase = nullptr; // null before start-up
@@ -23,4 +23,4 @@ template <class Main, class Splash> struct ProgramWindows {
     }
 };
 
-} // namespace forms
+} // namespace program

@@ -14,7 +14,7 @@
 
 #include "vb/variant.h"
 
-namespace db {
+namespace program {
 
 // The settings cannot be read: the message, in Italian, names the file and what is wrong with
 // it, ready to be shown to the user.
@@ -137,4 +137,4 @@ class SettingsRows {
     std::vector<std::optional<vb::Variant>> rows_; // index = ID_param; 0 unused
 };
 
-} // namespace db
+} // namespace program

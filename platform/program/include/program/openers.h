@@ -4,7 +4,7 @@
 // sets its opener once at start-up. A command whose window is not part of the program yet has
 // no opener: it keeps its place and its enabling rule and opens nothing.
 
-#include "forms/questions.h"
+#include "program/questions.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -13,7 +13,7 @@
 #include <map>
 #include <utility>
 
-namespace forms {
+namespace program {
 
 class Openers {
   public:
@@ -66,4 +66,4 @@ template <class Main> class MainCommands {
     }
 };
 
-} // namespace forms
+} // namespace program

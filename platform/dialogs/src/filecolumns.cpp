@@ -1,4 +1,4 @@
-#include "forms/filecolumns.h"
+#include "dialogs/filecolumns.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <array>
 
-namespace forms {
+namespace dialogs {
 
 namespace {
 
@@ -151,4 +151,4 @@ void italianFileColumns(QFileDialog& dialog) {
     dialog.installEventFilter(new WholeColumns(&dialog, view, needed));
 }
 
-} // namespace forms
+} // namespace dialogs

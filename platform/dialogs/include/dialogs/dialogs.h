@@ -18,8 +18,9 @@
 #include <vector>
 
 class QPrinter;
+class QWidget;
 
-namespace forms {
+namespace dialogs {
 
 // Buttons of a message box (the low three bits of its style).
 constexpr int vbOKOnly = 0;
@@ -62,6 +63,12 @@ void installItalianTranslation();
 // was set, else QCoreApplication::applicationName().
 void setAppTitle(const QString& title);
 QString appTitle();
+
+// The program's window that was active last (null when none was or it is gone): a dialog shown
+// while no window is active, as right after another dialog has closed, stands over it while it is
+// on screen. The windows of platform/forms record themselves here as they become active.
+QWidget* lastActive();
+void setLastActive(QWidget* w);
 
 // Shows a message box and returns the answer (vbOK ... vbNo).
 int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {});
@@ -177,7 +184,7 @@ class UnexpectedDialog : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Test mode: off unless a test's start-up switches it on (forms/testapp.h does). Whatever
+// Test mode: off unless a test's start-up switches it on (testing/testapp.h does). Whatever
 // platform the program runs on, outside test mode every dialog is shown.
 void setTestMode(bool on);
 bool testMode();
@@ -220,4 +227,4 @@ class DialogResponder {
 // A short description of a dialog for messages ("message box \"...\" (title \"...\")").
 QString describe(const ShownDialog& d);
 
-} // namespace forms
+} // namespace dialogs

@@ -2,7 +2,7 @@
 // The questions the programs' main windows ask alike, through the dialog gateway. Each returns
 // whether the user chose to go on.
 
-namespace forms {
+namespace program {
 
 // "Attenzione: questa operazione inizializzerà il sistema. Continuare ?" before "Nuovo" (OK or
 // Cancel, titled "Avvertenza").
@@ -14,4 +14,4 @@ bool confirmReplaceSystem();
 // programma").
 bool confirmExit();
 
-} // namespace forms
+} // namespace program

@@ -1,6 +1,6 @@
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "forms/form.h"
-#include "forms/testapp.h"
+#include "testing/testapp.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -13,47 +13,47 @@
 
 namespace {
 
-using forms::Answer;
-using forms::DialogKind;
-using forms::DialogResponder;
+using dialogs::Answer;
+using dialogs::DialogKind;
+using dialogs::DialogResponder;
 using forms::testing::FormsTest;
 
 // Swaps the unexpected-dialog hook for one that counts, for tests that expect the failure.
 struct CountingHook {
     CountingHook() {
-        previous = forms::setUnexpectedDialogHook([this](const QString& m) {
+        previous = dialogs::setUnexpectedDialogHook([this](const QString& m) {
             ++calls;
             message = m;
         });
     }
-    ~CountingHook() { forms::setUnexpectedDialogHook(std::move(previous)); }
-    forms::UnexpectedDialogHook previous;
+    ~CountingHook() { dialogs::setUnexpectedDialogHook(std::move(previous)); }
+    dialogs::UnexpectedDialogHook previous;
     int calls = 0;
     QString message;
 };
 
 TEST_F(FormsTest, ResponderRecordsMessageBoxesAndAnswersInOrder) {
-    DialogResponder r{Answer::ofButton(forms::vbOK), Answer::ofButton(forms::vbNo)};
+    DialogResponder r{Answer::ofButton(dialogs::vbOK), Answer::ofButton(dialogs::vbNo)};
 
-    EXPECT_EQ(forms::msgBox(QStringLiteral("Valore non ammesso!"), forms::vbExclamation + forms::vbOKOnly,
-                            QStringLiteral("AVVERTENZA")),
-              forms::vbOK);
-    EXPECT_EQ(forms::msgBox(QStringLiteral("Sei sicuro di voler uscire ?"),
-                            forms::vbQuestion | forms::vbYesNo | forms::vbDefaultButton2,
-                            QStringLiteral("Uscita dal programma")),
-              forms::vbNo);
+    EXPECT_EQ(dialogs::msgBox(QStringLiteral("Valore non ammesso!"),
+                              dialogs::vbExclamation + dialogs::vbOKOnly, QStringLiteral("AVVERTENZA")),
+              dialogs::vbOK);
+    EXPECT_EQ(dialogs::msgBox(QStringLiteral("Sei sicuro di voler uscire ?"),
+                              dialogs::vbQuestion | dialogs::vbYesNo | dialogs::vbDefaultButton2,
+                              QStringLiteral("Uscita dal programma")),
+              dialogs::vbNo);
 
     ASSERT_EQ(r.shown().size(), 2u);
-    const forms::ShownDialog& first = r.shown()[0];
+    const dialogs::ShownDialog& first = r.shown()[0];
     EXPECT_EQ(first.kind, DialogKind::MessageBox);
     EXPECT_EQ(first.text, QStringLiteral("Valore non ammesso!"));
     EXPECT_EQ(first.title, QStringLiteral("AVVERTENZA"));
-    EXPECT_EQ(first.buttons, forms::vbOKOnly);
-    EXPECT_EQ(first.icon, forms::vbExclamation);
-    const forms::ShownDialog& second = r.last();
-    EXPECT_EQ(second.buttons, forms::vbYesNo);
-    EXPECT_EQ(second.icon, forms::vbQuestion);
-    EXPECT_EQ(second.defaultButton, forms::vbDefaultButton2);
+    EXPECT_EQ(first.buttons, dialogs::vbOKOnly);
+    EXPECT_EQ(first.icon, dialogs::vbExclamation);
+    const dialogs::ShownDialog& second = r.last();
+    EXPECT_EQ(second.buttons, dialogs::vbYesNo);
+    EXPECT_EQ(second.icon, dialogs::vbQuestion);
+    EXPECT_EQ(second.defaultButton, dialogs::vbDefaultButton2);
     EXPECT_EQ(r.pending(), 0u);
 }
 
@@ -70,9 +70,9 @@ TEST_F(FormsTest, TheRealMessageBoxIsWideEnoughForItsTitle) {
         width = box->width();
         box->done(0);
     });
-    forms::setTestMode(false);
-    forms::msgBox(QStringLiteral("Esci ?"), forms::vbQuestion | forms::vbYesNo, title);
-    forms::setTestMode(true);
+    dialogs::setTestMode(false);
+    dialogs::msgBox(QStringLiteral("Esci ?"), dialogs::vbQuestion | dialogs::vbYesNo, title);
+    dialogs::setTestMode(true);
     ASSERT_GT(titleWidth, 0);
     // The frame shows the title beside its icon and its three buttons.
     EXPECT_GE(width, titleWidth + 3 * 16 + 16) << "title " << titleWidth << " px";
@@ -96,10 +96,10 @@ BoxOwner ownerOfRealBox() {
         }
         box->done(0);
     });
-    forms::setTestMode(false);
-    forms::msgBox(QStringLiteral("Sostituire il sistema corrente ?"), forms::vbQuestion | forms::vbYesNo,
-                  QStringLiteral("Apri"));
-    forms::setTestMode(true);
+    dialogs::setTestMode(false);
+    dialogs::msgBox(QStringLiteral("Sostituire il sistema corrente ?"),
+                    dialogs::vbQuestion | dialogs::vbYesNo, QStringLiteral("Apri"));
+    dialogs::setTestMode(true);
     return owner;
 }
 
@@ -164,10 +164,10 @@ TEST_F(FormsTest, AMessageBoxStandsOverTheActiveOrModalOrMainWindowNeverTheMiddl
 }
 
 TEST_F(FormsTest, MessageBoxWithoutTitleShowsTheApplicationTitle) {
-    forms::setAppTitle(QStringLiteral("Corvane"));
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
-    forms::msgBox(QStringLiteral("x"));
-    forms::setAppTitle({});
+    dialogs::setAppTitle(QStringLiteral("Corvane"));
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
+    dialogs::msgBox(QStringLiteral("x"));
+    dialogs::setAppTitle({});
     EXPECT_EQ(r.last().title, QStringLiteral("Corvane"));
 }
 
@@ -177,78 +177,80 @@ TEST_F(FormsTest, CancelAnswerIsEscapeOfTheBoxShown) {
         int answer;
     };
     const Case cases[] = {
-        {forms::vbOKOnly, forms::vbOK},
-        {forms::vbOKCancel, forms::vbCancel},
-        {forms::vbYesNoCancel, forms::vbCancel},
-        {forms::vbRetryCancel, forms::vbCancel},
+        {dialogs::vbOKOnly, dialogs::vbOK},
+        {dialogs::vbOKCancel, dialogs::vbCancel},
+        {dialogs::vbYesNoCancel, dialogs::vbCancel},
+        {dialogs::vbRetryCancel, dialogs::vbCancel},
     };
     for (const Case& c : cases) {
         DialogResponder r{Answer::cancel()};
-        EXPECT_EQ(forms::msgBox(QStringLiteral("?"), c.style), c.answer) << "style " << c.style;
+        EXPECT_EQ(dialogs::msgBox(QStringLiteral("?"), c.style), c.answer) << "style " << c.style;
     }
 }
 
 TEST_F(FormsTest, AnswerThatTheDialogDoesNotOfferFails) {
     CountingHook hook;
     {
-        DialogResponder r{Answer::ofButton(forms::vbYes)};
-        EXPECT_THROW(forms::msgBox(QStringLiteral("Solo OK"), forms::vbOKOnly), forms::UnexpectedDialog);
+        DialogResponder r{Answer::ofButton(dialogs::vbYes)};
+        EXPECT_THROW(dialogs::msgBox(QStringLiteral("Solo OK"), dialogs::vbOKOnly),
+                     dialogs::UnexpectedDialog);
     }
     {
         DialogResponder r{Answer::cancel()};
-        EXPECT_THROW(forms::msgBox(QStringLiteral("?"), forms::vbYesNo), forms::UnexpectedDialog);
+        EXPECT_THROW(dialogs::msgBox(QStringLiteral("?"), dialogs::vbYesNo), dialogs::UnexpectedDialog);
     }
     {
         DialogResponder r{Answer::ofText(QStringLiteral("a"))};
-        forms::FileDialog dlg;
-        EXPECT_THROW(dlg.showOpen(), forms::UnexpectedDialog);
+        dialogs::FileDialog dlg;
+        EXPECT_THROW(dlg.showOpen(), dialogs::UnexpectedDialog);
     }
     EXPECT_EQ(hook.calls, 3);
 }
 
 TEST_F(FormsTest, DialogWithoutResponderFailsInsteadOfBlocking) {
     CountingHook hook;
-    ASSERT_TRUE(forms::testMode());
-    EXPECT_THROW(forms::msgBox(QStringLiteral("Nessuno risponde"), forms::vbOKOnly, QStringLiteral("T")),
-                 forms::UnexpectedDialog);
+    ASSERT_TRUE(dialogs::testMode());
+    EXPECT_THROW(dialogs::msgBox(QStringLiteral("Nessuno risponde"), dialogs::vbOKOnly, QStringLiteral("T")),
+                 dialogs::UnexpectedDialog);
     EXPECT_EQ(hook.calls, 1);
     EXPECT_TRUE(hook.message.contains(QStringLiteral("Nessuno risponde"))) << hook.message.toStdString();
 
-    forms::FileDialog dlg;
-    EXPECT_THROW(dlg.showSave(), forms::UnexpectedDialog);
+    dialogs::FileDialog dlg;
+    EXPECT_THROW(dlg.showSave(), dialogs::UnexpectedDialog);
     bool cancelled = false;
-    EXPECT_THROW(forms::inputBox(QStringLiteral("?"), {}, {}, &cancelled), forms::UnexpectedDialog);
+    EXPECT_THROW(dialogs::inputBox(QStringLiteral("?"), {}, {}, &cancelled), dialogs::UnexpectedDialog);
 
     // A script that runs out fails the same way.
-    DialogResponder r{Answer::ofButton(forms::vbOK)};
-    forms::msgBox(QStringLiteral("uno"));
-    EXPECT_THROW(forms::msgBox(QStringLiteral("due")), forms::UnexpectedDialog);
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
+    dialogs::msgBox(QStringLiteral("uno"));
+    EXPECT_THROW(dialogs::msgBox(QStringLiteral("due")), dialogs::UnexpectedDialog);
     EXPECT_EQ(hook.calls, 4);
 }
 
 TEST_F(FormsTest, LatestResponderAnswersAndAFunctionCanAnswer) {
-    DialogResponder outer{Answer::ofButton(forms::vbOK)};
+    DialogResponder outer{Answer::ofButton(dialogs::vbOK)};
     {
-        DialogResponder inner([](const forms::ShownDialog& d) {
-            return Answer::ofButton(d.buttons == forms::vbYesNo ? forms::vbYes : forms::vbOK);
+        DialogResponder inner([](const dialogs::ShownDialog& d) {
+            return Answer::ofButton(d.buttons == dialogs::vbYesNo ? dialogs::vbYes : dialogs::vbOK);
         });
-        EXPECT_EQ(forms::msgBox(QStringLiteral("a"), forms::vbYesNo), forms::vbYes);
+        EXPECT_EQ(dialogs::msgBox(QStringLiteral("a"), dialogs::vbYesNo), dialogs::vbYes);
         EXPECT_EQ(inner.shown().size(), 1u);
     }
-    EXPECT_EQ(forms::msgBox(QStringLiteral("b")), forms::vbOK);
+    EXPECT_EQ(dialogs::msgBox(QStringLiteral("b")), dialogs::vbOK);
     EXPECT_EQ(outer.shown().size(), 1u);
 }
 
 TEST_F(FormsTest, InputBoxReturnsTextOrReportsCancel) {
-    DialogResponder r{Answer::ofText(QStringLiteral("42")), Answer::ofButton(forms::vbOK), Answer::cancel()};
+    DialogResponder r{Answer::ofText(QStringLiteral("42")), Answer::ofButton(dialogs::vbOK),
+                      Answer::cancel()};
     bool cancelled = true;
-    EXPECT_EQ(
-        forms::inputBox(QStringLiteral("Numero:"), QStringLiteral("Titolo"), QStringLiteral("7"), &cancelled),
-        QStringLiteral("42"));
+    EXPECT_EQ(dialogs::inputBox(QStringLiteral("Numero:"), QStringLiteral("Titolo"), QStringLiteral("7"),
+                                &cancelled),
+              QStringLiteral("42"));
     EXPECT_FALSE(cancelled);
-    EXPECT_EQ(forms::inputBox(QStringLiteral("Numero:"), {}, QStringLiteral("7"), &cancelled),
+    EXPECT_EQ(dialogs::inputBox(QStringLiteral("Numero:"), {}, QStringLiteral("7"), &cancelled),
               QStringLiteral("7"));
-    EXPECT_EQ(forms::inputBox(QStringLiteral("Numero:"), {}, QStringLiteral("7"), &cancelled), QString());
+    EXPECT_EQ(dialogs::inputBox(QStringLiteral("Numero:"), {}, QStringLiteral("7"), &cancelled), QString());
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(r.shown()[0].kind, DialogKind::InputBox);
     EXPECT_EQ(r.shown()[0].title, QStringLiteral("Titolo"));
@@ -257,24 +259,24 @@ TEST_F(FormsTest, InputBoxReturnsTextOrReportsCancel) {
 
 TEST(FileFilter, ParsesDescriptionPatternPairs) {
     const auto f =
-        forms::parseFilter(QStringLiteral("File *.cv2|*.cv2|Tutti i file|*.*|Immagini|*.bmp; *.jpg"));
+        dialogs::parseFilter(QStringLiteral("File *.cv2|*.cv2|Tutti i file|*.*|Immagini|*.bmp; *.jpg"));
     ASSERT_EQ(f.size(), 3u);
     EXPECT_EQ(f[0].description, QStringLiteral("File *.cv2"));
     EXPECT_EQ(f[0].patterns, QStringList{QStringLiteral("*.cv2")});
     EXPECT_EQ(f[1].patterns, QStringList{QStringLiteral("*.*")});
     EXPECT_EQ(f[2].patterns, (QStringList{QStringLiteral("*.bmp"), QStringLiteral("*.jpg")}));
 
-    EXPECT_EQ(forms::qtNameFilters(QStringLiteral("File *.cv2|*.cv2|Tutti i file|*.*")),
+    EXPECT_EQ(dialogs::qtNameFilters(QStringLiteral("File *.cv2|*.cv2|Tutti i file|*.*")),
               (QStringList{QStringLiteral("File *.cv2 (*.cv2)"), QStringLiteral("Tutti i file (*)")}));
-    EXPECT_TRUE(forms::parseFilter(QString()).empty());
-    EXPECT_EQ(forms::parseFilter(QStringLiteral("Solo descrizione")).size(), 0u);
+    EXPECT_TRUE(dialogs::parseFilter(QString()).empty());
+    EXPECT_EQ(dialogs::parseFilter(QStringLiteral("Solo descrizione")).size(), 0u);
 }
 
 TEST_F(FormsTest, FileDialogReturnsPathAndTitleAndReportsCancel) {
-    forms::FileDialog dlg;
+    dialogs::FileDialog dlg;
     dlg.filter = QStringLiteral("File *.cv2|*.cv2");
     dlg.initDir = QStringLiteral("/prog/");
-    dlg.flags = forms::cdlOFNFileMustExist | forms::cdlOFNPathMustExist | forms::cdlOFNHideReadOnly;
+    dlg.flags = dialogs::cdlOFNFileMustExist | dialogs::cdlOFNPathMustExist | dialogs::cdlOFNHideReadOnly;
     dlg.fileName = QStringLiteral("nuovo.cv2");
 
     DialogResponder r{Answer::ofFile(QStringLiteral("/home/u/sistemi/prova.cv2")), Answer::cancel()};
@@ -282,7 +284,7 @@ TEST_F(FormsTest, FileDialogReturnsPathAndTitleAndReportsCancel) {
     EXPECT_FALSE(dlg.cancelled());
     EXPECT_EQ(dlg.fileName, QStringLiteral("/home/u/sistemi/prova.cv2"));
     EXPECT_EQ(dlg.fileTitle(), QStringLiteral("prova.cv2"));
-    const forms::ShownDialog& shown = r.last();
+    const dialogs::ShownDialog& shown = r.last();
     EXPECT_EQ(shown.kind, DialogKind::OpenFile);
     EXPECT_EQ(shown.title, QStringLiteral("Apri"));
     EXPECT_EQ(shown.filter, QStringLiteral("File *.cv2|*.cv2"));
@@ -304,21 +306,21 @@ TEST_F(FormsTest, PrinterDialogKeepsThePrinterChoosesAPdfFileOrCancels) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QStringLiteral("/tmp/prima.pdf"));
 
-    DialogResponder r{Answer::ofButton(forms::vbOK), Answer::ofFile(QStringLiteral("/tmp/schedine.pdf")),
+    DialogResponder r{Answer::ofButton(dialogs::vbOK), Answer::ofFile(QStringLiteral("/tmp/schedine.pdf")),
                       Answer::cancel()};
-    EXPECT_TRUE(forms::printerDialog(printer, QStringLiteral("Stampa schedine")));
+    EXPECT_TRUE(dialogs::printerDialog(printer, QStringLiteral("Stampa schedine")));
     EXPECT_EQ(printer.outputFileName(), QStringLiteral("/tmp/prima.pdf"));
     EXPECT_EQ(r.last().kind, DialogKind::Printer);
     EXPECT_EQ(r.last().title, QStringLiteral("Stampa schedine"));
     EXPECT_EQ(r.last().fileName, QStringLiteral("/tmp/prima.pdf"));
 
     printer.setOutputFormat(QPrinter::NativeFormat);
-    EXPECT_TRUE(forms::printerDialog(printer));
+    EXPECT_TRUE(dialogs::printerDialog(printer));
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName(), QStringLiteral("/tmp/schedine.pdf"));
     EXPECT_EQ(r.last().title, QStringLiteral("Stampa"));
 
-    EXPECT_FALSE(forms::printerDialog(printer));
+    EXPECT_FALSE(dialogs::printerDialog(printer));
     EXPECT_EQ(printer.outputFileName(), QStringLiteral("/tmp/schedine.pdf"));
 }
 

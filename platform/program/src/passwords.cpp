@@ -1,4 +1,4 @@
-#include "db/passwords.h"
+#include "program/passwords.h"
 
 #include "db/database.h"
 
@@ -6,7 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-namespace db {
+namespace program {
+
+using db::connectString;
+using db::Error;
 
 namespace {
 
@@ -71,4 +74,4 @@ void ProgramPasswords::load(const std::string& programFolder) {
     current_ = Passwords::load(programFolder, defaults_);
 }
 
-} // namespace db
+} // namespace program

@@ -1,8 +1,15 @@
-#include "forms/questions.h"
+#include "program/questions.h"
 
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 
-namespace forms {
+namespace program {
+
+using dialogs::msgBox;
+using dialogs::vbOK;
+using dialogs::vbOKCancel;
+using dialogs::vbQuestion;
+using dialogs::vbYes;
+using dialogs::vbYesNo;
 
 bool confirmNewSystem() {
     return msgBox(QStringLiteral("Attenzione: questa operazione inizializzerà il sistema. Continuare ?"),
@@ -19,4 +26,4 @@ bool confirmExit() {
                   QStringLiteral("Uscita dal programma")) == vbYes;
 }
 
-} // namespace forms
+} // namespace program

@@ -4,14 +4,14 @@
 
 #include "db/database.h"
 #include "db/recordset.h"
+#include "dialogs/dialogs.h"
 #include "forms/controls.h"
-#include "forms/dialogs.h"
 #include "forms/form.h"
-#include "forms/testapp.h"
 #include "forms/twips.h"
 #include "sidewin/helpform.h"
 #include "sidewin/optionsform.h"
 #include "sidewin/promoform.h"
+#include "testing/testapp.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,7 +54,7 @@ inline void checkBox(QWidget* window, const BoxCase& c, bool leaving) {
     ASSERT_NE(box, nullptr);
     box->setText(QString::fromUtf8(c.before));
     emit box->gotFocus();
-    forms::DialogResponder r{forms::Answer::ofButton(forms::vbOK)};
+    dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
     box->setText(QString::fromUtf8(c.typed));
     if (leaving) emit box->lostFocus();
     EXPECT_EQ(box->text(), QString::fromUtf8(c.after));
@@ -65,8 +65,8 @@ inline void checkBox(QWidget* window, const BoxCase& c, bool leaving) {
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.last().text, QString::fromUtf8(c.message));
     EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
-    EXPECT_EQ(r.last().icon, forms::vbExclamation);
-    EXPECT_EQ(r.last().buttons, forms::vbOKOnly);
+    EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
+    EXPECT_EQ(r.last().buttons, dialogs::vbOKOnly);
     // The remembered value comes back wholly selected.
     EXPECT_EQ(box->selectedText(), box->text());
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace db {
+namespace program {
 
 class ProgramPasswords;
 
@@ -70,4 +70,4 @@ template <class Key> class KeyedPasswords {
     std::map<Key, std::string> names_;
 };
 
-} // namespace db
+} // namespace program

@@ -1,5 +1,5 @@
-#include "forms/filecolumns.h"
-#include "forms/testapp.h"
+#include "dialogs/filecolumns.h"
+#include "testing/testapp.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -43,7 +43,7 @@ TEST_F(FormsTest, TheFileDialogsColumnsAreItalianAndWholeWide) {
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setViewMode(QFileDialog::Detail);
     const int widthBefore = dlg.width();
-    forms::italianFileColumns(dlg);
+    dialogs::italianFileColumns(dlg);
     dlg.setDirectory(dir.path());
     dlg.show();
     auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"));

@@ -1,6 +1,6 @@
-#include "forms/openers.h"
+#include "program/openers.h"
 
-namespace forms {
+namespace program {
 
 void Openers::set(const QString& key, Opener fn) {
     if (fn) {
@@ -26,4 +26,4 @@ void Openers::open(const QString& key) const {
     fn();
 }
 
-} // namespace forms
+} // namespace program

@@ -1,13 +1,18 @@
-#include "db/settingsrows.h"
+#include "program/settingsrows.h"
 
 #include "db/database.h"
 #include "db/recordset.h"
+#include "program/folder.h"
 #include "vb/number.h"
 #include "vb/strings.h"
 
 #include <filesystem>
 
-namespace db {
+namespace program {
+
+using db::Database;
+using db::Error;
+using db::Recordset;
 
 namespace {
 
@@ -78,7 +83,7 @@ void SettingsRows::write(const std::string& path, const std::string& connect,
 }
 
 bool isTeamsArchive(const std::string& app_path, const std::string& name) {
-    return vb::isProgramFile(app_path, name, kTeamsPattern);
+    return program::isProgramFile(app_path, name, kTeamsPattern);
 }
 
 TeamsSetting SettingsRows::teams(const std::string& app_path) const {
@@ -206,4 +211,4 @@ bool SettingsRows::boolean(int id) const {
     }
 }
 
-} // namespace db
+} // namespace program

@@ -13,7 +13,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace lanes {
+namespace pointfilters {
 
 // Bit `count` of an admission mask.
 inline bool allowed(std::uint32_t bits, int count) {
@@ -90,7 +90,7 @@ inline bool Sequence::ok(const std::uint32_t* lanes) const {
     std::uint32_t hits = starts;
     for (int t = 0; t < len && hits != 0; ++t)
         hits &= lanes[lane[static_cast<std::size_t>(t)]] >> t;
-    return lanes::allowed(allowed, occurrences(hits, len));
+    return pointfilters::allowed(allowed, occurrences(hits, len));
 }
 
-} // namespace lanes
+} // namespace pointfilters

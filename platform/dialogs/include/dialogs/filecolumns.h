@@ -3,7 +3,7 @@
 
 class QFileDialog;
 
-namespace forms {
+namespace dialogs {
 
 // Makes every column of `dialog`'s file list Italian and wide enough for what it shows: the
 // headers "Nome", "Dimensione", "Tipo" and "Ultima modifica"; a folder's type "Cartella", a file's
@@ -12,4 +12,4 @@ namespace forms {
 // dialog it shows; call it before the dialog is shown.
 void italianFileColumns(QFileDialog& dialog);
 
-} // namespace forms
+} // namespace dialogs

@@ -1,7 +1,6 @@
-#include "forms/dialogs.h"
+#include "dialogs/dialogs.h"
 
-#include "forms/filecolumns.h"
-#include "forms/form.h"
+#include "dialogs/filecolumns.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace forms {
+namespace dialogs {
 
 namespace {
 
@@ -66,7 +66,7 @@ QWidget* shown(QWidget* w) {
 QWidget* dialogParent() {
     if (QWidget* w = shown(QApplication::activeWindow())) return w;
     if (QWidget* w = shown(QApplication::activeModalWidget())) return w;
-    if (QWidget* w = lastActiveWindow()) return w;
+    if (QWidget* w = shown(lastActive())) return w;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
     }
@@ -198,6 +198,21 @@ void installItalianTranslation() {
     italian = new QTranslator(QCoreApplication::instance());
     if (italian->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(italian);
+}
+
+namespace {
+QPointer<QWidget>& lastActiveSlot() {
+    static QPointer<QWidget> w;
+    return w;
+}
+} // namespace
+
+QWidget* lastActive() {
+    return lastActiveSlot();
+}
+
+void setLastActive(QWidget* w) {
+    lastActiveSlot() = w;
 }
 
 void setAppTitle(const QString& title) {
@@ -469,4 +484,4 @@ QString describe(const ShownDialog& d) {
     return s + QLatin1Char(')');
 }
 
-} // namespace forms
+} // namespace dialogs
