@@ -1,6 +1,6 @@
 // Corvane, the Totocalcio system tool.
 
-#include "core/ui/Main.h"
+#include "corvane/core/ui/Main.h"
 #include "dialogs/dialogs.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "core/ColumnList.h"
+#include "corvane/core/ColumnList.h"
 
-#include "core/settings/Passwords.h"
+#include "corvane/core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/statement.h"
 #include "vb/number.h"

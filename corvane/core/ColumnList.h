@@ -9,8 +9,8 @@
 // signs with the weights of nsegni and the chosen signs lsegni, which must describe the
 // forecast that produced them (callers run mk_lsegni first).
 
-#include "core/ColumnNumber.h"
-#include "core/Module1.h"
+#include "corvane/core/ColumnNumber.h"
+#include "corvane/core/Module1.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "core/ColumnNumber.h"
+#include "corvane/core/ColumnNumber.h"
 
 namespace corvane {
 

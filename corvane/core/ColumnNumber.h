@@ -8,7 +8,7 @@
 // Every reader and writer of column numbers (the development, the reduction, the column list
 // database, the column text file) goes through this file.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 
 #include <array>
 #include <optional>

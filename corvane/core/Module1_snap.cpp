@@ -1,7 +1,7 @@
 // The elaborated snapshot: sist_snap copies the forecast and every filter setting into the _el
 // copies when a development ends, sist_cmp tells whether the system has changed since.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 
 #include "vb/number.h"
 

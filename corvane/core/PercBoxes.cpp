@@ -1,6 +1,6 @@
-#include "core/PercBoxes.h"
+#include "corvane/core/PercBoxes.h"
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "vb/number.h"
 
 namespace corvane {

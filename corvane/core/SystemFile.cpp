@@ -1,8 +1,8 @@
-#include "core/SystemFile.h"
+#include "corvane/core/SystemFile.h"
 
-#include "core/ColumnList.h"
+#include "corvane/core/ColumnList.h"
 
-#include "core/settings/Passwords.h"
+#include "corvane/core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/statement.h"
 #include "program/settingsrows.h"

@@ -14,7 +14,7 @@
 // row ever carries a thousands separator), any other text is converted under the regional
 // settings. So a file moves between machines with different regional settings.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "sysfile/systemfile.h"
 
 #include <cstdint>

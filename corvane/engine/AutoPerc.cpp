@@ -1,6 +1,6 @@
-#include "engine/AutoPerc.h"
+#include "corvane/engine/AutoPerc.h"
 
-#include "core/settings/Passwords.h"
+#include "corvane/core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "vb/number.h"

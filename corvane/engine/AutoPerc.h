@@ -10,7 +10,7 @@
 // archives are formed in double and stored in single, and the percentages are rounded half to
 // even from probability x 99.9 (not 100), sign 1 taking what remains of 100.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 
 #include <string>
 

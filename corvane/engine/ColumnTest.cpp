@@ -1,4 +1,4 @@
-#include "engine/ColumnTest.h"
+#include "corvane/engine/ColumnTest.h"
 
 #include <bit>
 

@@ -9,8 +9,8 @@
 // pairs and sequence hits are then a few bit operations; run lengths and sign distances are
 // looked up in tables that prepare() built over every 13-bit mask.
 
-#include "core/ColumnNumber.h"
-#include "engine/Prepared.h"
+#include "corvane/core/ColumnNumber.h"
+#include "corvane/engine/Prepared.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "engine/Development.h"
+#include "corvane/engine/Development.h"
 
-#include "core/ColumnNumber.h"
+#include "corvane/core/ColumnNumber.h"
+#include "corvane/engine/ColumnTest.h"
 #include "db/statement.h"
-#include "engine/ColumnTest.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -8,9 +8,9 @@
 // poll `stop`, so a stop request is answered within a few milliseconds of the yield that
 // delivered it.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
+#include "corvane/engine/Prepared.h"
 #include "db/database.h"
-#include "engine/Prepared.h"
 
 #include <chrono>
 #include <functional>

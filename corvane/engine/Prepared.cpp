@@ -1,4 +1,4 @@
-#include "engine/Prepared.h"
+#include "corvane/engine/Prepared.h"
 
 #include "vb/number.h"
 

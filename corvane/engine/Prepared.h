@@ -16,7 +16,7 @@
 // cut or never satisfied, and a switched-on sequence without signs is left out (it would never let
 // the scan advance). Preparing never throws: a setting that does not read as a number counts as 0.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "pointfilters/point_filters.h"
 
 #include <array>

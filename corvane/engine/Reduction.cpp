@@ -1,9 +1,9 @@
-#include "engine/Reduction.h"
+#include "corvane/engine/Reduction.h"
 
-#include "core/ColumnNumber.h"
+#include "corvane/core/ColumnNumber.h"
+#include "corvane/engine/Prepared.h"
 #include "covering/cover_set.h"
 #include "db/statement.h"
-#include "engine/Prepared.h"
 
 #include <algorithm>
 #include <cstring>

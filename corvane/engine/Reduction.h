@@ -36,8 +36,8 @@
 // - An integral whose matches all have one sign (no table can name its shape) is its own
 //   reduction: one column, pos 1, without reading "sisridsw.mdb".
 
-#include "core/ColumnNumber.h"
-#include "core/Module1.h"
+#include "corvane/core/ColumnNumber.h"
+#include "corvane/core/Module1.h"
 #include "db/database.h"
 
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "filters/AndLinks.h"
+#include "corvane/filters/AndLinks.h"
 
 #include <sstream>
 

@@ -9,8 +9,8 @@
 // at their list positions, the tables the ticked lines in list order and, after them, the link of
 // every switched-on filter that no ticked line names, which all of them must satisfy.
 
-#include "core/Module1.h"
-#include "filters/SignFilters.h"
+#include "corvane/core/Module1.h"
+#include "corvane/filters/SignFilters.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "filters/History.h"
+#include "corvane/filters/History.h"
 
-#include "core/settings/Passwords.h"
-#include "outputs/Checking.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/outputs/Checking.h"
 
 #include <limits>
 #include <utility>

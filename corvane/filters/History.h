@@ -4,7 +4,7 @@
 // column. Each history clears its histogram of the model and st_ncol, reads the columns and adds
 // each of them. Plain C++, no widgets.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "filters/RunHistories.h"
+#include "corvane/filters/RunHistories.h"
 
 #include <string>
 

@@ -11,8 +11,8 @@
 // - Occurrences of a sequence: scanned from match 1, a full match counts and the scan resumes
 //   behind it, otherwise one match later; they never overlap ("11" occurs twice in "1111").
 
-#include "core/Module1.h"
-#include "filters/History.h"
+#include "corvane/core/Module1.h"
+#include "corvane/filters/History.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "filters/SignFilters.h"
+#include "corvane/filters/SignFilters.h"
 
 #include <cmath>
 

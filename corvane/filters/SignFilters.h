@@ -8,8 +8,8 @@
 // belongs to a filter when its slot 1 is not 0. Points index p + 1 (p = 0..13) allows p points,
 // index 15 is the filter's On flag.
 
-#include "core/Module1.h"
-#include "filters/History.h"
+#include "corvane/core/Module1.h"
+#include "corvane/filters/History.h"
 
 #include <array>
 #include <string>

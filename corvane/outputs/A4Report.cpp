@@ -1,4 +1,4 @@
-#include "outputs/A4Report.h"
+#include "corvane/outputs/A4Report.h"
 
 #include "db/database.h"
 #include "db/statement.h"

@@ -5,7 +5,7 @@
 // line) and the report database "stama4.mdb" they are written into, one row of table prospetto
 // (cells campo1..campo4) per line.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "outputs/Checking.h"
+#include "corvane/outputs/Checking.h"
 
 #include "db/database.h"
 #include "db/statement.h"

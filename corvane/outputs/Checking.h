@@ -7,7 +7,7 @@
 // is 13 characters "1", "X", "2" or "-" (a void match); the season text of an archive row starts
 // with its four-digit year. Archive rows that break either rule are skipped by every reader here.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 
 #include <array>
 #include <cstdint>

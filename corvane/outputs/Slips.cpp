@@ -1,6 +1,6 @@
-#include "outputs/Slips.h"
+#include "corvane/outputs/Slips.h"
 
-#include "outputs/Checking.h"
+#include "corvane/outputs/Checking.h"
 
 #include "db/database.h"
 #include "db/statement.h"

@@ -4,7 +4,7 @@
 // button in single-slip mode, the columns of a slip read from the column list database
 // "stampa.mdb" (table colonne, numbered by IDcol) and the places of the printed items.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 
 #include <array>
 #include <memory>

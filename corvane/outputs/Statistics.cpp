@@ -1,4 +1,4 @@
-#include "outputs/Statistics.h"
+#include "corvane/outputs/Statistics.h"
 
 namespace corvane {
 

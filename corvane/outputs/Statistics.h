@@ -5,8 +5,8 @@
 // won and the win less the system's cost). Plain C++, no widgets.
 
 #include "charts/percent.h"
-#include "core/Module1.h"
-#include "outputs/Checking.h"
+#include "corvane/core/Module1.h"
+#include "corvane/outputs/Checking.h"
 
 #include <array>
 #include <cstdint>

@@ -2,10 +2,10 @@
 
 #include "input.h"
 
-#include "core/Module1.h"
-#include "core/SystemFile.h"
-#include "core/settings/Passwords.h"
-#include "core/settings/Settings.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/SystemFile.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/core/settings/Settings.h"
 #include "db/database.h"
 #include "db/statement.h"
 #include "program/passwords.h"

@@ -2,11 +2,11 @@
 // folder with its keyed databases: start-up's settings, "Nuovo", a development, "Salva" and
 // "Apri". Each opens one or more keyed files; none should take more than a few milliseconds.
 
-#include "core/Module1.h"
-#include "core/SystemFile.h"
-#include "core/settings/Passwords.h"
-#include "core/settings/Settings.h"
-#include "engine/Development.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/SystemFile.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/core/settings/Settings.h"
+#include "corvane/engine/Development.h"
 
 #include <benchmark/benchmark.h>
 

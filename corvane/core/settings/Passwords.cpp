@@ -1,4 +1,4 @@
-#include "core/settings/Passwords.h"
+#include "corvane/core/settings/Passwords.h"
 
 #include "corvane_default_passwords.h"
 

@@ -1,6 +1,6 @@
-#include "core/settings/Settings.h"
+#include "corvane/core/settings/Settings.h"
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "db/database.h"
 
 namespace corvane {

@@ -1,4 +1,4 @@
-#include "core/ui/DBCombo.h"
+#include "corvane/core/ui/DBCombo.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
 // The main window: layout, loading and activation, and everything that edits the forecast, the
 // teams and the percentages. The commands, menus and output gates are in Frmbase_commands.cpp.
 
-#include "core/ui/Frmbase.h"
+#include "corvane/core/ui/Frmbase.h"
 
-#include "core/Module1.h"
-#include "core/PercBoxes.h"
-#include "core/settings/Passwords.h"
-#include "core/ui/DBCombo.h"
-#include "core/ui/Main.h"
-#include "core/ui/Module1_ui.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/PercBoxes.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/core/ui/DBCombo.h"
+#include "corvane/core/ui/Main.h"
+#include "corvane/core/ui/Module1_ui.h"
 #include "dialogs/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"

@@ -23,7 +23,7 @@
 //   "frmbar3", "frmbar2", "frmbar5", "frmbar4"           their progress windows
 //   "frmauto", "frmteams", "frmcol", "frmopt", "frmhelp", "frminfo", "frmpromo"
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "forms/controlarray.h"
 #include "forms/controls.h"
 #include "forms/form.h"

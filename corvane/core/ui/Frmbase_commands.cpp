@@ -2,10 +2,10 @@
 // built elsewhere, the preparation of a development, the output gates, the check marks of
 // "&Condizioni" and leaving the program.
 
-#include "core/ui/Frmbase.h"
+#include "corvane/core/ui/Frmbase.h"
 
-#include "core/Module1.h"
-#include "core/ui/Module1_ui.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/ui/Module1_ui.h"
 #include "db/database.h"
 #include "dialogs/dialogs.h"
 #include "forms/events.h"

@@ -1,8 +1,8 @@
-#include "core/ui/Module1_ui.h"
+#include "corvane/core/ui/Module1_ui.h"
 
-#include "core/Module1.h"
-#include "core/ui/Frmbase.h"
-#include "core/ui/Main.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/core/ui/Main.h"
 #include "forms/menus.h"
 
 #include <QAction>

@@ -3,15 +3,15 @@
 // change anything; here are the dialogs, the questions, the messages and the rewriting of the
 // window's controls.
 
-#include "core/ui/SystemCommands.h"
+#include "corvane/core/ui/SystemCommands.h"
 
-#include "core/ColumnList.h"
-#include "core/Module1.h"
-#include "core/SystemFile.h"
-#include "core/ui/DBCombo.h"
-#include "core/ui/Frmbase.h"
-#include "core/ui/Main.h"
-#include "core/ui/Module1_ui.h"
+#include "corvane/core/ColumnList.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/SystemFile.h"
+#include "corvane/core/ui/DBCombo.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/core/ui/Main.h"
+#include "corvane/core/ui/Module1_ui.h"
 #include "dialogs/dialogs.h"
 #include "forms/events.h"
 #include "forms/pointer.h"

@@ -1,4 +1,4 @@
-#include "core/ui/frmSplash.h"
+#include "corvane/core/ui/frmSplash.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
-#include "core/ui/frmbar.h"
+#include "corvane/core/ui/frmbar.h"
 
-#include "core/ColumnList.h"
-#include "core/Module1.h"
+#include "corvane/core/ColumnList.h"
+#include "corvane/core/Module1.h"
 #include "dialogs/dialogs.h"
 #include "forms/controls.h"
 #include "forms/eventloop.h"

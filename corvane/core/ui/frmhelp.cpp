@@ -1,6 +1,6 @@
-#include "core/ui/frmhelp.h"
+#include "corvane/core/ui/frmhelp.h"
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 
 #include <iterator>
 

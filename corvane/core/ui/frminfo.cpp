@@ -1,6 +1,6 @@
-#include "core/ui/frminfo.h"
+#include "corvane/core/ui/frminfo.h"
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
-#include "core/ui/frmpromo.h"
+#include "corvane/core/ui/frmpromo.h"
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 
 namespace corvane {
 

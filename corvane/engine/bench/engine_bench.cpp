@@ -1,10 +1,10 @@
 // Benchmarks of the development engine over the full integral of 3^13 columns: the loops with
 // the filter test (no filter, a mixed filter set), and the database writes on their own.
-#include "engine/Development.h"
-#include "engine/Prepared.h"
+#include "corvane/engine/Development.h"
+#include "corvane/engine/Prepared.h"
 
+#include "corvane/engine/bench/work_folder.h"
 #include "db/database.h"
-#include "work_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -1,13 +1,13 @@
 // Opening the elaboration window's preview over the column list of the full integral of 3^13
 // columns (1,594,323 rows): the grid's model counts the rows and reads the first screen, in
 // either order. The column list is built once, by mk_stampa, as the preview button builds it.
-#include "core/ColumnList.h"
-#include "core/Module1.h"
-#include "core/settings/Passwords.h"
+#include "corvane/core/ColumnList.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/engine/bench/work_folder.h"
 #include "db/database.h"
 #include "dbgrid/querymodel.h"
 #include "vb/number.h"
-#include "work_folder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // a percentage range that accepts every column (so the list is ordered by real percentage sums):
 // the whole reduction (loading from "sist.mdb" and the greedy covering) with N-1 and N-2, and the
 // greedy covering alone on the loaded arrays.
-#include "engine/Development.h"
-#include "engine/Reduction.h"
+#include "corvane/engine/Development.h"
+#include "corvane/engine/Reduction.h"
 
+#include "corvane/engine/bench/work_folder.h"
 #include "db/database.h"
-#include "work_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

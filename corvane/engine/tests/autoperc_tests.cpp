@@ -1,8 +1,8 @@
 // The automatic percentages against hand-worked cases, on a small teams archive and a small
 // winning-columns archive written for these tests.
 
-#include "engine/AutoPerc.h"
-#include "engine_test_util.h"
+#include "corvane/engine/AutoPerc.h"
+#include "corvane/engine/tests/engine_test_util.h"
 
 #include "db/database.h"
 

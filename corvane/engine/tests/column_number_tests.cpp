@@ -1,8 +1,8 @@
 // Column number: weights, encoding and decoding against the development order.
-#include "core/ColumnNumber.h"
-#include "engine/Development.h"
-#include "engine/Prepared.h"
-#include "engine_test_util.h"
+#include "corvane/core/ColumnNumber.h"
+#include "corvane/engine/Development.h"
+#include "corvane/engine/Prepared.h"
+#include "corvane/engine/tests/engine_test_util.h"
 
 #include <gtest/gtest.h>
 

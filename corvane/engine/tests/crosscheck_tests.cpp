@@ -2,10 +2,10 @@
 // rules that reads the model directly, with no prepared tables: random settings for every
 // filter, random columns and sums. Then the development loops against decoding every pos and
 // testing it with the plain rules.
-#include "engine/ColumnTest.h"
-#include "engine/Development.h"
-#include "engine/Prepared.h"
-#include "engine_test_util.h"
+#include "corvane/engine/ColumnTest.h"
+#include "corvane/engine/Development.h"
+#include "corvane/engine/Prepared.h"
+#include "corvane/engine/tests/engine_test_util.h"
 
 #include "vb/number.h"
 

@@ -1,7 +1,7 @@
 // The development run: the list passes, the writing into "sist.mdb", the abort, the progress.
-#include "core/ColumnNumber.h"
-#include "engine/Development.h"
-#include "engine_test_util.h"
+#include "corvane/core/ColumnNumber.h"
+#include "corvane/engine/Development.h"
+#include "corvane/engine/tests/engine_test_util.h"
 
 #include "db/database.h"
 #include "db/statement.h"

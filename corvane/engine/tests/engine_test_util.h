@@ -2,8 +2,8 @@
 // Helpers shared by the engine tests: a model after start-up's resets, forecasts and columns
 // written as text.
 
-#include "core/ColumnNumber.h"
-#include "core/Module1.h"
+#include "corvane/core/ColumnNumber.h"
+#include "corvane/core/Module1.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 // The column filter test, one table of cases per filter, built from the edge cases of the
 // filters' rules.
-#include "engine/ColumnTest.h"
-#include "engine/Prepared.h"
-#include "engine_test_util.h"
+#include "corvane/engine/ColumnTest.h"
+#include "corvane/engine/Prepared.h"
+#include "corvane/engine/tests/engine_test_util.h"
 
 #include "vb/number.h"
 

@@ -1,6 +1,6 @@
 // Filter preparation: the prepared tables, the checks on values that index arrays, sys_int.
-#include "engine/Prepared.h"
-#include "engine_test_util.h"
+#include "corvane/engine/Prepared.h"
+#include "corvane/engine/tests/engine_test_util.h"
 
 #include "vb/number.h"
 

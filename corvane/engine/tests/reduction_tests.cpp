@@ -1,10 +1,10 @@
 // The reduction with guarantee: the greedy covering against the pairwise algorithm, the loading
 // of the developed columns, the prepared tables and the states the reduction leaves.
-#include "engine/Reduction.h"
+#include "corvane/engine/Reduction.h"
 
-#include "core/ColumnNumber.h"
+#include "corvane/core/ColumnNumber.h"
+#include "corvane/engine/tests/engine_test_util.h"
 #include "db/statement.h"
-#include "engine_test_util.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 // between openings, but "Acc&etta" is disabled at every load, so only a proposal computed in the
 // same opening can be accepted.
 
-#include "engine/AutoPerc.h"
+#include "corvane/engine/AutoPerc.h"
 #include "forms/controlarray.h"
 #include "forms/controls.h"
 #include "forms/form.h"

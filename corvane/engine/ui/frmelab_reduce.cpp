@@ -1,11 +1,11 @@
 // The reduction with guarantee as the elaboration window runs it: the engine's auto_red between
 // the window's labels, its grid and its run flag.
 
-#include "core/Module1.h"
-#include "core/settings/Passwords.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/engine/Reduction.h"
+#include "corvane/engine/ui/frmelab.h"
 #include "dialogs/dialogs.h"
-#include "engine/Reduction.h"
-#include "engine/ui/frmelab.h"
 #include "forms/eventloop.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 // the weighted sign distances and the pairs, each checked against a plain transcription of the
 // counting it stands for on many columns, and an archive that cannot be read.
 
-#include "filters/History.h"
-#include "outputs/Checking.h"
-#include "outputs/tests/outputs_test_util.h"
+#include "corvane/filters/History.h"
+#include "corvane/outputs/Checking.h"
+#include "corvane/outputs/tests/outputs_test_util.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the filters are defined by as one table, each count against a plain transcription of its
 // definition over many columns, and the five histories over a small fixture archive.
 
-#include "filters/RunHistories.h"
-#include "outputs/tests/outputs_test_util.h"
+#include "corvane/filters/RunHistories.h"
+#include "corvane/outputs/tests/outputs_test_util.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // user's links, the column of highest probability and the points of an archive column. The
 // meaning of what the closing leaves in the model is checked through the column filter test.
 
-#include "core/Module1.h"
-#include "engine/ColumnTest.h"
-#include "engine/Prepared.h"
-#include "filters/AndLinks.h"
-#include "filters/SignFilters.h"
+#include "corvane/core/Module1.h"
+#include "corvane/engine/ColumnTest.h"
+#include "corvane/engine/Prepared.h"
+#include "corvane/filters/AndLinks.h"
+#include "corvane/filters/SignFilters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // (caption, placement, enable box, history button and chart, reset question), the history run of
 // "Traccia grafico" with its refusal, the button's picture, and the openers of the main window.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "filters/filterwindow.h"
 #include "forms/form.h"
 

@@ -1,9 +1,9 @@
-#include "filters/ui/Frmpres.h"
+#include "corvane/filters/ui/Frmpres.h"
 
-#include "core/ui/Frmbase.h"
-#include "filters/History.h"
-#include "filters/ui/FilterFrames.h"
-#include "outputs/ui/frmstpr.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/filters/History.h"
+#include "corvane/filters/ui/FilterFrames.h"
+#include "corvane/outputs/ui/frmstpr.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 // It rereads the model every time it becomes active (when its chart or the help closes too).
 // "Traccia grafico" counts the signs of every archive column and shows frmstpr.
 
-#include "filters/ui/SignRowsWindow.h"
+#include "corvane/filters/ui/SignRowsWindow.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "filters/ui/GridPoints.h"
+#include "corvane/filters/ui/GridPoints.h"
 
-#include "filters/ui/MatchGrid.h"
+#include "corvane/filters/ui/MatchGrid.h"
 #include "forms/flexgrid.h"
 
 namespace corvane {

@@ -6,7 +6,7 @@
 // activation and when it unloads it colours the header of the column it showed from that
 // filter's On (the header's text stays).
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "filters/pointswindow.h"
 
 #include <QString>

@@ -1,11 +1,11 @@
-#include "filters/ui/MatchGrid.h"
+#include "corvane/filters/ui/MatchGrid.h"
 
-#include "core/Module1.h"
-#include "core/ui/DBCombo.h"
-#include "core/ui/Frmbase.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/ui/DBCombo.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
 #include "forms/flexgrid.h"
 #include "forms/twips.h"
-#include "outputs/ui/OutputsCommon.h"
 
 namespace corvane {
 

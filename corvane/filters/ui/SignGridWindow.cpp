@@ -1,14 +1,14 @@
-#include "filters/ui/SignGridWindow.h"
+#include "corvane/filters/ui/SignGridWindow.h"
 
-#include "core/ui/Frmbase.h"
-#include "core/ui/Module1_ui.h"
-#include "filters/ui/FilterFrames.h"
-#include "filters/ui/GridPoints.h"
-#include "filters/ui/MatchGrid.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/core/ui/Module1_ui.h"
+#include "corvane/filters/ui/FilterFrames.h"
+#include "corvane/filters/ui/GridPoints.h"
+#include "corvane/filters/ui/MatchGrid.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
 #include "forms/controls.h"
 #include "forms/flexgrid.h"
 #include "forms/twips.h"
-#include "outputs/ui/OutputsCommon.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -10,8 +10,8 @@
 // once; the other signs reach the model when the window closes, which stores the whole grid. A
 // double click on the grid opens the points window, as "&Punti" does.
 
-#include "core/Module1.h"
-#include "filters/SignFilters.h"
+#include "corvane/core/Module1.h"
+#include "corvane/filters/SignFilters.h"
 #include "filters/filterwindow.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "filters/ui/SignRowsWindow.h"
+#include "corvane/filters/ui/SignRowsWindow.h"
 
-#include "core/ui/Frmbase.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/filters/ui/FilterFrames.h"
 #include "filters/numbers.h"
-#include "filters/ui/FilterFrames.h"
 #include "forms/controls.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"

@@ -8,7 +8,7 @@
 // Reset: every box of the three rows and the enable flag to 0. Closing: the "On" of a sign that
 // allows nothing is cleared, then the enable flag when no sign is left on.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "filters/filterwindow.h"
 #include "forms/controlarray.h"
 

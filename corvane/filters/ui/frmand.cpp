@@ -1,13 +1,13 @@
-#include "filters/ui/frmand.h"
+#include "corvane/filters/ui/frmand.h"
 
-#include "core/ui/Frmbase.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/filters/ui/FilterFrames.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
+#include "corvane/outputs/ui/frmstand.h"
 #include "dialogs/dialogs.h"
-#include "filters/ui/FilterFrames.h"
 #include "forms/controls.h"
 #include "forms/pictures.h"
 #include "forms/ticklist.h"
-#include "outputs/ui/OutputsCommon.h"
-#include "outputs/ui/frmstand.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -12,8 +12,8 @@
 // the ticked lines, which switches the filters they name on again; the enable flag is cleared
 // when no filter is on or no cell holds a sign.
 
-#include "filters/AndLinks.h"
-#include "filters/ui/SignGridWindow.h"
+#include "corvane/filters/AndLinks.h"
+#include "corvane/filters/ui/SignGridWindow.h"
 
 #include <memory>
 #include <vector>

@@ -1,15 +1,15 @@
-#include "filters/ui/frmcons.h"
+#include "corvane/filters/ui/frmcons.h"
 
-#include "core/ui/Frmbase.h"
-#include "filters/RunHistories.h"
-#include "filters/ui/FilterFrames.h"
-#include "filters/ui/frmpti4.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/filters/RunHistories.h"
+#include "corvane/filters/ui/FilterFrames.h"
+#include "corvane/filters/ui/frmpti4.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
+#include "corvane/outputs/ui/frmstcf.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
-#include "outputs/ui/OutputsCommon.h"
-#include "outputs/ui/frmstcf.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -11,7 +11,7 @@
 // left on. "Traccia grafico" counts the runs in the four fixed bands 1-3, 4-6, 7-9 and 10-13 of
 // every archive column, whatever the bands of the filter, and shows frmstcf.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "filters/filterwindow.h"
 #include "forms/controlarray.h"
 #include "forms/spinner.h"

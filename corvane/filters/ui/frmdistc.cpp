@@ -1,9 +1,9 @@
-#include "filters/ui/frmdistc.h"
+#include "corvane/filters/ui/frmdistc.h"
 
-#include "core/ui/DBCombo.h"
-#include "core/ui/Frmbase.h"
+#include "corvane/core/ui/DBCombo.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/filters/ui/FilterFrames.h"
 #include "filters/numericbox.h"
-#include "filters/ui/FilterFrames.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/flexgrid.h"

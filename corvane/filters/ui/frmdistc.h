@@ -9,7 +9,7 @@
 // unloads it unseen before every development ("frmdistc_unseen"), so the sum follows the
 // current forecast and percentages.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "filters/filterwindow.h"
 #include "forms/controlarray.h"
 

@@ -1,9 +1,9 @@
-#include "filters/ui/frmdists.h"
+#include "corvane/filters/ui/frmdists.h"
 
-#include "core/ui/Frmbase.h"
-#include "filters/History.h"
-#include "filters/ui/FilterFrames.h"
-#include "outputs/ui/frmstds.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/filters/History.h"
+#include "corvane/filters/ui/FilterFrames.h"
+#include "corvane/outputs/ui/frmstds.h"
 
 namespace corvane {
 

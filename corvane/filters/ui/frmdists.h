@@ -4,7 +4,7 @@
 // distance d, 1 to 12; box 13 is the sign's "On"). "Traccia grafico" adds up, over the archive
 // columns, d for every two consecutive equal signs d matches apart and shows frmstds.
 
-#include "filters/ui/SignRowsWindow.h"
+#include "corvane/filters/ui/SignRowsWindow.h"
 
 #include <memory>
 

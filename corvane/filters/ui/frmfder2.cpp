@@ -1,17 +1,17 @@
-#include "filters/ui/frmfder2.h"
+#include "corvane/filters/ui/frmfder2.h"
 
 #include "charts/barchart.h"
-#include "core/ui/Frmbase.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/filters/ui/FilterFrames.h"
+#include "corvane/outputs/Checking.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
 #include "dialogs/dialogs.h"
-#include "filters/ui/FilterFrames.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/flexgrid.h"
 #include "forms/pointer.h"
 #include "forms/spinner.h"
 #include "forms/twips.h"
-#include "outputs/Checking.h"
-#include "outputs/ui/OutputsCommon.h"
 #include "vb/number.h"
 
 #include <QBitmap>

@@ -10,8 +10,8 @@
 // switches it off; switching it on (a click or the space bar in the "On" column) checks that the
 // numbers sum to 13. Closing with no formula on clears "Abilita".
 
-#include "core/Module1.h"
-#include "filters/History.h"
+#include "corvane/core/Module1.h"
+#include "corvane/filters/History.h"
 #include "filters/filterwindow.h"
 
 #include <QPixmap>

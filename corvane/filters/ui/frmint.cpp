@@ -1,14 +1,14 @@
-#include "filters/ui/frmint.h"
+#include "corvane/filters/ui/frmint.h"
 
-#include "core/ui/Frmbase.h"
-#include "filters/RunHistories.h"
-#include "filters/ui/FilterFrames.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/filters/RunHistories.h"
+#include "corvane/filters/ui/FilterFrames.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
+#include "corvane/outputs/ui/frmstif.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
-#include "outputs/ui/OutputsCommon.h"
-#include "outputs/ui/frmstif.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -12,7 +12,7 @@
 // "Traccia grafico" counts the interruptions in the four fixed bands 1-3, 4-6, 7-9 and 10-13 of
 // every archive column and shows frmstif.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "filters/filterwindow.h"
 #include "forms/controlarray.h"
 #include "forms/spinner.h"

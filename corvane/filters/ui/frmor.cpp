@@ -1,8 +1,8 @@
-#include "filters/ui/frmor.h"
+#include "corvane/filters/ui/frmor.h"
 
-#include "core/ui/Frmbase.h"
-#include "filters/ui/FilterFrames.h"
-#include "outputs/ui/frmstor.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/filters/ui/FilterFrames.h"
+#include "corvane/outputs/ui/frmstor.h"
 
 namespace corvane {
 

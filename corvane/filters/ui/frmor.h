@@ -6,7 +6,7 @@
 // Closing: the grid is stored; a filter without allowed points or without signs is switched off;
 // the enable flag is cleared when no filter is on or no cell holds a sign.
 
-#include "filters/ui/SignGridWindow.h"
+#include "corvane/filters/ui/SignGridWindow.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "filters/ui/frmpar.h"
+#include "corvane/filters/ui/frmpar.h"
 
-#include "core/ui/Frmbase.h"
-#include "filters/ui/FilterFrames.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/filters/ui/FilterFrames.h"
+#include "corvane/outputs/ui/frmstpar.h"
 #include "forms/controls.h"
 #include "forms/twips.h"
-#include "outputs/ui/frmstpar.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -7,8 +7,8 @@
 // Reset: every count and the enable flag to 0. Closing: with no count allowed the flag is
 // cleared, whatever it was.
 
-#include "core/Module1.h"
-#include "filters/History.h"
+#include "corvane/core/Module1.h"
+#include "corvane/filters/History.h"
 #include "filters/filterwindow.h"
 #include "forms/controlarray.h"
 

@@ -1,7 +1,7 @@
-#include "filters/ui/frmpicc.h"
+#include "corvane/filters/ui/frmpicc.h"
 
-#include "core/ui/Frmbase.h"
-#include "filters/ui/FilterFrames.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/filters/ui/FilterFrames.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/twips.h"

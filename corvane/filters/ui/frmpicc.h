@@ -10,7 +10,7 @@
 // handlers, which select the mode of the box changed: the mode flags are copied aside and put
 // back. Closing stores the mode of the selected option button.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "filters/filterwindow.h"
 #include "filters/numericbox.h"
 #include "forms/controlarray.h"

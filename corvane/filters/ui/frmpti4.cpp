@@ -1,8 +1,8 @@
-#include "filters/ui/frmpti4.h"
+#include "corvane/filters/ui/frmpti4.h"
 
-#include "core/Module1.h"
-#include "filters/ui/FilterFrames.h"
-#include "filters/ui/frmcons.h"
+#include "corvane/core/Module1.h"
+#include "corvane/filters/ui/FilterFrames.h"
+#include "corvane/filters/ui/frmcons.h"
 
 #include <algorithm>
 

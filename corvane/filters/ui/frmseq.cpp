@@ -1,17 +1,17 @@
-#include "filters/ui/frmseq.h"
+#include "corvane/filters/ui/frmseq.h"
 
-#include "core/ui/Frmbase.h"
-#include "filters/RunHistories.h"
-#include "filters/ui/FilterFrames.h"
-#include "filters/ui/GridPoints.h"
-#include "filters/ui/MatchGrid.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/filters/RunHistories.h"
+#include "corvane/filters/ui/FilterFrames.h"
+#include "corvane/filters/ui/GridPoints.h"
+#include "corvane/filters/ui/MatchGrid.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
+#include "corvane/outputs/ui/frmstseq.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/flexgrid.h"
 #include "forms/form.h"
 #include "forms/twips.h"
-#include "outputs/ui/OutputsCommon.h"
-#include "outputs/ui/frmstseq.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -11,7 +11,7 @@
 // sequence is left on. "Traccia grafico" counts the occurrences of the current column's sequence
 // in every archive column and shows frmstseq.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "filters/filterwindow.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "filters/ui/frmsimm.h"
+#include "corvane/filters/ui/frmsimm.h"
 
-#include "filters/ui/FilterFrames.h"
-#include "outputs/ui/frmstsim.h"
+#include "corvane/filters/ui/FilterFrames.h"
+#include "corvane/outputs/ui/frmstsim.h"
 
 namespace corvane {
 

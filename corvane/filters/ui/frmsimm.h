@@ -3,7 +3,7 @@
 // symmetries (pairs of matches i and 14 - i, i = 1..6, carrying the same sign) a developed column
 // may have, 0 to 6. "Traccia grafico" shows frmstsim.
 
-#include "filters/ui/frmpar.h"
+#include "corvane/filters/ui/frmpar.h"
 
 namespace corvane {
 

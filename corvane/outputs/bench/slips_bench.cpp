@@ -2,11 +2,11 @@
 // one job a slip, into a PDF file and into a recording of the printer's calls. A full integral
 // makes 398,581 slips.
 
+#include "corvane/outputs/Slips.h"
+#include "corvane/outputs/ui/frmprnsc.h"
 #include "db/database.h"
 #include "db/statement.h"
 #include "dialogs/dialogs.h"
-#include "outputs/Slips.h"
-#include "outputs/ui/frmprnsc.h"
 #include "print/devices.h"
 #include "print/target.h"
 

@@ -2,10 +2,10 @@
 // contests: building the set of developed columns and scoring every contest, from column texts
 // in memory and from the column list database "stampa.mdb".
 
+#include "corvane/outputs/Checking.h"
+#include "corvane/outputs/Statistics.h"
 #include "db/database.h"
 #include "db/statement.h"
-#include "outputs/Checking.h"
-#include "outputs/Statistics.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,11 +4,11 @@
 // typed range, a cost beyond 32 bits, and the report database rebuilt from its template for
 // every print, which a failed or killed build leaves as it was.
 
-#include "outputs/A4Report.h"
+#include "corvane/outputs/A4Report.h"
 
+#include "corvane/outputs/tests/outputs_test_util.h"
 #include "db/database.h"
 #include "db/recordset.h"
-#include "outputs/tests/outputs_test_util.h"
 #include "sysfile/safefile.h"
 #include "vb/number.h"
 

@@ -1,8 +1,8 @@
 // Checking a developed system against a winning column, and the readers of the column list and
 // of the winning-columns archive.
 
-#include "outputs/Checking.h"
-#include "outputs_test_util.h"
+#include "corvane/outputs/Checking.h"
+#include "corvane/outputs/tests/outputs_test_util.h"
 
 #include "db/database.h"
 #include "db/recordset.h"

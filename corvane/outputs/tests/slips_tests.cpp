@@ -1,7 +1,7 @@
 // Bet slips without windows: the range check, the slips a range makes, the presses of the print
 // button in single-slip mode, and reading a slip's columns from the column list database.
 
-#include "outputs/Slips.h"
+#include "corvane/outputs/Slips.h"
 
 #include "db/database.h"
 #include "vb/number.h"

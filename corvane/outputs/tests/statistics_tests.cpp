@@ -2,8 +2,8 @@
 // yield, whose lookup is checked against the plain comparison of every developed column with
 // every archive column.
 
-#include "outputs/Statistics.h"
-#include "outputs_test_util.h"
+#include "corvane/outputs/Statistics.h"
+#include "corvane/outputs/tests/outputs_test_util.h"
 
 #include <gtest/gtest.h>
 

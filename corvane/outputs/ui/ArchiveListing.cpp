@@ -1,10 +1,10 @@
-#include "outputs/ui/ArchiveListing.h"
+#include "corvane/outputs/ui/ArchiveListing.h"
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
 #include "db/database.h"
 #include "forms/controls.h"
 #include "forms/pointer.h"
-#include "outputs/ui/OutputsCommon.h"
 #include "report/preview.h"
 #include "vb/number.h"
 

@@ -1,13 +1,13 @@
-#include "outputs/ui/ArchiveWindow.h"
+#include "corvane/outputs/ui/ArchiveWindow.h"
 
-#include "core/ui/Frmbase.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
+#include "corvane/outputs/ui/frmmsg.h"
 #include "dbgrid/datacontrol.h"
 #include "forms/controls.h"
 #include "forms/fonts.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
-#include "outputs/ui/OutputsCommon.h"
-#include "outputs/ui/frmmsg.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
-#include "outputs/ui/BandCharts.h"
+#include "corvane/outputs/ui/BandCharts.h"
 
-#include "filters/ui/FilterFrames.h"
+#include "corvane/filters/ui/FilterFrames.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/fonts.h"

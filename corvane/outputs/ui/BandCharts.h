@@ -12,7 +12,7 @@
 #include "forms/controlarray.h"
 #include "forms/spinner.h"
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 
 #include <array>
 #include <memory>

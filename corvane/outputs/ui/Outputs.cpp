@@ -1,11 +1,11 @@
-#include "outputs/ui/Outputs.h"
+#include "corvane/outputs/ui/Outputs.h"
 
-#include "core/ui/Frmbase.h"
-#include "core/ui/frmbar.h"
-#include "outputs/ui/frmprna4.h"
-#include "outputs/ui/frmprnsc.h"
-#include "outputs/ui/frmsp.h"
-#include "outputs/ui/frmstat.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/core/ui/frmbar.h"
+#include "corvane/outputs/ui/frmprna4.h"
+#include "corvane/outputs/ui/frmprnsc.h"
+#include "corvane/outputs/ui/frmsp.h"
+#include "corvane/outputs/ui/frmstat.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "outputs/ui/OutputsCommon.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
 
 #include "dialogs/dialogs.h"
 #include "forms/controls.h"

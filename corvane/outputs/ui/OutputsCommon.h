@@ -2,7 +2,7 @@
 // What the checking and statistics windows share: their warnings, the light cyan of a sign taken
 // from the archive and the grey pictures with a word in light cyan.
 
-#include "core/ui/Frmbase.h"
+#include "corvane/core/ui/Frmbase.h"
 #include "forms/form.h"
 
 #include <QColor>

@@ -1,15 +1,15 @@
-#include "outputs/ui/frmcol.h"
+#include "corvane/outputs/ui/frmcol.h"
 
-#include "core/Module1.h"
-#include "core/settings/Passwords.h"
-#include "core/ui/Frmbase.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
+#include "corvane/outputs/ui/frmmsg.h"
+#include "corvane/outputs/ui/frmprcol.h"
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
 #include "forms/controls.h"
 #include "forms/pointer.h"
-#include "outputs/ui/OutputsCommon.h"
-#include "outputs/ui/frmmsg.h"
-#include "outputs/ui/frmprcol.h"
 
 #include <QPushButton>
 

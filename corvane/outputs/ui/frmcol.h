@@ -8,7 +8,7 @@
 // season starts with its four-digit starting year; a row that breaks either is refused with a
 // message and stays being edited until it is corrected or dropped with Esc.
 
-#include "outputs/ui/ArchiveWindow.h"
+#include "corvane/outputs/ui/ArchiveWindow.h"
 
 #include <QPointer>
 

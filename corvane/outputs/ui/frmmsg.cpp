@@ -1,7 +1,7 @@
-#include "outputs/ui/frmmsg.h"
+#include "corvane/outputs/ui/frmmsg.h"
 
-#include "core/Module1.h"
-#include "core/settings/Passwords.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "dialogs/dialogs.h"

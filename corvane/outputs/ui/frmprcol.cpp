@@ -1,14 +1,14 @@
-#include "outputs/ui/frmprcol.h"
+#include "corvane/outputs/ui/frmprcol.h"
 
-#include "core/Module1.h"
-#include "core/settings/Passwords.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/outputs/ui/ArchiveListing.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
 #include "db/database.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
-#include "outputs/ui/ArchiveListing.h"
-#include "outputs/ui/OutputsCommon.h"
 #include "vb/number.h"
 
 #include <QDate>

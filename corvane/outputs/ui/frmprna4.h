@@ -9,7 +9,7 @@
 // Modeless, made modal by hand: it disables the main window while it is loaded and gives the
 // focus back to the main window's report button when it closes.
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
 #include "forms/form.h"
 
 #include <QPointer>

@@ -1,9 +1,10 @@
-#include "outputs/ui/frmprnsc.h"
+#include "corvane/outputs/ui/frmprnsc.h"
 
-#include "core/Module1.h"
-#include "core/settings/Passwords.h"
-#include "core/ui/Frmbase.h"
-#include "core/ui/frmopt.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/core/ui/frmopt.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
 #include "db/database.h"
 #include "dbgrid/querymodel.h"
 #include "dialogs/dialogs.h"
@@ -12,7 +13,6 @@
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
-#include "outputs/ui/OutputsCommon.h"
 #include "print/target.h"
 #include "vb/number.h"
 

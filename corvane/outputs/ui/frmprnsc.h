@@ -10,7 +10,7 @@
 // other and keeps the window answering: the print button reads "&Interrompi" meanwhile and
 // stops after the slip being printed, as closing the window does.
 
-#include "outputs/Slips.h"
+#include "corvane/outputs/Slips.h"
 #include "print/printer.h"
 
 #include "db/database.h"

@@ -1,13 +1,13 @@
-#include "outputs/ui/frmprtms.h"
+#include "corvane/outputs/ui/frmprtms.h"
 
-#include "core/Module1.h"
-#include "core/settings/Passwords.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/outputs/ui/ArchiveListing.h"
 #include "db/database.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
-#include "outputs/ui/ArchiveListing.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -1,9 +1,11 @@
-#include "outputs/ui/frmsp.h"
+#include "corvane/outputs/ui/frmsp.h"
 
-#include "core/Module1.h"
-#include "core/settings/Passwords.h"
-#include "core/ui/DBCombo.h"
-#include "core/ui/Frmbase.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/core/ui/DBCombo.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/outputs/Checking.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
 #include "forms/controls.h"
@@ -12,8 +14,6 @@
 #include "forms/fonts.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
-#include "outputs/Checking.h"
-#include "outputs/ui/OutputsCommon.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
-#include "outputs/ui/frmstand.h"
+#include "corvane/outputs/ui/frmstand.h"
 
-#include "core/Module1.h"
+#include "corvane/core/Module1.h"
+#include "corvane/outputs/Statistics.h"
 #include "forms/flexgrid.h"
-#include "outputs/Statistics.h"
 
 namespace corvane {
 

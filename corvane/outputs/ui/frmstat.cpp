@@ -1,10 +1,12 @@
-#include "outputs/ui/frmstat.h"
+#include "corvane/outputs/ui/frmstat.h"
 
 #include "charts/barchart.h"
-#include "core/Module1.h"
-#include "core/settings/Passwords.h"
-#include "core/ui/Frmbase.h"
-#include "core/ui/frmopt.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/core/ui/frmopt.h"
+#include "corvane/outputs/Statistics.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
 #include "dialogs/dialogs.h"
 #include "forms/controls.h"
 #include "forms/eventloop.h"
@@ -13,8 +15,6 @@
 #include "forms/fonts.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
-#include "outputs/Statistics.h"
-#include "outputs/ui/OutputsCommon.h"
 
 #include <QChart>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 // (0: the sign absent from it). Its band of the user's own ("Da:" 1 to 13, "A:" 1 to 13) is
 // counted by Command1 and shown in frmstcud: the consecutiveness values 0 to A - Da + 1 there.
 
-#include "outputs/ui/BandCharts.h"
+#include "corvane/outputs/ui/BandCharts.h"
 
 namespace corvane {
 

@@ -1,8 +1,8 @@
-#include "outputs/ui/frmstif.h"
+#include "corvane/outputs/ui/frmstif.h"
 
-#include "core/Module1.h"
-#include "filters/RunHistories.h"
-#include "outputs/Statistics.h"
+#include "corvane/core/Module1.h"
+#include "corvane/filters/RunHistories.h"
+#include "corvane/outputs/Statistics.h"
 
 namespace corvane {
 

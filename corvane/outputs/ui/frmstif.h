@@ -4,7 +4,7 @@
 // each interruption count inside it. Its band of the user's own ("Da:" 1 to 12, "A:" 2 to 13) is
 // counted by Command1 and shown in frmstiud: the counts 0 to A - Da there.
 
-#include "outputs/ui/BandCharts.h"
+#include "corvane/outputs/ui/BandCharts.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "outputs/ui/frmstor.h"
+#include "corvane/outputs/ui/frmstor.h"
 
 namespace corvane {
 

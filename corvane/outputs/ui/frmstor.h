@@ -1,7 +1,7 @@
 #pragma once
 // The points history chart of the OR window, twin of the AND window's.
 
-#include "outputs/ui/frmstand.h"
+#include "corvane/outputs/ui/frmstand.h"
 
 namespace corvane {
 

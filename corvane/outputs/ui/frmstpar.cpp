@@ -1,7 +1,7 @@
-#include "outputs/ui/frmstpar.h"
+#include "corvane/outputs/ui/frmstpar.h"
 
-#include "core/Module1.h"
-#include "outputs/Statistics.h"
+#include "corvane/core/Module1.h"
+#include "corvane/outputs/Statistics.h"
 
 namespace corvane {
 

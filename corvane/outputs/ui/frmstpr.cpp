@@ -1,7 +1,7 @@
-#include "outputs/ui/frmstpr.h"
+#include "corvane/outputs/ui/frmstpr.h"
 
-#include "core/Module1.h"
-#include "outputs/Statistics.h"
+#include "corvane/core/Module1.h"
+#include "corvane/outputs/Statistics.h"
 
 namespace corvane {
 

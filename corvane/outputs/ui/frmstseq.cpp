@@ -1,7 +1,7 @@
-#include "outputs/ui/frmstseq.h"
+#include "corvane/outputs/ui/frmstseq.h"
 
-#include "core/Module1.h"
-#include "outputs/Statistics.h"
+#include "corvane/core/Module1.h"
+#include "corvane/outputs/Statistics.h"
 
 namespace corvane {
 

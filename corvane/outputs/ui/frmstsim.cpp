@@ -1,4 +1,4 @@
-#include "outputs/ui/frmstsim.h"
+#include "corvane/outputs/ui/frmstsim.h"
 
 namespace corvane {
 

@@ -2,7 +2,7 @@
 // The symmetries history chart " Simmetrie storiche", twin of the parallels chart, opened by the
 // symmetries window after its history.
 
-#include "outputs/ui/frmstpar.h"
+#include "corvane/outputs/ui/frmstpar.h"
 
 namespace corvane {
 

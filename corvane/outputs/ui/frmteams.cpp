@@ -1,17 +1,17 @@
-#include "outputs/ui/frmteams.h"
+#include "corvane/outputs/ui/frmteams.h"
 
-#include "core/Module1.h"
-#include "core/settings/Passwords.h"
-#include "core/ui/DBCombo.h"
-#include "core/ui/Frmbase.h"
+#include "corvane/core/Module1.h"
+#include "corvane/core/settings/Passwords.h"
+#include "corvane/core/ui/DBCombo.h"
+#include "corvane/core/ui/Frmbase.h"
+#include "corvane/outputs/ui/OutputsCommon.h"
+#include "corvane/outputs/ui/frmmsg.h"
+#include "corvane/outputs/ui/frmprtms.h"
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/pointer.h"
-#include "outputs/ui/OutputsCommon.h"
-#include "outputs/ui/frmmsg.h"
-#include "outputs/ui/frmprtms.h"
 
 #include <QPushButton>
 

@@ -4,7 +4,7 @@
 // here. "&Stampa" opens the listing of chosen series. While it is open the main window is
 // disabled; when it closes the main window's team pickers show the archive as edited.
 
-#include "outputs/ui/ArchiveWindow.h"
+#include "corvane/outputs/ui/ArchiveWindow.h"
 
 #include <QPointer>
 

@@ -68,16 +68,18 @@ Main* startPastTheSplash(bool (*start)(const QString&), ProgramWindows<Main, Spl
 
 // The questions of program/questions.h as the user sees them.
 inline void expectNewSystemQuestion(const dialogs::ShownDialog& d) {
-    forms::testing::expectMessage(d, QStringLiteral("Attenzione: questa operazione inizializzerà il sistema. Continuare ?"),
-                  QStringLiteral("Avvertenza"), dialogs::vbQuestion, dialogs::vbOKCancel);
+    forms::testing::expectMessage(
+        d, QStringLiteral("Attenzione: questa operazione inizializzerà il sistema. Continuare ?"),
+        QStringLiteral("Avvertenza"), dialogs::vbQuestion, dialogs::vbOKCancel);
 }
 inline void expectReplaceSystemQuestion(const dialogs::ShownDialog& d) {
-    forms::testing::expectMessage(d, QStringLiteral("Sostituire il sistema corrente ?"), QStringLiteral("Apri"), dialogs::vbQuestion,
-                  dialogs::vbYesNo);
+    forms::testing::expectMessage(d, QStringLiteral("Sostituire il sistema corrente ?"),
+                                  QStringLiteral("Apri"), dialogs::vbQuestion, dialogs::vbYesNo);
 }
 inline void expectExitQuestion(const dialogs::ShownDialog& d) {
-    forms::testing::expectMessage(d, QStringLiteral("Sei sicuro di voler uscire ?"), QStringLiteral("Uscita dal programma"),
-                  dialogs::vbQuestion, dialogs::vbYesNo);
+    forms::testing::expectMessage(d, QStringLiteral("Sei sicuro di voler uscire ?"),
+                                  QStringLiteral("Uscita dal programma"), dialogs::vbQuestion,
+                                  dialogs::vbYesNo);
 }
 
 } // namespace program::testing
