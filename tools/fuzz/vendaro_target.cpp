@@ -1,13 +1,12 @@
-// The fuzz target of Vendaro's system files ("*.vdz"), in a source of its own: Vendaro's model and
-// Corvane's share their header names.
+// The fuzz target of Vendaro's system files ("*.vdz").
 
 #include "targets.h"
 
 #include "input.h"
 
-#include "core/Module1.h"
-#include "core/SystemFile.h"
 #include "db/database.h"
+#include "vendaro/core/Module1.h"
+#include "vendaro/core/SystemFile.h"
 
 #include <stdlib.h>
 

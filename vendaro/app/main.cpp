@@ -1,6 +1,6 @@
 // Vendaro, the Totosei system tool.
 
-#include "core/ui/Main.h"
+#include "vendaro/core/ui/Main.h"
 #include "dialogs/dialogs.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "core/Module1.h"
+#include "vendaro/core/Module1.h"
 
 #include "program/model.h"
 #include "vb/number.h"

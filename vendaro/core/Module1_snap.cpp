@@ -2,7 +2,7 @@
 // _snap copy when a development ends without being stopped; cond_diff tells whether the system
 // has changed since.
 
-#include "core/Module1.h"
+#include "vendaro/core/Module1.h"
 
 namespace vendaro {
 

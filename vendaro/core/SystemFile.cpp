@@ -1,6 +1,5 @@
-#include "core/SystemFile.h"
+#include "vendaro/core/SystemFile.h"
 
-#include "core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/statement.h"
 #include "program/settingsrows.h"
@@ -8,6 +7,7 @@
 #include "sysfile/safefile.h"
 #include "vb/strings.h"
 #include "vb/variant.h"
+#include "vendaro/core/settings/Passwords.h"
 
 #include <QDate>
 

@@ -10,8 +10,8 @@
 // order. Numbers are written with "." as the decimal separator; the rows read under the regional
 // settings take either form, so a file moves between machines with different settings.
 
-#include "core/Module1.h"
 #include "sysfile/systemfile.h"
+#include "vendaro/core/Module1.h"
 
 #include <cstdint>
 #include <string>

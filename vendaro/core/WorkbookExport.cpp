@@ -1,4 +1,4 @@
-#include "core/WorkbookExport.h"
+#include "vendaro/core/WorkbookExport.h"
 
 #include "sheet/workbook.h"
 #include "sysfile/safefile.h"

@@ -4,7 +4,7 @@
 // (Module1::col_str), as text cells, into the first worksheet of a new ".xlsx" workbook, in one
 // of three layouts chosen by the settings xls_cella and xls_righe.
 
-#include "core/Module1.h"
+#include "vendaro/core/Module1.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "core/settings/Passwords.h"
+#include "vendaro/core/settings/Passwords.h"
 
 #include "vendaro_default_passwords.h"
 

@@ -1,6 +1,6 @@
-#include "core/settings/Settings.h"
+#include "vendaro/core/settings/Settings.h"
 
-#include "core/Module1.h"
+#include "vendaro/core/Module1.h"
 
 namespace vendaro {
 

@@ -2,14 +2,8 @@
 // that edits the sign grid, the percentages, the teams, the contest and the reduction block. The
 // commands, menus and output gates are in Frmbase_commands.cpp.
 
-#include "core/ui/Frmbase.h"
+#include "vendaro/core/ui/Frmbase.h"
 
-#include "core/Module1.h"
-#include "core/SystemFile.h"
-#include "core/settings/Passwords.h"
-#include "core/ui/Frmbase_layout.h"
-#include "core/ui/Main.h"
-#include "core/ui/Module1_ui.h"
 #include "db/recordset.h"
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
@@ -19,6 +13,12 @@
 #include "forms/twips.h"
 #include "vb/number.h"
 #include "vb/variant.h"
+#include "vendaro/core/Module1.h"
+#include "vendaro/core/SystemFile.h"
+#include "vendaro/core/settings/Passwords.h"
+#include "vendaro/core/ui/Frmbase_layout.h"
+#include "vendaro/core/ui/Main.h"
+#include "vendaro/core/ui/Module1_ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>

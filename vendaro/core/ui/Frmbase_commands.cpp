@@ -2,13 +2,8 @@
 // elsewhere, a new system, the development, the output gates, the check marks of "&Condizioni",
 // the clear and select commands and leaving the program.
 
-#include "core/ui/Frmbase.h"
+#include "vendaro/core/ui/Frmbase.h"
 
-#include "core/Module1.h"
-#include "core/ui/Frmbase_layout.h"
-#include "core/ui/Frmelab.h"
-#include "core/ui/Main.h"
-#include "core/ui/Module1_ui.h"
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
 #include "forms/events.h"
@@ -19,6 +14,11 @@
 #include "program/questions.h"
 #include "program/settingsrows.h"
 #include "vb/strings.h"
+#include "vendaro/core/Module1.h"
+#include "vendaro/core/ui/Frmbase_layout.h"
+#include "vendaro/core/ui/Main.h"
+#include "vendaro/core/ui/Module1_ui.h"
+#include "vendaro/engine/ui/Frmelab.h"
 
 #include <QAction>
 #include <QApplication>

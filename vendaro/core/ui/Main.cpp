@@ -1,16 +1,16 @@
-#include "core/ui/Main.h"
+#include "vendaro/core/ui/Main.h"
 
-#include "core/Module1.h"
-#include "core/settings/Passwords.h"
-#include "core/settings/Settings.h"
-#include "core/ui/Frmbase.h"
-#include "core/ui/Frmelab.h"
-#include "core/ui/SideWindows.h"
-#include "core/ui/SystemCommands.h"
-#include "core/ui/frmSplash.h"
 #include "dialogs/dialogs.h"
 #include "program/folder.h"
 #include "vb/textfile.h"
+#include "vendaro/core/Module1.h"
+#include "vendaro/core/settings/Passwords.h"
+#include "vendaro/core/settings/Settings.h"
+#include "vendaro/core/ui/Frmbase.h"
+#include "vendaro/core/ui/SideWindows.h"
+#include "vendaro/core/ui/SystemCommands.h"
+#include "vendaro/core/ui/frmSplash.h"
+#include "vendaro/engine/ui/Frmelab.h"
 
 namespace vendaro {
 

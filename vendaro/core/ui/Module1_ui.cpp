@@ -1,8 +1,8 @@
-#include "core/ui/Module1_ui.h"
+#include "vendaro/core/ui/Module1_ui.h"
 
-#include "core/ui/Frmbase.h"
-#include "core/ui/Main.h"
 #include "forms/menus.h"
+#include "vendaro/core/ui/Frmbase.h"
+#include "vendaro/core/ui/Main.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // the two groups of commands, and drawing the development's progress bar. Those that act on the
 // main window use windows().frmbase and do nothing while there is none.
 
-#include "core/Module1.h"
+#include "vendaro/core/Module1.h"
 
 class QLabel;
 

@@ -1,6 +1,6 @@
-#include "core/ui/SideWindows.h"
+#include "vendaro/core/ui/SideWindows.h"
 
-#include "core/ui/Frmbase.h"
+#include "vendaro/core/ui/Frmbase.h"
 
 #include <QPointer>
 

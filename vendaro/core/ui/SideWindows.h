@@ -3,11 +3,11 @@
 // on first use and kept for the run. Each opener only shows its window; a window already open
 // comes to the front unchanged.
 
-#include "core/ui/frmhelp.h"
-#include "core/ui/frminfo.h"
-#include "core/ui/frmopt.h"
-#include "core/ui/frmpromo.h"
 #include "sidewin/sidewindows.h"
+#include "vendaro/core/ui/frmhelp.h"
+#include "vendaro/core/ui/frminfo.h"
+#include "vendaro/core/ui/frmopt.h"
+#include "vendaro/core/ui/frmpromo.h"
 
 #include <functional>
 

@@ -2,14 +2,8 @@
 // WorkbookExport.cpp, which refuse a bad file or a bad state before they change anything; here
 // are the dialogs, the questions, the messages and the rewriting of the window's controls.
 
-#include "core/ui/SystemCommands.h"
+#include "vendaro/core/ui/SystemCommands.h"
 
-#include "core/Module1.h"
-#include "core/SystemFile.h"
-#include "core/WorkbookExport.h"
-#include "core/ui/Frmbase.h"
-#include "core/ui/Main.h"
-#include "core/ui/Module1_ui.h"
 #include "db/recordset.h"
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
@@ -17,6 +11,12 @@
 #include "forms/pointer.h"
 #include "program/questions.h"
 #include "vb/strings.h"
+#include "vendaro/core/Module1.h"
+#include "vendaro/core/SystemFile.h"
+#include "vendaro/core/WorkbookExport.h"
+#include "vendaro/core/ui/Frmbase.h"
+#include "vendaro/core/ui/Main.h"
+#include "vendaro/core/ui/Module1_ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>

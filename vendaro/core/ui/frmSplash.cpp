@@ -1,4 +1,4 @@
-#include "core/ui/frmSplash.h"
+#include "vendaro/core/ui/frmSplash.h"
 
 namespace vendaro {
 

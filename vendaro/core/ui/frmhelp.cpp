@@ -1,6 +1,6 @@
-#include "core/ui/frmhelp.h"
+#include "vendaro/core/ui/frmhelp.h"
 
-#include "core/Module1.h"
+#include "vendaro/core/Module1.h"
 
 namespace vendaro {
 

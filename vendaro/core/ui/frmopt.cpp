@@ -1,13 +1,13 @@
-#include "core/ui/frmopt.h"
+#include "vendaro/core/ui/frmopt.h"
 
-#include "core/Module1.h"
-#include "core/ui/Frmbase.h"
-#include "core/ui/Main.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/twips.h"
 #include "vb/number.h"
 #include "vb/strings.h"
+#include "vendaro/core/Module1.h"
+#include "vendaro/core/ui/Frmbase.h"
+#include "vendaro/core/ui/Main.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -7,8 +7,8 @@
 // the database in use, reloads the twelve team lists when "&Ok" changed it and rewrites the cost
 // of the integral system.
 
-#include "core/Module1.h"
 #include "sidewin/optionsform.h"
+#include "vendaro/core/Module1.h"
 
 #include <functional>
 
