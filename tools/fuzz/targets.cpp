@@ -154,7 +154,7 @@ int settingsTable(const std::uint8_t* data, std::size_t size) {
     }
     corvane::Module1 m;
     try {
-        corvane::read_settings(m, scratch().app + "settings/", kSettings);
+        corvane::ini_load(m, scratch().app + "settings/", kSettings);
     } catch (const corvane::StartupError&) {
         return 0;
     }

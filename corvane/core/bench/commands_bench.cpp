@@ -40,7 +40,7 @@ struct Folder {
 // A model after start-up with two columns: "1" in every match and "X" in the first.
 std::unique_ptr<Module1> smallSystem(const std::string& app) {
     auto m = std::make_unique<Module1>();
-    read_settings(*m, app, password(PasswordKey::Settings));
+    ini_load(*m, app, password(PasswordKey::Settings));
     m->app_path = app;
     m->reset_all();
     m->set_start_flags();
@@ -73,7 +73,7 @@ void BM_StartupSettings(benchmark::State& state) {
     Folder f;
     Module1 m;
     for (auto _ : state)
-        read_settings(m, f.path, password(PasswordKey::Settings));
+        ini_load(m, f.path, password(PasswordKey::Settings));
 }
 BENCHMARK(BM_StartupSettings)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,7 @@ bool is_header_line(const std::string& header) {
     return header.find_first_of("\r\n") == std::string::npos;
 }
 
-std::string read_settings(Module1& m, const std::string& app_path, const std::string& password) {
+std::string ini_load(Module1& m, const std::string& app_path, const std::string& password) {
     const program::SettingsRows rows =
         program::SettingsRows::read(app_path + "ttc.ini", db::connectString(password), 14);
 

@@ -19,7 +19,7 @@ using StartupError = program::SettingsError;
 // (missing, not a database, wrong password), a row is missing or null, or a value cannot be converted into
 // its variable or is out of its limits; the model is then left as it was. A row 2 that names no teams archive
 // of the program folder gives the shipped archive: the notice to show is returned (empty otherwise).
-std::string read_settings(Module1& m, const std::string& app_path, const std::string& password);
+std::string ini_load(Module1& m, const std::string& app_path, const std::string& password);
 
 // Whether a header of the column text file is one line, as it must be to be stored.
 bool is_header_line(const std::string& header);

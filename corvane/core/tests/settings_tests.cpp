@@ -51,7 +51,7 @@ class SettingsTest : public vb::testing::FolderTest {
 
 TEST_F(SettingsTest, ShippedValuesFillEveryVariable) {
     Module1 m;
-    EXPECT_EQ(corvane::read_settings(m, write(shipped()), "k"), ""); // nothing to tell
+    EXPECT_EQ(corvane::ini_load(m, write(shipped()), "k"), ""); // nothing to tell
     EXPECT_EQ(m.prezzo, 800);
     EXPECT_EQ(m.arc_sqd.toString(), "Squadre.mdb");
     EXPECT_EQ(m.arc_def, 1);
@@ -82,7 +82,7 @@ TEST_F(SettingsTest, ConversionsOfTheRows) {
     for (const auto& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row) + " '" + c.text + "'");
         Module1 m;
-        corvane::read_settings(m, write(shipped({{c.row, c.text}})), "k");
+        corvane::ini_load(m, write(shipped({{c.row, c.text}})), "k");
         switch (c.row) {
         case 1:
             EXPECT_EQ(m.prezzo, c.expected);
@@ -106,18 +106,18 @@ TEST_F(SettingsTest, ConversionsOfTheRows) {
 // The ends of what the windows store are taken.
 TEST_F(SettingsTest, ValuesAtTheEndsOfTheirLimitsAreTaken) {
     Module1 m;
-    corvane::read_settings(m,
-                           write(shipped({{1, "-0.4"},
-                                          {3, "0"},
-                                          {4, "0"},
-                                          {5, "-8000"},
-                                          {6, "8000"},
-                                          {7, "400"},
-                                          {8, "2000"},
-                                          {9, "0"},
-                                          {10, "0"},
-                                          {11, "0"}})),
-                           "k");
+    corvane::ini_load(m,
+                      write(shipped({{1, "-0.4"},
+                                     {3, "0"},
+                                     {4, "0"},
+                                     {5, "-8000"},
+                                     {6, "8000"},
+                                     {7, "400"},
+                                     {8, "2000"},
+                                     {9, "0"},
+                                     {10, "0"},
+                                     {11, "0"}})),
+                      "k");
     EXPECT_EQ(m.prezzo, 0);
     EXPECT_EQ(m.arc_def, 0);
     EXPECT_EQ(m.stag_in, 0);
@@ -128,7 +128,7 @@ TEST_F(SettingsTest, ValuesAtTheEndsOfTheirLimitsAreTaken) {
     EXPECT_EQ(m.sch_conc, 0);
     EXPECT_EQ(m.msg1_show, 0);
     EXPECT_EQ(m.msg2_show, 0);
-    corvane::read_settings(m, write(shipped({{5, "8000"}, {6, "-8000"}, {7, "0"}, {8, "0"}})), "k");
+    corvane::ini_load(m, write(shipped({{5, "8000"}, {6, "-8000"}, {7, "0"}, {8, "0"}})), "k");
     EXPECT_EQ(m.sch_x, 8000);
     EXPECT_EQ(m.sch_y, -8000);
     EXPECT_EQ(m.sch_dist, 0);
@@ -155,10 +155,10 @@ TEST_F(SettingsTest, FactorReadsInEitherForm) {
         const std::string path = write(shipped({{13, c.text}}));
         Module1 m;
         if (c.expected) {
-            corvane::read_settings(m, path, "k");
+            corvane::ini_load(m, path, "k");
             EXPECT_FLOAT_EQ(m.fatt_euro, *c.expected);
         } else {
-            EXPECT_THROW(corvane::read_settings(m, path, "k"), corvane::StartupError);
+            EXPECT_THROW(corvane::ini_load(m, path, "k"), corvane::StartupError);
         }
     }
 }
@@ -169,13 +169,13 @@ TEST_F(SettingsTest, RowsAreFoundByIdNotByPosition) {
     std::reverse(rows.begin(), rows.end());
     rows.emplace_back(1, vb::Variant("-5"));
     Module1 m;
-    corvane::read_settings(m, write(rows), "k");
+    corvane::ini_load(m, write(rows), "k");
     EXPECT_EQ(m.prezzo, 900);
     EXPECT_EQ(m.stag_in, 2001);
     EXPECT_EQ(m.int_file, " ");
 
     program::SettingsRows::write(at("ttc.ini"), db::connectString("k"), {{1, "950"}});
-    corvane::read_settings(m, app(), "k");
+    corvane::ini_load(m, app(), "k");
     EXPECT_EQ(m.prezzo, 950);
 }
 
@@ -209,7 +209,7 @@ TEST_F(SettingsTest, TeamsArchiveOfTheProgramFolderOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row2);
         Module1 m;
-        const std::string notice = corvane::read_settings(m, write(shipped({{2, c.row2}})), "k");
+        const std::string notice = corvane::ini_load(m, write(shipped({{2, c.row2}})), "k");
         EXPECT_EQ(m.arc_sqd.toString(), c.used);
         EXPECT_EQ(m.arc_def, c.notice ? 0 : 1);
         if (c.notice) {
@@ -224,7 +224,7 @@ TEST_F(SettingsTest, TeamsArchiveOfTheProgramFolderOnly) {
     // The shipped archive named and missing is what there is: opening it reports it.
     fs::remove(at("Squadre.mdb"));
     Module1 m;
-    EXPECT_EQ(corvane::read_settings(m, write(shipped()), "k"), "");
+    EXPECT_EQ(corvane::ini_load(m, write(shipped()), "k"), "");
     EXPECT_EQ(m.arc_sqd.toString(), "Squadre.mdb");
     EXPECT_EQ(m.arc_def, 1);
 }
@@ -272,7 +272,7 @@ TEST_F(SettingsTest, RefusalsNameTheFileAndLeaveTheModelAlone) {
         Module1 m;
         m.prezzo = 123;
         try {
-            corvane::read_settings(m, app(), c.password);
+            corvane::ini_load(m, app(), c.password);
             ADD_FAILURE() << "accepted";
         } catch (const corvane::StartupError& e) {
             const std::string what = e.what();
@@ -285,7 +285,7 @@ TEST_F(SettingsTest, RefusalsNameTheFileAndLeaveTheModelAlone) {
 
 TEST_F(SettingsTest, MissingFileIsRefused) {
     Module1 m;
-    EXPECT_THROW(corvane::read_settings(m, app(), "k"), corvane::StartupError);
+    EXPECT_THROW(corvane::ini_load(m, app(), "k"), corvane::StartupError);
     EXPECT_FALSE(fs::exists(dir_ / "ttc.ini")); // nothing is written
 }
 

@@ -9,11 +9,11 @@
 #include "corvane/core/ui/DBCombo.h"
 #include "corvane/core/ui/Frmbase.h"
 #include "corvane/core/ui/Main.h"
+#include "corvane/core/ui/SideWindows.h"
 #include "corvane/core/ui/frmSplash.h"
 #include "corvane/core/ui/frmbar.h"
 #include "corvane/core/ui/frmhelp.h"
 #include "corvane/core/ui/frminfo.h"
-#include "corvane/core/ui/frmopt.h"
 #include "corvane/core/ui/frmpromo.h"
 #include "db/database.h"
 #include "db/recordset.h"
@@ -61,11 +61,11 @@ class SideWindowsTest : public ::testing::Test {
         sidewin::testing::addTeamsArchives(folder_);
         main_ = program::testing::startPastTheSplash(&corvane::Main, &corvane::windows, folder_);
         ASSERT_NE(main_, nullptr);
-        openers_ = corvane::connect_side_windows(
+        corvane::connect_side_windows(
             *main_, [this](const QString& path) { refreshed_.push_back(path.toStdString()); });
     }
     void TearDown() override {
-        corvane::close_side_windows();
+        corvane::side_windows().close();
         corvane::shutdown();
         QCoreApplication::processEvents();
         fs::remove_all(folder_);
@@ -80,15 +80,14 @@ class SideWindowsTest : public ::testing::Test {
     static void screenshot(QWidget* w, const char* name) { corvane::testing::save_screenshot(w, name); }
 
     corvane::frmopt* openSettings() {
-        corvane::show_frmopt();
-        corvane::frmopt* opt = corvane::settings_window();
+        corvane::side_windows().showOpt();
+        corvane::frmopt* opt = corvane::side_windows().opt.get();
         EXPECT_NE(opt, nullptr);
         return opt;
     }
 
     fs::path folder_;
     corvane::Frmbase* main_ = nullptr;
-    corvane::SideWindowOpeners openers_;
     std::vector<std::string> refreshed_;
 };
 
@@ -444,8 +443,8 @@ TEST_F(SideWindowsTest, ClosingEnablesTheMainWindowOnlyWhenItDisabledIt) {
 
 TEST_F(SideWindowsTest, HelpIndexAndPages) {
     dialogs::DialogResponder noDialogs;
-    openers_.frmhelp();
-    corvane::frmhelp* help = corvane::help_window();
+    corvane::side_windows().showHelp();
+    corvane::frmhelp* help = corvane::side_windows().help.get();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), QStringLiteral(" Help"));
     EXPECT_EQ(forms::formGeometryTw(help), forms::formGeometryTw(main_));
@@ -490,8 +489,8 @@ TEST_F(SideWindowsTest, HelpIndexAndPages) {
     screenshot(help, "frmhelp_page22");
 
     // Showing it again brings it to the front on the page it shows.
-    openers_.frmhelp();
-    EXPECT_EQ(corvane::help_window(), help);
+    corvane::side_windows().showHelp();
+    EXPECT_EQ(corvane::side_windows().help.get(), help);
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("Files NTP")));
 
@@ -508,8 +507,9 @@ TEST_F(SideWindowsTest, HelpIndexAndPages) {
 }
 
 TEST_F(SideWindowsTest, HelpTopicsLightUpAndPagesMoveToTheirEnds) {
-    openers_.frmhelp();
-    sidewin::testing::expectTopicsLightUpAndPagesMoveToTheirEnds(corvane::help_window(), 22, 0, 2);
+    corvane::side_windows().showHelp();
+    sidewin::testing::expectTopicsLightUpAndPagesMoveToTheirEnds(corvane::side_windows().help.get(), 22, 0,
+                                                                 2);
 }
 
 TEST_F(SideWindowsTest, EveryTopicHasItsPage) {
@@ -519,8 +519,8 @@ TEST_F(SideWindowsTest, EveryTopicHasItsPage) {
         EXPECT_TRUE(file.endsWith(QStringLiteral("man%1.rtf").arg(i)));
         EXPECT_TRUE(fs::exists(file.toStdString()));
     }
-    openers_.frmhelp();
-    corvane::frmhelp* help = corvane::help_window();
+    corvane::side_windows().showHelp();
+    corvane::frmhelp* help = corvane::side_windows().help.get();
     auto* box = child<QTextBrowser>(help, "RichTextBox1");
     for (int i = 0; i < corvane::frmhelp::kTopics; ++i) {
         SCOPED_TRACE(i);
@@ -534,8 +534,8 @@ TEST_F(SideWindowsTest, EveryTopicHasItsPage) {
 // Product-line and information windows.
 
 TEST_F(SideWindowsTest, ProductLinePictureStopsAtItsEnds) {
-    openers_.frmpromo();
-    corvane::frmpromo* promo = corvane::promo_window();
+    corvane::side_windows().showPromo();
+    corvane::frmpromo* promo = corvane::side_windows().promo.get();
     ASSERT_NE(promo, nullptr);
     EXPECT_TRUE(main_->isEnabled());
     const QPoint centred = promo->pos();
@@ -546,7 +546,7 @@ TEST_F(SideWindowsTest, ProductLinePictureStopsAtItsEnds) {
     // the user moved the window; from there the first press moves the picture down by 140 twips.
     promo->move(centred + QPoint(50, 40));
     promo->close();
-    openers_.frmpromo();
+    corvane::side_windows().showPromo();
     EXPECT_EQ(promo->pos(), centred);
     EXPECT_EQ(promo->image1TopTw(), -150);
     child<QPushButton>(promo, "Command1")->click();
@@ -556,25 +556,26 @@ TEST_F(SideWindowsTest, ProductLinePictureStopsAtItsEnds) {
 
 TEST_F(SideWindowsTest, SideWindowsHaveAFixedSizeAndTheProgramsIcon) {
     ASSERT_FALSE(QApplication::windowIcon().isNull());
-    openers_.frmpromo();
-    openers_.frmhelp();
-    openers_.frminfo();
-    for (QWidget* w : std::initializer_list<QWidget*>{corvane::promo_window(), corvane::help_window(),
-                                                      corvane::info_window()}) {
+    corvane::side_windows().showPromo();
+    corvane::side_windows().showHelp();
+    corvane::side_windows().showInfo();
+    for (QWidget* w : std::initializer_list<QWidget*>{corvane::side_windows().promo.get(),
+                                                      corvane::side_windows().help.get(),
+                                                      corvane::side_windows().info.get()}) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_EQ(w->minimumSize(), w->maximumSize());
         EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_EQ(w->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
-    corvane::info_window()->close();
+    corvane::side_windows().info.get()->close();
     corvane::frmopt* opt = openSettings();
     EXPECT_EQ(opt->minimumSize(), opt->maximumSize());
     EXPECT_EQ(opt->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 TEST_F(SideWindowsTest, InformationWindowKeepsTheMainWindowDisabled) {
-    openers_.frminfo();
-    corvane::frminfo* info = corvane::info_window();
+    corvane::side_windows().showInfo();
+    corvane::frminfo* info = corvane::side_windows().info.get();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(child<QLabel>(info, "Label4")->text(),
               QStringLiteral("Per informazioni, assistenza ed aggiornamenti rivolgersi a:"));

@@ -5,9 +5,9 @@
 #include "corvane/core/settings/Settings.h"
 #include "corvane/core/ui/Frmbase.h"
 #include "corvane/core/ui/Module1_ui.h"
+#include "corvane/core/ui/SideWindows.h"
 #include "corvane/core/ui/SystemCommands.h"
 #include "corvane/core/ui/frmSplash.h"
-#include "corvane/core/ui/frmopt.h"
 #include "corvane/engine/ui/frmauto.h"
 #include "corvane/engine/ui/frmelab.h"
 #include "corvane/filters/ui/FilterFrames.h"
@@ -34,7 +34,7 @@ void connect_windows(Frmbase& main) {
     Frmbase::setOpener(QStringLiteral("frmelab"), [] { show_frmelab(windows().frmbase); });
     frmelab::setPercentageReader([] { get_perc(); });
     frmelab::setReducer(reduction_with_guarantee());
-    frmelab::setHelp([] { show_frmhelp(); });
+    frmelab::setHelp([] { side_windows().showHelp(); });
 }
 
 } // namespace
@@ -55,7 +55,7 @@ bool Main(const QString& programFolder) {
     std::string notice;
     try {
         load_passwords(app_path);
-        notice = read_settings(m, app_path, password(PasswordKey::Settings));
+        notice = ini_load(m, app_path, password(PasswordKey::Settings));
     } catch (const StartupError& e) {
         dialogs::msgBox(QString::fromStdString(e.what()), dialogs::vbCritical | dialogs::vbOKOnly,
                         QStringLiteral("Corvane"));
@@ -91,7 +91,7 @@ bool Main(const QString& programFolder) {
 
 void shutdown() {
     shutdown_frmelab();
-    close_side_windows();
+    side_windows().close();
     windows().close();
 }
 

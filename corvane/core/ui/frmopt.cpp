@@ -3,13 +3,8 @@
 #include "corvane/core/Module1.h"
 #include "corvane/core/settings/Passwords.h"
 #include "corvane/core/settings/Settings.h"
-#include "corvane/core/ui/Frmbase.h"
-#include "corvane/core/ui/frmhelp.h"
-#include "corvane/core/ui/frminfo.h"
-#include "corvane/core/ui/frmpromo.h"
 #include "forms/controls.h"
 #include "forms/form.h"
-#include "sidewin/sidewindows.h"
 #include "vb/number.h"
 
 #include <utility>
@@ -131,68 +126,6 @@ void frmopt::closed() {
         const Module1& m = model();
         refreshTeams_(QString::fromStdString(m.app_path.toString() + m.arc_sqd.toString()));
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Side windows.
-
-namespace {
-
-using Side = sidewin::SideWindows<frmopt, frmhelp, frminfo, frmpromo, std::function<void(const QString&)>>;
-
-Side& side() {
-    static Side s;
-    return s;
-}
-
-} // namespace
-
-SideWindowOpeners connect_side_windows(Frmbase& main, std::function<void(const QString&)> refreshTeams) {
-    Side& s = side();
-    s.main = &main;
-    if (!refreshTeams) {
-        // The main window binds Data1 to app_path + arc_sqd itself.
-        QPointer<Frmbase> m = &main;
-        refreshTeams = [m](const QString&) {
-            if (m) m->bind_teams();
-        };
-    }
-    s.teams = std::move(refreshTeams);
-    Frmbase::setOpener(QStringLiteral("frmopt"), show_frmopt);
-    Frmbase::setOpener(QStringLiteral("frmhelp"), show_frmhelp);
-    Frmbase::setOpener(QStringLiteral("frminfo"), show_frminfo);
-    Frmbase::setOpener(QStringLiteral("frmpromo"), show_frmpromo);
-    return SideWindowOpeners{show_frmopt, show_frmhelp, show_frminfo, show_frmpromo};
-}
-
-void show_frmopt() {
-    side().showOpt();
-}
-void show_frmhelp() {
-    side().showHelp();
-}
-void show_frminfo() {
-    side().showInfo();
-}
-void show_frmpromo() {
-    side().showPromo();
-}
-
-frmopt* settings_window() {
-    return side().opt.get();
-}
-frmhelp* help_window() {
-    return side().help.get();
-}
-frminfo* info_window() {
-    return side().info.get();
-}
-frmpromo* promo_window() {
-    return side().promo.get();
-}
-
-void close_side_windows() {
-    side().close();
 }
 
 } // namespace corvane

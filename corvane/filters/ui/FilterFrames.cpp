@@ -2,7 +2,7 @@
 
 #include "corvane/core/ui/Frmbase.h"
 #include "corvane/core/ui/Module1_ui.h"
-#include "corvane/core/ui/frmopt.h"
+#include "corvane/core/ui/SideWindows.h"
 #include "corvane/filters/ui/Frmpres.h"
 #include "corvane/filters/ui/frmand.h"
 #include "corvane/filters/ui/frmcons.h"
@@ -188,7 +188,7 @@ QIcon history_picture() {
 }
 
 void connect_filters(Frmbase& main) {
-    filters::FilterWindow::setHelp([] { show_frmhelp(); });
+    filters::FilterWindow::setHelp([] { side_windows().showHelp(); });
     // The windows that show averages of the percentages open only once the percentages read.
     const auto percentages = [] { return refresh_percentages(false); };
     connectWindow(main, QStringLiteral("frmpicc"), slot<frmpicc>(), percentages);

@@ -7,8 +7,8 @@
 #include "corvane/core/Module1.h"
 #include "corvane/core/settings/Passwords.h"
 #include "corvane/core/ui/Frmbase.h"
+#include "corvane/core/ui/SideWindows.h"
 #include "corvane/core/ui/frmhelp.h"
-#include "corvane/core/ui/frmopt.h"
 #include "corvane/outputs/tests/output_windows.h"
 #include "corvane/outputs/ui/frmprna4.h"
 #include "db/database.h"
@@ -151,9 +151,9 @@ TEST_F(A4WindowTest, OpensFromTheReportGateWithTheColumnListAndTheFigures) {
 
     // The help opens over it, modeless; the main window stays disabled while the report window is open.
     w->Command8->click();
-    ASSERT_NE(corvane::help_window(), nullptr);
-    EXPECT_TRUE(corvane::help_window()->isVisible());
-    corvane::help_window()->unload();
+    ASSERT_NE(corvane::side_windows().help.get(), nullptr);
+    EXPECT_TRUE(corvane::side_windows().help.get()->isVisible());
+    corvane::side_windows().help.get()->unload();
     w->activate();
     EXPECT_FALSE(main_->isEnabled());
 

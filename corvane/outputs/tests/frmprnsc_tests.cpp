@@ -10,8 +10,8 @@
 #include "corvane/core/ui/Frmbase.h"
 #include "corvane/core/ui/Main.h"
 #include "corvane/core/ui/Module1_ui.h"
+#include "corvane/core/ui/SideWindows.h"
 #include "corvane/core/ui/frmSplash.h"
-#include "corvane/core/ui/frmopt.h"
 #include "corvane/outputs/tests/output_windows.h"
 #include "corvane/outputs/ui/frmprnsc.h"
 #include "db/database.h"
@@ -178,15 +178,15 @@ TEST_F(SlipWindowTest, OpensFromTheSlipGateOnTheWholeResultAndGivesTheMainWindow
 
     // Settings opened from here leave the main window disabled when they close.
     w->Command3->click();
-    ASSERT_TRUE(corvane::settings_window()->isVisible());
-    EXPECT_EQ(corvane::settings_window()->tab(), 3);
-    corvane::settings_window()->unload();
+    ASSERT_TRUE(corvane::side_windows().opt.get()->isVisible());
+    EXPECT_EQ(corvane::side_windows().opt.get()->tab(), 3);
+    corvane::side_windows().opt.get()->unload();
     EXPECT_FALSE(main_->isEnabled());
     // Closing unloads the settings window too and enables the main window.
     w->Command3->click();
     w->Command2->click();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(corvane::settings_window()->isLoaded());
+    EXPECT_FALSE(corvane::side_windows().opt.get()->isLoaded());
     EXPECT_TRUE(main_->isEnabled());
 }
 

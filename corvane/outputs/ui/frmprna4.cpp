@@ -3,7 +3,7 @@
 #include "corvane/core/settings/Passwords.h"
 #include "corvane/core/ui/DBCombo.h"
 #include "corvane/core/ui/Frmbase.h"
-#include "corvane/core/ui/frmopt.h"
+#include "corvane/core/ui/SideWindows.h"
 #include "corvane/engine/ui/frmelab.h"
 #include "corvane/outputs/A4Report.h"
 #include "corvane/outputs/ui/ArchiveListing.h"
@@ -152,7 +152,7 @@ frmprna4::frmprna4(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main
     forms::onClick(Command4, [this] { moveGrid(DBGrid1->model()->rowCount() - 1); });
     forms::onClick(Command5, [this] { moveGrid(0); });
     forms::onClick(Command6, [this] { Command6_Click(); });
-    forms::onClick(Command8, [] { show_frmhelp(); });
+    forms::onClick(Command8, [] { side_windows().showHelp(); });
 }
 
 frmprna4::~frmprna4() = default;

@@ -3,7 +3,7 @@
 #include "corvane/core/Module1.h"
 #include "corvane/core/settings/Passwords.h"
 #include "corvane/core/ui/Frmbase.h"
-#include "corvane/core/ui/frmopt.h"
+#include "corvane/core/ui/SideWindows.h"
 #include "corvane/outputs/ui/OutputsCommon.h"
 #include "db/database.h"
 #include "dbgrid/querymodel.h"
@@ -302,7 +302,7 @@ void frmprnsc::Form_QueryUnload(bool& cancel, int) {
 }
 
 void frmprnsc::Form_Unload(bool&) {
-    if (frmopt* o = settings_window(); o && o->isLoaded()) o->unload();
+    if (frmopt* o = side_windows().opt.get(); o && o->isLoaded()) o->unload();
     unbindGrid();
     // The opener's release (attachToOpener) enables the main window and focuses cmdprnsc.
 }
@@ -525,11 +525,11 @@ void frmprnsc::Command4_Click() {
 }
 
 void frmprnsc::Command3_Click() {
-    show_frmopt();
+    side_windows().showOpt();
 }
 
 void frmprnsc::Command7_Click() {
-    show_frmhelp();
+    side_windows().showHelp();
 }
 
 void frmprnsc::Command2_Click() {

@@ -4,7 +4,7 @@
 #include "corvane/core/Module1.h"
 #include "corvane/core/settings/Passwords.h"
 #include "corvane/core/ui/Frmbase.h"
-#include "corvane/core/ui/frmopt.h"
+#include "corvane/core/ui/SideWindows.h"
 #include "corvane/outputs/Statistics.h"
 #include "corvane/outputs/ui/OutputsCommon.h"
 #include "dialogs/dialogs.h"
@@ -172,7 +172,7 @@ void frmstat::createControls() {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(cmdabort, &QPushButton::clicked, this, [this] { cmdabort_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command8, &QPushButton::clicked, this, [] { show_frmhelp(); });
+    connect(Command8, &QPushButton::clicked, this, [] { side_windows().showHelp(); });
     forms::onChange(Text2, [this] { Text2_Change(); });
     forms::onChange(Text3, [this] { Text3_Change(); });
     forms::onClick(chkall, [this] { chkall_Click(); });

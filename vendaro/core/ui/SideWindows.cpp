@@ -13,24 +13,21 @@ SideWindows& side_windows() {
     return s;
 }
 
-void connect_side_windows(Frmbase& main, TeamsClosed teamsClosed) {
-    SideWindows& s = side_windows();
-    s.main = &main;
-    if (!teamsClosed) {
+void connect_side_windows(Frmbase& main, TeamsHook teams) {
+    if (!teams) {
         // The main window's data control opens the database in use again on every closing; the
         // lists are filled again only from another database.
         QPointer<Frmbase> m = &main;
-        teamsClosed = [m](bool changed) {
+        teams = [m](bool changed) {
             if (!m) return;
             m->Data1_Refresh();
             if (changed) m->fill_teams();
         };
     }
-    s.teams = std::move(teamsClosed);
-    Frmbase::setOpener(QStringLiteral("frmopt"), [] { side_windows().showOpt(); });
-    Frmbase::setOpener(QStringLiteral("frmhelp"), [] { side_windows().showHelp(); });
-    Frmbase::setOpener(QStringLiteral("frminfo"), [] { side_windows().showInfo(); });
-    Frmbase::setOpener(QStringLiteral("frmpromo"), [] { side_windows().showPromo(); });
+    side_windows().connect(main, std::move(teams),
+                           sidewin::SideCommands<QString>{QStringLiteral("frmopt"), QStringLiteral("frmhelp"),
+                                                          QStringLiteral("frminfo"),
+                                                          QStringLiteral("frmpromo")});
 }
 
 } // namespace vendaro

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace sidewin {
 
 template <class W> class SideSlot {
@@ -31,8 +33,13 @@ template <class W> class SideSlot {
     QPointer<W> w_;
 };
 
+// The commands of a program's main window that open its four side windows, in the program's own
+// enum of commands.
+template <class Command> struct SideCommands { Command opt, help, info, promo; };
+
 // A program's four side windows: Opt(main, teams) is its settings window, given what its closing
-// does to the main window's teams; Help(main), Info(main) and Promo() the others.
+// does to the main window's teams; Help(main), Info(main) and Promo() the others. A program keeps
+// one set for its run and connects it to its main window once that is loaded.
 template <class Opt, class Help, class Info, class Promo, class TeamsHook> struct SideWindows {
     QPointer<QWidget> main;
     TeamsHook teams;
@@ -40,6 +47,19 @@ template <class Opt, class Help, class Info, class Promo, class TeamsHook> struc
     SideSlot<Help> help;
     SideSlot<Info> info;
     SideSlot<Promo> promo;
+
+    // Remembers the main window `m` and `hook`, what the settings window's closing does to its
+    // teams, and gives the main window's class the openers of the four windows' `commands`: each
+    // opener only shows its window.
+    template <class Main, class Command>
+    void connect(Main& m, TeamsHook hook, const SideCommands<Command>& commands) {
+        main = &m;
+        teams = std::move(hook);
+        Main::setOpener(commands.opt, [this] { showOpt(); });
+        Main::setOpener(commands.help, [this] { showHelp(); });
+        Main::setOpener(commands.info, [this] { showInfo(); });
+        Main::setOpener(commands.promo, [this] { showPromo(); });
+    }
 
     void showOpt() {
         opt.show([this] { return new Opt(main, teams); });
