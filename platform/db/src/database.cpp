@@ -6,6 +6,7 @@
 #include "keycache.h"
 #include "vb/number.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -213,12 +214,20 @@ Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
 Database Database::open(const std::string& path, const std::string& connect) {
+    return openExisting(path, connect, SQLITE_OPEN_READWRITE);
+}
+
+Database Database::openForOneThread(const std::string& path, const std::string& connect) {
+    return openExisting(path, connect, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+}
+
+Database Database::openExisting(const std::string& path, const std::string& connect, int flags) {
     off_t size = 0;
     if (!fileExists(path, &size))
         throw Error("Impossibile aprire il database \"" + path + "\": il file non esiste.");
     // An empty file would take any password; no database is ever empty.
     if (size == 0) throw Error("Impossibile aprire il database \"" + path + "\": non è un database.");
-    return Database(db::connect(path, connect, SQLITE_OPEN_READWRITE));
+    return Database(db::connect(path, connect, flags));
 }
 
 Database Database::create(const std::string& path, const std::string& connect) {
@@ -388,6 +397,16 @@ bool Database::compact() {
     return true;
 }
 
+void Database::configureScratchBuild(int sortThreads) {
+    executeScript("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA locking_mode = EXCLUSIVE; "
+                  "PRAGMA temp_store = FILE; PRAGMA threads = " +
+                  std::to_string(std::max(0, sortThreads)));
+}
+
+void Database::setCacheSize(int kib) {
+    executeScript("PRAGMA cache_size = " + std::to_string(-std::max(1, kib)));
+}
+
 bool Database::hasTable(const std::string& name) {
     const vb::Variant v =
         scalar("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE",
@@ -429,6 +448,11 @@ bool isPlainIdentifier(const std::string& name) {
     for (char c : name)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
     return true;
+}
+
+void removeJournals(const std::string& path) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        ::unlink((path + suffix).c_str());
 }
 
 void copyTemplate(const std::string& templatePath, const std::string& workPath) {
@@ -490,8 +514,7 @@ void copyTemplate(const std::string& templatePath, const std::string& workPath) 
         throw fail(std::strerror(e));
     }
     // A journal left by the old file would be played back into the new one on its next open.
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        ::unlink((workPath + suffix).c_str());
+    removeJournals(workPath);
 }
 
 std::string accessLikeToSql(const std::string& pattern) {

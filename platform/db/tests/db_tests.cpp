@@ -543,6 +543,43 @@ TEST_F(DbTest, StatementBulkInsertInOneTransaction) {
     EXPECT_THROW(ins.run(), db::Error);
 }
 
+// A file built whole without a journal, as a temporary that is renamed into place: what was
+// committed is there and sound once it is closed, texts bound in place included, and no journal
+// is ever written beside it.
+TEST_F(DbTest, ScratchBuildHoldsWhatWasCommitted) {
+    db::Database::create(path("vuoto.db")).executeScript("CREATE TABLE t (n INTEGER, s TEXT)");
+    {
+        db::Database d = db::Database::openForOneThread(path("vuoto.db"));
+        d.configureScratchBuild(2);
+        d.beginTransaction();
+        db::Statement ins = d.prepare("INSERT INTO t VALUES (?, ?), (?, ?)");
+        std::vector<std::string> texts;
+        for (int i = 0; i < 4000; ++i)
+            texts.push_back("riga " + std::to_string(i));
+        for (int i = 0; i < 4000; i += 2) {
+            for (int k = 0; k < 2; ++k) {
+                ins.bindInt64(2 * k + 1, 4000 - i - k);
+                ins.bindTextStatic(2 * k + 2, texts[static_cast<std::size_t>(i + k)]);
+            }
+            ins.run();
+        }
+        d.execute("CREATE INDEX t_n ON t (n)"); // sorted through temporary files by the helpers
+        EXPECT_FALSE(fs::exists(path("vuoto.db-journal")));
+        d.commit();
+    }
+    db::Database d = db::Database::open(path("vuoto.db"));
+    EXPECT_EQ(d.scalar("PRAGMA integrity_check"), vb::Variant("ok"));
+    EXPECT_EQ(d.scalar("SELECT s FROM t WHERE n = 1"), vb::Variant("riga 3999"));
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM t"), vb::Variant(4000));
+
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        std::ofstream(path("vuoto.db") + suffix) << "old";
+    db::removeJournals(path("vuoto.db"));
+    EXPECT_FALSE(fs::exists(path("vuoto.db-journal")) || fs::exists(path("vuoto.db-wal")) ||
+                 fs::exists(path("vuoto.db-shm")));
+    EXPECT_TRUE(fs::exists(path("vuoto.db")));
+}
+
 TEST_F(DbTest, PasswordsFromTheFileOrTheirDefaults) {
     const std::map<std::string, std::string> defaults{
         {"settings", "def-s"}, {"work", "def-w"}, {"teams", "def-t"}};

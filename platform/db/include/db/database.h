@@ -49,6 +49,10 @@ class Database {
     // Opens an existing database file. `connect` is the connect string (";pwd=secret" or "").
     // Throws db::Error when the file is missing, is not a database or the password is wrong.
     static Database open(const std::string& path, const std::string& connect = {});
+    // The same for a connection that one thread uses at a time (one from open may be shared
+    // between threads): the engine then does not lock the connection on each call, which bulk
+    // work pays millions of times.
+    static Database openForOneThread(const std::string& path, const std::string& connect = {});
     // Creates a new, empty database file (replacing none: throws if the file exists).
     static Database create(const std::string& path, const std::string& connect = {});
 
@@ -85,6 +89,16 @@ class Database {
     // space is not worth its time. Returns whether it was rewritten.
     bool compact();
 
+    // For a file built whole from an empty copy and renamed into place only when complete
+    // (see removeJournals), so that a failure or a crash leaves the old file as it was: no rollback journal
+    // and no syncs (a failed build is thrown away, never rolled back), and the sorts of CREATE
+    // INDEX spill sorted runs to temporary files, helped by up to `sortThreads` threads, in place
+    // of one long list in memory. Call before the first statement.
+    void configureScratchBuild(int sortThreads);
+    // The page cache of this connection, in KiB: a large one keeps each page of a keyed file
+    // that a long scan reads decrypted once.
+    void setCacheSize(int kib);
+
     bool hasTable(const std::string& name);
     // Row id given to the last row inserted through this connection (the counter field's value
     // for a table whose counter is its INTEGER PRIMARY KEY).
@@ -96,6 +110,7 @@ class Database {
 
   private:
     explicit Database(std::shared_ptr<detail::Connection> c);
+    static Database openExisting(const std::string& path, const std::string& connect, int flags);
     std::shared_ptr<detail::Connection> conn_;
 };
 
@@ -109,6 +124,11 @@ std::string passwordOf(const std::string& connect);
 // The copy is written next to the work file and renamed over it, so a failure leaves the old
 // work file as it was. Throws db::Error on failure.
 void copyTemplate(const std::string& templatePath, const std::string& workPath);
+
+// Removes the journal files beside the database file `path` ("-journal", "-wal", "-shm"). Call it
+// once another file has been renamed over `path`: the old file's journal would otherwise be
+// played back into the new one on its next open.
+void removeJournals(const std::string& path);
 
 // Turns an Access Like pattern into a SQLite GLOB pattern with the same meaning: '*' any run,
 // '?' one character, '#' one digit, "[abc]", "[a-z]" and "[!abc]" character lists; letters
