@@ -315,13 +315,16 @@ class FinaleReader {
     FinaleReader(const std::string& path, const std::string& connectStr, const Module1& m)
         : path_(path), connect_(connectStr), dec_(m.nsegni, m.lsegni), segni_(m.segni) {
         {
+            // The two ends of the table, each read where it lies (min and max together would
+            // read every page).
             db::Database d = db::Database::open(path_, connect_);
-            db::Statement span = d.prepare("SELECT min(rowid), max(rowid) FROM finale");
-            if (span.step() && !span.columnIsNull(0)) {
+            db::Statement low = d.prepare("SELECT rowid FROM finale ORDER BY rowid LIMIT 1");
+            db::Statement high = d.prepare("SELECT rowid FROM finale ORDER BY rowid DESC LIMIT 1");
+            if (low.step() && high.step()) {
                 // Row ids of a fresh table run 1..n; a file written elsewhere may leave gaps, which
                 // only make some blocks short, and a few large ones make the blocks wider.
-                first_ = static_cast<unsigned long long>(span.columnInt64(0));
-                last_ = static_cast<unsigned long long>(span.columnInt64(1));
+                first_ = static_cast<unsigned long long>(low.columnInt64(0));
+                last_ = static_cast<unsigned long long>(high.columnInt64(0));
                 step_ = std::max<unsigned long long>(kBlockIds, (last_ - first_) / kMaxBlocks + 1);
                 blocks_ = static_cast<std::size_t>((last_ - first_) / step_ + 1);
             }
@@ -468,6 +471,7 @@ void mk_stampa(Module1& m, const YieldFn& yield) {
         {
             db::Database out = db::Database::openForOneThread(tmp.path());
             out.configureScratchBuild(sortThreads());
+            out.useLeanReplace(); // the percentage index's key
             out.beginTransaction();
             ColonneWriter rows(out, m, yield);
             if (m.rid_fatta == -1) {

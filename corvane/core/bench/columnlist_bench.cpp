@@ -85,7 +85,8 @@ void BM_RebuildColumnList(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(kIntegral), benchmark::Counter::kIsIterationInvariantRate);
     // The calling thread's own share: the interface thread that the rebuild keeps busy.
     state.counters["main_cpu_ms"] = benchmark::Counter(mainCpu * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["yields"] = benchmark::Counter(static_cast<double>(yields), benchmark::Counter::kAvgIterations);
+    state.counters["yields"] =
+        benchmark::Counter(static_cast<double>(yields), benchmark::Counter::kAvgIterations);
     vb::setRegionalFromLocale("C");
 }
 BENCHMARK(BM_RebuildColumnList)

@@ -403,6 +403,10 @@ void Database::configureScratchBuild(int sortThreads) {
                   std::to_string(std::max(0, sortThreads)));
 }
 
+void Database::useLeanReplace() {
+    detail::registerLeanReplace(conn_->get());
+}
+
 void Database::setCacheSize(int kib) {
     executeScript("PRAGMA cache_size = " + std::to_string(-std::max(1, kib)));
 }

@@ -580,6 +580,24 @@ TEST_F(DbTest, ScratchBuildHoldsWhatWasCommitted) {
     EXPECT_TRUE(fs::exists(path("vuoto.db")));
 }
 
+TEST_F(DbTest, LeanReplaceGivesWhatTheEnginesGives) {
+    db::Database::create(path("r.db")).executeScript("CREATE TABLE t (x)");
+    db::Database engine = db::Database::open(path("r.db"));
+    db::Database lean = db::Database::open(path("r.db"));
+    lean.useLeanReplace();
+    for (const char* call :
+         {"replace('38,462', ',', '.')", "replace('1,2,,3', ',', '')", "replace('aaaa', 'aa', 'b')",
+          "replace('abcabc', 'bc', 'xyz')", "replace('ab', 'abc', 'x')", "replace('', 'a', 'b')",
+          "replace('abc', '', 'z')", "replace(7, '', 'z')", "replace(12.5, '.', ',')",
+          "replace(NULL, ',', '.')", "replace('a', NULL, 'b')", "replace('a', 'a', NULL)",
+          "replace('è,è', 'è', 'e')", "replace(x'610062', x'00', 'z')", "replace(x'610062', x'0062', 'z')",
+          "replace(hex(zeroblob(100)), '0', 'xy')"}) {
+        const std::string sql = std::string("SELECT quote(") + call + "), typeof(" + call + ")";
+        EXPECT_EQ(lean.query(sql).field(0), engine.query(sql).field(0)) << call;
+        EXPECT_EQ(lean.query(sql).field(1), engine.query(sql).field(1)) << call;
+    }
+}
+
 TEST_F(DbTest, PasswordsFromTheFileOrTheirDefaults) {
     const std::map<std::string, std::string> defaults{
         {"settings", "def-s"}, {"work", "def-w"}, {"teams", "def-t"}};

@@ -95,6 +95,11 @@ class Database {
     // INDEX spill sorted runs to temporary files, helped by up to `sortThreads` threads, in place
     // of one long list in memory. Call before the first statement.
     void configureScratchBuild(int sortThreads);
+    // Gives this connection a replace(text, pattern, replacement) that returns what the engine's
+    // own returns without taking memory for each call: building an index on an expression with
+    // replace over a million rows spends a good part of its time there. Other connections read
+    // such an index alike with the engine's own.
+    void useLeanReplace();
     // The page cache of this connection, in KiB: a large one keeps each page of a keyed file
     // that a long scan reads decrypted once.
     void setCacheSize(int kib);
