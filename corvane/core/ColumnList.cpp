@@ -489,8 +489,7 @@ void mk_stampa(Module1& m, const YieldFn& yield) {
                         ")");
             out.commit();
         }
-        if (!tmp.renameTo(target)) throw db::Error("il file non può essere sostituito");
-        db::removeJournals(target);
+        db::replaceFile(tmp.path(), target);
     } catch (const db::Error& e) {
         throw ColumnListError(K::Failed,
                               std::string("Impossibile creare il database delle colonne \"stampa.mdb\": ") +

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -398,8 +400,9 @@ bool Database::compact() {
 }
 
 void Database::configureScratchBuild(int sortThreads) {
+    // A file built from empty holds no deleted content to overwrite.
     executeScript("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA locking_mode = EXCLUSIVE; "
-                  "PRAGMA temp_store = FILE; PRAGMA threads = " +
+                  "PRAGMA secure_delete = OFF; PRAGMA temp_store = FILE; PRAGMA threads = " +
                   std::to_string(std::max(0, sortThreads)));
 }
 
@@ -454,9 +457,30 @@ bool isPlainIdentifier(const std::string& name) {
     return true;
 }
 
+namespace {
+
 void removeJournals(const std::string& path) {
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         ::unlink((path + suffix).c_str());
+}
+
+} // namespace
+
+void replaceFile(const std::string& from, const std::string& to) {
+    // The old file stays open here, so the rename only drops its name; closing it frees it.
+    const int old = ::open(to.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        const int e = errno;
+        if (old >= 0) ::close(old);
+        throw Error("Impossibile sostituire \"" + to + "\": " + std::strerror(e));
+    }
+    removeJournals(to);
+    if (old < 0) return;
+    try {
+        std::thread([old] { ::close(old); }).detach();
+    } catch (const std::system_error&) {
+        ::close(old);
+    }
 }
 
 void copyTemplate(const std::string& templatePath, const std::string& workPath) {

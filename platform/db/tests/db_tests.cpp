@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -572,12 +573,19 @@ TEST_F(DbTest, ScratchBuildHoldsWhatWasCommitted) {
     EXPECT_EQ(d.scalar("SELECT s FROM t WHERE n = 1"), vb::Variant("riga 3999"));
     EXPECT_EQ(d.scalar("SELECT count(*) FROM t"), vb::Variant(4000));
 
+    d.close();
+
+    // Renamed over an older file, whose journals go with it.
+    db::Database::create(path("vecchio.db")).executeScript("CREATE TABLE vecchia (x)");
     for (const char* suffix : {"-journal", "-wal", "-shm"})
-        std::ofstream(path("vuoto.db") + suffix) << "old";
-    db::removeJournals(path("vuoto.db"));
-    EXPECT_FALSE(fs::exists(path("vuoto.db-journal")) || fs::exists(path("vuoto.db-wal")) ||
-                 fs::exists(path("vuoto.db-shm")));
-    EXPECT_TRUE(fs::exists(path("vuoto.db")));
+        std::ofstream(path("vecchio.db") + suffix) << "old";
+    db::replaceFile(path("vuoto.db"), path("vecchio.db"));
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir))
+        left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"vecchio.db"}));
+    EXPECT_EQ(db::Database::open(path("vecchio.db")).scalar("SELECT count(*) FROM t"), vb::Variant(4000));
+    EXPECT_THROW(db::replaceFile(path("manca.db"), path("vecchio.db")), db::Error);
 }
 
 TEST_F(DbTest, LeanReplaceGivesWhatTheEnginesGives) {

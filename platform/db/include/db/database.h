@@ -90,7 +90,7 @@ class Database {
     bool compact();
 
     // For a file built whole from an empty copy and renamed into place only when complete
-    // (see removeJournals), so that a failure or a crash leaves the old file as it was: no rollback journal
+    // (see replaceFile), so that a failure or a crash leaves the old file as it was: no rollback journal
     // and no syncs (a failed build is thrown away, never rolled back), and the sorts of CREATE
     // INDEX spill sorted runs to temporary files, helped by up to `sortThreads` threads, in place
     // of one long list in memory. Call before the first statement.
@@ -130,10 +130,11 @@ std::string passwordOf(const std::string& connect);
 // work file as it was. Throws db::Error on failure.
 void copyTemplate(const std::string& templatePath, const std::string& workPath);
 
-// Removes the journal files beside the database file `path` ("-journal", "-wal", "-shm"). Call it
-// once another file has been renamed over `path`: the old file's journal would otherwise be
-// played back into the new one on its next open.
-void removeJournals(const std::string& path);
+// Renames the database file `from` over `to` and removes the journal files the old `to` left,
+// which would otherwise be played back into the new file on its next open. A helper thread gives
+// the old file's space back: freeing a large file written moments ago waits for its writes to
+// reach the disk, which the caller need not wait for. Throws db::Error when the rename fails.
+void replaceFile(const std::string& from, const std::string& to);
 
 // Turns an Access Like pattern into a SQLite GLOB pattern with the same meaning: '*' any run,
 // '?' one character, '#' one digit, "[abc]", "[a-z]" and "[!abc]" character lists; letters
