@@ -356,11 +356,11 @@ class FinaleReader {
     }
 
   private:
-    // Row ids per block (at least), the most blocks, the helpers and the blocks they read ahead
-    // of the one being written.
+    // Row ids per block (at least), the most blocks, the helpers (three read well ahead of the
+    // writer, more only crowd the cores) and the blocks they read ahead of the one being written.
     static constexpr unsigned long long kBlockIds = 16384;
     static constexpr unsigned long long kMaxBlocks = 4096;
-    static constexpr std::size_t kHelpers = 4;
+    static constexpr std::size_t kHelpers = 3;
     static constexpr std::size_t kWindow = 3 * kHelpers;
 
     struct Slot {

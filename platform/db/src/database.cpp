@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 #include <thread>
@@ -467,9 +468,22 @@ void removeJournals(const std::string& path) {
 } // namespace
 
 void replaceFile(const std::string& from, const std::string& to) {
-    // The old file stays open here, so the rename only drops its name; closing it frees it.
-    const int old = ::open(to.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (::rename(from.c_str(), to.c_str()) != 0) {
+    // The old file is held open while its name goes, so that giving its space back, which can
+    // take a while, happens when a helper thread closes it.
+    int old = ::open(to.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (old >= 0 && (::fstat(old, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(old);
+        old = -1;
+    }
+    // A regular old file trades names with the new one, and the name it gets is removed: unlike
+    // a rename over it, the exchange does not make the file system start writing the whole new
+    // file at once. Where the exchange is not supported, the rename does the same.
+    const bool exchanged =
+        old >= 0 && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+    if (exchanged) {
+        ::unlink(from.c_str());
+    } else if (::rename(from.c_str(), to.c_str()) != 0) {
         const int e = errno;
         if (old >= 0) ::close(old);
         throw Error("Impossibile sostituire \"" + to + "\": " + std::strerror(e));
