@@ -549,29 +549,34 @@ TEST_F(DbTest, StatementBulkInsertInOneTransaction) {
 // is ever written beside it.
 TEST_F(DbTest, ScratchBuildHoldsWhatWasCommitted) {
     db::Database::create(path("vuoto.db")).executeScript("CREATE TABLE t (n INTEGER, s TEXT)");
+    // Enough rows that the index's sort runs in several parts on the helper threads.
+    constexpr int n = 200000, perStatement = 50;
     {
         db::Database d = db::Database::openForOneThread(path("vuoto.db"));
         d.configureScratchBuild(2);
         d.beginTransaction();
-        db::Statement ins = d.prepare("INSERT INTO t VALUES (?, ?), (?, ?)");
+        std::string sql = "INSERT INTO t VALUES (?, ?)";
+        for (int k = 1; k < perStatement; ++k)
+            sql += ", (?, ?)";
+        db::Statement ins = d.prepare(sql);
         std::vector<std::string> texts;
-        for (int i = 0; i < 4000; ++i)
+        for (int i = 0; i < n; ++i)
             texts.push_back("riga " + std::to_string(i));
-        for (int i = 0; i < 4000; i += 2) {
-            for (int k = 0; k < 2; ++k) {
-                ins.bindInt64(2 * k + 1, 4000 - i - k);
+        for (int i = 0; i < n; i += perStatement) {
+            for (int k = 0; k < perStatement; ++k) {
+                ins.bindInt64(2 * k + 1, (static_cast<long long>(i + k) * 7919) % n);
                 ins.bindTextStatic(2 * k + 2, texts[static_cast<std::size_t>(i + k)]);
             }
             ins.run();
         }
-        d.execute("CREATE INDEX t_n ON t (n)"); // sorted through temporary files by the helpers
+        d.execute("CREATE INDEX t_n ON t (n)");
         EXPECT_FALSE(fs::exists(path("vuoto.db-journal")));
         d.commit();
     }
     db::Database d = db::Database::open(path("vuoto.db"));
     EXPECT_EQ(d.scalar("PRAGMA integrity_check"), vb::Variant("ok"));
-    EXPECT_EQ(d.scalar("SELECT s FROM t WHERE n = 1"), vb::Variant("riga 3999"));
-    EXPECT_EQ(d.scalar("SELECT count(*) FROM t"), vb::Variant(4000));
+    EXPECT_EQ(d.scalar("SELECT s FROM t WHERE n = 7919"), vb::Variant("riga 1"));
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM t"), vb::Variant(n));
 
     d.close();
 
@@ -584,7 +589,7 @@ TEST_F(DbTest, ScratchBuildHoldsWhatWasCommitted) {
     for (const auto& e : fs::directory_iterator(dir))
         left.insert(e.path().filename().string());
     EXPECT_EQ(left, (std::set<std::string>{"vecchio.db"}));
-    EXPECT_EQ(db::Database::open(path("vecchio.db")).scalar("SELECT count(*) FROM t"), vb::Variant(4000));
+    EXPECT_EQ(db::Database::open(path("vecchio.db")).scalar("SELECT count(*) FROM t"), vb::Variant(n));
     EXPECT_THROW(db::replaceFile(path("manca.db"), path("vecchio.db")), db::Error);
 }
 
