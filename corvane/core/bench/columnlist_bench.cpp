@@ -8,15 +8,16 @@
 #include "core/ColumnList.h"
 #include "core/Module1.h"
 #include "core/settings/Passwords.h"
-#include "core/settings/Settings.h"
 #include "engine/Development.h"
-#include "program_folder.h"
+#include "engine/bench/work_folder.h"
 #include "vb/number.h"
 
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -25,12 +26,28 @@ namespace {
 
 constexpr Long kIntegral = 1594323;
 
-// The program folder's model after a development of the full integral, with percentages that
-// differ from match to match so that the sums spread; `byPercentage` asks for the "Prime N"
-// mode keeping every column, which stores them by descending percentage.
+// The benchmarks' work folder with the shipped template of the column list and a passwords
+// file giving the work databases its password; removed at the end of the benchmark.
+struct Folder {
+    std::string path;
+    Folder() : path(bench::make_work_folder()) {
+        if (path.empty()) return;
+        std::filesystem::copy_file(std::string(CORVANE_PROGRAM_DIR) + "/stampa.bak", path + "stampa.bak");
+        std::ofstream(path + "passwords.conf") << "work=" << bench::kPassword << "\n";
+        load_passwords(path);
+    }
+    ~Folder() {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+};
+
+// The model after a development of the full integral in `app`, with percentages that differ
+// from match to match so that the sums spread; `byPercentage` asks for the "Prime N" mode keeping
+// every column, which stores them by descending percentage.
 std::unique_ptr<Module1> developedIntegral(const std::string& app, bool byPercentage) {
     auto m = std::make_unique<Module1>();
-    read_settings(*m, app + "ttc.ini", password(PasswordKey::Settings));
     m->app_path = app;
     m->reset_all();
     m->set_start_flags();
@@ -50,7 +67,7 @@ std::unique_ptr<Module1> developedIntegral(const std::string& app, bool byPercen
         m->picc_n = kIntegral;
     }
     m->calc_fdt();
-    run_development(*m, RunOptions{app, password(PasswordKey::Work)}, RunControl{});
+    run_development(*m, RunOptions{app, bench::kPassword}, RunControl{});
     m->mk_lsegni();
     return m;
 }
@@ -63,7 +80,7 @@ double threadCpuSeconds() {
 
 void BM_RebuildColumnList(benchmark::State& state) {
     vb::setRegional({U',', U'.'});
-    const bench::ProgramFolder folder;
+    const Folder folder;
     if (folder.path.empty()) {
         state.SkipWithError("no temporary folder");
         return;

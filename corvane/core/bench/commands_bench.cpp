@@ -7,17 +7,35 @@
 #include "core/settings/Passwords.h"
 #include "core/settings/Settings.h"
 #include "engine/Development.h"
-#include "program_folder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace corvane {
 namespace {
 
-using Folder = bench::ProgramFolder;
+namespace fs = std::filesystem;
+
+// A copy of the program folder, removed at the end of the benchmark.
+struct Folder {
+    std::string path; // with the trailing separator
+    Folder() {
+        char tmpl[] = "/tmp/corvane_commands_XXXXXX";
+        if (!::mkdtemp(tmpl)) return;
+        path = std::string(tmpl) + "/";
+        fs::copy(CORVANE_PROGRAM_DIR, path,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        load_passwords(path);
+    }
+    ~Folder() {
+        if (!path.empty()) fs::remove_all(path);
+    }
+};
 
 // A model after start-up with two columns: "1" in every match and "X" in the first.
 std::unique_ptr<Module1> smallSystem(const std::string& app) {
