@@ -411,10 +411,6 @@ void Database::useLeanReplace() {
     detail::registerLeanReplace(conn_->get());
 }
 
-void Database::setCacheSize(int kib) {
-    executeScript("PRAGMA cache_size = " + std::to_string(-std::max(1, kib)));
-}
-
 bool Database::hasTable(const std::string& name) {
     const vb::Variant v =
         scalar("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE",

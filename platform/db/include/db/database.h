@@ -100,9 +100,6 @@ class Database {
     // replace over a million rows spends a good part of its time there. Other connections read
     // such an index alike with the engine's own.
     void useLeanReplace();
-    // The page cache of this connection, in KiB: a large one keeps each page of a keyed file
-    // that a long scan reads decrypted once.
-    void setCacheSize(int kib);
 
     bool hasTable(const std::string& name);
     // Row id given to the last row inserted through this connection (the counter field's value
