@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,11 @@ TEST_F(Development, ResultLabels) {
         EXPECT_EQ(r.lblrid, c.rid);
         EXPECT_EQ(r.Lblriduzione, c.riduzione);
         EXPECT_EQ(r.lblmsg, c.msg);
-        EXPECT_EQ(r.lbltime, "Tempo di elaborazione 00:00:00");
+        // The time is the run's own (a large case can pass a second on a loaded machine): only
+        // its form is fixed.
+        EXPECT_TRUE(
+            std::regex_match(r.lbltime, std::regex("Tempo di elaborazione [0-9]{2}:[0-5][0-9]:[0-5][0-9]")))
+            << r.lbltime;
         EXPECT_EQ(r.n_col, mm->n_col);
     }
 }
