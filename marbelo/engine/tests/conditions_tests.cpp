@@ -1,11 +1,16 @@
 // The nine conditions of the development, one table of columns against settings: runs, parity
-// runs, sections, filters, sums, parallels, symmetries, distances and fixed numbers.
+// runs, sections, filters, sums, parallels, symmetries, distances and fixed numbers; and the
+// column-by-column test against a literal transcription of the conditioning of a block, condition
+// after condition, on random condition sets.
 
 #include "marbelo/engine/Sviluppo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <vector>
 
 namespace marbelo {
 namespace {
@@ -15,6 +20,13 @@ struct Fixture {
     Arr<Integer, 7> lfisse{};
     Integer nfisse = 0;
 };
+
+std::vector<int> upTo32() {
+    std::vector<int> v;
+    for (int k = 1; k <= 32; ++k)
+        v.push_back(k);
+    return v;
+}
 
 Fixture defaults() {
     Fixture s;
@@ -93,6 +105,215 @@ void distances(Fixture& s, std::size_t n, int from, int to, std::initializer_lis
         s.c.dist(n, static_cast<std::size_t>(d)) = 0;
     s.c.dist(n, 32) = 1;
     s.c.dist(n, 33) = static_cast<Integer>(from), s.c.dist(n, 34) = static_cast<Integer>(to);
+}
+
+// The conditioning of a block as written: blocco(k, 1..8) the columns (1-based), each condition in
+// its fixed order over the whole block, a deleted column marked by a 0 at position 1 and skipped
+// by the later conditions.
+void literalCondiziona(std::vector<std::array<int, 9>>& blocco, const Fixture& f) {
+    const Condizioni& c = f.c;
+    const auto live = [](const std::array<int, 9>& b) { return b[1] != 0; };
+    if (c.fixon == 1)
+        for (auto& b : blocco)
+            for (int i = 1; i <= f.nfisse; ++i) {
+                const int x = f.lfisse(static_cast<std::size_t>(i));
+                bool found = false;
+                for (int p = 1; p <= 8; ++p)
+                    found = found || b[static_cast<std::size_t>(p)] == x;
+                if (!found) {
+                    b[1] = 0;
+                    break;
+                }
+            }
+    if (c.conson == 1) {
+        if (c.ccon == 1)
+            for (auto& b : blocco) {
+                if (!live(b)) continue;
+                int cnt[8] = {};
+                int len = 1;
+                for (int k = 2; k <= 9; ++k) {
+                    if (k <= 8 && b[static_cast<std::size_t>(k)] == b[static_cast<std::size_t>(k - 1)] + 1) {
+                        ++len;
+                    } else {
+                        if (len >= 2) ++cnt[len - 1];
+                        len = 1;
+                    }
+                }
+                for (std::size_t r = 1; r <= 21; ++r) {
+                    if (c.pcons(8, r) != 1) continue;
+                    bool same = true;
+                    for (std::size_t j = 1; j <= 7; ++j)
+                        same = same && c.pcons(j, r) == cnt[j];
+                    if (same) {
+                        b[1] = 0;
+                        break;
+                    }
+                }
+            }
+        if (c.cgon == 1)
+            for (auto& b : blocco) {
+                if (!live(b)) continue;
+                int longest = 1, len = 1;
+                for (std::size_t k = 2; k <= 8; ++k) {
+                    len = b[k] == b[k - 1] + 1 ? len + 1 : 1;
+                    longest = std::max(longest, len);
+                }
+                if (longest < c.cgenmin || longest > c.cgenmax) b[1] = 0;
+            }
+    }
+    if (c.pdenable == 1) {
+        if (c.pdlimen == 1)
+            for (auto& b : blocco) {
+                if (!live(b)) continue;
+                int d = 0;
+                for (std::size_t k = 1; k <= 8; ++k)
+                    d += dispari(b[k]);
+                if (!(c.dispmin <= d && d <= c.dispmax && c.parimin <= 8 - d && 8 - d <= c.parimax)) b[1] = 0;
+            }
+        if (c.pdconsen == 1)
+            for (auto& b : blocco) {
+                if (!live(b)) continue;
+                int pari = 1, disp = 1;
+                for (std::size_t k = 1; k <= 7; ++k) {
+                    disp = dispari(b[k]) && dispari(b[k + 1]) ? disp + 1 : 1;
+                    pari = !dispari(b[k]) && !dispari(b[k + 1]) ? pari + 1 : 1;
+                    if (pari > c.paricons || disp > c.dispcons) {
+                        b[1] = 0;
+                        break;
+                    }
+                }
+            }
+    }
+    if (c.secenable == 1)
+        for (auto& b : blocco) {
+            for (std::size_t s = 1; s <= 6 && live(b); ++s) {
+                if (c.sez(s, 6) != 1) continue;
+                std::vector<int> m{0};
+                for (std::size_t k = 1; k <= 8; ++k)
+                    if (c.sez(s, 1) <= b[k] && b[k] <= c.sez(s, 2)) m.push_back(b[k]);
+                const int n = static_cast<int>(m.size()) - 1, q = c.sez(s, 5);
+                if (n < c.sez(s, 3) || n > c.sez(s, 4)) {
+                    b[1] = 0;
+                    break;
+                }
+                if (n > q)
+                    for (int w = 1; w <= n - q && live(b); ++w) {
+                        int pairs = 0;
+                        for (int j = w; j <= w + q - 1; ++j)
+                            pairs += m[static_cast<std::size_t>(j + 1)] == m[static_cast<std::size_t>(j)] + 1;
+                        if (pairs == q) b[1] = 0;
+                    }
+            }
+        }
+    if (c.filton == 1)
+        for (auto& b : blocco)
+            for (std::size_t fo = 1; fo <= 5 && live(b); ++fo) {
+                if (c.filt(34, fo) != 1) continue;
+                int h = 0;
+                for (std::size_t k = 1; k <= 8; ++k)
+                    for (std::size_t i = 1; i <= static_cast<std::size_t>(c.filt(33, fo)); ++i)
+                        h += b[k] == c.filt(i, fo);
+                if (c.filt(33, fo) == 8 && c.delfilt == 1 && h == 8) {
+                    b[1] = 0;
+                } else if (h <= 7 && c.punti(static_cast<std::size_t>(h), fo) == 0) {
+                    b[1] = 0;
+                }
+            }
+    if (c.sumenable == 1)
+        for (auto& b : blocco) {
+            if (!live(b)) continue;
+            int sum = 0;
+            for (std::size_t k = 1; k <= 8; ++k)
+                sum += b[k];
+            bool in = false;
+            for (std::size_t r = 1; r <= 5; ++r)
+                in = in || (c.somme(3, r) == 1 && c.somme(1, r) <= sum && sum <= c.somme(2, r));
+            if (!in) b[1] = 0;
+        }
+    if (c.paron == 1)
+        for (auto& b : blocco) {
+            if (!live(b)) continue;
+            int pairs = 0;
+            for (std::size_t k = 1; k <= 7; ++k) {
+                if (b[k] > 16) break;
+                for (std::size_t j = k + 1; j <= 8; ++j)
+                    pairs += b[j] == b[k] + 16;
+            }
+            if (c.par(static_cast<std::size_t>(pairs)) == 0) b[1] = 0;
+        }
+    if (c.simmon == 1)
+        for (auto& b : blocco) {
+            if (!live(b)) continue;
+            int pairs = 0;
+            for (std::size_t k = 1; k <= 4; ++k)
+                pairs += b[k] + b[9 - k] == 33;
+            if (c.simm(static_cast<std::size_t>(pairs)) == 0) b[1] = 0;
+        }
+    if (c.distsenable == 1)
+        for (auto& b : blocco)
+            for (std::size_t s = 1; s <= 6 && live(b); ++s) {
+                if (c.dist(s, 32) != 1) continue;
+                for (std::size_t k = 1; k <= 7; ++k)
+                    if (b[k] >= c.dist(s, 33) && b[k + 1] <= c.dist(s, 34) &&
+                        c.dist(s, static_cast<std::size_t>(b[k + 1] - b[k])) == 0) {
+                        b[1] = 0;
+                        break;
+                    }
+            }
+}
+
+// A random set of conditions over `numbers`, each condition on about one time in three.
+Fixture randomConditions(std::mt19937& g, const std::vector<int>& numbers) {
+    const auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
+    const auto maybe = [&] { return static_cast<Integer>(in(0, 2) == 0); };
+    const auto flag = [&](int percent) { return static_cast<Integer>(in(1, 100) <= percent); };
+    const auto i16 = [](int v) { return static_cast<Integer>(v); };
+    Fixture f = defaults();
+    Condizioni& c = f.c;
+    c.fixon = maybe();
+    for (int k = in(0, 2); k > 0; --k)
+        f.lfisse(static_cast<std::size_t>(++f.nfisse)) = i16(numbers[static_cast<std::size_t>(in(0, 12))]);
+    std::sort(f.lfisse.begin() + 1, f.lfisse.begin() + 1 + f.nfisse);
+    c.conson = maybe(), c.ccon = flag(70), c.cgon = flag(70);
+    for (std::size_t r = 1; r <= 21; ++r)
+        c.pcons(8, r) = flag(30);
+    c.cgenmin = i16(in(1, 3)), c.cgenmax = i16(in(c.cgenmin, 8));
+    c.pdenable = maybe(), c.pdlimen = flag(70), c.pdconsen = flag(70);
+    c.dispmin = i16(in(0, 4)), c.dispmax = i16(in(c.dispmin, 8));
+    c.parimin = i16(in(0, 4)), c.parimax = i16(in(c.parimin, 8));
+    c.paricons = i16(in(1, 4)), c.dispcons = i16(in(1, 4));
+    c.secenable = maybe();
+    for (std::size_t s = 1; s <= 6; ++s) {
+        c.sez(s, 1) = i16(in(1, 32)), c.sez(s, 2) = i16(in(c.sez(s, 1), 32));
+        c.sez(s, 3) = i16(in(0, 2)), c.sez(s, 4) = i16(in(c.sez(s, 3), 8)), c.sez(s, 5) = i16(in(0, 4));
+        c.sez(s, 6) = flag(40);
+    }
+    c.filton = maybe(), c.delfilt = flag(50);
+    for (std::size_t fo = 1; fo <= 5; ++fo) {
+        std::vector<int> all = upTo32();
+        std::shuffle(all.begin(), all.end(), g);
+        const int n = in(1, 10) == 1 ? 8 : in(1, 12);
+        std::sort(all.begin(), all.begin() + n);
+        for (int i = 0; i < n; ++i)
+            c.filt(static_cast<std::size_t>(i + 1), fo) = i16(all[static_cast<std::size_t>(i)]);
+        c.filt(33, fo) = i16(n), c.filt(34, fo) = flag(40);
+        for (std::size_t p = 0; p <= 7; ++p)
+            c.punti(p, fo) = flag(60);
+    }
+    c.sumenable = maybe();
+    for (std::size_t r = 1; r <= 5; ++r)
+        c.somme(1, r) = i16(in(36, 150)), c.somme(2, r) = i16(in(c.somme(1, r), 228)),
+                   c.somme(3, r) = flag(50);
+    c.paron = maybe(), c.simmon = maybe();
+    for (std::size_t p = 0; p <= 4; ++p)
+        c.par(p) = flag(70), c.simm(p) = flag(70);
+    c.distsenable = maybe();
+    for (std::size_t s = 1; s <= 6; ++s) {
+        for (std::size_t d = 1; d <= 31; ++d)
+            c.dist(s, d) = flag(85);
+        c.dist(s, 32) = flag(40), c.dist(s, 33) = i16(in(1, 32)), c.dist(s, 34) = i16(in(c.dist(s, 33), 32));
+    }
+    return f;
 }
 
 struct Case {
@@ -296,6 +517,41 @@ TEST(ConditionsTest, eachConditionKeepsOrDeletesAsItsRuleSays) {
         const Condiziona cond(s.c, s.lfisse, s.nfisse);
         EXPECT_EQ(cond.passa(c.col), c.passa) << c.name;
     }
+}
+
+TEST(ConditionsTest, eachColumnIsKeptAsTheConditioningOfItsBlockKeepsIt) {
+    std::mt19937 g(20261227);
+    int mixed = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        std::vector<int> numbers = upTo32();
+        std::shuffle(numbers.begin(), numbers.end(), g);
+        numbers.resize(13);
+        std::sort(numbers.begin(), numbers.end());
+        const Fixture f = randomConditions(g, numbers);
+        std::vector<std::array<int, 9>> blocco;
+        std::vector<bool> pick(13, false);
+        std::fill(pick.begin(), pick.begin() + 8, true);
+        do {
+            std::array<int, 9> b{};
+            std::size_t p = 1;
+            for (std::size_t i = 0; i < 13; ++i)
+                if (pick[i]) b[p++] = numbers[i];
+            blocco.push_back(b);
+        } while (std::prev_permutation(pick.begin(), pick.end()));
+        const std::vector<std::array<int, 9>> columns = blocco;
+        literalCondiziona(blocco, f);
+        const Condiziona cond(f.c, f.lfisse, f.nfisse);
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            Colonna col;
+            for (std::size_t p = 0; p < 8; ++p)
+                col[p] = static_cast<std::uint8_t>(columns[k][p + 1]);
+            ASSERT_EQ(cond.passa(col), blocco[k][1] != 0) << "trial " << trial << ", column " << k;
+            kept += blocco[k][1] != 0;
+        }
+        mixed += kept > 0 && kept < columns.size();
+    }
+    EXPECT_GT(mixed, 100);
 }
 
 TEST(ConditionsTest, oddNumbers) {
