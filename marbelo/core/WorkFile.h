@@ -19,7 +19,8 @@ namespace marbelo {
 inline constexpr int kHeaderValues = 732;
 using Header = std::array<Integer, kHeaderValues>;
 
-// The range a header value must lie in.
+// The range a header value must lie in: what the dialogs can store (a section's most numbers
+// and longest run typed up to 9, a distance range end typed as 0).
 struct Range {
     Integer lo, hi;
 };
@@ -52,7 +53,7 @@ template <class C, class F> void eachHeaderValue(C& c, F&& f) {
     f(c.pdenable, flag);
     for (std::size_t fl = 1; fl <= 6; ++fl)
         for (std::size_t s = 1; s <= 6; ++s)
-            f(c.sez(s, fl), fl <= 2 ? Range{1, 32} : fl == 6 ? flag : count);
+            f(c.sez(s, fl), fl <= 2 ? Range{1, 32} : fl == 3 ? count : fl == 6 ? flag : Range{0, 9});
     f(c.secenable, flag);
     for (std::size_t fo = 1; fo <= 5; ++fo)
         for (std::size_t i = 1; i <= 34; ++i)
@@ -74,7 +75,7 @@ template <class C, class F> void eachHeaderValue(C& c, F&& f) {
     f(c.simmon, flag);
     for (std::size_t d = 1; d <= 34; ++d)
         for (std::size_t s = 1; s <= 6; ++s)
-            f(c.dist(s, d), d <= 32 ? flag : Range{1, 32});
+            f(c.dist(s, d), d <= 32 ? flag : num);
     f(c.distsenable, flag);
     f(c.gar6, flag);
     f(c.gar7, flag);

@@ -35,6 +35,9 @@ Condizioni distinct() {
         c.dist(s, 33) = v;
         c.dist(s, 34) = static_cast<Integer>(26 + s);
     }
+    // Values only typing stores: a section's most numbers of 9, a distance range from 0.
+    c.sez(3, 4) = 9;
+    c.dist(6, 33) = 0;
     c.secenable = 1;
     for (std::size_t f = 1; f <= 5; ++f) {
         for (std::size_t i = 1; i <= f + 1; ++i)
@@ -148,7 +151,8 @@ TEST_F(WorkFileTest, aDamagedSystemIsRefusedAndTheCurrentOneStays) {
         {"a formula count beyond its numbers", with(317, " 3 ")},
         {"a formula out of order", with(286, " 3 ")},
         {"a least sum over the greatest", with(497, " 300 ")},
-        {"a distance range end of 0", with(723, " 0 ")},
+        {"a distance range end of 33", with(723, " 33 ")},
+        {"a section's most numbers of 10", with(266, " 10 ")},
         {"both guarantees", with(730, " 1 ")},
         {"a column of an unselected number", with(741, " 20 ")},
         {"a column out of order", with(735, " 1 ")},
