@@ -46,6 +46,7 @@ template <class T, std::size_t N1, std::size_t N2> struct Arr2 {
         return d[i * (N2 + 1) + j];
     }
     void fill(const T& v) { d.fill(v); }
+    bool operator==(const Arr2&) const = default;
 };
 
 template <class T, std::size_t N1, std::size_t N2, std::size_t N3> struct Arr3 {
