@@ -1,7 +1,7 @@
 // Pallisk, the Super Enalotto system tool.
 
-#include "dialogs/dialogs.h"
 #include "pallisk/core/ui/Main.h"
+#include "dialogs/dialogs.h"
 
 #include <QApplication>
 

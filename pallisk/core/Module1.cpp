@@ -59,8 +59,8 @@ Long condTotOf(const Condizioni& c) {
     long long t = static_cast<long long>(c.nFissi) + c.consMin + c.consMax + c.intMin + c.intMax;
     for (std::size_t i = 1; i <= 3; ++i)
         t += static_cast<long long>(c.sommaMin(i)) + c.sommaMax(i);
-    t += static_cast<long long>(c.pariMin) + c.pariMax + c.distPariMin + c.distPariMax + c.distMin + c.distMax +
-         c.nSezioni;
+    t += static_cast<long long>(c.pariMin) + c.pariMax + c.distPariMin + c.distPariMax + c.distMin +
+         c.distMax + c.nSezioni;
     return static_cast<Long>(t);
 }
 

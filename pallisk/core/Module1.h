@@ -22,33 +22,31 @@
 #include <string>
 #include <vector>
 
-
-
 namespace pallisk {
 
 using namespace vb::modeltypes;
 
 // The conditions a development tests each sestina against; every bound uses 0 for not set.
 struct Condizioni {
-    Long nFissi = 0;           // 0..5 fixed numbers, in fissi(1..nFissi)
-    Arr<Integer, 5> fissi{};   // the fixed numbers
-    Long consMin = 0;          // consecutive pairs (neighbours differing by 1)
+    Long nFissi = 0;         // 0..5 fixed numbers, in fissi(1..nFissi)
+    Arr<Integer, 5> fissi{}; // the fixed numbers
+    Long consMin = 0;        // consecutive pairs (neighbours differing by 1)
     Long consMax = 0;
-    Long intMin = 0;           // interruptions (neighbours differing by more than 1)
+    Long intMin = 0; // interruptions (neighbours differing by more than 1)
     Long intMax = 0;
-    Arr<Long, 3> sommaMin{};   // up to three ranges of the sum of the six numbers
+    Arr<Long, 3> sommaMin{}; // up to three ranges of the sum of the six numbers
     Arr<Long, 3> sommaMax{};
-    Long pariMin = 0;          // least count of even numbers
-    Long pariMax = 0;          // list position: k + 1 = at most k even numbers
-    Long distPariMin = 0;      // even differences between neighbours, encoded as pariMin/pariMax
+    Long pariMin = 0;     // least count of even numbers
+    Long pariMax = 0;     // list position: k + 1 = at most k even numbers
+    Long distPariMin = 0; // even differences between neighbours, encoded as pariMin/pariMax
     Long distPariMax = 0;
-    Long distMin = 0;          // least and greatest difference between neighbours, 1..89
+    Long distMin = 0; // least and greatest difference between neighbours, 1..89
     Long distMax = 0;
     Arr2<Long, 6, 90> sezioni; // group g: its numbers from position 1, ended by 0
     Long nSezioni = 0;         // groups in use, packed from group 1
     Arr<Byte, 6> sezMin{};     // least and most numbers of a group in a sestina (sezMax 0: none)
     Arr<Byte, 6> sezMax{};
-    Long condTot = 0;          // sum of the values above: > 0 means conditions are set
+    Long condTot = 0; // sum of the values above: > 0 means conditions are set
 };
 
 // The seven entries of the main window's menu "&Condizioni...", in menu order.
@@ -60,17 +58,17 @@ inline constexpr int kViste = 8;
 
 struct Module1 {
     // ---- Program folder and the settings of "sen8.ini" (rows 1..15 of tab_ini)
-    String percorso;      // the program folder, ending with the separator
-    Long prezzo = 0;      // 1: price of one sestina, lire
-    String fileSqd;       // 2: a file name, shown only in a hidden label of the settings window
-    Long usaDefault = 0;  // 3: the hidden "Usa come default" box
-    Long anno0 = 0;       // 4: first year of the working draw table and of the archive view
-    Long origX = 0;       // 5: bet-slip print origin X, twips
-    Long origY = 0;       // 6: bet-slip print origin Y, twips
-    Long distOriz = 0;    // 7: horizontal distance between slip marks, twips
-    Long distVert = 0;    // 8: vertical distance between slip marks, twips
+    String percorso;         // the program folder, ending with the separator
+    Long prezzo = 0;         // 1: price of one sestina, lire
+    String fileSqd;          // 2: a file name, shown only in a hidden label of the settings window
+    Long usaDefault = 0;     // 3: the hidden "Usa come default" box
+    Long anno0 = 0;          // 4: first year of the working draw table and of the archive view
+    Long origX = 0;          // 5: bet-slip print origin X, twips
+    Long origY = 0;          // 6: bet-slip print origin Y, twips
+    Long distOriz = 0;       // 7: horizontal distance between slip marks, twips
+    Long distVert = 0;       // 8: vertical distance between slip marks, twips
     Long stampaConcorso = 0; // 9: the hidden "Stampa concorso e data" box
-    Long coloreAlto1 = 0; // 10..12: the board's side menu (upper, lower gradient, text)
+    Long coloreAlto1 = 0;    // 10..12: the board's side menu (upper, lower gradient, text)
     Long coloreBasso1 = 0;
     Long coloreFont1 = 0;
     Long coloreAlto2 = 0; // 13..15: the development window's side menu
@@ -89,7 +87,7 @@ struct Module1 {
     Long tabCond = 0;          // the tab the conditions window opens on, 0..6
 
     // ---- Development
-    Long garanzia = 0;                      // 3..6, 6 = integral
+    Long garanzia = 0;                       // 3..6, 6 = integral
     std::vector<std::array<Byte, 6>> sestOk; // kept sestine; row r is sestOk[r - 1]
     Long nSestOk = 0;
     Long totSestine = 0;   // sestine of the development on screen; 0 = none

@@ -20,14 +20,15 @@ int wholeOr(QSettings& s, const QString& key, int fallback) {
 } // namespace
 
 std::unique_ptr<QSettings> programSettings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tarvel"),
-                                       QStringLiteral("Pallisk"));
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Tarvel"), QStringLiteral("Pallisk"));
 }
 
 Placement readPlacement(QSettings& s) {
     const Placement d;
     return {wholeOr(s, QStringLiteral("MainLeft"), d.left), wholeOr(s, QStringLiteral("MainTop"), d.top),
-            wholeOr(s, QStringLiteral("MainWidth"), d.width), wholeOr(s, QStringLiteral("MainHeight"), d.height)};
+            wholeOr(s, QStringLiteral("MainWidth"), d.width),
+            wholeOr(s, QStringLiteral("MainHeight"), d.height)};
 }
 
 void writePlacement(QSettings& s, const Placement& p) {

@@ -106,8 +106,7 @@ def pictures():
         f'<circle cx="200" cy="207" r="34" fill="{WHITE}" />',
         text(200, 282, "Premere un tasto o fare clic per continuare", 11, WHITE, "normal"),
     ] + [c for i, n in enumerate((7, 19, 33, 48, 61, 85)) for c in
-         ball(40 + i * 64 - (0 if i < 3 else -0), 160 if i % 2 else 150, 15, str(n), YELLOW, 13)
-         if i in (0, 1, 4, 5)])
+         ball(75 + i * 50, 150 + (8 if i % 2 else 0), 15, str(n), YELLOW, 13)])
     # The about box, 5700 x 4200 twips; its lines lie from 1500 twips (100 pixels) down.
     about = svg(380, 280, [
         f'<rect width="380" height="280" fill="{PAPER}" />',

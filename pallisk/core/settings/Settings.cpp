@@ -17,7 +17,8 @@ void ini_load(Module1& m, const std::string& app_path) {
     const std::string fileSqd = vb::trim(rows.text(2));
     std::array<Long, kSettingsRows + 1> n{};
     for (int id = 3; id <= kSettingsRows; ++id)
-        n[static_cast<std::size_t>(id)] = id == 4 ? rows.leadingInteger(4, program::kSeasonLimits) : rows.leadingLong(id);
+        n[static_cast<std::size_t>(id)] =
+            id == 4 ? rows.leadingInteger(4, program::kSeasonLimits) : rows.leadingLong(id);
 
     m.prezzo = prezzo;
     m.fileSqd = fileSqd;

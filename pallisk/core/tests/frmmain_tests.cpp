@@ -103,9 +103,9 @@ TEST_F(MainWindowTest, EveryMenuEntryIsInPlaceWithItsCaption) {
     QStringList top;
     for (QAction* a : main_->menuBar()->actions())
         top << a->objectName();
-    EXPECT_EQ(top, (QStringList{QStringLiteral("mnuFile"), QStringLiteral("mnuCondizioni"), QStringLiteral("mnuView"),
-                                QStringLiteral("mnuHelp"), QStringLiteral("mnuHelpAbout"),
-                                QStringLiteral("mnutarvelline")}));
+    EXPECT_EQ(top, (QStringList{QStringLiteral("mnuFile"), QStringLiteral("mnuCondizioni"),
+                                QStringLiteral("mnuView"), QStringLiteral("mnuHelp"),
+                                QStringLiteral("mnuHelpAbout"), QStringLiteral("mnutarvelline")}));
     EXPECT_EQ(action("mnuFileOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(action("mnuFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     // Until the board holds seven numbers.
@@ -154,17 +154,12 @@ TEST_F(MainWindowTest, EachToolbarButtonRunsItsCommandOnce) {
     ASSERT_TRUE(start());
     recordCommands();
     const std::map<int, std::vector<Command>> runs = {
-        {1, {Command::mnuFileOpen}},
-        {2, {Command::mnuFileSave}},
+        {1, {Command::mnuFileOpen}},        {2, {Command::mnuFileSave}},
         {4, {Command::StampaFoglio}}, // and opens no view
-        {5, {Command::StampaSchedina}},
-        {10, {Command::vistaRitardi}},
-        {11, {Command::vistaFrequenze}},
-        {12, {Command::vistaConsecutivita}},
-        {13, {Command::vistaInterruzioni}},
-        {14, {Command::vistaSomme}},
-        {15, {Command::vistaPariDispari}},
-        {16, {Command::vistaDistanze}},
+        {5, {Command::StampaSchedina}},     {10, {Command::vistaRitardi}},
+        {11, {Command::vistaFrequenze}},    {12, {Command::vistaConsecutivita}},
+        {13, {Command::vistaInterruzioni}}, {14, {Command::vistaSomme}},
+        {15, {Command::vistaPariDispari}},  {16, {Command::vistaDistanze}},
         {18, {Command::vistaArchivio}},
     };
     for (const auto& [pos, expected] : runs) {
@@ -228,10 +223,14 @@ TEST_F(MainWindowTest, MenuEntriesRunTheirCommands) {
 
 TEST_F(MainWindowTest, TheViewKeysOpenTheirViewsAndOtherKeysNothing) {
     const std::vector<std::pair<const char*, Command>> keys = {
-        {"Frequenze", Command::vistaFrequenze}, {"Fisse", Command::vistaFrequenze},
-        {"Sezioni", Command::vistaFrequenze},   {"Ritardi", Command::vistaRitardi},
-        {"Archivio", Command::vistaArchivio},   {"PariDispari", Command::vistaPariDispari},
-        {"Stampa foglio", Command::Count},      {"frequenze", Command::Count},
+        {"Frequenze", Command::vistaFrequenze},
+        {"Fisse", Command::vistaFrequenze},
+        {"Sezioni", Command::vistaFrequenze},
+        {"Ritardi", Command::vistaRitardi},
+        {"Archivio", Command::vistaArchivio},
+        {"PariDispari", Command::vistaPariDispari},
+        {"Stampa foglio", Command::Count},
+        {"frequenze", Command::Count},
         {"", Command::Count},
     };
     for (const auto& [key, c] : keys)
@@ -294,14 +293,16 @@ TEST_F(MainWindowTest, TheRecentFilesShowFiveAtMostAndNoneKeepsTheirEntriesHidde
     }
     ASSERT_TRUE(start());
     for (int k = 0; k <= 5; ++k)
-        EXPECT_FALSE(action(QStringLiteral("mnuRecentFile_%1").arg(k).toUtf8().constData())->isVisible()) << k;
+        EXPECT_FALSE(action(QStringLiteral("mnuRecentFile_%1").arg(k).toUtf8().constData())->isVisible())
+            << k;
     pallisk::shutdown();
     forms::testing::settle();
 
     {
         auto s = user();
         for (int k = 1; k <= 7; ++k)
-            s->setValue(QStringLiteral("Recent Files/RecentFile%1").arg(k), QStringLiteral("/s/f%1.se8").arg(k));
+            s->setValue(QStringLiteral("Recent Files/RecentFile%1").arg(k),
+                        QStringLiteral("/s/f%1.se8").arg(k));
     }
     pallisk::resetModelForTests();
     ASSERT_TRUE(start());

@@ -18,9 +18,9 @@ TEST(ModelTest, CombinationsAndFactorialsFromOneTable) {
         long long combinations;
     };
     const Case cases[] = {
-        {90, 6, 622614630}, // every sestina of the 90 numbers, exact
-        {7, 6, 7},          {6, 6, 1},       {5, 6, 0}, // fewer numbers than a sestina
-        {0, 6, 0},          {10, 0, 1},      {90, 1, 90}, {85, 5, 32801517}, // five fixed of six
+        {90, 6, 622614630},                        // every sestina of the 90 numbers, exact
+        {7, 6, 7},          {6, 6, 1},  {5, 6, 0}, // fewer numbers than a sestina
+        {0, 6, 0},          {10, 0, 1}, {90, 1, 90}, {85, 5, 32801517}, // five fixed of six
         {20, 3, 1140},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,7 @@ class RegistryTest : public vb::testing::FolderTest {
 TEST_F(RegistryTest, AnEmptyFileOrValuesThatAreNoWholeNumbersGiveTheDefaultPlace) {
     {
         auto file = settings();
-    QSettings& s = *file;
+        QSettings& s = *file;
         EXPECT_EQ(pallisk::readPlacement(s), (pallisk::Placement{1000, 1000, 6500, 6500}));
         s.setValue(QStringLiteral("Settings/MainLeft"), QStringLiteral("a destra"));
         s.setValue(QStringLiteral("Settings/MainTop"), QStringLiteral(" 240 "));
@@ -47,7 +47,8 @@ TEST_F(RegistryTest, WithoutRecentFile1TheListIsEmptyWhateverElseTheSectionHolds
     s.setValue(QStringLiteral("Recent Files/Altro"), QStringLiteral("/home/a/altro.se8"));
     EXPECT_TRUE(pallisk::LeggiRecenti(s).isEmpty());
     s.setValue(QStringLiteral("Recent Files/RecentFile1"), QStringLiteral("/home/a/uno.se8"));
-    EXPECT_EQ(pallisk::LeggiRecenti(s), (QStringList{QStringLiteral("/home/a/uno.se8"), QStringLiteral("/home/a/due.se8")}));
+    EXPECT_EQ(pallisk::LeggiRecenti(s),
+              (QStringList{QStringLiteral("/home/a/uno.se8"), QStringLiteral("/home/a/due.se8")}));
 }
 
 TEST_F(RegistryTest, OpeningOrSavingPutsTheFileFirstAndKeepsFiveAtMost) {
@@ -55,14 +56,14 @@ TEST_F(RegistryTest, OpeningOrSavingPutsTheFileFirstAndKeepsFiveAtMost) {
     QSettings& s = *file;
     for (int i = 1; i <= 7; ++i)
         pallisk::AggiungiRecente(s, QStringLiteral("/s/%1.se8").arg(i));
-    EXPECT_EQ(pallisk::LeggiRecenti(s), (QStringList{QStringLiteral("/s/7.se8"), QStringLiteral("/s/6.se8"),
-                                                     QStringLiteral("/s/5.se8"), QStringLiteral("/s/4.se8"),
-                                                     QStringLiteral("/s/3.se8")}));
+    EXPECT_EQ(pallisk::LeggiRecenti(s),
+              (QStringList{QStringLiteral("/s/7.se8"), QStringLiteral("/s/6.se8"), QStringLiteral("/s/5.se8"),
+                           QStringLiteral("/s/4.se8"), QStringLiteral("/s/3.se8")}));
     // A file already in the list moves to the front and is not listed twice.
     pallisk::AggiungiRecente(s, QStringLiteral("/s/5.se8"));
-    EXPECT_EQ(pallisk::LeggiRecenti(s), (QStringList{QStringLiteral("/s/5.se8"), QStringLiteral("/s/7.se8"),
-                                                     QStringLiteral("/s/6.se8"), QStringLiteral("/s/4.se8"),
-                                                     QStringLiteral("/s/3.se8")}));
+    EXPECT_EQ(pallisk::LeggiRecenti(s),
+              (QStringList{QStringLiteral("/s/5.se8"), QStringLiteral("/s/7.se8"), QStringLiteral("/s/6.se8"),
+                           QStringLiteral("/s/4.se8"), QStringLiteral("/s/3.se8")}));
     // Nothing beyond the fifth stays in the file.
     auto fileAgain = settings();
     QSettings& again = *fileAgain;

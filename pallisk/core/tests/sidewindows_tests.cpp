@@ -110,7 +110,8 @@ TEST_F(SideWindowsTest, HelpPagesZeroToThreeOpenAndIndiceHidesThem) {
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), QStringLiteral(" Help"));
-    const char* const captions[] = {"Introduzione", "Requisiti di sistema", "Condizionamenti", "Sviluppo e stampa"};
+    const char* const captions[] = {"Introduzione", "Requisiti di sistema", "Condizionamenti",
+                                    "Sviluppo e stampa"};
     auto* page = child<QTextBrowser>(help, "RichTextBox1");
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -119,7 +120,8 @@ TEST_F(SideWindowsTest, HelpPagesZeroToThreeOpenAndIndiceHidesThem) {
         EXPECT_EQ(label->font().pointSizeF(), 18);
         help->Label1_Click(i);
         EXPECT_TRUE(page->isVisible());
-        EXPECT_TRUE(page->toPlainText().startsWith(QString::fromUtf8(captions[i]))) << page->toPlainText().left(40).toStdString();
+        EXPECT_TRUE(page->toPlainText().startsWith(QString::fromUtf8(captions[i])))
+            << page->toPlainText().left(40).toStdString();
         if (i == 2) forms::testing::saveScreenshot(help, QStringLiteral("pallisk-help-page"));
         child<QPushButton>(help, "Command1")->click();
         EXPECT_FALSE(page->isVisible());
@@ -134,7 +136,8 @@ TEST_F(SideWindowsTest, TheHelpBoxShowsItsPageByTheBoardAndOkClosesIt) {
     EXPECT_TRUE(box->isModal());
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Aiuto"));
     EXPECT_EQ(box->fileAiuto, QString::fromStdString((folder_ / "man19.rtf").string()));
-    EXPECT_TRUE(child<QTextBrowser>(box, "RichTextBox1")->toPlainText().startsWith(QStringLiteral("Il tabellone")));
+    EXPECT_TRUE(
+        child<QTextBrowser>(box, "RichTextBox1")->toPlainText().startsWith(QStringLiteral("Il tabellone")));
     EXPECT_EQ(box->pos(), main_->mdiArea()->mapToGlobal(QPoint(0, 0)) + forms::twipsPoint(2000, 900));
     forms::testing::saveScreenshot(box, QStringLiteral("pallisk-aiuti"));
     child<QPushButton>(box, "bOkAiuti")->click();

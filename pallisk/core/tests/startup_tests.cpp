@@ -12,8 +12,8 @@
 #include "testing/db.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,9 @@ namespace {
 
 // The rows the build ships in "sen8.ini".
 const std::map<int, std::string> kShipped = {
-    {1, " 800"},         {2, ""},          {3, " 0"},          {4, " 1998"},        {5, " 200"},
-    {6, " 1000"},        {7, " 280"},      {8, " 170"},        {9, " 0"},           {10, " 12582912"},
-    {11, " 4210752"},    {12, " 12632256"}, {13, "-2147483644"}, {14, "-2147483646"}, {15, " 12632256"},
+    {1, " 800"},      {2, ""},           {3, " 0"},           {4, " 1998"},        {5, " 200"},
+    {6, " 1000"},     {7, " 280"},       {8, " 170"},         {9, " 0"},           {10, " 12582912"},
+    {11, " 4210752"}, {12, " 12632256"}, {13, "-2147483644"}, {14, "-2147483646"}, {15, " 12632256"},
 };
 
 class StartupTest : public ::testing::Test {
@@ -59,7 +59,8 @@ class StartupTest : public ::testing::Test {
     fs::path folder_;
 };
 
-TEST_F(StartupTest, TheSplashPlaysItsAnimationOverTheHiddenMainWindowAndItsClosingShowsTheMainWindowMaximised) {
+TEST_F(StartupTest,
+       TheSplashPlaysItsAnimationOverTheHiddenMainWindowAndItsClosingShowsTheMainWindowMaximised) {
     ASSERT_TRUE(pallisk::Main(folder()));
     pallisk::frmMain* main = pallisk::windows().frmbase;
     ASSERT_NE(main, nullptr);
@@ -94,14 +95,15 @@ TEST_F(StartupTest, TheShippedSettingsAreReadIntoTheModel) {
     EXPECT_EQ(m.coloreAlto1, 0xC00000);
     EXPECT_EQ(m.coloreBasso1, 0x404040);
     EXPECT_EQ(m.coloreFont1, 0xC0C0C0);
-    EXPECT_EQ(static_cast<std::uint32_t>(m.coloreAlto2), 0x80000004u); // the menu bar's colour
+    EXPECT_EQ(static_cast<std::uint32_t>(m.coloreAlto2), 0x80000004u);  // the menu bar's colour
     EXPECT_EQ(static_cast<std::uint32_t>(m.coloreBasso2), 0x80000002u); // the active title bar's
     EXPECT_EQ(m.coloreFont2, 0xC0C0C0);
 }
 
 TEST_F(StartupTest, RowsAreFoundByTheirNumberAndTextThatHoldsNoNumberGivesZero) {
     db::testing::TableRows rows = db::testing::withOverrides(
-        kShipped, {{2, "  archivio.mdb "}, {5, "abc"}, {6, " 12 twips"}, {7, ""}, {10, "&H00FF"}, {11, "-7"}});
+        kShipped,
+        {{2, "  archivio.mdb "}, {5, "abc"}, {6, " 12 twips"}, {7, ""}, {10, "&H00FF"}, {11, "-7"}});
     std::reverse(rows.begin(), rows.end());
     writeSettings(rows);
     ASSERT_TRUE(pallisk::Main(folder()));
@@ -121,22 +123,27 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeUsedIsNamedAndStartUpEndsBeforeAnyW
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"missing", [&] { fs::remove(ini()); }},
         {"no database",
-         [&] {
-             std::ofstream(ini(), std::ios::binary | std::ios::trunc) << "[tab_ini]\nprezzo=800\n";
-         }},
+         [&] { std::ofstream(ini(), std::ios::binary | std::ios::trunc) << "[tab_ini]\nprezzo=800\n"; }},
         {"another password",
-         [&] {
-             std::ofstream(folder_ / "passwords.conf", std::ios::app) << "settings=un'altra\n";
-         }},
+         [&] { std::ofstream(folder_ / "passwords.conf", std::ios::app) << "settings=un'altra\n"; }},
         {"a row missing",
          [&] {
              auto rows = db::testing::withOverrides(kShipped, {});
              rows.erase(rows.begin() + 8); // row 9
              writeSettings(rows);
          }},
-        {"a colour beyond 32 bits", [&] { writeSettings(db::testing::withOverrides(kShipped, {{12, "99999999999"}})); }},
-        {"a negative price", [&] { writeSettings(db::testing::withOverrides(kShipped, {{1, "-800"}})); }},
-        {"a year beyond its type", [&] { writeSettings(db::testing::withOverrides(kShipped, {{4, "40000"}})); }},
+        {"a colour beyond 32 bits",
+         [&] {
+             writeSettings(db::testing::withOverrides(kShipped, {{12, "99999999999"}}));
+         }},
+        {"a negative price",
+         [&] {
+             writeSettings(db::testing::withOverrides(kShipped, {{1, "-800"}}));
+         }},
+        {"a year beyond its type",
+         [&] {
+             writeSettings(db::testing::withOverrides(kShipped, {{4, "40000"}}));
+         }},
         {"a row that is Null",
          [&] {
              db::testing::TableRows rows = db::testing::withOverrides(kShipped, {});
@@ -154,13 +161,15 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeUsedIsNamedAndStartUpEndsBeforeAnyW
         dialogs::DialogResponder r({dialogs::Answer::ofButton(dialogs::vbOK)});
         EXPECT_FALSE(pallisk::Main(folder()));
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_NE(r.shown()[0].text.indexOf(QString::fromStdString(name)), -1) << r.shown()[0].text.toStdString();
+        EXPECT_NE(r.shown()[0].text.indexOf(QString::fromStdString(name)), -1)
+            << r.shown()[0].text.toStdString();
         EXPECT_EQ(r.shown()[0].title, QStringLiteral("Pallisk"));
         EXPECT_EQ(r.shown()[0].icon, dialogs::vbCritical);
         EXPECT_EQ(pallisk::windows().frmbase, nullptr);
         EXPECT_FALSE(pallisk::windows().splash);
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
-                    std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                    std::none_of(QApplication::topLevelWidgets().begin(),
+                                 QApplication::topLevelWidgets().end(),
                                  [](QWidget* w) { return w->isVisible(); }));
         EXPECT_EQ(fs::exists(ini()), existed);
         if (existed) {

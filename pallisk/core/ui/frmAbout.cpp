@@ -12,8 +12,8 @@ namespace pallisk {
 
 namespace {
 
-constexpr int kWidthTw = 5700;
-constexpr int kHeightTw = 4200;
+constexpr int kWidthTw = 6000;
+constexpr int kHeightTw = 4800;
 
 struct Line {
     const char* text;
@@ -45,13 +45,14 @@ frmAbout::frmAbout(QWidget* mainWindow) : forms::Form(nullptr, Qt::Dialog), main
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgSfondo"));
     picture->setGeometry(rect());
-    picture->setPixmap(forms::renderPicture(QString::fromStdString(model().percorso) + QStringLiteral("info.svg"),
-                                            size(), QColor(0xf4, 0xf1, 0xe6)));
+    picture->setPixmap(
+        forms::renderPicture(QString::fromStdString(model().percorso) + QStringLiteral("info.svg"), size(),
+                             QColor(0xf4, 0xf1, 0xe6)));
 
     int n = 1;
     for (const Line& l : kLines) {
-        QLabel* lab = forms::label(this, QStringLiteral("Label%1").arg(n++), QString::fromUtf8(l.text), 0, l.topTw,
-                                   forms::pxToTwips(width()), 270);
+        QLabel* lab = forms::label(this, QStringLiteral("Label%1").arg(n++), QString::fromUtf8(l.text), 0,
+                                   l.topTw, forms::pxToTwips(width()), 270);
         lab->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         lab->setAttribute(Qt::WA_TranslucentBackground);
         lab->setAutoFillBackground(false);

@@ -87,12 +87,8 @@ struct CondEntry {
     const char* caption;
 };
 constexpr CondEntry kCond[] = {
-    {"mnuFissi", "&Fissi"},
-    {"mnuConsecutivita", "&Consecutivita`"},
-    {"mnuInterruzioni", "&Interruzioni"},
-    {"mnuSomma", "&Somme"},
-    {"mnuPari", "&Pari e dispari"},
-    {"mnuDistanze", "&Distanze"},
+    {"mnuFissi", "&Fissi"},     {"mnuConsecutivita", "&Consecutivita`"}, {"mnuInterruzioni", "&Interruzioni"},
+    {"mnuSomma", "&Somme"},     {"mnuPari", "&Pari e dispari"},          {"mnuDistanze", "&Distanze"},
     {"mnuSezioni", "Se&zioni"},
 };
 
@@ -148,9 +144,13 @@ void frmMain::buildMenus() {
     QMenuBar* bar = menuBar();
 
     QMenu* file = forms::addMenu(bar, QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    entry(file, "mnuFileOpen", "&Apri", [] { open(Command::mnuFileOpen); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    entry(file, "mnuFileOpen", "&Apri", [] {
+        open(Command::mnuFileOpen);
+    })->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     separator(file, "mnuFileBar1");
-    entry(file, "mnuFileSave", "&Salva", [] { open(Command::mnuFileSave); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    entry(file, "mnuFileSave", "&Salva", [] {
+        open(Command::mnuFileSave);
+    })->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     entry(file, "mnuFileSaveAs", "Salva con &nome...", [] { open(Command::mnuFileSaveAs); });
     separator(file, "mnuFileBar3");
     QMenu* print = forms::addMenu(file, QStringLiteral("mnuFilePrint"), QStringLiteral("Stam&pa"));
@@ -182,7 +182,9 @@ void frmMain::buildMenus() {
     entry(view, "mnuCasuale", "Scelta &casuale...", [] { open(Command::bCasuale); });
     entry(view, "mnuSmorfia", "&Smorfia...", [] { open(Command::Form5); });
     separator(view, "mnuViewBar1");
-    entry(view, "mnuSviluppo", "S&viluppo...", [this] { pressWhenEnabled(Command::bSviluppo); })->setEnabled(false);
+    entry(view, "mnuSviluppo", "S&viluppo...", [this] {
+        pressWhenEnabled(Command::bSviluppo);
+    })->setEnabled(false);
     entry(view, "mnuAzzera", "A&zzera!", [this] { pressWhenEnabled(Command::bAzzera); });
     separator(view, "mnuViewBar2");
     entry(view, "mnuSpoglio", "S&poglio...", [] { open(Command::frmSpoglio); });
@@ -218,8 +220,8 @@ void frmMain::buildToolBar() {
         if (*t.key == '\0') {
             a = tbToolBar->addSeparator();
         } else {
-            a = tbToolBar->addAction(forms::svgIcon(icons + u(t.picture) + QStringLiteral(".svg"), {QSize(16, 16)}),
-                                     u(t.tooltip));
+            a = tbToolBar->addAction(
+                forms::svgIcon(icons + u(t.picture) + QStringLiteral(".svg"), {QSize(16, 16)}), u(t.tooltip));
             a->setToolTip(u(t.tooltip));
             a->setData(u(t.key));
             // The buttons of the archive views stay pressed while their view is open.
@@ -348,11 +350,16 @@ void frmMain::Form_Unload(bool&) {
 
 Command vistaCommand(const QString& key) {
     static const std::pair<const char*, Command> kKeys[] = {
-        {"Frequenze", Command::vistaFrequenze},   {"Fisse", Command::vistaFrequenze},
-        {"Sezioni", Command::vistaFrequenze},     {"Ritardi", Command::vistaRitardi},
-        {"Consecutivita", Command::vistaConsecutivita}, {"Interruzioni", Command::vistaInterruzioni},
-        {"Somme", Command::vistaSomme},           {"PariDispari", Command::vistaPariDispari},
-        {"Distanze", Command::vistaDistanze},     {"Archivio", Command::vistaArchivio},
+        {"Frequenze", Command::vistaFrequenze},
+        {"Fisse", Command::vistaFrequenze},
+        {"Sezioni", Command::vistaFrequenze},
+        {"Ritardi", Command::vistaRitardi},
+        {"Consecutivita", Command::vistaConsecutivita},
+        {"Interruzioni", Command::vistaInterruzioni},
+        {"Somme", Command::vistaSomme},
+        {"PariDispari", Command::vistaPariDispari},
+        {"Distanze", Command::vistaDistanze},
+        {"Archivio", Command::vistaArchivio},
     };
     for (const auto& [k, c] : kKeys)
         if (key == QLatin1String(k)) return c;

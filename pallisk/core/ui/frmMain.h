@@ -86,8 +86,8 @@ class frmMain : public forms::MainForm, public program::MainCommands<frmMain, Co
     QMdiArea* mdi_ = nullptr;
     QToolBar* tbToolBar = nullptr;
     QLabel* statusPanel_ = nullptr;
-    std::array<QAction*, kToolButtons + 1> tool_{};     // 1..24
-    std::array<QAction*, kRecentFiles + 1> recent_{};    // 0 the separator, 1..5 the files
+    std::array<QAction*, kToolButtons + 1> tool_{};   // 1..24
+    std::array<QAction*, kRecentFiles + 1> recent_{}; // 0 the separator, 1..5 the files
     std::array<QAction*, static_cast<std::size_t>(CondMenu::Count)> cond_{};
     Placement restored_;
     bool placing_ = false; // while Form_Load sets the place from the settings

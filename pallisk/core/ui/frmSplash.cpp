@@ -19,8 +19,8 @@ constexpr int kAnimationHeightTw = 585;
 } // namespace
 
 frmSplash::frmSplash(const std::string& programFolder, frmMain* main)
-    : forms::SplashForm(QString::fromStdString(programFolder) + QStringLiteral("splash.svg"), QSize(kWidthTw, kHeightTw),
-                        QColor(0x0b, 0x3d, 0x91), nullptr),
+    : forms::SplashForm(QString::fromStdString(programFolder) + QStringLiteral("splash.svg"),
+                        QSize(kWidthTw, kHeightTw), QColor(0x0b, 0x3d, 0x91), nullptr),
       main_(main) {
     setObjectName(QStringLiteral("frmSplash"));
     Animation1 = new forms::Animation(this);

@@ -27,7 +27,7 @@ constexpr int kTopAnimationOnlyTw = 2200;
 constexpr int kAnimationWidthTw = 750;
 constexpr int kAnimationHeightTw = 585;
 constexpr int kStepTw = 10;
-constexpr int kLeftEndTw = 200;  // a step to here or beyond turns back
+constexpr int kLeftEndTw = 200; // a step to here or beyond turns back
 constexpr int kRightEndTw = 2250;
 
 } // namespace
@@ -53,8 +53,8 @@ frmWait::frmWait() : forms::Form(nullptr, Qt::Tool | Qt::FramelessWindowHint | Q
     barWait->setRange(0, 100);
     barWait->setTextVisible(false);
 
-    cmdClose = forms::commandButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Annulla"), QString(), 1035,
-                                    2505, 1095, 480);
+    cmdClose = forms::commandButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Annulla"), QString(),
+                                    1035, 2505, 1095, 480);
     cmdClose->setFont(forms::font(QStringLiteral("Comic Sans MS"), 12, false, true));
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 

@@ -15,7 +15,7 @@ sidewin::HelpLayout helpLayout() {
     l.labelWidthTw = 5400;
     l.labelHeightTw = 495;
     const char* const captions[frmhelp::kTopics] = {"Introduzione", "Requisiti di sistema", "Condizionamenti",
-                                           "Sviluppo e stampa"};
+                                                    "Sviluppo e stampa"};
     for (int i = 0; i < frmhelp::kTopics; ++i)
         l.topics.push_back({i, captions[i], 1800, 1350 + 840 * i});
     l.centreOnScreen = true;

@@ -20,14 +20,17 @@ struct Reader {
 
     std::uint32_t u32(std::size_t at) const {
         return static_cast<std::uint32_t>(data[at]) | static_cast<std::uint32_t>(data[at + 1]) << 8 |
-               static_cast<std::uint32_t>(data[at + 2]) << 16 | static_cast<std::uint32_t>(data[at + 3]) << 24;
+               static_cast<std::uint32_t>(data[at + 2]) << 16 |
+               static_cast<std::uint32_t>(data[at + 3]) << 24;
     }
     std::uint16_t u16(std::size_t at) const {
         return static_cast<std::uint16_t>(data[at] | data[at + 1] << 8);
     }
     bool tag(std::size_t at, const char* fourcc) const { return std::memcmp(data + at, fourcc, 4) == 0; }
     // A stream's data chunk "nnxx": two digits, then `kind` ("db", "dc").
-    bool dataChunk(std::size_t at, const char* kind) const { return std::memcmp(data + at + 2, kind, 2) == 0; }
+    bool dataChunk(std::size_t at, const char* kind) const {
+        return std::memcmp(data + at + 2, kind, 2) == 0;
+    }
 };
 
 struct Format {
@@ -40,8 +43,8 @@ struct Format {
 
 // Walks the chunks of [from, to): the header lists and the frames of the "movi" list, also
 // inside "rec " lists. Returns false for a chunk that runs past `to`.
-bool walk(const Reader& r, std::size_t from, std::size_t to, Format& f, std::vector<std::pair<std::size_t, std::size_t>>& frames,
-          int depth) {
+bool walk(const Reader& r, std::size_t from, std::size_t to, Format& f,
+          std::vector<std::pair<std::size_t, std::size_t>>& frames, int depth) {
     if (depth > 8) return false;
     std::size_t at = from;
     while (at + 8 <= to) {
@@ -68,7 +71,8 @@ bool walk(const Reader& r, std::size_t from, std::size_t to, Format& f, std::vec
 QImage frameImage(const Reader& r, std::size_t at, std::size_t len, const Format& f) {
     const int bytes = f.bits / 8;
     const int h = f.height < 0 ? -f.height : f.height;
-    const std::size_t stride = (static_cast<std::size_t>(f.width) * static_cast<std::size_t>(bytes) + 3) & ~std::size_t(3);
+    const std::size_t stride =
+        (static_cast<std::size_t>(f.width) * static_cast<std::size_t>(bytes) + 3) & ~std::size_t(3);
     if (len < stride * static_cast<std::size_t>(h)) return {};
     QImage img(f.width, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
@@ -106,14 +110,15 @@ std::optional<AviClip> readAvi(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
-    const Reader r{reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+    const Reader r{reinterpret_cast<const unsigned char*>(bytes.constData()),
+                   static_cast<std::size_t>(bytes.size())};
     if (r.size < 12 || !r.tag(0, "RIFF") || !r.tag(8, "AVI ")) return std::nullopt;
     Format f;
     std::vector<std::pair<std::size_t, std::size_t>> chunks;
     const std::size_t end = std::min<std::size_t>(r.size, std::size_t(8) + r.u32(4));
     if (!walk(r, 12, end, f, chunks, 0)) return std::nullopt;
-    if (!f.uncompressed || (f.bits != 24 && f.bits != 32) || f.width <= 0 || f.width > 4096 || f.height == 0 ||
-        f.height > 4096 || f.height < -4096 || chunks.empty())
+    if (!f.uncompressed || (f.bits != 24 && f.bits != 32) || f.width <= 0 || f.width > 4096 ||
+        f.height == 0 || f.height > 4096 || f.height < -4096 || chunks.empty())
         return std::nullopt;
     AviClip clip;
     if (f.usPerFrame >= 1000) clip.frameMs = static_cast<int>(f.usPerFrame / 1000);
@@ -144,7 +149,7 @@ bool writeAvi(const QString& path, const std::vector<QImage>& frames, int frameM
     putTag(b, "hdrl");
     putTag(b, "avih");
     put32(b, 56);
-    put32(b, static_cast<std::uint32_t>(frameMs) * 1000);         // microseconds a frame
+    put32(b, static_cast<std::uint32_t>(frameMs) * 1000);              // microseconds a frame
     put32(b, frameBytes * 1000 / static_cast<std::uint32_t>(frameMs)); // bytes a second
     put32(b, 0);
     put32(b, 0x10); // has an index
