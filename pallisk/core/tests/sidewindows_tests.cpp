@@ -103,6 +103,22 @@ TEST_F(SideWindowsTest, TheWaitWindowsModeFollowsSoloAnimazioneAndEscStopsTheWor
     pallisk::chiudiAttesa();
 }
 
+TEST_F(SideWindowsTest, AnotherWindowOfTheProgramActivatedWhileTheWaitWindowIsOpenGivesTheActivationBack) {
+    pallisk::frmWait& w = pallisk::waitWindow();
+    w.mostra();
+    EXPECT_EQ(forms::lastActiveWindow(), &w);
+    pallisk::frmMain::open(pallisk::Command::frmhelp);
+    EXPECT_EQ(forms::lastActiveWindow(), pallisk::side_windows().help.get());
+    forms::testing::settle();
+    EXPECT_EQ(forms::lastActiveWindow(), &w);
+    EXPECT_TRUE(pallisk::side_windows().help.get()->isVisible());
+    // Closed, it no longer takes the activation back.
+    pallisk::chiudiAttesa();
+    pallisk::frmMain::open(pallisk::Command::frmpromo);
+    forms::testing::settle();
+    EXPECT_EQ(forms::lastActiveWindow(), pallisk::side_windows().promo.get());
+}
+
 TEST_F(SideWindowsTest, HelpPagesZeroToThreeOpenAndIndiceHidesThem) {
     main_->toolButton(1); // the main window is up
     pallisk::frmMain::open(pallisk::Command::frmhelp);
