@@ -65,8 +65,14 @@ TEST(PalliskDatabases, FifteenSettingsRowsInKeyOrderWithTheDefaultsOfTheSettings
     }
     EXPECT_EQ(id, 15);
     // The slip positions and the colours the two "&Default" buttons put back.
-    for (auto [row, value] : {std::pair{5, " 200"}, {6, " 1000"}, {7, " 280"}, {8, " 170"}, {10, " 12582912"},
-                              {11, " 4210752"}, {12, " 12632256"}, {15, " 12632256"}}) {
+    for (auto [row, value] : {std::pair{5, " 200"},
+                              {6, " 1000"},
+                              {7, " 280"},
+                              {8, " 170"},
+                              {10, " 12582912"},
+                              {11, " 4210752"},
+                              {12, " 12632256"},
+                              {15, " 12632256"}}) {
         ASSERT_TRUE(rs.findFirst("ID_param = " + std::to_string(row)));
         EXPECT_EQ(rs.field("param").toString(), value) << "row " << row;
     }

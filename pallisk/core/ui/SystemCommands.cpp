@@ -49,8 +49,9 @@ void mnuFileOpen_Click(const SystemFileProcedures& p) {
     if (!d.showOpen()) return;
     const QString path = d.fileName;
     if (!path.toUpper().endsWith(QStringLiteral("SE8"))) {
-        dialogs::msgBox(QStringLiteral("Il file scelto non è un sistema di Pallisk (.se8): non viene aperto."),
-                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Apri sistema e condizioni"));
+        dialogs::msgBox(
+            QStringLiteral("Il file scelto non è un sistema di Pallisk (.se8): non viene aperto."),
+            dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Apri sistema e condizioni"));
         return;
     }
     if (p.apriSistema && p.apriSistema(path)) becomesCurrent(path);
@@ -58,7 +59,8 @@ void mnuFileOpen_Click(const SystemFileProcedures& p) {
 
 void mnuFileSaveAs_Click(const SystemFileProcedures& p) {
     const std::string& current = model().fileCorrente;
-    const QString proposed = current.empty() ? QStringLiteral("NoTitolo.se8") : QString::fromStdString(current);
+    const QString proposed =
+        current.empty() ? QStringLiteral("NoTitolo.se8") : QString::fromStdString(current);
     const QString path = DialogoSalva(proposed, saveDialog());
     if (path.isEmpty()) return;
     if (p.salvaFile && p.salvaFile(path)) becomesCurrent(path);
