@@ -109,7 +109,10 @@ void setSize(QByteArray& b, qsizetype sizeAt) {
 std::optional<AviClip> readAvi(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    return readAviData(file.readAll());
+}
+
+std::optional<AviClip> readAviData(const QByteArray& bytes) {
     const Reader r{reinterpret_cast<const unsigned char*>(bytes.constData()),
                    static_cast<std::size_t>(bytes.size())};
     if (r.size < 12 || !r.tag(0, "RIFF") || !r.tag(8, "AVI ")) return std::nullopt;

@@ -3,6 +3,7 @@
 // a pixel, the kind the control always played) over and over, at the clip's own frame rate. A
 // clip that is missing or cannot be read leaves the control empty; nothing else changes.
 
+#include <QByteArray>
 #include <QImage>
 #include <QLabel>
 #include <QString>
@@ -22,6 +23,8 @@ struct AviClip {
 // Reads an AVI file of uncompressed frames. Anything else (another format, compressed frames, a
 // chunk that runs past the file's end, no frame) gives no clip.
 std::optional<AviClip> readAvi(const QString& path);
+// The same over the bytes of such a file.
+std::optional<AviClip> readAviData(const QByteArray& bytes);
 // Writes `frames` (all of the first frame's size) as an AVI file of 24-bit uncompressed frames,
 // `frameMs` apart. Returns false when the file cannot be written or there is no frame.
 bool writeAvi(const QString& path, const std::vector<QImage>& frames, int frameMs);
