@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -128,6 +129,9 @@ TEST_F(SideWindowsTest, HelpPagesZeroToThreeOpenAndIndiceHidesThem) {
     EXPECT_EQ(help->windowTitle(), QStringLiteral(" Help"));
     const char* const captions[] = {"Introduzione", "Requisiti di sistema", "Condizionamenti",
                                     "Sviluppo e stampa"};
+    // Centred on the screen (within what the frame adds), not placed by the main window.
+    const QRect screen = help->screen()->availableGeometry();
+    EXPECT_LE((help->frameGeometry().center() - screen.center()).manhattanLength(), 20);
     auto* page = child<QTextBrowser>(help, "RichTextBox1");
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -136,6 +140,7 @@ TEST_F(SideWindowsTest, HelpPagesZeroToThreeOpenAndIndiceHidesThem) {
         EXPECT_EQ(label->font().pointSizeF(), 18);
         help->Label1_Click(i);
         EXPECT_TRUE(page->isVisible());
+        EXPECT_EQ(page->pos(), forms::twipsPoint(75, 735));
         EXPECT_TRUE(page->toPlainText().startsWith(QString::fromUtf8(captions[i])))
             << page->toPlainText().left(40).toStdString();
         if (i == 2) forms::testing::saveScreenshot(help, QStringLiteral("pallisk-help-page"));
