@@ -26,6 +26,11 @@
 #       ships some pictures under image names of its own, "Schedvdc.jpg"), again whenever the
 #       SVG or the tool change.
 #
+#   tarvel_ship_animation(TARGET <target> OUTPUT <dir>/<file name>.avi SVG <source.svg>
+#                         WIDTH <pixels> HEIGHT <pixels> FRAMES <n> FRAME_MS <ms>)
+#       Draws the SVG picture turned a little more on each of FRAMES frames into the AVI clip
+#       OUTPUT, FRAME_MS milliseconds a frame, again whenever the SVG or the tool change.
+#
 #   tarvel_write_passwords(TARGET <target> OUTPUT <dir>/passwords.conf PASSWORDS <passwords.txt>)
 #       Writes the program folder's passwords file, readable and writable by its owner only.
 #
@@ -114,6 +119,24 @@ function(tarvel_ship_picture)
     COMMAND mkpicture "${svg}" "${out}" ${A_WIDTH} ${A_HEIGHT}
     DEPENDS mkpicture "${svg}"
     COMMENT "Drawing picture ${name}"
+    VERBATIM)
+  _tarvel_data_attach(${A_TARGET} "${out}")
+endfunction()
+
+function(tarvel_ship_animation)
+  cmake_parse_arguments(A "" "TARGET;OUTPUT;SVG;WIDTH;HEIGHT;FRAMES;FRAME_MS" "" ${ARGN})
+  if(NOT A_TARGET OR NOT A_OUTPUT OR NOT A_SVG OR NOT A_WIDTH OR NOT A_HEIGHT OR NOT A_FRAMES OR NOT A_FRAME_MS)
+    message(FATAL_ERROR "tarvel_ship_animation: TARGET, OUTPUT, SVG, WIDTH, HEIGHT, FRAMES and FRAME_MS are required")
+  endif()
+  get_filename_component(svg "${A_SVG}" ABSOLUTE)
+  get_filename_component(out "${A_OUTPUT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  get_filename_component(outdir "${out}" DIRECTORY)
+  get_filename_component(name "${out}" NAME)
+  add_custom_command(OUTPUT "${out}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${outdir}"
+    COMMAND mkanimation "${svg}" "${out}" ${A_WIDTH} ${A_HEIGHT} ${A_FRAMES} ${A_FRAME_MS}
+    DEPENDS mkanimation "${svg}"
+    COMMENT "Drawing animation ${name}"
     VERBATIM)
   _tarvel_data_attach(${A_TARGET} "${out}")
 endfunction()

@@ -8,6 +8,7 @@
 #include "corvane/core/settings/Settings.h"
 #include "db/database.h"
 #include "db/statement.h"
+#include "forms/animation.h"
 #include "program/passwords.h"
 #include "richtext/rtfreader.h"
 #include "vb/number.h"
@@ -161,6 +162,18 @@ int settingsTable(const std::uint8_t* data, std::size_t size) {
     // The factor as the settings window stores it reads back as the same number.
     check(static_cast<float>(vb::readStored(vb::storedSingle(m.fatt_euro))) == m.fatt_euro,
           "the stored factor reads back");
+    return 0;
+}
+
+int aviClip(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const std::optional<forms::AviClip> clip = forms::readAviData(bytes);
+    if (!clip) return 0;
+    // A clip read has frames, all of one size, and a time for each.
+    check(!clip->frames.empty(), "a clip has frames");
+    check(clip->frameMs > 0, "a frame has a time");
+    for (const QImage& f : clip->frames)
+        check(!f.isNull() && f.size() == clip->frames.front().size(), "the frames share one size");
     return 0;
 }
 

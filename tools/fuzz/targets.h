@@ -1,8 +1,9 @@
 #pragma once
-// The fuzz targets of the readers of outside files: a help page, a system file of each program
-// and the settings table. Each takes one input and returns normally for anything it is given; a fault shows
-// as a crash, a sanitizer report or a broken promise checked here (abort). libFuzzer drives them in the fuzz
-// build (scripts/fuzz.sh); the normal tests run every saved input that once found a fault.
+// The fuzz targets of the readers of outside files: a help page, a system file of each program,
+// the settings table and an animation clip. Each takes one input and returns normally for anything it is
+// given; a fault shows as a crash, a sanitizer report or a broken promise checked here (abort). libFuzzer
+// drives them in the fuzz build (scripts/fuzz.sh); the normal tests run every saved input that once found a
+// fault.
 //
 // The system file and settings inputs are text, so that the fuzzer mutates the values, not the
 // encrypted pages of the database they are written into:
@@ -23,5 +24,7 @@ int rtfPage(const std::uint8_t* data, std::size_t size);
 int systemFile(const std::uint8_t* data, std::size_t size);
 int vendaroSystemFile(const std::uint8_t* data, std::size_t size);
 int settingsTable(const std::uint8_t* data, std::size_t size);
+// The bytes of an animation clip ("tarvellogo.avi"), as the animation control reads them.
+int aviClip(const std::uint8_t* data, std::size_t size);
 
 } // namespace tarvel::fuzz

@@ -29,11 +29,8 @@ namespace {
 constexpr std::uint32_t kLinkColour = 0x00008000;  // dark green
 constexpr std::uint32_t kHoverColour = 0x0000C000; // green
 
-// The page box lies under the buttons and leaves these margins to the window's outer size.
-constexpr int kPageLeftTw = 45;
-constexpr int kPageTopTw = 585;
+// The page box leaves this margin to the window's outer width.
 constexpr int kPageWidthLessTw = 200;
-constexpr int kPageHeightLessTw = 1100;
 
 // The link pointer shipped with the program; the system's hand when the picture is missing.
 QCursor linkCursor(const std::string& folder) {
@@ -68,7 +65,8 @@ HelpForm::HelpForm(QWidget* mainWindow, std::string programFolder, HelpLayout la
     Command2 = forms::commandButton(this, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
                                     QStringLiteral("Esci"), c.x(), c.y(), c.width(), c.height());
 
-    const QFont linkFont = forms::font(QStringLiteral("MS Sans Serif"), 9.75, true, false, true);
+    const QFont linkFont =
+        forms::font(QStringLiteral("MS Sans Serif"), layout_.labelPointSize, true, false, true);
     const QCursor pointer = linkCursor(folder_);
     for (const HelpTopic& t : layout_.topics) {
         auto* lab = Label1.create(t.index, this);
@@ -85,8 +83,8 @@ HelpForm::HelpForm(QWidget* mainWindow, std::string programFolder, HelpLayout la
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setOpenLinks(false);
-    forms::placeTw(RichTextBox1, kPageLeftTw, kPageTopTw, layout_.widthTw - kPageWidthLessTw,
-                   layout_.heightTw - kPageHeightLessTw);
+    forms::placeTw(RichTextBox1, layout_.pageLeftTw, layout_.pageTopTw, layout_.widthTw - kPageWidthLessTw,
+                   layout_.heightTw - layout_.pageHeightLessTw);
     RichTextBox1->hide();
     RichTextBox1->installEventFilter(this);
 
@@ -107,7 +105,9 @@ QString HelpForm::pagePath(int index) const {
 }
 
 void HelpForm::Form_Load() {
-    if (main_) {
+    if (layout_.centreOnScreen) {
+        forms::centreOnScreen(this);
+    } else if (main_) {
         const QRect g = forms::formGeometryTw(main_);
         if (layout_.takeMainSize) {
             forms::setFormGeometryTw(this, g.x(), g.y(), g.width(), g.height());
@@ -139,8 +139,8 @@ void HelpForm::Label1_Click(int index) {
     }
     // The page box takes the window's size at the moment of the click.
     const QRect g = forms::formGeometryTw(this);
-    forms::placeTw(RichTextBox1, kPageLeftTw, kPageTopTw, g.width() - kPageWidthLessTw,
-                   g.height() - kPageHeightLessTw);
+    forms::placeTw(RichTextBox1, layout_.pageLeftTw, layout_.pageTopTw, g.width() - kPageWidthLessTw,
+                   g.height() - layout_.pageHeightLessTw);
     RichTextBox1->moveCursor(QTextCursor::Start);
     RichTextBox1->show();
     RichTextBox1->raise();

@@ -4,6 +4,11 @@
 
 #include "../targets.h"
 
+#include "forms/animation.h"
+
+#include <QImage>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,6 +58,39 @@ TEST(FuzzInputs, VendaroSystemFiles) {
 TEST(FuzzInputs, SettingsTables) {
     runAll(tarvel::fuzz::settingsTable,
            {kFuzz / "corpus/settings_table", kFuzz / "regressions/settings_table"});
+}
+
+// Clips written as the build writes the shipped animation, then every way of cutting one short and
+// of changing one byte of its headers: each is read or refused, never read past its end.
+TEST(FuzzInputs, AviClips) {
+    tarvel::fuzz::init();
+    const fs::path file = fs::temp_directory_path() / ("fuzz-avi-" + std::to_string(::getpid()) + ".avi");
+    std::vector<QImage> frames;
+    for (int i = 0; i < 2; ++i) {
+        QImage img(3, 2, QImage::Format_RGB32);
+        img.fill(qRgb(40 * i, 90, 200));
+        frames.push_back(img);
+    }
+    ASSERT_TRUE(forms::writeAvi(QString::fromStdString(file.string()), frames, 80));
+    std::ifstream in(file, std::ios::binary);
+    const std::string good{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    fs::remove(file);
+    auto run = [](const std::string& bytes) {
+        return tarvel::fuzz::aviClip(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    };
+    EXPECT_EQ(run(good), 0);
+    EXPECT_TRUE(forms::readAviData(QByteArray::fromStdString(good)));
+    for (std::size_t n = 0; n < good.size(); ++n)
+        EXPECT_EQ(run(good.substr(0, n)), 0) << n;
+    const std::size_t movi = good.find("movi");
+    ASSERT_NE(movi, std::string::npos);
+    for (std::size_t at = 0; at < movi + 12; ++at) {
+        for (unsigned char v : {0x00, 0x7f, 0xff}) {
+            std::string bad = good;
+            bad[at] = static_cast<char>(v);
+            EXPECT_EQ(run(bad), 0) << at;
+        }
+    }
 }
 
 } // namespace

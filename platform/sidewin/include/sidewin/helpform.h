@@ -39,8 +39,16 @@ struct HelpLayout {
     int labelWidthTw = 0;
     int labelHeightTw = 0;
     std::vector<HelpTopic> topics;
-    // Loading takes the main window's place and size (true) or only its left and top (false).
+    // Loading takes the main window's place and size (true) or only its left and top (false);
+    // with centreOnScreen neither: the window opens centred on the screen.
     bool takeMainSize = false;
+    bool centreOnScreen = false;
+    // The topic labels' point size ("MS Sans Serif").
+    double labelPointSize = 9.75;
+    // The page box's upper left corner, and how much less than the window's height it takes.
+    int pageLeftTw = 45;
+    int pageTopTw = 585;
+    int pageHeightLessTw = 1100;
     // A page that cannot be read: a message box says so and the index stays (true), or the page
     // box says so in place of the page (false).
     bool missingPageMessage = false;

@@ -1,0 +1,29 @@
+# What Pallisk ships in its program folder (PALLISK_DIR), built from the text sources of
+# data/pallisk/ into the one target pallisk_data, on which the executable depends.
+
+# The settings table and the draw archive (example draws), each keyed with its password.
+tarvel_ship_database(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/sen8.ini
+  SQL ${PALLISK_DATA}/sen8.sql PASSWORDS ${PALLISK_PASSWORDS} PASSWORD_KEY settings)
+tarvel_ship_database(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/estraz.mdb
+  SQL ${PALLISK_DATA}/estraz.sql PASSWORDS ${PALLISK_PASSWORDS} PASSWORD_KEY archive)
+tarvel_write_passwords(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/passwords.conf
+  PASSWORDS ${PALLISK_PASSWORDS})
+
+# The pictures, the help pages, and the animation of the splash and the wait window. The
+# product-line picture and the help's link pointer are the line's own, the same as Corvane's.
+set(PALLISK_FILES pictures/splash.svg pictures/info.svg pictures/attesa.svg pictures/pallisk.svg
+  ${PROJECT_SOURCE_DIR}/data/corvane/pictures/promo.svg
+  ${PROJECT_SOURCE_DIR}/data/corvane/pictures/manina.svg)
+foreach(n 0 1 2 3 11 12 13 14 15 16 17 19 20 21)
+  list(APPEND PALLISK_FILES help/man${n}.rtf)
+endforeach()
+tarvel_ship_files(TARGET pallisk_data OUTPUT_DIR ${PALLISK_DIR} SOURCE_DIR ${PALLISK_DATA}
+  FILES ${PALLISK_FILES})
+tarvel_ship_animation(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/tarvellogo.avi
+  SVG ${PALLISK_DATA}/pictures/tarvellogo.svg WIDTH 50 HEIGHT 39 FRAMES 12 FRAME_MS 100)
+# The toolbar's pictures in the "icons" folder.
+file(GLOB PALLISK_ICONS CONFIGURE_DEPENDS ${PALLISK_DATA}/icons/*.svg)
+tarvel_ship_files(TARGET pallisk_data OUTPUT_DIR ${PALLISK_DIR}/icons SOURCE_DIR ${PALLISK_DATA}/icons
+  FILES ${PALLISK_ICONS})
+
+add_dependencies(pallisk pallisk_data)
