@@ -1,7 +1,7 @@
 // Fendril, the Lotto system tool.
 
-#include "dialogs/dialogs.h"
 #include "fendril/core/ui/Main.h"
+#include "dialogs/dialogs.h"
 
 #include <QApplication>
 

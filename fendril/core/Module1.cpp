@@ -24,7 +24,8 @@ void Module1::Compattanumeri() {
 }
 
 int Module1::packedCount() const {
-    return static_cast<int>(std::count_if(Compattati.begin(), Compattati.end(), [](std::uint8_t v) { return v != 0; }));
+    return static_cast<int>(
+        std::count_if(Compattati.begin(), Compattati.end(), [](std::uint8_t v) { return v != 0; }));
 }
 
 WheelBoxes wheelRule(WheelBoxes boxes, int index) {

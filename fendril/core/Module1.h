@@ -17,10 +17,10 @@ inline constexpr const char* kAppTitle = "Fendril";
 
 // The chosen system: its row of table `schemi` of the scheme library.
 struct Sistema {
-    std::string nome_tab;      // the name of its row table
-    std::uint8_t tipo = 0;     // numbers in each developed row, 1..5
-    std::int32_t righe = 0;    // rows of the development
-    std::uint8_t numeri = 0;   // numbers the player selects, 1..90
+    std::string nome_tab;    // the name of its row table
+    std::uint8_t tipo = 0;   // numbers in each developed row, 1..5
+    std::int32_t righe = 0;  // rows of the development
+    std::uint8_t numeri = 0; // numbers the player selects, 1..90
 };
 
 // The play as last saved or opened.

@@ -31,7 +31,8 @@ std::vector<PlayRow> readSchemeRows(db::Database& library, const Sistema& s) {
         throw DevelopmentError("Il sistema dichiara " + std::to_string(s.righe) +
                                " righe: le righe di uno sviluppo sono da 1 a 32767.");
     if (s.tipo < 1 || s.tipo > 5 || !db::isPlainIdentifier(s.nome_tab) || !library.hasTable(s.nome_tab))
-        throw DevelopmentError("Lo schema " + quoted(s.nome_tab) + " non si trova nella libreria dei sistemi.");
+        throw DevelopmentError("Lo schema " + quoted(s.nome_tab) +
+                               " non si trova nella libreria dei sistemi.");
     std::string fields;
     for (int f = 1; f <= s.tipo; ++f)
         fields += (f > 1 ? ", pos" : "pos") + std::to_string(f);
@@ -70,9 +71,9 @@ std::vector<PlayRow> developRows(const std::vector<PlayRow>& positions, const Si
         for (int f = 0; f < s.tipo; ++f) {
             const int p = positions[r][static_cast<std::size_t>(f)];
             if (p < 1 || p > s.numeri)
-                throw DevelopmentError("Riga " + std::to_string(r + 1) + " dello schema " + quoted(s.nome_tab) +
-                                       ": la posizione " + std::to_string(p) + " non è tra 1 e " +
-                                       std::to_string(s.numeri) + ".");
+                throw DevelopmentError("Riga " + std::to_string(r + 1) + " dello schema " +
+                                       quoted(s.nome_tab) + ": la posizione " + std::to_string(p) +
+                                       " non è tra 1 e " + std::to_string(s.numeri) + ".");
             row[static_cast<std::size_t>(f)] = compattati[static_cast<std::size_t>(p - 1)];
         }
         out.push_back(row);
@@ -96,7 +97,8 @@ void develop(const std::string& percorso, const Sistema& s, const std::array<std
         emptyDevelopment(percorso);
         db::Database work = db::Database::open(percorso + kSviluppoFile);
         work.beginTransaction();
-        db::Statement ins = work.prepare("INSERT INTO tsw (\"1\", \"2\", \"3\", \"4\", \"5\") VALUES (?, ?, ?, ?, ?)");
+        db::Statement ins =
+            work.prepare("INSERT INTO tsw (\"1\", \"2\", \"3\", \"4\", \"5\") VALUES (?, ?, ?, ?, ?)");
         for (const PlayRow& r : rows) {
             for (int f = 0; f < 5; ++f) {
                 if (f < s.tipo) {

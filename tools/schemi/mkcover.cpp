@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     std::mt19937 rng(20261227);
     for (const auto& [tipo, garanzia] : schemes::reducedKinds()) {
         for (int numeri = tipo + 1; numeri <= schemes::kMaxReduced; ++numeri) {
-            schemes::Scheme s{numeri, tipo, garanzia, schemes::generateCover(numeri, tipo, garanzia, tries, rng)};
+            schemes::Scheme s{numeri, tipo, garanzia,
+                              schemes::generateCover(numeri, tipo, garanzia, tries, rng)};
             // A reduction no smaller than the integral system is no reduction.
             if (static_cast<long long>(s.rows.size()) >= schemes::binomial(numeri, tipo)) continue;
             std::string why;

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
 
         const auto passwords = program::Passwords::parse(readText(argv[3]));
         const auto pw = passwords.find(argv[4]);
-        if (pw == passwords.end()) throw std::runtime_error(std::string("no password for the key ") + argv[4]);
+        if (pw == passwords.end())
+            throw std::runtime_error(std::string("no password for the key ") + argv[4]);
 
         fs::remove(tmp);
         {
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
                     marks += sep + "?";
                 }
                 d.execute("CREATE TABLE " + table + " (" + typed + ")");
-                db::Statement ins = d.prepare("INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")");
+                db::Statement ins =
+                    d.prepare("INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")");
                 for (const schemes::Row& r : s.rows) {
                     for (int i = 0; i < s.tipo; ++i)
                         ins.bindInt64(i + 1, r[static_cast<std::size_t>(i)]);

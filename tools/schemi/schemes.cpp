@@ -48,15 +48,20 @@ template <class Elements> std::vector<std::size_t> subsetsOf(const Elements& row
     forEachChoice(k, t, [&](const std::array<int, 5>& pick) {
         std::array<int, 5> e{};
         for (int i = 0; i < t; ++i)
-            e[static_cast<std::size_t>(i)] = row[static_cast<std::size_t>(pick[static_cast<std::size_t>(i)] - 1)];
+            e[static_cast<std::size_t>(i)] =
+                row[static_cast<std::size_t>(pick[static_cast<std::size_t>(i)] - 1)];
         out.push_back(setIndex(e.begin(), t, n));
     });
     return out;
 }
 
 const char* const kRowWords[] = {"", "estratti", "ambi", "terzine", "quartine", "cinquine"};
-const char* const kGuarantees[] = {"", "estratto garantito", "ambo garantito", "terno garantito",
-                                   "quaterna garantita", "cinquina garantita"};
+const char* const kGuarantees[] = {"",
+                                   "estratto garantito",
+                                   "ambo garantito",
+                                   "terno garantito",
+                                   "quaterna garantita",
+                                   "cinquina garantita"};
 
 } // namespace
 
@@ -167,8 +172,8 @@ bool check(const Scheme& s, std::string& why) {
         const Row& row = s.rows[r];
         for (int i = 0; i < 5; ++i) {
             const int p = row[static_cast<std::size_t>(i)];
-            const bool ok = i < k ? (p >= 1 && p <= n && (i == 0 || p > row[static_cast<std::size_t>(i - 1)]))
-                                  : p == 0;
+            const bool ok =
+                i < k ? (p >= 1 && p <= n && (i == 0 || p > row[static_cast<std::size_t>(i - 1)])) : p == 0;
             if (!ok) {
                 why = "row " + std::to_string(r + 1) + " is not " + std::to_string(k) +
                       " ascending positions of 1.." + std::to_string(n);
@@ -208,7 +213,8 @@ std::string tableName(const Scheme& s) {
 }
 
 std::string reducedFile(int numeri, int tipo, int garanzia) {
-    return "v" + std::to_string(numeri) + "k" + std::to_string(tipo) + "g" + std::to_string(garanzia) + ".txt";
+    return "v" + std::to_string(numeri) + "k" + std::to_string(tipo) + "g" + std::to_string(garanzia) +
+           ".txt";
 }
 
 std::string formatRows(const std::vector<Row>& rows, int tipo) {

@@ -14,8 +14,8 @@ namespace schemes {
 
 using Row = std::array<std::uint8_t, 5>; // positions, the first `tipo` used, ascending
 
-constexpr int kMaxRows = 32767;   // rows a system may have
-constexpr int kMaxReduced = 20;   // numbers of the largest reduced system
+constexpr int kMaxRows = 32767; // rows a system may have
+constexpr int kMaxReduced = 20; // numbers of the largest reduced system
 
 struct Scheme {
     int numeri = 0;   // numbers to select

@@ -8,12 +8,14 @@
 #include "fendril/core/ui/Form1.h"
 #include "fendril/core/ui/Form2.h"
 #include "fendril/core/ui/Main.h"
+#include "fendril/core/ui/PressedPointer.h"
 #include "testing/program.h"
 #include "testing/testapp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -66,8 +68,10 @@ class Form2Test : public ::testing::Test {
         db::Database d = db::Database::open(folder.string() + "/sviluppo.mdb");
         return static_cast<long long>(d.scalar("SELECT COUNT(*) FROM tsw").toDouble());
     }
-    static void expectError(const dialogs::ShownDialog& d, const QString& text, const char* title = "Errore.") {
-        forms::testing::expectMessage(d, text, QString::fromUtf8(title), dialogs::vbExclamation, dialogs::vbOKOnly);
+    static void expectError(const dialogs::ShownDialog& d, const QString& text,
+                            const char* title = "Errore.") {
+        forms::testing::expectMessage(d, text, QString::fromUtf8(title), dialogs::vbExclamation,
+                                      dialogs::vbOKOnly);
     }
 
     std::filesystem::path folder;
@@ -96,7 +100,8 @@ TEST_F(Form2Test, MissingLibraryEndsTheProgramWithItsMessage) {
     DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     EXPECT_FALSE(Main(QString::fromStdString(folder.string())));
     ASSERT_EQ(r.shown().size(), 1u);
-    expectError(r.last(), QStringLiteral("Alcuni File necessari al programma sono stati spostati o danneggiati."));
+    expectError(r.last(),
+                QStringLiteral("Alcuni File necessari al programma sono stati spostati o danneggiati."));
     EXPECT_EQ(windows().frmbase, nullptr);
 }
 
@@ -177,6 +182,62 @@ TEST_F(Form2Test, StakesFollowTheSystemAndTheWheels) {
     EXPECT_EQ(model().Importi[Totale], 30000);
 }
 
+TEST_F(Form2Test, TotaleAbove32BitsShowsEveryDigit) {
+    Form2& f = start();
+    choose(f, "Integrale 22 numeri - cinquine"); // 26334 rows
+    for (int j = 1; j <= 9; ++j)
+        f.Check1[j]->setChecked(true);
+    for (int k = Estratto; k <= Cinquina; ++k)
+        type(f, k, "50000");
+    EXPECT_EQ(model().Importi[Parziale], 2250000);
+    EXPECT_EQ(model().Importi[Totale], 59251500000LL);
+    EXPECT_EQ(f.Text2[Totale]->text(), QStringLiteral("£59.251.500.000"));
+}
+
+TEST_F(Form2Test, TheAmountBoxesPassTheFocusOn) {
+    Form2& f = start();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (int box : {Parziale, Totale}) {
+        f.Text2[box]->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.Text1->hasFocus()) << box;
+    }
+    // Enter leaves a stake box, which takes the stake.
+    choose(f, "Integrale 5 numeri - ambi");
+    f.Check1[kTutte]->setChecked(true);
+    f.Text2[Ambo]->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Text2[Ambo]->text(), QStringLiteral("0"));
+    QTest::keyClicks(f.Text2[Ambo], QStringLiteral("270"));
+    QTest::keyClick(f.Text2[Ambo], Qt::Key_Return);
+    EXPECT_TRUE(f.Text1->hasFocus());
+    EXPECT_EQ(f.Text2[Ambo]->text(), QStringLiteral("£250"));
+    EXPECT_EQ(model().Importi[Totale], 2500);
+}
+
+TEST_F(Form2Test, TheLeftButtonHeldDownShowsThePressedPointer) {
+    Form2& f = start();
+    auto shows = [&](const QCursor& c) { return f.cursor().pixmap().cacheKey() == c.pixmap().cacheKey(); };
+    ASSERT_FALSE(PressedPointer::pressed().pixmap().isNull());
+    const std::vector<QWidget*> controls = {f.Command3, f.Label2[3], f.Text2[1], f.Check1[4]};
+    for (QWidget* w : controls) {
+        QTest::mousePress(w, Qt::RightButton);
+        EXPECT_TRUE(shows(PressedPointer::normal())) << w->objectName().toStdString();
+        QTest::mouseRelease(w, Qt::RightButton);
+        QTest::mousePress(w, Qt::LeftButton);
+        EXPECT_TRUE(shows(PressedPointer::pressed())) << w->objectName().toStdString();
+        QTest::mouseRelease(w, Qt::LeftButton);
+        EXPECT_TRUE(shows(PressedPointer::normal())) << w->objectName().toStdString();
+    }
+    // On the grid the press selects the number too.
+    QTest::mousePress(f.Label1[6], Qt::LeftButton);
+    EXPECT_TRUE(shows(PressedPointer::pressed()));
+    EXPECT_EQ(model().Selezione[6], 7);
+    QTest::mouseRelease(f.Label1[6], Qt::LeftButton);
+    EXPECT_TRUE(shows(PressedPointer::normal()));
+}
+
 TEST_F(Form2Test, TheDevelopmentMapsTheSchemeOntoTheSelection) {
     Form2& f = start();
     choose(f, "Integrale 4 numeri - ambi");
@@ -231,13 +292,14 @@ TEST_F(Form2Test, ABrokenSchemeIsAFailedDevelopment) {
     ASSERT_EQ(developedRows(), 6);
     // A position above the system's numbers in the row table.
     {
-        db::Database lib = db::Database::open(folder.string() + "/dbschemi.mdb",
-                                              db::connectString("mwrkz40235"));
+        db::Database lib =
+            db::Database::open(folder.string() + "/dbschemi.mdb", db::connectString("mwrkz40235"));
         lib.execute("UPDATE i4k2 SET pos2 = 5 WHERE rowid = 3");
     }
     DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     f.Command1_Click();
-    expectError(r.last(), QStringLiteral("Riga 3 dello schema \"i4k2\": la posizione 5 non è tra 1 e 4."), "Errore");
+    expectError(r.last(), QStringLiteral("Riga 3 dello schema \"i4k2\": la posizione 5 non è tra 1 e 4."),
+                "Errore");
     EXPECT_FALSE(model().Sviluppato);
     EXPECT_EQ(developedRows(), 0);
     EXPECT_TRUE(f.isEnabled());
@@ -248,8 +310,8 @@ TEST_F(Form2Test, LeavingAsksFirst) {
     {
         DialogResponder r{Answer::ofButton(dialogs::vbNo)};
         EXPECT_FALSE(f.close());
-        forms::testing::expectMessage(r.last(), QStringLiteral("Sicuro di voler uscire ?"), QStringLiteral("Fendril"),
-                                      dialogs::vbQuestion, dialogs::vbYesNo);
+        forms::testing::expectMessage(r.last(), QStringLiteral("Sicuro di voler uscire ?"),
+                                      QStringLiteral("Fendril"), dialogs::vbQuestion, dialogs::vbYesNo);
     }
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(ended, 0);

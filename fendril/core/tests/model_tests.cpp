@@ -40,7 +40,9 @@ TEST(CompattanumeriTest, PacksTheSelectionInAscendingOrder) {
 std::string show(const WheelBoxes& b) {
     std::string s;
     for (int i = 0; i < kWheelBoxes; ++i)
-        s += !b.enabled[static_cast<std::size_t>(i)] ? '-' : b.ticked[static_cast<std::size_t>(i)] ? 'x' : '.';
+        s += !b.enabled[static_cast<std::size_t>(i)] ? '-'
+             : b.ticked[static_cast<std::size_t>(i)] ? 'x'
+                                                     : '.';
     return s;
 }
 WheelBoxes boxes(const std::string& s) {
@@ -92,10 +94,18 @@ TEST_F(StakeTest, TypedStakesAreAcceptedFlooredOrRefused) {
         const char* shown;
     };
     const Case cases[] = {
-        {"abc", 0, "£0"},          {"-50", 0, "£0"},         {"50001", 0, "£0"},
-        {"", 0, "£0"},             {"50000", 50000, "£50.000"}, {"50049", 0, "£0"},
-        {"49999", 49950, "£49.950"}, {"120", 100, "£100"},    {"49", 0, "£0"},
-        {"£1.000", 0, "£0"},       {"1.000", 1000, "£1.000"}, {"150,5", 150, "£150"},
+        {"abc", 0, "£0"},
+        {"-50", 0, "£0"},
+        {"50001", 0, "£0"},
+        {"", 0, "£0"},
+        {"50000", 50000, "£50.000"},
+        {"50049", 0, "£0"},
+        {"49999", 49950, "£49.950"},
+        {"120", 100, "£100"},
+        {"49", 0, "£0"},
+        {"£1.000", 0, "£0"},
+        {"1.000", 1000, "£1.000"},
+        {"150,5", 150, "£150"},
         {" 200 ", 200, "£200"},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "forms/controls.h"
 #include "forms/twips.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -57,6 +58,14 @@ Form1::Form1(const QString& picturePath, QWidget* main)
     // A click on the strip reaches the picture below it, which closes the splash.
     Animation1->setAttribute(Qt::WA_TransparentForMouseEvents);
     PressedPointer::watch(this, {Command1});
+}
+
+void Form1::keyPressEvent(QKeyEvent* e) {
+    if (e->text().isEmpty()) {
+        e->accept();
+        return;
+    }
+    forms::SplashForm::keyPressEvent(e);
 }
 
 } // namespace fendril

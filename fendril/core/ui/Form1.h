@@ -17,6 +17,11 @@ class Form1 : public forms::SplashForm {
 
     QWidget* Animation1 = nullptr;
     QPushButton* Command1 = nullptr; // "&AVVIO", hidden; its click does nothing
+
+  protected:
+    // Only a key that produces a character (letters, digits, Enter, Escape, Backspace) closes
+    // the splash; a Shift or an arrow alone does not.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 } // namespace fendril

@@ -35,8 +35,8 @@ const QColor kGrey(192, 192, 192);
 const QColor kYellow(255, 255, 0);
 const QColor kDarkBlue(0, 0, 128);
 
-const char* const kWheels[] = {"Tutte", "Venezia", "Torino", "Roma",     "Palermo", "Napoli",
-                               "Milano", "Genova", "Firenze", "Cagliari", "Bari"};
+const char* const kWheels[] = {"Tutte",  "Venezia", "Torino",  "Roma",     "Palermo", "Napoli",
+                               "Milano", "Genova",  "Firenze", "Cagliari", "Bari"};
 
 struct StakeLabel {
     const char* caption;
@@ -55,6 +55,10 @@ const StakeLabel kStakes[] = {
 std::function<void()>& endProgram() {
     static std::function<void()> fn = [] { QCoreApplication::exit(0); };
     return fn;
+}
+
+int vbButton(Qt::MouseButton b) {
+    return b == Qt::LeftButton ? vbLeftButton : b == Qt::RightButton ? vbRightButton : 4;
 }
 
 void failure(const QString& text, const QString& title) {
@@ -82,15 +86,13 @@ Form2::Form2(QWidget* parent) : forms::MainForm(parent) {
     createSystem(client);
     createCommands(client);
 
-    // The pressed pointer over the window and its controls; the number grid shows it itself.
-    PressedPointer::watch(this, {Command1, Command2, Command3, Command34, Command4, Data2, DBCombo1, Label4,
-                                 Label5, Text1});
+    // The pressed pointer over the window and its controls; the number grid shows it itself, as
+    // its press is a toggle (Label1_MouseDown), and restores the normal one on release.
+    PressedPointer::watch(this, {Command1, Command2, Command3, Data2, DBCombo1, Label4, Label5, Text1});
     for (const auto& [i, box] : Check1)
         PressedPointer::watch(this, {box}, false);
     for (const auto& [i, box] : Text2)
         PressedPointer::watch(this, {box, Label2[i]}, false);
-    for (const auto& [i, label] : Label1)
-        PressedPointer::watchRelease(this, label);
 }
 
 Form2::~Form2() {
@@ -106,28 +108,32 @@ void Form2::setEndProgram(std::function<void()> fn) {
 // Controls.
 
 void Form2::createGrid(QWidget* client) {
-    auto* frame = forms::frame(client, QStringLiteral("Frame1"), QStringLiteral("Pronostico"), 120, 60, 2700, 3090);
+    auto* frame =
+        forms::frame(client, QStringLiteral("Frame1"), QStringLiteral("Pronostico"), 120, 60, 2700, 3090);
     QFont numbers = forms::boldFont();
     for (int i = 0; i < 90; ++i) {
-        auto* l = forms::clickLabel(frame, {}, QString::number(i + 1), 150 + (i % 10) * 240, 300 + (i / 10) * 240,
-                                    255, 255, Qt::AlignCenter);
+        auto* l = forms::clickLabel(frame, {}, QString::number(i + 1), 150 + (i % 10) * 240,
+                                    300 + (i / 10) * 240, 255, 255, Qt::AlignCenter);
         Label1.add(i, l);
         l->setFont(numbers);
         forms::setBorder(l, true);
         l->setAutoFillBackground(true);
         forms::setBackColor(l, kGrey);
     }
-    Label1.connect(&forms::ClickLabel::mouseDown, [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) {
-        Label1_MouseDown(i, b == Qt::LeftButton ? vbLeftButton : b == Qt::RightButton ? vbRightButton : 4);
-    });
+    Label1.connect(&forms::ClickLabel::mouseDown, [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers,
+                                                         QPoint) { Label1_MouseDown(i, vbButton(b)); });
+    Label1.connect(&forms::ClickLabel::mouseUp, [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers,
+                                                       QPoint) { Label1_MouseUp(i, vbButton(b)); });
     forms::label(frame, QStringLiteral("Label6"), QStringLiteral("Numeri"), 150, 2745, 900, 255);
-    Label7 = forms::borderedLabel(frame, QStringLiteral("Label7"), QStringLiteral(" 0"), 1110, 2730, 600, 285);
+    Label7 =
+        forms::borderedLabel(frame, QStringLiteral("Label7"), QStringLiteral(" 0"), 1110, 2730, 600, 285);
     Label7->setToolTip(QStringLiteral("Numeri selezionati"));
     Label7->setFont(numbers);
 }
 
 void Form2::createWheels(QWidget* client) {
-    auto* frame = forms::frame(client, QStringLiteral("Frame2"), QStringLiteral("Ruote"), 2940, 60, 1560, 3090);
+    auto* frame =
+        forms::frame(client, QStringLiteral("Frame2"), QStringLiteral("Ruote"), 2940, 60, 1560, 3090);
     for (int i = 0; i < kWheelBoxes; ++i) {
         auto* box = forms::checkBox(frame, {}, QString::fromUtf8(kWheels[i]), 150, 270 + i * 250, 1320, 240);
         Check1.add(i, box);
@@ -141,15 +147,18 @@ void Form2::createWheels(QWidget* client) {
 }
 
 void Form2::createStakes(QWidget* client) {
-    auto* frame =
-        forms::frame(client, QStringLiteral("Frame3"), QStringLiteral("Importo Giocate"), 4620, 60, 2580, 3090);
+    auto* frame = forms::frame(client, QStringLiteral("Frame3"), QStringLiteral("Importo Giocate"), 4620, 60,
+                               2640, 3090);
     QFont bold = forms::boldFont();
     for (int i = 0; i <= Totale; ++i) {
         const bool amount = i == Parziale || i == Totale;
-        auto* l = forms::label(frame, {}, QString::fromUtf8(kStakes[i].caption), 150, 330 + i * 390, 1000, 285);
+        auto* l =
+            forms::label(frame, {}, QString::fromUtf8(kStakes[i].caption), 150, 330 + i * 390, 870, 285);
         Label2.add(i, l);
         l->setToolTip(QString::fromUtf8(kStakes[i].tooltip));
-        auto* box = forms::textBox(frame, {}, 1170, 300 + i * 390, 1290, 330, amount ? 13 : 7);
+        // A stake holds 7 characters; the amounts, written only by the program, are never cut
+        // short ("£81.917.500.000" is the largest Totale).
+        auto* box = forms::textBox(frame, {}, 1050, 300 + i * 390, 1470, 330, amount ? 0 : 7);
         Text2.add(i, box);
         box->setFont(bold);
         box->setText(QStringLiteral("0"));
@@ -167,9 +176,10 @@ void Form2::createStakes(QWidget* client) {
 }
 
 void Form2::createSystem(QWidget* client) {
-    auto* frame = forms::frame(client, QStringLiteral("Frame4"), QStringLiteral("Riduzioni"), 120, 3270, 4380, 1140);
-    Label4 = forms::label(frame, QStringLiteral("Label4"), QStringLiteral("Seleziona il sistema da giocare"), 150,
-                          270, 4080, 255);
+    auto* frame =
+        forms::frame(client, QStringLiteral("Frame4"), QStringLiteral("Riduzioni"), 120, 3270, 4380, 1140);
+    Label4 = forms::label(frame, QStringLiteral("Label4"), QStringLiteral("Seleziona il sistema da giocare"),
+                          150, 270, 4080, 255);
     DBCombo1 = new QComboBox(frame);
     DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
     DBCombo1->setToolTip(QStringLiteral("Lista delle possibili giocate"));
@@ -182,7 +192,8 @@ void Form2::createSystem(QWidget* client) {
     connect(DBCombo1, &QComboBox::activated, this, [this](int) { DBCombo1_Click(2); });
 
     auto* panel = forms::frame(client, QStringLiteral("Frame5"), QString(), 4620, 3270, 4650, 2730);
-    Label5 = forms::label(panel, QStringLiteral("Label5"), QStringLiteral("Sviluppo Sistema"), 150, 120, 2000, 255);
+    Label5 = forms::label(panel, QStringLiteral("Label5"), QStringLiteral("Sviluppo Sistema"), 150, 120, 2000,
+                          255);
     Label5->setFont(forms::boldFont());
     Data2 = new dbgrid::DataControl(panel);
     Data2->setObjectName(QStringLiteral("Data2"));
@@ -211,9 +222,11 @@ void Form2::createCommands(QWidget* client) {
         void (Form2::*handler)();
     };
     const Button buttons[] = {
-        {&Command1, "Command1", " &Calcola     ", "Esegue lo sviluppo del sistema", 180, &Form2::Command1_Click},
+        {&Command1, "Command1", " &Calcola     ", "Esegue lo sviluppo del sistema", 180,
+         &Form2::Command1_Click},
         {&Command2, "Command2_0", "C&ancella numeri", "Cancella base di Numeri", 780, &Form2::Command2_Click},
-        {&Command3, "Command3_1", "Ca&ncella sviluppo", "Cancello le righe di sviluppo", 1380, &Form2::Command3_Click},
+        {&Command3, "Command3_1", "Ca&ncella sviluppo", "Cancello le righe di sviluppo", 1380,
+         &Form2::Command3_Click},
         {&Command34, "Command34_0", "Seleziona &tutto ", "Seleziona tutti i novanta numeri", 1980,
          &Form2::Command34_Click},
         {&Command4, "Command4", "     &Esci          ", "Esce", 2640, &Form2::Command4_Click},
@@ -448,7 +461,8 @@ void Form2::Command1_Click() {
     Module1& m = model();
     const Sistema s = m.SistemaScelto;
     if (DBCombo1->currentText().isEmpty() || s.nome_tab.empty()) {
-        failure(QStringLiteral("Scegliere il sistema nella schermata principale."), QStringLiteral("Errore."));
+        failure(QStringLiteral("Scegliere il sistema nella schermata principale."),
+                QStringLiteral("Errore."));
         return;
     }
     m.Compattanumeri();

@@ -31,8 +31,9 @@ bool Main(const QString& programFolder) {
     windows().frmbase = form2;
     form2->load();
     if (form2->loadFailed()) {
-        dialogs::msgBox(QStringLiteral("Alcuni File necessari al programma sono stati spostati o danneggiati."),
-                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Errore."));
+        dialogs::msgBox(
+            QStringLiteral("Alcuni File necessari al programma sono stati spostati o danneggiati."),
+            dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Errore."));
         windows().close();
         return false;
     }

@@ -45,29 +45,21 @@ QCursor PressedPointer::pressed() {
     return pictures().pressed;
 }
 
-PressedPointer::PressedPointer(QWidget* window, bool presses) : QObject(window), window_(window), presses_(presses) {}
+PressedPointer::PressedPointer(QWidget* window) : QObject(window), window_(window) {}
 
 void PressedPointer::watch(QWidget* window, std::initializer_list<QWidget*> controls, bool background) {
-    auto* filter = new PressedPointer(window, true);
+    auto* filter = new PressedPointer(window);
     window->setCursor(normal());
     if (background) window->installEventFilter(filter);
     for (QWidget* c : controls)
         if (c) c->installEventFilter(filter);
 }
 
-void PressedPointer::watchRelease(QWidget* window, QWidget* control) {
-    control->installEventFilter(new PressedPointer(window, false));
-}
-
 bool PressedPointer::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
         const auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() == Qt::LeftButton) {
-            if (e->type() == QEvent::MouseButtonRelease) {
-                window_->setCursor(normal());
-            } else if (presses_) {
-                window_->setCursor(pressed());
-            }
+            window_->setCursor(e->type() == QEvent::MouseButtonPress ? pressed() : normal());
         }
     }
     return QObject::eventFilter(watched, e);

@@ -25,17 +25,13 @@ class PressedPointer : public QObject {
     // `window` shows the normal picture; a left press on it (when `background`) or on each of
     // `controls` shows the pressed one until the button is released.
     static void watch(QWidget* window, std::initializer_list<QWidget*> controls, bool background = true);
-    // Only the release of the left button on `control` restores the normal picture (the control
-    // shows the pressed one itself).
-    static void watchRelease(QWidget* window, QWidget* control);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    PressedPointer(QWidget* window, bool presses);
+    explicit PressedPointer(QWidget* window);
     QWidget* window_;
-    bool presses_;
 };
 
 } // namespace fendril

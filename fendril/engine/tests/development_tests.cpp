@@ -33,8 +33,9 @@ class DevelopmentTest : public ::testing::Test {
         db::Database::create(percorso + kSviluppoFile).executeScript(readFile(FENDRIL_DATA "/sviluppo.sql"));
         library = std::make_unique<db::Database>(
             db::Database::create(percorso + kSchemiFile, connect(PasswordKey::Schemi)));
-        library->execute("CREATE TABLE schemi (id_giocata INTEGER, giocata TEXT, numeri INTEGER, nome_tab TEXT, "
-                         "tipo INTEGER, righe INTEGER)");
+        library->execute(
+            "CREATE TABLE schemi (id_giocata INTEGER, giocata TEXT, numeri INTEGER, nome_tab TEXT, "
+            "tipo INTEGER, righe INTEGER)");
     }
     void TearDown() override {
         library.reset();
@@ -97,9 +98,13 @@ TEST_F(DevelopmentTest, AFailedDevelopmentLeavesTheTableEmpty) {
         const char* says;
     };
     const Case cases[] = {
-        {"a position above the numbers", {"beyond", 2, 2, 4}, "Riga 2 dello schema \"beyond\": la posizione 5 non è tra 1 e 4."},
+        {"a position above the numbers",
+         {"beyond", 2, 2, 4},
+         "Riga 2 dello schema \"beyond\": la posizione 5 non è tra 1 e 4."},
         {"a position 0", {"zero", 2, 2, 4}, "Riga 2 dello schema \"zero\": la posizione 0 non è tra 1 e 4."},
-        {"fewer rows than declared", {"s4", 2, 3, 4}, "Lo schema \"s4\" ha 2 righe: il sistema ne dichiara 3."},
+        {"fewer rows than declared",
+         {"s4", 2, 3, 4},
+         "Lo schema \"s4\" ha 2 righe: il sistema ne dichiara 3."},
         {"more rows than a development holds", {"s4", 2, 32768, 4}, "Il sistema dichiara 32768 righe"},
         {"no rows", {"s4", 2, 0, 4}, "Il sistema dichiara 0 righe"},
         {"a missing row table", {"nothere", 2, 1, 4}, "Lo schema \"nothere\" non si trova"},
@@ -128,10 +133,11 @@ TEST_F(DevelopmentTest, ALibraryThatCannotBeOpenedIsReported) {
 }
 
 TEST_F(DevelopmentTest, TheListHoldsThePlayableSystemsByTheirNumbers) {
-    const char* rows = "INSERT INTO schemi VALUES "
-                       "(1, 'dieci', 10, 'a', 2, 45), (2, 'quattro', 4, 'b', 2, 6), (3, 'sei', 6, 'c', 3, 20), "
-                       "(4, 'tipo 6', 8, 'd', 6, 1), (5, 'novantuno', 91, 'e', 2, 1), (6, 'nome', 8, 'x y', 2, 1), "
-                       "(7, 'meno numeri del tipo', 2, 'f', 3, 1), (8, 'altri quattro', 4, 'g', 4, 1)";
+    const char* rows =
+        "INSERT INTO schemi VALUES "
+        "(1, 'dieci', 10, 'a', 2, 45), (2, 'quattro', 4, 'b', 2, 6), (3, 'sei', 6, 'c', 3, 20), "
+        "(4, 'tipo 6', 8, 'd', 6, 1), (5, 'novantuno', 91, 'e', 2, 1), (6, 'nome', 8, 'x y', 2, 1), "
+        "(7, 'meno numeri del tipo', 2, 'f', 3, 1), (8, 'altri quattro', 4, 'g', 4, 1)";
     library->execute(rows);
     std::vector<std::string> names;
     for (const SchemeEntry& e : readSchemes(percorso))

@@ -24,8 +24,8 @@ TEST(SchemesTest, IntegralSystemsAreEveryRowAndFitTheRowLimit) {
 
 TEST(SchemesTest, CheckRefusesBrokenSystems) {
     // Terzine out of 6 numbers with the ambo guaranteed: a good cover, then broken copies.
-    const std::vector<Row> good = {{1, 2, 3}, {1, 4, 5}, {1, 2, 6}, {3, 4, 6}, {2, 4, 5}, {3, 5, 6}, {1, 3, 4},
-                                   {2, 5, 6}, {1, 5, 6}, {2, 3, 4}};
+    const std::vector<Row> good = {{1, 2, 3}, {1, 4, 5}, {1, 2, 6}, {3, 4, 6}, {2, 4, 5},
+                                   {3, 5, 6}, {1, 3, 4}, {2, 5, 6}, {1, 5, 6}, {2, 3, 4}};
     std::string why;
     ASSERT_TRUE(schemes::check({6, 3, 2, good}, why)) << why;
 
