@@ -5,6 +5,7 @@
 #include "db/recordset.h"
 #include "dialogs/dialogs.h"
 #include "fendril/core/Module1.h"
+#include "fendril/core/settings/Passwords.h"
 #include "fendril/core/ui/Form1.h"
 #include "fendril/core/ui/Form2.h"
 #include "fendril/core/ui/Main.h"
@@ -293,7 +294,7 @@ TEST_F(Form2Test, ABrokenSchemeIsAFailedDevelopment) {
     // A position above the system's numbers in the row table.
     {
         db::Database lib =
-            db::Database::open(folder.string() + "/dbschemi.mdb", db::connectString("mwrkz40235"));
+            db::Database::open(folder.string() + "/dbschemi.mdb", connect(PasswordKey::Schemi));
         lib.execute("UPDATE i4k2 SET pos2 = 5 WHERE rowid = 3");
     }
     DialogResponder r{Answer::ofButton(dialogs::vbOK)};

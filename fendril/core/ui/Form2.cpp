@@ -86,6 +86,13 @@ Form2::Form2(QWidget* parent) : forms::MainForm(parent) {
     createSystem(client);
     createCommands(client);
 
+    for (int i = 0; i < 2; ++i) {
+        auto* picture = forms::label(client, {}, QString(), 0, 0, 480, 480);
+        Image1.add(i, picture);
+        picture->setPixmap((i == 0 ? PressedPointer::pressed() : PressedPointer::normal()).pixmap());
+        picture->hide();
+    }
+
     // The pressed pointer over the window and its controls; the number grid shows it itself, as
     // its press is a toggle (Label1_MouseDown), and restores the normal one on release.
     PressedPointer::watch(this, {Command1, Command2, Command3, Data2, DBCombo1, Label4, Label5, Text1});

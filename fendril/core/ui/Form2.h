@@ -89,6 +89,8 @@ class Form2 : public forms::MainForm {
     QPushButton* Command3 = nullptr;
     QPushButton* Command34 = nullptr;
     QPushButton* Command4 = nullptr;
+    // The two hidden pointer pictures: 0 pressed, 1 normal (PressedPointer holds them as pointers).
+    forms::ControlArray<QLabel> Image1{QStringLiteral("Image1")};
 
   protected:
     void Form_Load() override;
