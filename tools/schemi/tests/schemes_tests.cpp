@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 
 using schemes::Row;
@@ -85,6 +90,22 @@ TEST(SchemesTest, RowsTextReadsBackAndRefusesBadLines) {
         back.clear();
         EXPECT_FALSE(schemes::parseRows(bad, 3, back, why)) << bad;
     }
+}
+
+TEST(SchemesTest, TheBuilderShipsNothingWhenASystemBreaksItsGuarantee) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("schemes-build-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "schemi");
+    std::ofstream(dir / "passwords.txt") << "schemi=test1234\n";
+    // Terzine of 6 numbers claiming the ambo: the pair 1 6 is in no row.
+    std::ofstream(dir / "schemi" / "v6k3g2.txt") << "1 2 3\n4 5 6\n1 4 5\n2 3 6\n";
+    const fs::path out = dir / "dbschemi.mdb";
+    const std::string command = std::string(MKSCHEMI_PATH) + " " + (dir / "schemi").string() + " " + out.string() +
+                                " " + (dir / "passwords.txt").string() + " schemi 2>/dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(out.string() + ".tmp"));
+    fs::remove_all(dir);
 }
 
 } // namespace
