@@ -36,11 +36,13 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     const int tries = argc >= 3 ? std::atoi(argv[2]) : 12;
+    const int improve = 200 * tries; // rounds of the search after the greedy covers
     std::mt19937 rng(argc == 4 ? static_cast<unsigned>(std::atoi(argv[3])) : 20261227u);
     for (const auto& [tipo, garanzia] : schemes::reducedKinds()) {
         for (int numeri = tipo + 1; numeri <= schemes::kMaxReduced; ++numeri) {
             schemes::Scheme s{numeri, tipo, garanzia,
                               schemes::generateCover(numeri, tipo, garanzia, tries, rng)};
+            s.rows = schemes::improveCover(numeri, tipo, garanzia, std::move(s.rows), improve, rng);
             // A reduction no smaller than the integral system is no reduction.
             if (static_cast<long long>(s.rows.size()) >= schemes::binomial(numeri, tipo)) continue;
             std::string why;

@@ -1,6 +1,7 @@
 #include "schemes.hpp"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -154,6 +155,94 @@ std::vector<Row> generateCover(int numeri, int tipo, int garanzia, int tries, st
         }
     }
     return best;
+}
+
+std::vector<Row> improveCover(int numeri, int tipo, int garanzia, std::vector<Row> rows, int iterations,
+                              std::mt19937& rng) {
+    const int n = numeri, k = tipo, t = garanzia;
+    const std::vector<Row> blocks = integralRows(n, k);
+    std::vector<std::vector<std::size_t>> sets(blocks.size());
+    std::vector<std::vector<int>> containing(space(n, t));
+    std::map<Row, int> number;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        sets[b] = subsetsOf(blocks[b], k, t, n);
+        for (std::size_t x : sets[b])
+            containing[x].push_back(static_cast<int>(b));
+        number[blocks[b]] = static_cast<int>(b);
+    }
+    std::vector<int> chosen;
+    std::vector<int> times(containing.size(), 0);
+    for (const Row& r : rows) {
+        const int b = number.at(r);
+        chosen.push_back(b);
+        for (std::size_t x : sets[static_cast<std::size_t>(b)])
+            ++times[x];
+    }
+    std::vector<int> best = chosen;
+    std::vector<int> gain(blocks.size(), 0);
+    for (int it = 0; it < iterations && chosen.size() > 1; ++it) {
+        const std::vector<int> before = chosen;
+        const std::vector<int> timesBefore = times;
+        // Drop a few rows.
+        std::vector<std::size_t> open;
+        const int drop = std::min<int>(static_cast<int>(chosen.size()) - 1, 2 + static_cast<int>(rng() % 2));
+        for (int d = 0; d < drop; ++d) {
+            const std::size_t at = rng() % chosen.size();
+            for (std::size_t x : sets[static_cast<std::size_t>(chosen[at])])
+                if (--times[x] == 0) open.push_back(x);
+            chosen[at] = chosen.back();
+            chosen.pop_back();
+        }
+        // Cover what they left open, the row covering most open sets first (ties at random).
+        for (;;) {
+            std::vector<int> candidates;
+            for (std::size_t x : open)
+                if (times[x] == 0)
+                    for (int b : containing[x])
+                        if (gain[static_cast<std::size_t>(b)]++ == 0) candidates.push_back(b);
+            if (candidates.empty()) break;
+            int top = 0, pick = -1, ties = 0;
+            for (int b : candidates) {
+                const int g = gain[static_cast<std::size_t>(b)];
+                if (g > top) {
+                    top = g;
+                    pick = b;
+                    ties = 1;
+                } else if (g == top && std::uniform_int_distribution<int>(0, ties++)(rng) == 0) {
+                    pick = b;
+                }
+            }
+            for (int b : candidates)
+                gain[static_cast<std::size_t>(b)] = 0;
+            chosen.push_back(pick);
+            for (std::size_t x : sets[static_cast<std::size_t>(pick)])
+                ++times[x];
+        }
+        // Remove the rows every set of which another row covers too.
+        std::shuffle(chosen.begin(), chosen.end(), rng);
+        std::vector<int> kept;
+        for (int b : chosen) {
+            const auto& own = sets[static_cast<std::size_t>(b)];
+            if (std::all_of(own.begin(), own.end(), [&](std::size_t x) { return times[x] > 1; })) {
+                for (std::size_t x : own)
+                    --times[x];
+            } else {
+                kept.push_back(b);
+            }
+        }
+        chosen = std::move(kept);
+        if (chosen.size() > before.size()) {
+            chosen = before;
+            times = timesBefore;
+        } else if (chosen.size() < best.size()) {
+            best = chosen;
+        }
+    }
+    std::sort(best.begin(), best.end());
+    std::vector<Row> out;
+    for (int b : best)
+        out.push_back(blocks[static_cast<std::size_t>(b)]);
+    return out;
 }
 
 bool check(const Scheme& s, std::string& why) {

@@ -44,6 +44,13 @@ std::vector<std::pair<int, int>> reducedKinds();
 // removed; the smallest of `tries` runs.
 std::vector<Row> generateCover(int numeri, int tipo, int garanzia, int tries, std::mt19937& rng);
 
+// Tries to make a cover smaller: again and again a few of its rows are dropped, the sets left
+// uncovered are covered greedily by the rows that cover most of them, and rows left redundant are
+// removed; a result no larger than before is kept (so the search moves across equal sizes). Returns
+// the smallest cover met, which still covers every set.
+std::vector<Row> improveCover(int numeri, int tipo, int garanzia, std::vector<Row> rows, int iterations,
+                              std::mt19937& rng);
+
 // Checks a scheme exhaustively: at most kMaxRows rows, each `tipo` distinct ascending positions
 // within 1..numeri, no row twice, and every set of `garanzia` positions inside some row. On
 // failure returns false and says why.

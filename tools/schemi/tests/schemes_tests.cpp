@@ -59,7 +59,7 @@ TEST(SchemesTest, CheckRefusesBrokenSystems) {
     }
 }
 
-TEST(SchemesTest, GeneratedCoversPassTheCheckAndBeatTheIntegral) {
+TEST(SchemesTest, GeneratedAndImprovedCoversPassTheCheckAndBeatTheIntegral) {
     std::mt19937 rng(7);
     for (const auto& [tipo, garanzia] : schemes::reducedKinds()) {
         for (int numeri : {tipo + 3, 10}) {
@@ -68,6 +68,11 @@ TEST(SchemesTest, GeneratedCoversPassTheCheckAndBeatTheIntegral) {
             EXPECT_TRUE(schemes::check(s, why)) << schemes::displayName(s) << ": " << why;
             EXPECT_LT(static_cast<long long>(s.rows.size()), schemes::binomial(numeri, tipo))
                 << schemes::displayName(s);
+            // The search keeps a cover and never makes it larger.
+            const std::size_t greedy = s.rows.size();
+            s.rows = schemes::improveCover(numeri, tipo, garanzia, std::move(s.rows), 300, rng);
+            EXPECT_TRUE(schemes::check(s, why)) << schemes::displayName(s) << ": " << why;
+            EXPECT_LE(s.rows.size(), greedy) << schemes::displayName(s);
         }
     }
 }
@@ -100,8 +105,8 @@ TEST(SchemesTest, TheBuilderShipsNothingWhenASystemBreaksItsGuarantee) {
     // Terzine of 6 numbers claiming the ambo: the pair 1 6 is in no row.
     std::ofstream(dir / "schemi" / "v6k3g2.txt") << "1 2 3\n4 5 6\n1 4 5\n2 3 6\n";
     const fs::path out = dir / "dbschemi.mdb";
-    const std::string command = std::string(MKSCHEMI_PATH) + " " + (dir / "schemi").string() + " " + out.string() +
-                                " " + (dir / "passwords.txt").string() + " schemi 2>/dev/null";
+    const std::string command = std::string(MKSCHEMI_PATH) + " " + (dir / "schemi").string() + " " +
+                                out.string() + " " + (dir / "passwords.txt").string() + " schemi 2>/dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);
     EXPECT_FALSE(fs::exists(out));
     EXPECT_FALSE(fs::exists(out.string() + ".tmp"));
