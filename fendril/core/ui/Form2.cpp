@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 namespace fendril {
@@ -172,6 +173,12 @@ void Form2::createStakes(QWidget* client) {
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         forms::setBackColor(box, amount ? kDarkBlue : QColor(Qt::white));
         forms::setForeColor(box, amount ? QColor(Qt::white) : kDarkBlue);
+        if (!amount) {
+            // A stake box the chosen system cannot win shows its amount greyed.
+            QPalette pal = box->palette();
+            pal.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+            box->setPalette(pal);
+        }
         box->setLocked(amount);
         box->setEnabled(amount);
         // Typing replaces the whole amount, also after a click into the box.
