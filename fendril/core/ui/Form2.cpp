@@ -1,0 +1,520 @@
+#include "fendril/core/ui/Form2.h"
+
+#include "db/database.h"
+#include "dialogs/dialogs.h"
+#include "fendril/core/Module1.h"
+#include "fendril/core/ui/Main.h"
+#include "fendril/core/ui/PressedPointer.h"
+#include "fendril/engine/Development.h"
+#include "forms/events.h"
+#include "forms/fonts.h"
+#include "forms/pointer.h"
+#include "forms/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace fendril {
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The window's outer size and its client area below the caption (a fixed dialog frame).
+constexpr int kWidthTw = 9480;
+constexpr int kHeightTw = 6480;
+
+const QColor kGrey(192, 192, 192);
+const QColor kYellow(255, 255, 0);
+const QColor kDarkBlue(0, 0, 128);
+
+const char* const kWheels[] = {"Tutte",  "Venezia", "Torino",  "Roma",     "Palermo", "Napoli",
+                               "Milano", "Genova",  "Firenze", "Cagliari", "Bari"};
+
+struct StakeLabel {
+    const char* caption;
+    const char* tooltip;
+};
+const StakeLabel kStakes[] = {
+    {"Parziale", "Totale delle giocate su una scheda"},
+    {"Estratto", "Quota su un numero estratto"},
+    {"Ambo", "Quota su due numeri estratti"},
+    {"Terno", "Quota su tre numeri estratti"},
+    {"Quaterna", "Quota su quattro numeri estratti"},
+    {"Cinquina", "Quota su cinque numeri estratti"},
+    {" Totale ", "Totale delle giocate su tutte le schede"},
+};
+
+std::function<void()>& endProgram() {
+    static std::function<void()> fn = [] { QCoreApplication::exit(0); };
+    return fn;
+}
+
+int vbButton(Qt::MouseButton b) {
+    return b == Qt::LeftButton ? vbLeftButton : b == Qt::RightButton ? vbRightButton : 4;
+}
+
+void failure(const QString& text, const QString& title) {
+    dialogs::msgBox(text, dialogs::vbExclamation | dialogs::vbOKOnly, title);
+}
+
+} // namespace
+
+Form2::Form2(QWidget* parent) : forms::MainForm(parent) {
+    setObjectName(QStringLiteral("Form2"));
+    forms::setBorderStyle(this, forms::FormBorder::Fixed);
+    setFont(forms::defaultFont());
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    // The focus box: where the focus is parked so that a stake box being edited is left. It lies
+    // behind the other controls.
+    Text1 = forms::textBox(client, QStringLiteral("Text1"), 0, 0, 15, 15);
+    Text1->lower();
+
+    createGrid(client);
+    createWheels(client);
+    createStakes(client);
+    createSystem(client);
+    createCommands(client);
+
+    for (int i = 0; i < 2; ++i) {
+        auto* picture = forms::label(client, {}, QString(), 0, 0, 480, 480);
+        Image1.add(i, picture);
+        picture->setPixmap((i == 0 ? PressedPointer::pressed() : PressedPointer::normal()).pixmap());
+        picture->hide();
+    }
+
+    // The pressed pointer over the window and its controls; the number grid shows it itself, as
+    // its press is a toggle (Label1_MouseDown), and restores the normal one on release.
+    PressedPointer::watch(this, {Command1, Command2, Command3, Data2, DBCombo1, Label4, Label5, Text1});
+    for (const auto& [i, box] : Check1)
+        PressedPointer::watch(this, {box}, false);
+    for (const auto& [i, box] : Text2)
+        PressedPointer::watch(this, {box, Label2[i]}, false);
+}
+
+Form2::~Form2() {
+    ending_ = true;
+    if (windows().frmbase == this) windows().frmbase = nullptr;
+}
+
+void Form2::setEndProgram(std::function<void()> fn) {
+    endProgram() = fn ? std::move(fn) : [] { QCoreApplication::exit(0); };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls.
+
+void Form2::createGrid(QWidget* client) {
+    auto* frame =
+        forms::frame(client, QStringLiteral("Frame1"), QStringLiteral("Pronostico"), 120, 60, 2700, 3090);
+    QFont numbers = forms::boldFont();
+    for (int i = 0; i < 90; ++i) {
+        auto* l = forms::clickLabel(frame, {}, QString::number(i + 1), 150 + (i % 10) * 240,
+                                    300 + (i / 10) * 240, 255, 255, Qt::AlignCenter);
+        Label1.add(i, l);
+        l->setFont(numbers);
+        forms::setBorder(l, true);
+        l->setAutoFillBackground(true);
+        forms::setBackColor(l, kGrey);
+    }
+    Label1.connect(&forms::ClickLabel::mouseDown, [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers,
+                                                         QPoint) { Label1_MouseDown(i, vbButton(b)); });
+    Label1.connect(&forms::ClickLabel::mouseUp, [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers,
+                                                       QPoint) { Label1_MouseUp(i, vbButton(b)); });
+    forms::label(frame, QStringLiteral("Label6"), QStringLiteral("Numeri"), 150, 2745, 900, 255);
+    Label7 =
+        forms::borderedLabel(frame, QStringLiteral("Label7"), QStringLiteral(" 0"), 1110, 2730, 600, 285);
+    Label7->setToolTip(QStringLiteral("Numeri selezionati"));
+    Label7->setFont(numbers);
+}
+
+void Form2::createWheels(QWidget* client) {
+    auto* frame =
+        forms::frame(client, QStringLiteral("Frame2"), QStringLiteral("Ruote"), 2940, 60, 1560, 3090);
+    for (int i = 0; i < kWheelBoxes; ++i) {
+        auto* box = forms::checkBox(frame, {}, QString::fromUtf8(kWheels[i]), 150, 270 + i * 250, 1320, 240);
+        Check1.add(i, box);
+        box->setToolTip(i == kTutte ? QStringLiteral("Gioca su tutte le ruote")
+                                    : QStringLiteral("Ruota di ") + QString::fromUtf8(kWheels[i]));
+    }
+    for (const auto& [i, box] : Check1)
+        forms::onClick(box, [this, i = i] {
+            if (!applyingWheels_) Check1_Click(i);
+        });
+}
+
+void Form2::createStakes(QWidget* client) {
+    auto* frame = forms::frame(client, QStringLiteral("Frame3"), QStringLiteral("Importo Giocate"), 4620, 60,
+                               2640, 3090);
+    QFont bold = forms::boldFont();
+    for (int i = 0; i <= Totale; ++i) {
+        const bool amount = i == Parziale || i == Totale;
+        auto* l =
+            forms::label(frame, {}, QString::fromUtf8(kStakes[i].caption), 150, 330 + i * 390, 870, 285);
+        Label2.add(i, l);
+        l->setToolTip(QString::fromUtf8(kStakes[i].tooltip));
+        // A stake holds 7 characters; the amounts, written only by the program, are never cut
+        // short ("£81.917.500.000" is the largest Totale).
+        auto* box = forms::textBox(frame, {}, 1050, 300 + i * 390, 1470, 330, amount ? 0 : 7);
+        Text2.add(i, box);
+        box->setFont(bold);
+        box->setText(QStringLiteral("0"));
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        forms::setBackColor(box, amount ? kDarkBlue : QColor(Qt::white));
+        forms::setForeColor(box, amount ? QColor(Qt::white) : kDarkBlue);
+        if (!amount) {
+            // A stake box the chosen system cannot win shows its amount greyed.
+            QPalette pal = box->palette();
+            pal.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+            box->setPalette(pal);
+        }
+        box->setLocked(amount);
+        box->setEnabled(amount);
+        // Typing replaces the whole amount, also after a click into the box.
+        box->setSelectAllOnFocus(!amount);
+    }
+    Text2.connect(&forms::TextBox::gotFocus, [this](int i) { Text2_GotFocus(i); });
+    Text2.connect(&forms::TextBox::lostFocus, [this](int i) { Text2_LostFocus(i); });
+    Text2.connect(&QLineEdit::returnPressed, [this](int) { Text1->setFocus(); });
+}
+
+void Form2::createSystem(QWidget* client) {
+    auto* frame =
+        forms::frame(client, QStringLiteral("Frame4"), QStringLiteral("Riduzioni"), 120, 3270, 4380, 1140);
+    Label4 = forms::label(frame, QStringLiteral("Label4"), QStringLiteral("Seleziona il sistema da giocare"),
+                          150, 270, 4080, 255);
+    DBCombo1 = new QComboBox(frame);
+    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
+    DBCombo1->setToolTip(QStringLiteral("Lista delle possibili giocate"));
+    DBCombo1->setFont(forms::defaultFont());
+    DBCombo1->setMaxVisibleItems(20);
+    forms::placeTw(DBCombo1, 150, 600, 4080, 330);
+    DBCombo1->installEventFilter(this);
+    // A pick from the list, by mouse or keyboard, is the choice; opening and closing the list
+    // without picking changes nothing.
+    connect(DBCombo1, &QComboBox::activated, this, [this](int) { DBCombo1_Click(2); });
+
+    auto* panel = forms::frame(client, QStringLiteral("Frame5"), QString(), 4620, 3270, 4650, 2730);
+    Label5 = forms::label(panel, QStringLiteral("Label5"), QStringLiteral("Sviluppo Sistema"), 150, 120, 2000,
+                          255);
+    Label5->setFont(forms::boldFont());
+    Data2 = new dbgrid::DataControl(panel);
+    Data2->setObjectName(QStringLiteral("Data2"));
+    forms::placeTw(Data2, 150, 2280, 4350, 330);
+    DBGrid1 = new dbgrid::DBGrid(panel);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    forms::placeTw(DBGrid1, 150, 420, 4350, 1830);
+    std::vector<dbgrid::GridColumn> columns;
+    for (int f = 1; f <= 5; ++f)
+        columns.emplace_back(QString::number(f), QString::number(f), 780, std::string(),
+                             Qt::AlignRight | Qt::AlignVCenter);
+    DBGrid1->setDataSource(Data2);
+    DBGrid1->setColumns(std::move(columns));
+    DBGrid1->setAllowAddNew(false);
+    DBGrid1->setAllowUpdate(false);
+    connect(Data2, &dbgrid::DataControl::Reposition, this, [this] { Data2_Reposition(); });
+}
+
+void Form2::createCommands(QWidget* client) {
+    struct Button {
+        QPushButton** slot;
+        const char* name;
+        const char* caption;
+        const char* tooltip;
+        int top;
+        void (Form2::*handler)();
+    };
+    const Button buttons[] = {
+        {&Command1, "Command1", " &Calcola     ", "Esegue lo sviluppo del sistema", 180,
+         &Form2::Command1_Click},
+        {&Command2, "Command2_0", "C&ancella numeri", "Cancella base di Numeri", 780, &Form2::Command2_Click},
+        {&Command3, "Command3_1", "Ca&ncella sviluppo", "Cancello le righe di sviluppo", 1380,
+         &Form2::Command3_Click},
+        {&Command34, "Command34_0", "Seleziona &tutto ", "Seleziona tutti i novanta numeri", 1980,
+         &Form2::Command34_Click},
+        {&Command4, "Command4", "     &Esci          ", "Esce", 2640, &Form2::Command4_Click},
+    };
+    for (const Button& b : buttons) {
+        *b.slot = forms::commandButton(client, QString::fromUtf8(b.name), QString::fromUtf8(b.caption),
+                                       QString::fromUtf8(b.tooltip), 7350, b.top, 1920, 450);
+        forms::onClick(*b.slot, [this, h = b.handler] { (this->*h)(); });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading, activation, closing.
+
+void Form2::Form_Load() {
+    Module1& m = model();
+    forms::setFormSizeTw(this, kWidthTw, kHeightTw);
+    forms::centreOnScreen(this);
+    loadFailed_ = false;
+    try {
+        Data2->DatabaseName = qs(m.Percorso + kSviluppoFile);
+        Data2->Connect.clear();
+        Data2->RecordSource = "SELECT * FROM tsw";
+        Data2->Refresh();
+        systems_ = readSchemes(m.Percorso);
+        Svuotasviluppo();
+    } catch (const db::Error&) {
+        loadFailed_ = true;
+        return;
+    }
+    DBCombo1->clear();
+    for (const SchemeEntry& e : systems_)
+        DBCombo1->addItem(qs(e.giocata));
+    DBCombo1->setCurrentIndex(-1);
+    m.UltimaCartella = m.Percorso;
+}
+
+void Form2::Form_Activate() {
+    Module1& m = model();
+    if (m.NomeGiocata.empty()) m.NomeGiocata = "Nuova Giocata";
+    setWindowTitle(qs(std::string(kTitle) + ": " + m.NomeGiocata));
+    refreshStakes(true);
+    setCursor(PressedPointer::normal());
+}
+
+void Form2::Form_QueryUnload(bool& cancel, int unloadMode) {
+    // The close box runs the exit procedure, which alone ends the program.
+    if (unloadMode == forms::vbFormControlMenu && !ending_) {
+        cancel = true;
+        mnuesci_Click();
+    }
+}
+
+void Form2::mnuesci_Click() {
+    if (dialogs::msgBox(QStringLiteral("Sicuro di voler uscire ?"), dialogs::vbQuestion | dialogs::vbYesNo,
+                        QString::fromUtf8(kAppTitle)) != dialogs::vbYes)
+        return;
+    ending_ = true;
+    endProgram()();
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* e) {
+    // Digit keys in the system list act as the D key.
+    if (watched == DBCombo1 && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9 && !(k->modifiers() & Qt::KeypadModifier)) {
+            QKeyEvent d(e->type(), Qt::Key_D, k->modifiers(), QStringLiteral("d"));
+            QCoreApplication::sendEvent(DBCombo1, &d);
+            return true;
+        }
+    }
+    return forms::MainForm::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The number grid and its buttons.
+
+void Form2::paintNumber(int i, bool selected) {
+    Module1& m = model();
+    const auto k = static_cast<std::size_t>(i);
+    m.Selezione[k] = selected ? static_cast<std::uint8_t>(i + 1) : 0;
+    m.Segnati[k] = selected ? 1 : 0;
+    forms::setBackColor(Label1[i], selected ? kYellow : kGrey);
+}
+
+void Form2::setCounter(int n) {
+    Label7->setText(QString::number(n));
+}
+
+void Form2::Label1_MouseDown(int Index, int Button) {
+    if (Button != vbLeftButton || Index < 0 || Index > 89) return;
+    Module1& m = model();
+    setCursor(PressedPointer::pressed());
+    const bool selected = m.Segnati[static_cast<std::size_t>(Index)] != 0;
+    paintNumber(Index, !selected);
+    setCounter(Label7->text().trimmed().toInt() + (selected ? -1 : 1));
+    m.Sviluppato = false;
+    emptyDevelopment();
+}
+
+void Form2::Label1_MouseUp(int, int Button) {
+    if (Button == vbLeftButton) setCursor(PressedPointer::normal());
+}
+
+void Form2::Command2_Click() {
+    for (int i = 0; i < 90; ++i)
+        paintNumber(i, false);
+    model().Sviluppato = false;
+    emptyDevelopment();
+    setCounter(0);
+}
+
+void Form2::Command3_Click() {
+    emptyDevelopment();
+    model().Sviluppato = false;
+}
+
+void Form2::Command34_Click() {
+    for (int i = 0; i < 90; ++i)
+        paintNumber(i, true);
+    model().Sviluppato = false;
+    emptyDevelopment();
+    setCounter(90);
+}
+
+void Form2::Command4_Click() {
+    mnuesci_Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The wheels.
+
+void Form2::Check1_Click(int Index) {
+    Module1& m = model();
+    WheelBoxes boxes;
+    for (const auto& [i, box] : Check1) {
+        boxes.ticked[static_cast<std::size_t>(i)] = box->isChecked();
+        boxes.enabled[static_cast<std::size_t>(i)] = box->isEnabled();
+    }
+    boxes = wheelRule(boxes, Index);
+    {
+        // The boxes the rule changes run this handler again in the original; the end state is
+        // the rule's, so they are set quietly here.
+        applyingWheels_ = true;
+        for (const auto& [i, box] : Check1) {
+            box->setChecked(boxes.ticked[static_cast<std::size_t>(i)]);
+            box->setEnabled(boxes.enabled[static_cast<std::size_t>(i)]);
+        }
+        applyingWheels_ = false;
+    }
+    for (int i = 0; i < kWheelBoxes; ++i)
+        m.RuoteScelte[static_cast<std::size_t>(i)] = boxes.ticked[static_cast<std::size_t>(i)] ? 1 : 0;
+    refreshStakes(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stakes and amounts.
+
+void Form2::showAmount(int Index) {
+    Text2[Index]->setText(qs(formatLire(model().Importi[static_cast<std::size_t>(Index)])));
+}
+
+void Form2::Text2_GotFocus(int Index) {
+    if (Index == Parziale || Index == Totale) {
+        Text1->setFocus();
+        return;
+    }
+    forms::TextBox* box = Text2[Index];
+    box->setText(QString::number(model().Importi[static_cast<std::size_t>(Index)]));
+    box->selectAll();
+}
+
+void Form2::Text2_LostFocus(int Index) {
+    Module1& m = model();
+    if (Index >= Estratto && Index <= Cinquina) {
+        m.Importi[static_cast<std::size_t>(Index)] = acceptStake(Text2[Index]->text().toStdString());
+        showAmount(Index);
+    }
+    computeTotals(m.Importi, countedWheels(m.RuoteScelte), m.SistemaScelto.righe);
+    showAmount(Parziale);
+    showAmount(Totale);
+}
+
+void Form2::refreshStakes(bool all) {
+    for (int k = Estratto; k <= Cinquina; ++k) {
+        if (!all && !Text2[k]->isEnabled()) continue;
+        Text2_GotFocus(k);
+        Text2_LostFocus(k);
+    }
+    if (Text1->isEnabled()) Text1->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The system and its development.
+
+void Form2::Svuotasviluppo() {
+    fendril::emptyDevelopment(model().Percorso);
+    Data2->Refresh();
+    if (Data2->Recordset() && Data2->Recordset()->recordCount() == 0) Data2->setCaption(QString());
+}
+
+void Form2::emptyDevelopment() {
+    try {
+        Svuotasviluppo();
+    } catch (const db::Error&) {
+        failure(QStringLiteral("Il file ") + QString::fromUtf8(kSviluppoFile) +
+                    QStringLiteral(" non può essere svuotato."),
+                QStringLiteral("Errore."));
+    }
+}
+
+void Form2::DBCombo1_Click(int Area) {
+    Module1& m = model();
+    if (!m.Caricamento && Area != 2) return;
+    const int i = DBCombo1->currentIndex();
+    if (i < 0 || i >= static_cast<int>(systems_.size())) return;
+    m.SistemaScelto = systems_[static_cast<std::size_t>(i)].sistema;
+    const int tipo = m.SistemaScelto.tipo;
+    for (int k = Estratto; k <= Cinquina; ++k)
+        Text2[k]->setEnabled(k <= tipo);
+    for (int k = tipo + 1; k <= Cinquina; ++k) {
+        Text2[k]->setText(QStringLiteral("0"));
+        Text2_LostFocus(k);
+    }
+    // The rows changed with the system: Totale follows them at once.
+    Text2_LostFocus(Parziale);
+    emptyDevelopment();
+    m.Sviluppato = false;
+}
+
+void Form2::Command1_Click() {
+    Module1& m = model();
+    const Sistema s = m.SistemaScelto;
+    if (DBCombo1->currentText().isEmpty() || s.nome_tab.empty()) {
+        failure(QStringLiteral("Scegliere il sistema nella schermata principale."),
+                QStringLiteral("Errore."));
+        return;
+    }
+    m.Compattanumeri();
+    if (m.packedCount() != s.numeri) {
+        failure(QStringLiteral("Selezionare ") + QString::number(s.numeri) +
+                    QStringLiteral(" numeri dalla tabella principale."),
+                QStringLiteral("Errore."));
+        return;
+    }
+    QString error;
+    {
+        forms::HourGlass busy;
+        setEnabled(false);
+        try {
+            develop(m.Percorso, s, m.Compattati);
+            m.Sviluppato = true;
+        } catch (const DevelopmentError& e) {
+            // The development table is left empty: nothing of a failed development is played.
+            m.Sviluppato = false;
+            error = QString::fromStdString(e.what());
+        }
+        try {
+            Data2->Refresh();
+        } catch (const db::Error&) {
+            if (error.isEmpty()) error = QStringLiteral("Il file sviluppo.mdb non può essere letto.");
+        }
+        // The grid shows the first `tipo` columns.
+        for (int f = 0; f < 5; ++f)
+            DBGrid1->setColumnHidden(f, f >= s.tipo);
+        setEnabled(true);
+    }
+    setCursor(PressedPointer::normal());
+    if (!error.isEmpty()) failure(error, QStringLiteral("Errore"));
+}
+
+void Form2::Data2_Reposition() {
+    const long long row = Data2->currentRow();
+    if (row >= 0) Data2->setCaption(QStringLiteral("Giocata N. ") + QString::number(row + 1));
+}
+
+} // namespace fendril

@@ -1,0 +1,51 @@
+#include "fendril/core/ui/Main.h"
+
+#include "dialogs/dialogs.h"
+#include "fendril/core/Module1.h"
+#include "fendril/core/settings/Passwords.h"
+#include "fendril/core/ui/Form1.h"
+#include "fendril/core/ui/Form2.h"
+#include "fendril/core/ui/PressedPointer.h"
+#include "program/folder.h"
+
+namespace fendril {
+
+Windows& windows() {
+    static Windows w;
+    return w;
+}
+
+bool Main(const QString& programFolder) {
+    Module1& m = model();
+    dialogs::setAppTitle(QString::fromUtf8(kAppTitle));
+    // The program folder with one separator; the selection cleared.
+    m.Percorso = program::appPath(programFolder.toStdString());
+    m.Selezione.fill(0);
+    m.Segnati.fill(0);
+    m.Compattati.fill(0);
+    load_passwords(m.Percorso);
+    PressedPointer::loadPictures(m.Percorso);
+
+    // The main window is loaded unseen; without its databases the program cannot work.
+    auto* form2 = new Form2();
+    windows().frmbase = form2;
+    form2->load();
+    if (form2->loadFailed()) {
+        dialogs::msgBox(
+            QStringLiteral("Alcuni File necessari al programma sono stati spostati o danneggiati."),
+            dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Errore."));
+        windows().close();
+        return false;
+    }
+
+    windows().splash = new Form1(QString::fromStdString(m.Percorso + "splash.svg"), form2);
+    windows().splash->setCursor(PressedPointer::normal());
+    windows().splash->present();
+    return true;
+}
+
+void shutdown() {
+    windows().close();
+}
+
+} // namespace fendril
