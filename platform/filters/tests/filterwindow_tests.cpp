@@ -213,7 +213,7 @@ TEST_F(FilterWindowTest, PointsWindowsCloseBeforeTheClosingRuleAndAfterAReset) {
 
 TEST_F(FilterWindowTest, HelpRunsTheProgramsHelpAndLeavesTheWindowEnabled) {
     int shown = 0;
-    filters::FilterWindow::setHelp([&shown] { ++shown; });
+    filters::FilterWindow::setHelp([&shown](bool) { ++shown; });
     TestWindow w(&opener, m);
     w.show();
     w.activate();

@@ -13,9 +13,14 @@ namespace sidewin {
 
 template <class W> class SideSlot {
   public:
-    // Shows the window, made by `make()` the first time.
-    template <class Make> W* show(Make make) {
+    // Shows the window, made by `make()` the first time, with `modality`: a window on screen
+    // with another is hidden and shown again, as the modality of a shown window cannot change.
+    template <class Make> W* show(Make make, Qt::WindowModality modality = Qt::NonModal) {
         if (!w_) w_ = make();
+        if (w_->windowModality() != modality) {
+            if (w_->isVisible()) w_->hide();
+            w_->setWindowModality(modality);
+        }
         forms::showOrBringToFront(w_);
         return w_;
     }
@@ -64,8 +69,9 @@ template <class Opt, class Help, class Info, class Promo, class TeamsHook> struc
     void showOpt() {
         opt.show([this] { return new Opt(main, teams); });
     }
-    void showHelp() {
-        help.show([this] { return new Help(main); });
+    // The help, modal when the window that shows it is itself modal.
+    void showHelp(bool modal = false) {
+        help.show([this] { return new Help(main); }, modal ? Qt::ApplicationModal : Qt::NonModal);
     }
     void showInfo() {
         info.show([this] { return new Info(main); });
