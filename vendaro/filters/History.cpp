@@ -54,9 +54,9 @@ std::vector<std::string> history_columns(const ArchiveSource& src) {
     try {
         db::Database d = db::Database::open(src.path, src.connect);
         // The year as the number the date's four leading digits make, compared with a bound value.
-        db::Statement st = d.prepare(
-            "SELECT data, colonna FROM col WHERE data GLOB '[0-9][0-9][0-9][0-9]-*' "
-            "AND CAST(substr(data, 1, 4) AS INTEGER) >= ? AND colonna NOT LIKE '%-%'");
+        db::Statement st =
+            d.prepare("SELECT data, colonna FROM col WHERE data GLOB '[0-9][0-9][0-9][0-9]-*' "
+                      "AND CAST(substr(data, 1, 4) AS INTEGER) >= ? AND colonna NOT LIKE '%-%'");
         st.bindInt64(1, src.firstYear);
         while (st.step()) {
             if (st.columnIsNull(0) || st.columnIsNull(1)) continue;

@@ -97,8 +97,8 @@ class FilterWindowsTest : public vendaro::testing::MainWindowTest {
 
     // The archive's rows: date and column.
     void archive(const std::vector<std::pair<std::string, std::string>>& rows) {
-        db::Database d =
-            db::Database::open((folder / "arc_vd.mdb").string(), vendaro::connect(vendaro::PasswordKey::Columns));
+        db::Database d = db::Database::open((folder / "arc_vd.mdb").string(),
+                                            vendaro::connect(vendaro::PasswordKey::Columns));
         d.execute("DELETE FROM col");
         int conc = 0;
         for (const auto& [data, col] : rows)
@@ -199,7 +199,8 @@ TEST_F(FilterWindowsTest, EachWindowOpensFromItsButtonAndItsMenuEntryOverTheDisa
             if (way == 0) {
                 EXPECT_TRUE(w->close()); // the close box
             } else {
-                w->findChild<QPushButton*>(c.name == std::string("FrmPres") || c.name == std::string("frmdists")
+                w->findChild<QPushButton*>(c.name == std::string("FrmPres") ||
+                                                   c.name == std::string("frmdists")
                                                ? QStringLiteral("Cmdchiudi")
                                                : QStringLiteral("Command5"))
                     ->click();
@@ -319,38 +320,73 @@ TEST_F(FilterWindowsTest, ClosingSwitchesOffWhatAdmitsNothing) {
         bool on;                     // the condition's entry ticked after closing
     };
     const Case cases[] = {
-        {"a presences switch without a count", f().cmdpres, f().mnucondpres, {"Check1_13"},
-         [&] { return mm.pres(14, 2) == 0; }, false},
-        {"the only presences switch without a count, toggle on", f().cmdpres, f().mnucondpres,
-         {"Check0_13", "Chkattivo"}, [&] { return mm.pres(14, 1) == 0 && mm.pres_on == 0; }, false},
-        {"counts 3 and 4 of \"2\" with its switch off", f().cmdpres, f().mnucondpres, {"Check2_3", "Check2_4"},
-         [&] { return mm.pres(4, 3) == 1 && mm.pres(5, 3) == 1 && mm.pres(14, 3) == 0; }, false},
-        {"a presences count and its switch, toggle on", f().cmdpres, f().mnucondpres,
-         {"Check2_3", "Check2_13", "Chkattivo"}, [&] { return mm.pres(14, 3) == 1 && mm.pres_on == 1; }, true},
-        {"the only distance switch without a distance, toggle on", f().cmddists, f().mnudists,
-         {"CheckM_12", "Chkattivo"}, [&] { return mm.dists(4, 12) == 0 && mm.dists_on == 0; }, false},
-        {"distance 2 of \"0\" switched on, toggle off", f().cmddists, f().mnudists, {"Check0_12", "Check0_2"},
-         [&] { return mm.dists(1, 12) == 1 && mm.dists(1, 2) == 1 && mm.dists_on == 0; }, false},
-        {"count 3 with the toggle on", f().cmdpar, f().mnucondpar, {"Check9_3", "Chkattivo"},
+        {"a presences switch without a count",
+         f().cmdpres,
+         f().mnucondpres,
+         {"Check1_13"},
+         [&] { return mm.pres(14, 2) == 0; },
+         false},
+        {"the only presences switch without a count, toggle on",
+         f().cmdpres,
+         f().mnucondpres,
+         {"Check0_13", "Chkattivo"},
+         [&] { return mm.pres(14, 1) == 0 && mm.pres_on == 0; },
+         false},
+        {"counts 3 and 4 of \"2\" with its switch off",
+         f().cmdpres,
+         f().mnucondpres,
+         {"Check2_3", "Check2_4"},
+         [&] { return mm.pres(4, 3) == 1 && mm.pres(5, 3) == 1 && mm.pres(14, 3) == 0; },
+         false},
+        {"a presences count and its switch, toggle on",
+         f().cmdpres,
+         f().mnucondpres,
+         {"Check2_3", "Check2_13", "Chkattivo"},
+         [&] { return mm.pres(14, 3) == 1 && mm.pres_on == 1; },
+         true},
+        {"the only distance switch without a distance, toggle on",
+         f().cmddists,
+         f().mnudists,
+         {"CheckM_12", "Chkattivo"},
+         [&] { return mm.dists(4, 12) == 0 && mm.dists_on == 0; },
+         false},
+        {"distance 2 of \"0\" switched on, toggle off",
+         f().cmddists,
+         f().mnudists,
+         {"Check0_12", "Check0_2"},
+         [&] { return mm.dists(1, 12) == 1 && mm.dists(1, 2) == 1 && mm.dists_on == 0; },
+         false},
+        {"count 3 with the toggle on",
+         f().cmdpar,
+         f().mnucondpar,
+         {"Check9_3", "Chkattivo"},
          [&] {
              for (std::size_t n = 0; n <= 6; ++n)
                  if (mm.par(n) != (n == 3 ? 1 : 0)) return false;
              return mm.par_on == 1;
          },
          true},
-        {"the toggle on without a count", f().cmdpar, f().mnucondpar, {"Chkattivo"},
-         [&] { return mm.par_on == 0; }, false},
-        {"symmetries: the toggle on without a count", f().cmdsimm, f().mnucondsim, {"Chkattivo"},
-         [&] { return mm.simm_on == 0; }, false},
+        {"the toggle on without a count",
+         f().cmdpar,
+         f().mnucondpar,
+         {"Chkattivo"},
+         [&] { return mm.par_on == 0; },
+         false},
+        {"symmetries: the toggle on without a count",
+         f().cmdsimm,
+         f().mnucondsim,
+         {"Chkattivo"},
+         [&] { return mm.simm_on == 0; },
+         false},
     };
     DialogResponder none;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.button->click();
-        auto* w = shown<filters::FilterWindow>(c.button == f().cmdpres     ? QStringLiteral("FrmPres")
-                                               : c.button == f().cmddists  ? QStringLiteral("frmdists")
-                                               : c.button == f().cmdpar    ? QStringLiteral("frmpar")
-                                                                           : QStringLiteral("frmsimm"));
+        auto* w = shown<filters::FilterWindow>(c.button == f().cmdpres    ? QStringLiteral("FrmPres")
+                                               : c.button == f().cmddists ? QStringLiteral("frmdists")
+                                               : c.button == f().cmdpar   ? QStringLiteral("frmpar")
+                                                                          : QStringLiteral("frmsimm"));
         ASSERT_NE(w, nullptr);
         for (const char* b : c.clicks)
             box(w, QString::fromLatin1(b))->click();
@@ -382,7 +418,7 @@ TEST_F(FilterWindowsTest, ResetAsksAndCancelChangesNothing) {
         QPushButton* button;
         const char* name;
         const char* box;
-        const char* signSwitch; // its sign's switch, where it has one
+        const char* signSwitch;    // its sign's switch, where it has one
         std::function<bool()> set; // the box's setting is 1
         bool atOnce;
     };
@@ -484,7 +520,8 @@ TEST_F(FilterWindowsTest, TracciaGraficoChartsTheArchiveFromTheFirstSeason) {
 
     for (const auto& [button, name, chartName, counts] :
          {std::tuple{f().cmdpar, "frmpar", " Paralleli storici", std::vector<int>{0, 0, 0, 0, 66, 0, 33}},
-          std::tuple{f().cmdsimm, "frmsimm", " Simmetrie storiche", std::vector<int>{0, 0, 0, 0, 33, 0, 66}}}) {
+          std::tuple{f().cmdsimm, "frmsimm", " Simmetrie storiche",
+                     std::vector<int>{0, 0, 0, 0, 33, 0, 66}}}) {
         SCOPED_TRACE(name);
         auto* w = open<vendaro::frmpar>(button, name);
         ASSERT_NE(w, nullptr);
@@ -570,7 +607,8 @@ TEST_F(FilterWindowsTest, EachWindowsSettingsChangeTheDevelopmentAsTheyMean) {
     };
     const Case cases[] = {
         // "M" two to four times, "0" any number of times but 6.
-        {f().cmdpres, "FrmPres",
+        {f().cmdpres,
+         "FrmPres",
          {"CheckM_2", "CheckM_3", "CheckM_4", "CheckM_13", "Check0_0", "Check0_1", "Check0_2", "Check0_3",
           "Check0_4", "Check0_5", "Check0_7", "Check0_8", "Check0_9", "Check0_10", "Check0_11", "Check0_12",
           "Check0_13", "Chkattivo"},
@@ -579,9 +617,10 @@ TEST_F(FilterWindowsTest, EachWindowsSettingsChangeTheDevelopmentAsTheyMean) {
              return mcount >= 2 && mcount <= 4 && zeros != 6;
          }},
         // Two "2" never next to each other, and no "1" three or more apart.
-        {f().cmddists, "frmdists",
-         {"Check2_2", "Check2_3", "Check2_4", "Check2_5", "Check2_6", "Check2_7", "Check2_8", "Check2_9", "Check2_10",
-          "Check2_11", "Check2_12", "Check1_1", "Check1_2", "Check1_12", "Chkattivo"},
+        {f().cmddists,
+         "frmdists",
+         {"Check2_2", "Check2_3", "Check2_4", "Check2_5", "Check2_6", "Check2_7", "Check2_8", "Check2_9",
+          "Check2_10", "Check2_11", "Check2_12", "Check1_1", "Check1_2", "Check1_12", "Chkattivo"},
          [&](const std::string& c) {
              for (int g : gapsOf(c, '2'))
                  if (g == 1) return false;
@@ -589,9 +628,14 @@ TEST_F(FilterWindowsTest, EachWindowsSettingsChangeTheDevelopmentAsTheyMean) {
                  if (g >= 3) return false;
              return true;
          }},
-        {f().cmdpar, "frmpar", {"Check9_2", "Check9_3", "Chkattivo"},
+        {f().cmdpar,
+         "frmpar",
+         {"Check9_2", "Check9_3", "Chkattivo"},
          [&](const std::string& c) { return pairs(c, true) == 2 || pairs(c, true) == 3; }},
-        {f().cmdsimm, "frmsimm", {"Check9_1", "Chkattivo"}, [&](const std::string& c) { return pairs(c, false) == 1; }},
+        {f().cmdsimm,
+         "frmsimm",
+         {"Check9_1", "Chkattivo"},
+         [&](const std::string& c) { return pairs(c, false) == 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

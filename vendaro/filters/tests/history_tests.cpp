@@ -31,7 +31,8 @@ class HistoryTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
 
     // An archive of (data, colonna) rows with the password "pw", read from `firstYear` on.
-    ArchiveSource archive(const std::vector<std::pair<std::string, std::string>>& rows, int firstYear = 2000) {
+    ArchiveSource archive(const std::vector<std::pair<std::string, std::string>>& rows,
+                          int firstYear = 2000) {
         const std::string path = (dir_ / "arc_vd.mdb").string();
         fs::remove(path);
         db::Database d = db::Database::create(path, ";pwd=pw");
@@ -94,7 +95,8 @@ TEST_F(HistoryTest, OneColumnAddsToEachDistribution) {
         // "0" at 1 and 12 only, "2" elsewhere: one gap of 11, then ten gaps of 1.
         {"022222222220", {{2, 1, 1}, {0, 2, 1}, {10, 3, 1}, {0, 4, 1}}, {{11, 1, 11}, {1, 3, 9}}},
         // "1" at 3, 4 and 9 only: a gap of 1 and one of 5; "M" once adds no distance.
-        {"00110000100M", {{8, 1, 1}, {3, 2, 1}, {0, 3, 1}, {1, 4, 1}},
+        {"00110000100M",
+         {{8, 1, 1}, {3, 2, 1}, {0, 3, 1}, {1, 4, 1}},
          {{1, 1, 5}, {2, 1, 2}, {3, 1, 3}, {1, 2, 1}, {5, 2, 5}}},
     };
     for (const Case& c : cases) {
@@ -156,8 +158,8 @@ TEST_F(HistoryTest, PairsCountParallelsAndSymmetries) {
     }
 
     // Each pass replaces the whole distribution.
-    const ArchiveSource src =
-        archive({{"2000-05-07", "000000000000"}, {"2000-05-14", "012012012012"}, {"2000-05-21", "012M012M012M"}});
+    const ArchiveSource src = archive(
+        {{"2000-05-07", "000000000000"}, {"2000-05-14", "012012012012"}, {"2000-05-21", "012M012M012M"}});
     Module1 m;
     ASSERT_EQ(vendaro::pairs_history(m, Pairs::Parallels, src), 3);
     EXPECT_EQ(m.st_parsim, (vendaro::Arr<Long, 6>{1, 0, 0, 0, 0, 0, 2}));
@@ -168,8 +170,8 @@ TEST_F(HistoryTest, PairsCountParallelsAndSymmetries) {
 // The points of a filter: the positions whose sign it admits there; an empty filter gives every
 // column 0 points.
 TEST_F(HistoryTest, PointsCountThePositionsAFilterAdmits) {
-    const ArchiveSource src =
-        archive({{"2000-05-07", "0112M0120M12"}, {"2000-05-14", "1M0000000000"}, {"2000-05-21", "2MMMMMMMMMMM"}});
+    const ArchiveSource src = archive(
+        {{"2000-05-07", "0112M0120M12"}, {"2000-05-14", "1M0000000000"}, {"2000-05-21", "2MMMMMMMMMMM"}});
     Module1 m;
     vendaro::FilterSigns none;
     ASSERT_EQ(vendaro::points_history(m, none, src), 3);

@@ -45,7 +45,8 @@ const FilterWindowInfo& filter_window(const QString& window) {
 
 filters::FrameLayout filter_frame(const QString& window, int widthTw, int heightTw) {
     const FilterWindowInfo& w = filter_window(window);
-    return {w.window, w.caption, widthTw, heightTw, false, w.leftTw, w.topTw, w.resetText, w.modal, w.storeOnClose};
+    return {w.window, w.caption, widthTw,     heightTw, false,
+            w.leftTw, w.topTw,   w.resetText, w.modal,  w.storeOnClose};
 }
 
 QIcon history_picture() {

@@ -16,7 +16,8 @@ const SignColumnsWindow::Columns& presences() {
     static const SignColumnsWindow::Columns columns{
         0,
         12,
-        {QStringLiteral(" Segno 0"), QStringLiteral(" Segno 1"), QStringLiteral(" Segno 2"), QStringLiteral("Segno M")},
+        {QStringLiteral(" Segno 0"), QStringLiteral(" Segno 1"), QStringLiteral(" Segno 2"),
+         QStringLiteral("Segno M")},
         QStringLiteral("&Cancella"),
         QStringLiteral("C&hiudi"),
     };

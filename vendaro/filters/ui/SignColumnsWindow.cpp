@@ -43,20 +43,21 @@ SignColumnsWindow::SignColumnsWindow(Frmbase* main, const filters::FrameLayout& 
     QGroupBox** frames[4] = {&Frame2, &Frame3, &Frame4, &Frame5};
     for (int s = 1; s <= 4; ++s) {
         const auto i = static_cast<std::size_t>(s - 1);
-        QGroupBox* f =
-            forms::frame(SSPanel1, QStringLiteral("Frame%1").arg(s + 1), columns_.frameCaptions[i],
-                         kFrameLeftTw + (s - 1) * kFrameStepTw, kFrameTopTw, kFrameWidthTw, frame_height(rows));
+        QGroupBox* f = forms::frame(SSPanel1, QStringLiteral("Frame%1").arg(s + 1), columns_.frameCaptions[i],
+                                    kFrameLeftTw + (s - 1) * kFrameStepTw, kFrameTopTw, kFrameWidthTw,
+                                    frame_height(rows));
         *frames[i] = f;
         for (int k = columns_.first; k <= columns_.last + 1; ++k) {
             const bool isSwitch = k == columns_.last + 1;
             const int top = kBoxTopTw + (k - columns_.first) * kRowTw;
             QCheckBox* box = column(s).add(
-                k, forms::checkBox(f, QString(), isSwitch ? QStringLiteral("Off") : QString::number(k), 150, top,
-                                   660, 225));
+                k, forms::checkBox(f, QString(), isSwitch ? QStringLiteral("Off") : QString::number(k), 150,
+                                   top, 660, 225));
             filters::tintWhenTicked(box);
             if (isSwitch) filters::onOffCaption(box);
             bindCheck(
-                box, [this, s, k] { return cell(s, k); }, [this, s, k](int v) { cell(s, k) = static_cast<Byte>(v); });
+                box, [this, s, k] { return cell(s, k); },
+                [this, s, k](int v) { cell(s, k) = static_cast<Byte>(v); });
         }
     }
 
@@ -64,12 +65,15 @@ SignColumnsWindow::SignColumnsWindow(Frmbase* main, const filters::FrameLayout& 
     Chkattivo = enableToggle(SSPanel1, QStringLiteral("Chkattivo"), l, 120, kButtonWidthTw, 405);
     filters::tintWhenTicked(Chkattivo);
     bindEnable(
-        Chkattivo, [this] { return static_cast<int>(flag()); }, [this](int v) { flag() = static_cast<Byte>(v); });
+        Chkattivo, [this] { return static_cast<int>(flag()); },
+        [this](int v) { flag() = static_cast<Byte>(v); });
     Command4 = helpButton(SSPanel1, QStringLiteral("Command4"), l, 660, kButtonWidthTw, 345);
-    Command8 = historyButton(SSPanel1, QStringLiteral("Command8"), history_picture(), l, 1125, kButtonWidthTw, 600);
-    Cmdcancella =
-        resetButton(SSPanel1, QStringLiteral("Cmdcancella"), l, 1845, kButtonWidthTw, 345, columns_.resetCaption);
-    Cmdchiudi = closeButton(SSPanel1, QStringLiteral("Cmdchiudi"), l, 2310, kButtonWidthTw, 345, columns_.closeCaption);
+    Command8 =
+        historyButton(SSPanel1, QStringLiteral("Command8"), history_picture(), l, 1125, kButtonWidthTw, 600);
+    Cmdcancella = resetButton(SSPanel1, QStringLiteral("Cmdcancella"), l, 1845, kButtonWidthTw, 345,
+                              columns_.resetCaption);
+    Cmdchiudi = closeButton(SSPanel1, QStringLiteral("Cmdchiudi"), l, 2310, kButtonWidthTw, 345,
+                            columns_.closeCaption);
 }
 
 forms::ControlArray<QCheckBox>& SignColumnsWindow::column(int s) {

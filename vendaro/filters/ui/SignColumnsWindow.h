@@ -37,11 +37,11 @@ class SignColumnsWindow : public filters::FilterWindow {
     forms::ControlArray<QCheckBox> Check1{QStringLiteral("Check1")};
     forms::ControlArray<QCheckBox> Check2{QStringLiteral("Check2")};
     forms::ControlArray<QCheckBox> CheckM{QStringLiteral("CheckM")};
-    QCheckBox* Chkattivo = nullptr;    // the enable toggle
-    QPushButton* Command4 = nullptr;   // "?"
-    QPushButton* Command8 = nullptr;   // "Traccia grafico"
+    QCheckBox* Chkattivo = nullptr;     // the enable toggle
+    QPushButton* Command4 = nullptr;    // "?"
+    QPushButton* Command8 = nullptr;    // "Traccia grafico"
     QPushButton* Cmdcancella = nullptr; // the reset
-    QPushButton* Cmdchiudi = nullptr;  // the close button
+    QPushButton* Cmdchiudi = nullptr;   // the close button
 
     // The column of check boxes of sign code s (1 "0" .. 4 "M").
     forms::ControlArray<QCheckBox>& column(int s);

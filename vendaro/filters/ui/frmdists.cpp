@@ -16,7 +16,8 @@ const SignColumnsWindow::Columns& distances() {
     static const SignColumnsWindow::Columns columns{
         1,
         11,
-        {QStringLiteral(" Dist. 0"), QStringLiteral(" Dist. 1"), QStringLiteral("Dist. 2"), QStringLiteral("Dist. M")},
+        {QStringLiteral(" Dist. 0"), QStringLiteral(" Dist. 1"), QStringLiteral("Dist. 2"),
+         QStringLiteral("Dist. M")},
         QStringLiteral("C&ancella"),
         QStringLiteral("&Chiudi"),
     };

@@ -30,8 +30,8 @@ frmpar::frmpar(Frmbase* main, const Twin& twin)
     SSPanel1 = framePanel();
     Frame6 = forms::frame(SSPanel1, QStringLiteral("Frame6"), twin_.frameCaption, 120, 60, 1170, 2370);
     for (int n = 0; n <= 6; ++n) {
-        QCheckBox* box =
-            Check9.add(n, forms::checkBox(Frame6, QString(), QString::number(n), 270, 285 + n * kRowTw, 630, 255));
+        QCheckBox* box = Check9.add(
+            n, forms::checkBox(Frame6, QString(), QString::number(n), 270, 285 + n * kRowTw, 630, 255));
         filters::tintWhenTicked(box);
         const auto k = static_cast<std::size_t>(n);
         bindCheck(

@@ -58,10 +58,12 @@ TEST_F(HistoryChartsTest, EachChartTakesItsCaptionPlaceAndText) {
     };
     const Case cases[] = {
         {"frmstand", u" Punti storici filtro n.4", 1150, -250, 13, 1,
-         u"Il grafico mostra i punti realizzati in percentuale dal filtro sulle colonne dell'archivio storico (a "
+         u"Il grafico mostra i punti realizzati in percentuale dal filtro sulle colonne dell'archivio "
+         u"storico (a "
          u"partire dalla data impostata nelle opzioni del menu Strumenti)."},
         {"frmstor", u" Punti storici filtro n.4", 1150, -250, 13, 1,
-         u"Il grafico mostra i punti realizzati in percentuale dal filtro sulle colonne dell'archivio storico (a "
+         u"Il grafico mostra i punti realizzati in percentuale dal filtro sulle colonne dell'archivio "
+         u"storico (a "
          u"partire dalla data impostata nelle opzioni del menu Strumenti)."},
         {"frmstds", u" Distanze storiche", -1700, 1100, 11, 4,
          u"Il grafico mostra, in percentuale, le distanze dei segni 0, 1, 2 e M  calcolate sulle colonne "
@@ -159,7 +161,8 @@ TEST_F(HistoryChartsTest, TheSequenceChartShowsTheCountsItsLengthCanReach) {
         HistoryChart& w = show(QStringLiteral("frmstseq"), [] { return 2; });
         const int shown = length == 12 ? 2 : 3;
         for (int r = 1; r <= 13; ++r) {
-            EXPECT_EQ(w.MSChart1->rowLabel(r), r <= shown ? QStringLiteral(" %1").arg(r - 1) : QString()) << r;
+            EXPECT_EQ(w.MSChart1->rowLabel(r), r <= shown ? QStringLiteral(" %1").arg(r - 1) : QString())
+                << r;
             if (r > shown) {
                 EXPECT_EQ(w.MSChart1->data(r, 1), 0) << r;
             }

@@ -37,7 +37,8 @@ charts::ChartLayout chart_layout(const HistoryChartInfo& c) {
     l.dxTw = c.dxTw;
     l.dyTw = c.dyTw;
     l.rows = c.rows;
-    if (c.signs) l.series = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("M")};
+    if (c.signs)
+        l.series = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("M")};
     l.label = c.label;
     l.modal = c.modal;
     const int chartWidth = c.signs ? 5400 : 3900;
@@ -52,33 +53,36 @@ charts::ChartLayout chart_layout(const HistoryChartInfo& c) {
 } // namespace
 
 const std::vector<HistoryChartInfo>& history_charts() {
-    const QString archive = QStringLiteral(
-        "calcolate sulle colonne dell'archivio storico (a partire dalla data impostata nelle opzioni del menu "
-        "Strumenti).");
+    const QString archive = QStringLiteral("calcolate sulle colonne dell'archivio storico (a partire dalla "
+                                           "data impostata nelle opzioni del menu "
+                                           "Strumenti).");
     static const std::vector<HistoryChartInfo> table = {
         {QStringLiteral("frmstand"), QStringLiteral(" Punti storici filtro n."), true, 13, 0, false, 1, false,
          false, 1150, -250, kPointsLabel, points},
         {QStringLiteral("frmstor"), QStringLiteral(" Punti storici filtro n."), true, 13, 0, false, 1, false,
          false, 1150, -250, kPointsLabel, points},
-        {QStringLiteral("frmstds"), QStringLiteral(" Distanze storiche"), false, 11, 1, true, 12, false, false,
-         -1700, 1100,
+        {QStringLiteral("frmstds"), QStringLiteral(" Distanze storiche"), false, 11, 1, true, 12, false,
+         false, -1700, 1100,
          QStringLiteral("Il grafico mostra, in percentuale, le distanze dei segni 0, 1, 2 e M  ") + archive,
          presences},
         {QStringLiteral("frmstpr"), QStringLiteral(" Presenze storiche"), false, 13, 0, true, 1, false, false,
-         -1700, 1100, QStringLiteral("Il grafico mostra in percentuale le presenze dei segni 0, 1, 2 e M ") + archive,
+         -1700, 1100,
+         QStringLiteral("Il grafico mostra in percentuale le presenze dei segni 0, 1, 2 e M ") + archive,
          presences},
-        {QStringLiteral("frmstpar"), QStringLiteral(" Paralleli storici"), false, 7, 0, false, 1, false, false,
-         400, 270,
-         QStringLiteral("Il grafico mostra, in percentuale, i paralleli  presenti sulle colonne dell'archivio "
-                        "storico (a partire dalla data impostata nelle opzioni del menu Strumenti)."),
+        {QStringLiteral("frmstpar"), QStringLiteral(" Paralleli storici"), false, 7, 0, false, 1, false,
+         false, 400, 270,
+         QStringLiteral(
+             "Il grafico mostra, in percentuale, i paralleli  presenti sulle colonne dell'archivio "
+             "storico (a partire dalla data impostata nelle opzioni del menu Strumenti)."),
          pairs},
-        {QStringLiteral("frmstsim"), QStringLiteral(" Simmetrie storiche"), false, 7, 0, false, 1, false, true,
-         400, 270,
-         QStringLiteral("Il grafico mostra, in percentuale,le simmetrie  presenti sulle colonne dell'archivio "
-                        "storico (a partire dalla data impostata nelle opzioni del menu Strumenti)."),
+        {QStringLiteral("frmstsim"), QStringLiteral(" Simmetrie storiche"), false, 7, 0, false, 1, false,
+         true, 400, 270,
+         QStringLiteral(
+             "Il grafico mostra, in percentuale,le simmetrie  presenti sulle colonne dell'archivio "
+             "storico (a partire dalla data impostata nelle opzioni del menu Strumenti)."),
          pairs},
-        {QStringLiteral("frmstseq"), QStringLiteral(" Presenze storiche sequela n."), true, 13, 0, false, 1, true,
-         false, 1800, -300,
+        {QStringLiteral("frmstseq"), QStringLiteral(" Presenze storiche sequela n."), true, 13, 0, false, 1,
+         true, false, 1800, -300,
          QStringLiteral("Il grafico mostra in percentuale le presenze della sequela prescelta ") + archive,
          sequences},
     };

@@ -20,14 +20,14 @@ struct HistoryChartInfo {
     QString name;
     QString caption; // the filter's or sequence's number follows it where `numbered`
     bool numbered;
-    int rows;          // the values first .. first + rows - 1
-    int first;         // the value of row 1
-    bool signs;        // one series per sign "0", "1", "2", "M"; else one series
-    double factor;     // the percentage's base is n_col_arc x factor
-    bool sequence;     // only the occurrence counts a sequence of cnt_j signs can reach
-    bool modal;        // shown modal
-    int dxTw, dyTw;    // offset from the opener
-    QString label;     // the explanatory text
+    int rows;       // the values first .. first + rows - 1
+    int first;      // the value of row 1
+    bool signs;     // one series per sign "0", "1", "2", "M"; else one series
+    double factor;  // the percentage's base is n_col_arc x factor
+    bool sequence;  // only the occurrence counts a sequence of cnt_j signs can reach
+    bool modal;     // shown modal
+    int dxTw, dyTw; // offset from the opener
+    QString label;  // the explanatory text
     // The count at value v of sign code s (1 when one series).
     Long (*count)(const Module1& m, int v, int s);
 };
