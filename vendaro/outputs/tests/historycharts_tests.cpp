@@ -97,6 +97,9 @@ TEST_F(HistoryChartsTest, EachChartTakesItsCaptionPlaceAndText) {
         EXPECT_EQ(w.Command2->text(), QStringLiteral("&Chiudi"));
         EXPECT_EQ(w.Command2->toolTip(), QStringLiteral("Esci"));
         EXPECT_EQ(w.isModal(), QString::fromLatin1(c.name) == QStringLiteral("frmstsim"));
+        const bool image = QString::fromLatin1(c.name) != QStringLiteral("frmstand") &&
+                           QString::fromLatin1(c.name) != QStringLiteral("frmstsim");
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Image1")) != nullptr, image);
         EXPECT_FALSE(opener_->isEnabled());
         w.Command2->click();
         EXPECT_TRUE(opener_->isEnabled());

@@ -2,6 +2,8 @@
 
 #include "charts/percent.h"
 
+#include <QLabel>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -58,33 +60,33 @@ const std::vector<HistoryChartInfo>& history_charts() {
                                            "Strumenti).");
     static const std::vector<HistoryChartInfo> table = {
         {QStringLiteral("frmstand"), QStringLiteral(" Punti storici filtro n."), true, 13, 0, false, 1, false,
-         false, 1150, -250, kPointsLabel, points},
+         false, 1150, -250, kPointsLabel, false, points},
         {QStringLiteral("frmstor"), QStringLiteral(" Punti storici filtro n."), true, 13, 0, false, 1, false,
-         false, 1150, -250, kPointsLabel, points},
+         false, 1150, -250, kPointsLabel, true, points},
         {QStringLiteral("frmstds"), QStringLiteral(" Distanze storiche"), false, 11, 1, true, 12, false,
          false, -1700, 1100,
          QStringLiteral("Il grafico mostra, in percentuale, le distanze dei segni 0, 1, 2 e M  ") + archive,
-         presences},
+         true, presences},
         {QStringLiteral("frmstpr"), QStringLiteral(" Presenze storiche"), false, 13, 0, true, 1, false, false,
          -1700, 1100,
          QStringLiteral("Il grafico mostra in percentuale le presenze dei segni 0, 1, 2 e M ") + archive,
-         presences},
+         true, presences},
         {QStringLiteral("frmstpar"), QStringLiteral(" Paralleli storici"), false, 7, 0, false, 1, false,
          false, 400, 270,
          QStringLiteral(
              "Il grafico mostra, in percentuale, i paralleli  presenti sulle colonne dell'archivio "
              "storico (a partire dalla data impostata nelle opzioni del menu Strumenti)."),
-         pairs},
+         true, pairs},
         {QStringLiteral("frmstsim"), QStringLiteral(" Simmetrie storiche"), false, 7, 0, false, 1, false,
          true, 400, 270,
          QStringLiteral(
              "Il grafico mostra, in percentuale,le simmetrie  presenti sulle colonne dell'archivio "
              "storico (a partire dalla data impostata nelle opzioni del menu Strumenti)."),
-         pairs},
+         false, pairs},
         {QStringLiteral("frmstseq"), QStringLiteral(" Presenze storiche sequela n."), true, 13, 0, false, 1,
          true, false, 1800, -300,
          QStringLiteral("Il grafico mostra in percentuale le presenze della sequela prescelta ") + archive,
-         sequences},
+         true, sequences},
     };
     return table;
 }
@@ -102,7 +104,13 @@ int sequence_most(int length) {
 
 HistoryChart::HistoryChart(QWidget* opener, const QString& name, std::function<int()> number)
     : charts::ChartWindow(opener, chart_layout(history_chart(name))), info_(history_chart(name)),
-      number_(std::move(number)) {}
+      number_(std::move(number)) {
+    if (info_.image) {
+        Image1 = new QLabel(SSPanel1);
+        Image1->setObjectName(QStringLiteral("Image1"));
+        Image1->setGeometry(0, 0, 0, 0);
+    }
+}
 
 QString HistoryChart::captionAtLoad() const {
     if (!info_.numbered || !number_) return info_.caption;

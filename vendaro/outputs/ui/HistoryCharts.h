@@ -28,6 +28,7 @@ struct HistoryChartInfo {
     bool modal;     // shown modal
     int dxTw, dyTw; // offset from the opener
     QString label;  // the explanatory text
+    bool image;     // carries the empty image control Image1
     // The count at value v of sign code s (1 when one series).
     Long (*count)(const Module1& m, int v, int s);
 };
@@ -49,6 +50,8 @@ class HistoryChart : public charts::ChartWindow {
     HistoryChart(QWidget* opener, const QString& name, std::function<int()> number = {});
 
     const HistoryChartInfo& info() const { return info_; }
+
+    QLabel* Image1 = nullptr; // an image control without a picture, where the window has one
 
   protected:
     QString captionAtLoad() const override;
