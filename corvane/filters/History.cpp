@@ -10,7 +10,7 @@ namespace corvane {
 
 namespace {
 
-constexpr char kSigns[3] = {'1', 'X', '2'};
+constexpr std::string_view kSigns = "1X2";
 
 } // namespace
 
@@ -27,35 +27,19 @@ std::vector<std::string> history_columns(const ArchiveSource& src) {
 }
 
 int sign_count(std::string_view colonna, char sign) {
-    int n = 0;
-    for (char c : colonna)
-        if (c == sign) ++n;
-    return n;
+    return charts::signCount(colonna, sign);
 }
 
 int pair_count(std::string_view colonna, Pairs kind) {
-    int n = 0;
-    for (std::size_t i = 1; i <= 6; ++i) {
-        const std::size_t partner = kind == Pairs::Parallels ? i + 7 : 14 - i;
-        if (colonna[i - 1] == colonna[partner - 1]) ++n;
-    }
-    return n;
+    return charts::pairCount(colonna, kind, 13);
 }
 
 void add_presences(Arr2<Long, 13, 3>& st_segni, std::string_view colonna) {
-    for (std::size_t s = 1; s <= 3; ++s)
-        ++st_segni(static_cast<std::size_t>(sign_count(colonna, kSigns[s - 1])), s);
+    charts::addPresences(st_segni, colonna, kSigns);
 }
 
 void add_distances(Arr2<Long, 13, 3>& st_segni, std::string_view colonna) {
-    for (std::size_t s = 1; s <= 3; ++s) {
-        std::size_t last = 0; // the match of the previous occurrence, 0 before the first
-        for (std::size_t i = 1; i <= 13; ++i) {
-            if (colonna[i - 1] != kSigns[s - 1]) continue;
-            if (last != 0) st_segni(i - last, s) += static_cast<Long>(i - last);
-            last = i;
-        }
-    }
+    charts::addDistances(st_segni, colonna, kSigns);
 }
 
 void add_pairs(Arr<Long, 6>& st_ps, std::string_view colonna, Pairs kind) {

@@ -4,6 +4,7 @@
 // column. Each history clears its histogram of the model and st_ncol, reads the columns and adds
 // each of them. Plain C++, no widgets.
 
+#include "charts/columncounts.h"
 #include "corvane/core/Module1.h"
 
 #include <string>
@@ -46,7 +47,7 @@ int sign_count(std::string_view colonna, char sign);
 
 // Pairs of matches that carry the same sign: parallels are matches i and i + 7, symmetries
 // matches i and 14 - i, for i = 1..6 (match 7 belongs to no pair).
-enum class Pairs { Parallels, Symmetries };
+using charts::Pairs;
 int pair_count(std::string_view colonna, Pairs kind);
 
 // The histories. Each sets its histogram to zero and st_ncol to 0 first, then counts every column

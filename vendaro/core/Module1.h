@@ -189,25 +189,26 @@ struct Module1 {
     Byte dists_on = 0;
     Byte dists_on_snap = 0;
 
-    // ---- Archive history buffers (filled by a filter window, read by its chart window)
-    Integer n_col_arc = 0;        // archive columns counted by the last history computation
-    Arr<Integer, 12> st_pti{};    // per number of points of the selected AND or OR filter
-    Arr2<Integer, 13, 4> st_pres; // per count (0..13) and sign code
-    Arr<Integer, 6> st_parsim{};  // per number of parallels or symmetries
-    Arr<Integer, 12> st_seq{};    // per presence count of the selected sequence
-    Arr<Integer, 2> st_int1{};    // interruptions inside positions 1-3
-    Arr<Integer, 2> st_int2{};    // 4-6
-    Arr<Integer, 2> st_int3{};    // 7-9
-    Arr<Integer, 2> st_int4{};    // 10-12
-    Arr<Integer, 11> st_intud{};  // inside a band chosen in the interruptions chart
-    Arr2<Integer, 3, 4> st_cons1; // consecutiveness value (0..3) by sign code, band 1
-    Arr2<Integer, 3, 4> st_cons2;
-    Arr2<Integer, 3, 4> st_cons3;
-    Arr2<Integer, 3, 4> st_cons4;
-    Arr2<Integer, 12, 4> st_consud; // inside a band chosen in the consecutiveness chart
-    Integer idx_ptigen = 0;         // sign whose general consecutiveness points are edited
-    Integer idx_ptifasce = 0;       // band and sign whose consecutiveness points are edited
-    Integer cnt_j = 0;              // length of the charted sequence, handed to its chart
+    // ---- Archive history buffers (filled by a filter window, read by its chart window). 32-bit:
+    // the sign-distance entries grow by the distance, past 16 bits from about 3,000 columns.
+    Long n_col_arc = 0;        // archive columns counted by the last history computation
+    Arr<Long, 12> st_pti{};    // per number of points of the selected AND or OR filter
+    Arr2<Long, 13, 4> st_pres; // per count (0..13) and sign code
+    Arr<Long, 6> st_parsim{};  // per number of parallels or symmetries
+    Arr<Long, 12> st_seq{};    // per presence count of the selected sequence
+    Arr<Long, 2> st_int1{};    // interruptions inside positions 1-3
+    Arr<Long, 2> st_int2{};    // 4-6
+    Arr<Long, 2> st_int3{};    // 7-9
+    Arr<Long, 2> st_int4{};    // 10-12
+    Arr<Long, 11> st_intud{};  // inside a band chosen in the interruptions chart
+    Arr2<Long, 3, 4> st_cons1; // consecutiveness value (0..3) by sign code, band 1
+    Arr2<Long, 3, 4> st_cons2;
+    Arr2<Long, 3, 4> st_cons3;
+    Arr2<Long, 3, 4> st_cons4;
+    Arr2<Long, 12, 4> st_consud; // inside a band chosen in the consecutiveness chart
+    Integer idx_ptigen = 0;      // sign whose general consecutiveness points are edited
+    Integer idx_ptifasce = 0;    // band and sign whose consecutiveness points are edited
+    Integer cnt_j = 0;           // length of the charted sequence, handed to its chart
 
     // ---- Checking window
     Arr<String, 12> ris;           // the result column typed, one sign text per position

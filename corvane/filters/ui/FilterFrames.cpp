@@ -17,7 +17,7 @@
 #include "corvane/filters/ui/frmsimm.h"
 #include "corvane/outputs/Checking.h"
 #include "corvane/outputs/ui/OutputsCommon.h"
-#include "forms/pointer.h"
+#include "filters/history.h"
 
 #include "vb/number.h"
 
@@ -39,10 +39,6 @@ const QString kResetSequences = QStringLiteral(
     "Attenzione: questa operazione cancellerà tutte le sequele e le relative presenze. Continuare ?");
 const QString kResetFormulas =
     QStringLiteral("Attenzione: questa operazione cancellerà tutte le formule.   Continuare ?");
-
-const QString kNoColumns = QStringLiteral(
-    "Calcolo impossibile. Le impostazioni per i calcoli basati sull'archivio colonne non sono corrette. "
-    "Controllare il quadro \"Archivio colonne\" sotto la voce \"Opzioni\" del menu \"Strumenti\".");
 
 template <class W> QPointer<W>& slot() {
     static QPointer<W> w;
@@ -121,25 +117,11 @@ filters::FrameLayout filter_frame(const QString& window, int widthTw, int height
 }
 
 bool run_history(const std::function<Long()>& compute) {
-    Long columns = 0;
-    forms::setBusyPointer(true);
-    try {
-        columns = compute();
-    } catch (const OutputError& e) {
-        forms::setBusyPointer(false);
-        warn(QString::fromStdString(e.what()));
-        return false;
-    }
-    forms::setBusyPointer(false);
-    if (columns == 0) {
-        warn_no_columns();
-        return false;
-    }
-    return true;
+    return filters::runHistory([&compute]() -> long long { return compute(); });
 }
 
 void warn_no_columns() {
-    warn(kNoColumns);
+    filters::warnNoColumns();
 }
 
 int whole_value(const Variant& v) {
@@ -188,7 +170,7 @@ QIcon history_picture() {
 }
 
 void connect_filters(Frmbase& main) {
-    filters::FilterWindow::setHelp([] { side_windows().showHelp(); });
+    filters::FilterWindow::setHelp([](bool) { side_windows().showHelp(); });
     // The windows that show averages of the percentages open only once the percentages read.
     const auto percentages = [] { return refresh_percentages(false); };
     program::connectWindow(main, Command::frmpicc, slot<frmpicc>(), percentages);

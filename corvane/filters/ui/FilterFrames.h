@@ -5,6 +5,7 @@
 
 #include "corvane/core/Module1.h"
 #include "filters/filterwindow.h"
+#include "filters/history.h"
 #include "forms/form.h"
 
 #include <QIcon>
@@ -51,9 +52,8 @@ void warn_no_columns();
 template <class W, class... Args>
 void history_chart(QWidget* filter, std::unique_ptr<W>& chart, const std::function<Long()>& compute,
                    Args&&... args) {
-    if (!run_history(compute)) return;
-    if (!chart) chart = std::make_unique<W>(filter, std::forward<Args>(args)...);
-    forms::showAndActivate(chart.get());
+    filters::historyChart(
+        filter, chart, [&compute]() -> long long { return compute(); }, std::forward<Args>(args)...);
 }
 
 // A model cell as a whole number (a sign code, a flag, a band end); 0 when it reads as none.

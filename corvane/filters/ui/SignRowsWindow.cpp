@@ -106,16 +106,8 @@ void SignRowsWindow::resetSettings() {
 }
 
 bool SignRowsWindow::settle() {
-    bool anyOn = false;
-    for (int s = 1; s <= 3; ++s) {
-        Byte& on = cell(s, rows_.last + 1);
-        if (on != 1) continue;
-        bool allows = false;
-        for (int k = rows_.first; k <= rows_.last; ++k)
-            allows = allows || cell(s, k) == 1;
-        if (!allows) on = 0;
-        anyOn = anyOn || on == 1;
-    }
+    const bool anyOn = filters::settleSignRows(3, rows_.first, rows_.last,
+                                               [this](int s, int k) -> Byte& { return cell(s, k); });
     if (flag() == 1 && !anyOn) setFlag(0);
     return true;
 }

@@ -26,6 +26,7 @@ ChartWindow::ChartWindow(QWidget* opener, ChartLayout layout)
     forms::setBorderStyle(this, forms::FormBorder::Fixed);
     forms::setFormSizeTw(this, layout_.widthTw, layout_.heightTw);
     setFont(forms::defaultFont());
+    if (layout_.modal) setWindowModality(Qt::ApplicationModal);
 
     const QSize client = size();
     SSPanel1 = forms::panel(this, QStringLiteral("SSPanel1"), 0, 0, forms::pxToTwips(client.width()),

@@ -1,11 +1,15 @@
 // The filter window frame off-screen: modal by hand at its offset, the copy of the model on load
 // or on every activation, the enable box set last, the reset question, the closing rule before
-// the opener comes back, a refused close, and the boxes placed under the numbers of their label.
+// the opener comes back, a refused close, a window that stores on closing, a modal window and its
+// help, the enable toggle, the history run and its refusals, and the boxes placed under the
+// numbers of their label.
 
 #include "dialogs/dialogs.h"
 #include "filters/filterwindow.h"
+#include "filters/history.h"
 #include "filters/numbers.h"
 #include "forms/controls.h"
+#include "forms/pointer.h"
 #include "forms/twips.h"
 #include "testing/testapp.h"
 
@@ -16,7 +20,10 @@
 #include <QStyle>
 
 #include <array>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,11 +38,18 @@ struct Model {
     std::string log; // the order in which the frame read and wrote the cells
 };
 
+// The frame's options: the boxes stored on closing, the window shown modal.
+struct Options {
+    bool storeOnClose = false;
+    bool modal = false;
+};
+
 class TestWindow : public filters::FilterWindow {
   public:
-    TestWindow(QWidget* opener, Model& m, bool onActivate = false)
-        : filters::FilterWindow(opener, {QStringLiteral("frmtest"), QStringLiteral(" Prova"), 3000, 2955,
-                                         false, 1500, 1150, QStringLiteral("Continuare ?")}),
+    TestWindow(QWidget* opener, Model& m, bool onActivate = false, Options o = {})
+        : filters::FilterWindow(opener,
+                                {QStringLiteral("frmtest"), QStringLiteral(" Prova"), 3000, 2955, false, 1500,
+                                 1150, QStringLiteral("Continuare ?"), o.modal, o.storeOnClose}),
           m_(m) {
         if (onActivate) setFillOn(FillOn::Activate);
         QWidget* p = framePanel();
@@ -71,6 +85,7 @@ class TestWindow : public filters::FilterWindow {
     QPushButton* chiudi = nullptr;
     bool refuse = false;
     bool openerEnabledAtSettle = true;
+    QCheckBox* makeToggle() { return enableToggle(this, QStringLiteral("Chkattivo"), 120, 1000, 1200, 400); }
     forms::Form* points = nullptr;
     bool pointsLoadedAtSettle = false;
 
@@ -213,7 +228,7 @@ TEST_F(FilterWindowTest, PointsWindowsCloseBeforeTheClosingRuleAndAfterAReset) {
 
 TEST_F(FilterWindowTest, HelpRunsTheProgramsHelpAndLeavesTheWindowEnabled) {
     int shown = 0;
-    filters::FilterWindow::setHelp([&shown] { ++shown; });
+    filters::FilterWindow::setHelp([&shown](bool) { ++shown; });
     TestWindow w(&opener, m);
     w.show();
     w.activate();
@@ -222,6 +237,99 @@ TEST_F(FilterWindowTest, HelpRunsTheProgramsHelpAndLeavesTheWindowEnabled) {
     EXPECT_TRUE(w.isEnabled());
     w.unload();
     filters::FilterWindow::setHelp({});
+}
+
+// A window that stores on closing: clicks, the enable box and the reset wait in the boxes, and
+// the closing stores every box before its rule runs on the model.
+TEST_F(FilterWindowTest, AWindowThatStoresOnClosingKeepsEveryChangeInItsBoxes) {
+    m.allowed = {1, 0};
+    TestWindow w(&opener, m, false, {true, false});
+    w.show();
+    w.activate();
+    w.box[1]->click();
+    w.enable->click();
+    EXPECT_EQ(m.allowed, (std::array<int, 2>{1, 0}));
+    EXPECT_EQ(m.on, 0);
+    {
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
+        w.reset->click();
+    }
+    EXPECT_FALSE(w.box[0]->isChecked() || w.box[1]->isChecked() || w.enable->isChecked());
+    EXPECT_EQ(m.allowed, (std::array<int, 2>{1, 0})) << "the reset waits for the closing too";
+    w.box[1]->click();
+    w.enable->click();
+    w.chiudi->click();
+    EXPECT_EQ(m.allowed, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(m.on, 1);
+    // Stored, then the rule: nothing admitted clears the flag the enable box stored.
+    w.show();
+    w.activate();
+    w.box[1]->click();
+    w.chiudi->click();
+    EXPECT_EQ(m.allowed, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(m.on, 0);
+}
+
+TEST_F(FilterWindowTest, AModalWindowShowsItsHelpModalAndTheToggleFollowsItsValue) {
+    std::vector<bool> help;
+    filters::FilterWindow::setHelp([&help](bool modal) { help.push_back(modal); });
+    for (bool modal : {false, true}) {
+        TestWindow w(&opener, m, false, {false, modal});
+        EXPECT_EQ(w.isModal(), modal);
+        w.show();
+        w.activate();
+        w.help->click();
+        QCheckBox* toggle = w.makeToggle();
+        EXPECT_EQ(toggle->text(), QStringLiteral("&Disabilitato"));
+        EXPECT_EQ(toggle->toolTip(), QStringLiteral("Abilita/disabilita quadro"));
+        toggle->click();
+        EXPECT_EQ(toggle->text(), QStringLiteral("Abi&litato"));
+        toggle->click();
+        EXPECT_EQ(toggle->text(), QStringLiteral("&Disabilitato"));
+        w.unload();
+    }
+    EXPECT_EQ(help, (std::vector<bool>{false, true}));
+    filters::FilterWindow::setHelp({});
+}
+
+// "Traccia grafico": a count opens the chart; no column, an archive that cannot be read, or a
+// failure the computation reported itself open none. The hourglass is gone before any message.
+TEST_F(FormsTest, AHistoryOpensItsChartOnlyOverArchiveColumns) {
+    struct Case {
+        const char* what;
+        std::function<long long()> compute;
+        bool opens;
+        QString message; // empty: none
+    };
+    const Case cases[] = {
+        {"columns", [] { return 3LL; }, true, {}},
+        {"no column", [] { return 0LL; }, false, filters::noColumnsText()},
+        {"an archive that cannot be read",
+         []() -> long long { throw std::runtime_error("Impossibile leggere l'archivio."); }, false,
+         QStringLiteral("Impossibile leggere l'archivio.")},
+        {"a failure already reported", [] { return -1LL; }, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool busy = false;
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
+        EXPECT_EQ(filters::runHistory([&] {
+                      busy = forms::busyPointer();
+                      return c.compute();
+                  }),
+                  c.opens);
+        EXPECT_TRUE(busy);
+        EXPECT_FALSE(forms::busyPointer());
+        ASSERT_EQ(r.shown().size(), c.message.isEmpty() ? 0u : 1u);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(r.last().text, c.message);
+            EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
+            EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
+        }
+    }
+    EXPECT_TRUE(filters::noColumnsText().startsWith(
+        QStringLiteral("Calcolo impossibile. Le impostazioni per i calcoli basati sull'archivio colonne non "
+                       "sono corrette.")));
 }
 
 TEST_F(FormsTest, BoxesStandUnderTheNumbersOfTheirLabel) {

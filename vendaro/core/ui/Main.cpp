@@ -11,6 +11,7 @@
 #include "vendaro/core/ui/SystemCommands.h"
 #include "vendaro/core/ui/frmSplash.h"
 #include "vendaro/engine/ui/Frmelab.h"
+#include "vendaro/filters/ui/FilterFrames.h"
 
 namespace vendaro {
 
@@ -65,6 +66,7 @@ bool Main(const QString& programFolder) {
     frmbase->load();
     connect_side_windows(*frmbase);
     connect_system_commands(*frmbase);
+    connect_filters(*frmbase);
 
     // 9: the splash, not modal; closing it shows the main window.
     windows().splash = new frmSplash(QString::fromStdString(m.app_path + "splash.svg"), frmbase);

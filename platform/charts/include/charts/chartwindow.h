@@ -39,6 +39,7 @@ struct ChartLayout {
     QRect labelTw;               // its place
     QRect closeTw;               // the button "&Chiudi"
     bool closeIsDefault = false; // Enter closes the window
+    bool modal = false;          // shown modal (opened by a window that is itself modal)
 };
 
 class ChartWindow : public forms::Form {

@@ -12,11 +12,16 @@
 //   window enabled; "C&ancella" (tooltip "Ripristina impostazioni iniziali") asks the window's
 //   confirmation (question icon, OK and Cancel, title "Avvertenza") and on OK resets the
 //   settings and shows them; "&Chiudi" (tooltip "Esci") and the close box unload the window;
-//   the picture button "Traccia grafico" runs the window's history.
+//   the picture button "Traccia grafico" runs the window's history;
+// - where the frame says so: the window shown modal (it alone takes input while it is open, and
+//   the help it shows is modal too), and the bound boxes kept in the controls until the window
+//   closes (a click then stores nothing; the reset clears the boxes only; closing stores every
+//   box before the window's closing rule runs on the settings).
 // No OK and no Cancel: closing keeps what was set.
 
 #include "forms/form.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QString>
 
@@ -39,16 +44,43 @@ struct FrameLayout {
     bool centred = false; // placed by its design (centred over the opener), not at an offset
     int leftTw = 0;       // offset from the opener's Left and Top
     int topTw = 0;
-    QString resetText; // the question "C&ancella" asks
+    QString resetText;         // the question "C&ancella" asks
+    bool modal = false;        // shown modal
+    bool storeOnClose = false; // the bound boxes reach the model only when the window closes
 };
+
+// Light blue, the colour of a ticked box in the windows that tint their boxes.
+QColor tickedColour();
+// Tints `box` light blue while it is ticked and with the button face otherwise, from now on.
+void tintWhenTicked(QCheckBox* box);
+// Gives `box` the caption "On" while it is ticked and "Off" otherwise, from now on.
+void onOffCaption(QCheckBox* box);
+
+// The closing rule of the windows with a row of admitted values per sign: the switch of a sign
+// whose row admits none of the values first..last is cleared. cell(s, k) is the model's cell
+// (a reference to 0 or 1) of value k of sign s = 1..signs, k = last + 1 being the sign's switch.
+// Returns whether a sign is left switched on.
+template <class Cell> bool settleSignRows(int signs, int first, int last, Cell cell) {
+    bool anyOn = false;
+    for (int s = 1; s <= signs; ++s) {
+        auto& on = cell(s, last + 1);
+        if (on != 1) continue;
+        bool admits = false;
+        for (int k = first; k <= last && !admits; ++k)
+            admits = cell(s, k) == 1;
+        if (!admits) on = 0;
+        anyOn = anyOn || on == 1;
+    }
+    return anyOn;
+}
 
 class FilterWindow : public forms::Form {
     Q_OBJECT
   public:
     FilterWindow(QWidget* opener, FrameLayout frame);
 
-    // What every "?" of the program's filter windows shows.
-    static void setHelp(std::function<void()> fn);
+    // What every "?" of the program's filter windows shows; `modal` from a window shown modal.
+    static void setHelp(std::function<void(bool modal)> fn);
 
     const FrameLayout& frame() const { return frame_; }
     QWidget* opener() const { return opener_; }
@@ -73,8 +105,13 @@ class FilterWindow : public forms::Form {
     QPushButton* helpButton(QWidget* parent, const QString& name, int l, int t, int w, int h);
     QPushButton* historyButton(QWidget* parent, const QString& name, const QIcon& picture, int l, int t,
                                int w, int h);
-    QPushButton* resetButton(QWidget* parent, const QString& name, int l, int t, int w, int h);
-    QPushButton* closeButton(QWidget* parent, const QString& name, int l, int t, int w, int h);
+    QPushButton* resetButton(QWidget* parent, const QString& name, int l, int t, int w, int h,
+                             const QString& caption = QStringLiteral("C&ancella"));
+    QPushButton* closeButton(QWidget* parent, const QString& name, int l, int t, int w, int h,
+                             const QString& caption = QStringLiteral("&Chiudi"));
+    // The enable box drawn as a toggle button: "&Disabilitato" with the button face while it is
+    // not ticked, "Abi&litato" in light blue while it is; tooltip "Abilita/disabilita quadro".
+    QCheckBox* enableToggle(QWidget* parent, const QString& name, int l, int t, int w, int h);
 
     // Binds a check box to a model cell: fill() sets the box to get() (ticked for 1), and each
     // change of the box stores 1 or 0 through set().
@@ -109,8 +146,11 @@ class FilterWindow : public forms::Form {
     struct Binding {
         QCheckBox* box;
         Getter get;
+        Setter set;
     };
     void connectBox(QCheckBox* box, Setter set);
+    // Stores every bound box through its setter (the windows that store on closing).
+    void storeBoxes();
 
     FrameLayout frame_;
     QPointer<QWidget> opener_;

@@ -6,6 +6,7 @@
 #include "forms/form.h"
 
 #include <QPointer>
+#include <optional>
 
 #include <utility>
 
@@ -13,9 +14,15 @@ namespace sidewin {
 
 template <class W> class SideSlot {
   public:
-    // Shows the window, made by `make()` the first time.
-    template <class Make> W* show(Make make) {
+    // Shows the window, made by `make()` the first time, with `modality` when one is given (else
+    // with the modality the window set itself): a window on screen with another is hidden and
+    // shown again, as the modality of a shown window cannot change.
+    template <class Make> W* show(Make make, std::optional<Qt::WindowModality> modality = std::nullopt) {
         if (!w_) w_ = make();
+        if (modality && w_->windowModality() != *modality) {
+            if (w_->isVisible()) w_->hide();
+            w_->setWindowModality(*modality);
+        }
         forms::showOrBringToFront(w_);
         return w_;
     }
@@ -64,8 +71,9 @@ template <class Opt, class Help, class Info, class Promo, class TeamsHook> struc
     void showOpt() {
         opt.show([this] { return new Opt(main, teams); });
     }
-    void showHelp() {
-        help.show([this] { return new Help(main); });
+    // The help, modal when the window that shows it is itself modal.
+    void showHelp(bool modal = false) {
+        help.show([this] { return new Help(main); }, modal ? Qt::ApplicationModal : Qt::NonModal);
     }
     void showInfo() {
         info.show([this] { return new Info(main); });

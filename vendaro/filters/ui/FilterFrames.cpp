@@ -1,0 +1,65 @@
+#include "vendaro/filters/ui/FilterFrames.h"
+
+#include "program/openers.h"
+#include "vendaro/core/Module1.h"
+#include "vendaro/core/ui/Frmbase.h"
+#include "vendaro/core/ui/SideWindows.h"
+#include "vendaro/filters/ui/FrmPres.h"
+#include "vendaro/filters/ui/frmdists.h"
+#include "vendaro/filters/ui/frmpar.h"
+#include "vendaro/filters/ui/frmsimm.h"
+
+#include <QPointer>
+
+#include <stdexcept>
+
+namespace vendaro {
+
+namespace {
+
+const QString kResetAll =
+    QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?");
+
+template <class W> QPointer<W>& slot() {
+    static QPointer<W> w;
+    return w;
+}
+
+} // namespace
+
+const std::vector<FilterWindowInfo>& filter_windows() {
+    static const std::vector<FilterWindowInfo> table = {
+        {QStringLiteral("FrmPres"), QStringLiteral("Presenze"), 4845, 750, kResetAll, false, true},
+        {QStringLiteral("frmdists"), QStringLiteral("Distanze segni"), 4600, 1000, kResetAll, false, false},
+        {QStringLiteral("frmpar"), QStringLiteral("Paralleli"), 4200, 2000, kResetAll, false, false},
+        {QStringLiteral("frmsimm"), QStringLiteral("Simmetrie"), 4200, 2000, kResetAll, true, false},
+    };
+    return table;
+}
+
+const FilterWindowInfo& filter_window(const QString& window) {
+    for (const FilterWindowInfo& w : filter_windows())
+        if (w.window == window) return w;
+    throw std::out_of_range("no filter window " + window.toStdString());
+}
+
+filters::FrameLayout filter_frame(const QString& window, int widthTw, int heightTw) {
+    const FilterWindowInfo& w = filter_window(window);
+    return {w.window, w.caption, widthTw,     heightTw, false,
+            w.leftTw, w.topTw,   w.resetText, w.modal,  w.storeOnClose};
+}
+
+QIcon history_picture() {
+    return QIcon(QString::fromStdString(model().app_path) + QStringLiteral("icons/grafico.svg"));
+}
+
+void connect_filters(Frmbase& main) {
+    // Every "?" shows the help on its index of topics, modal from a modal window.
+    filters::FilterWindow::setHelp([](bool modal) { side_windows().showHelp(modal); });
+    program::connectWindow(main, Command::FrmPres, slot<FrmPres>());
+    program::connectWindow(main, Command::frmdists, slot<frmdists>());
+    program::connectWindow(main, Command::frmpar, slot<frmpar>());
+    program::connectWindow(main, Command::frmsimm, slot<frmsimm>());
+}
+
+} // namespace vendaro
