@@ -26,6 +26,9 @@
 #       ships some pictures under image names of its own, "Schedvdc.jpg"), again whenever the
 #       SVG or the tool change.
 #
+#   tarvel_ship_sound(TARGET <target> OUTPUT <dir>/<file name> SOURCE <source.txt>)
+#       Writes a sound of the program folder from its text description (see below).
+#
 #   tarvel_write_passwords(TARGET <target> OUTPUT <dir>/passwords.conf PASSWORDS <passwords.txt>)
 #       Writes the program folder's passwords file, readable and writable by its owner only.
 #
@@ -222,4 +225,25 @@ ${body}    };
     file(WRITE "${header}" "${content}")
   endif()
   target_include_directories(${A_TARGET} PUBLIC "${dir}")
+endfunction()
+
+#   tarvel_ship_sound(TARGET <target> OUTPUT <dir>/<file name> SOURCE <source.txt>)
+#       Writes the sound OUTPUT from its text description: a wave effect for ".wav", a MIDI piece
+#       for ".mid" (tools/mksound), again whenever the text or the tool change.
+function(tarvel_ship_sound)
+  cmake_parse_arguments(A "" "TARGET;OUTPUT;SOURCE" "" ${ARGN})
+  if(NOT A_TARGET OR NOT A_OUTPUT OR NOT A_SOURCE)
+    message(FATAL_ERROR "tarvel_ship_sound: TARGET, OUTPUT and SOURCE are required")
+  endif()
+  get_filename_component(src "${A_SOURCE}" ABSOLUTE)
+  get_filename_component(out "${A_OUTPUT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  get_filename_component(outdir "${out}" DIRECTORY)
+  get_filename_component(name "${out}" NAME)
+  add_custom_command(OUTPUT "${out}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${outdir}"
+    COMMAND mksound "${src}" "${out}"
+    DEPENDS mksound "${src}"
+    COMMENT "Writing sound ${name}"
+    VERBATIM)
+  _tarvel_data_attach(${A_TARGET} "${out}")
 endfunction()
