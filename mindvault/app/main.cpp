@@ -1,7 +1,7 @@
 // Mindvault, the logic game.
 
-#include "dialogs/dialogs.h"
 #include "mindvault/core/ui/Main.h"
+#include "dialogs/dialogs.h"
 
 #include <QApplication>
 

@@ -117,7 +117,8 @@ struct Event {
 };
 
 int noteNumber(const std::string& name, int line) {
-    static const std::map<char, int> steps = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
+    static const std::map<char, int> steps = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5},
+                                              {'G', 7}, {'A', 9}, {'B', 11}};
     const auto bad = [&] { return Failure("line " + std::to_string(line) + ": bad note " + name); };
     if (name.size() < 2 || !steps.count(name[0])) throw bad();
     int n = steps.at(name[0]);
@@ -163,8 +164,8 @@ void writeMidi(const std::vector<std::string>& lines, const std::string& path) {
         } else if (word == "voice") {
             int ch = 0;
             Voice v;
-            if (!(ls >> ch >> v.program >> v.velocity) || ch < 0 || ch > 15 || v.program < 0 || v.program > 127 ||
-                v.velocity < 1 || v.velocity > 127)
+            if (!(ls >> ch >> v.program >> v.velocity) || ch < 0 || ch > 15 || v.program < 0 ||
+                v.program > 127 || v.velocity < 1 || v.velocity > 127)
                 throw Failure("line " + std::to_string(ln) + ": voice <channel> <program> <velocity>");
             voices[ch] = v;
         } else if (word == "section") {
@@ -178,7 +179,8 @@ void writeMidi(const std::vector<std::string>& lines, const std::string& path) {
                 order.push_back(name);
         } else if (!current.empty() && word.back() == ':') {
             const int ch = std::stoi(word.substr(0, word.size() - 1));
-            if (!voices.count(ch)) throw Failure("line " + std::to_string(ln) + ": no voice on channel " + word);
+            if (!voices.count(ch))
+                throw Failure("line " + std::to_string(ln) + ": no voice on channel " + word);
             std::string token;
             while (ls >> token)
                 sections[current][ch].push_back({token, ln});
@@ -199,7 +201,8 @@ void writeMidi(const std::vector<std::string>& lines, const std::string& path) {
             long t = start;
             for (const auto& [token, ln] : tokens) {
                 const auto slash = token.find('/');
-                if (slash == std::string::npos) throw Failure("line " + std::to_string(ln) + ": note/beats: " + token);
+                if (slash == std::string::npos)
+                    throw Failure("line " + std::to_string(ln) + ": note/beats: " + token);
                 const double beats = std::stod(token.substr(slash + 1));
                 const long ticks = std::lround(beats * kDivision);
                 const std::string notes = token.substr(0, slash);
@@ -209,8 +212,9 @@ void writeMidi(const std::vector<std::string>& lines, const std::string& path) {
                     while (std::getline(ns, one, '+')) {
                         const int key = noteNumber(one, ln);
                         const char status = static_cast<char>(0x90 | ch);
-                        events.push_back({t, 2, std::string{status, static_cast<char>(key),
-                                                            static_cast<char>(voices.at(ch).velocity)}});
+                        events.push_back({t, 2,
+                                          std::string{status, static_cast<char>(key),
+                                                      static_cast<char>(voices.at(ch).velocity)}});
                         events.push_back({t + ticks - 10, 0, std::string{status, static_cast<char>(key), 0}});
                     }
                 }
@@ -229,8 +233,12 @@ void writeMidi(const std::vector<std::string>& lines, const std::string& path) {
     std::string track;
     const std::uint32_t usPerBeat = static_cast<std::uint32_t>(60000000 / tempo);
     writeVarLen(track, 0);
-    track += std::string{'\xFF', '\x51', '\x03', static_cast<char>(usPerBeat >> 16),
-                         static_cast<char>((usPerBeat >> 8) & 0xFF), static_cast<char>(usPerBeat & 0xFF)};
+    track += std::string{'\xFF',
+                         '\x51',
+                         '\x03',
+                         static_cast<char>(usPerBeat >> 16),
+                         static_cast<char>((usPerBeat >> 8) & 0xFF),
+                         static_cast<char>(usPerBeat & 0xFF)};
     long last = 0;
     for (const Event& e : events) {
         writeVarLen(track, static_cast<std::uint32_t>(e.tick - last));
@@ -251,7 +259,8 @@ void writeMidi(const std::vector<std::string>& lines, const std::string& path) {
     be32(static_cast<std::uint32_t>(track.size()));
     out += track;
     writeFile(path, out);
-    std::printf("mksound: %s lasts %.1f s\n", path.c_str(), static_cast<double>(start) / kDivision * 60.0 / tempo);
+    std::printf("mksound: %s lasts %.1f s\n", path.c_str(),
+                static_cast<double>(start) / kDivision * 60.0 / tempo);
 }
 
 } // namespace

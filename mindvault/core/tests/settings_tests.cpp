@@ -72,7 +72,8 @@ TEST_F(SettingsTest, StoredValuesAreReadWithinTheirRange) {
     };
     const Case cases[] = {{"11", 6}, {"7", 6}, {"3", 4}, {"-2", 4}, {"5", 5}, {"five", 4}};
     for (const Case& c : cases) {
-        writeFile(QStringLiteral("Left=10\nDigit=%1\nDuplicate=2\nMusic=0\nSound=-1\n").arg(QString::fromLatin1(c.digit)));
+        writeFile(QStringLiteral("Left=10\nDigit=%1\nDuplicate=2\nMusic=0\nSound=-1\n")
+                      .arg(QString::fromLatin1(c.digit)));
         const TGameSettings g = GameSettingsFile().LoadSettings();
         EXPECT_EQ(g.Digit, c.expected) << c.digit;
         EXPECT_TRUE(g.Duplicate); // any non-zero value is true

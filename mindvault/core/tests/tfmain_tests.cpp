@@ -113,7 +113,10 @@ TEST_F(TfMainTest, WidthAndPanelPlacesFollowTheCodeLengthAndThePanelsShown) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.digit * 100 + k.logs * 10 + k.option);
-        writeSettings(QStringLiteral("Left=300\nDigit=%1\nLogs=%2\nOption=%3\n").arg(k.digit).arg(k.logs).arg(k.option));
+        writeSettings(QStringLiteral("Left=300\nDigit=%1\nLogs=%2\nOption=%3\n")
+                          .arg(k.digit)
+                          .arg(k.logs)
+                          .arg(k.option));
         TfMain& w = start();
         EXPECT_EQ(w.width(), k.width);
         EXPECT_EQ(w.Shift(), (k.digit - 4) * 32);
@@ -159,8 +162,8 @@ TEST_F(TfMainTest, WrongGuessesFillTheLogAndTheLastOneLoses) {
         DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         guess("2143");
         ASSERT_EQ(r.shown().size(), 1u);
-        forms::testing::expectMessage(r.last(), loseText(QStringLiteral("1234")), kLoseTitle, dialogs::vbInformation,
-                                      dialogs::vbOKOnly);
+        forms::testing::expectMessage(r.last(), loseText(QStringLiteral("1234")), kLoseTitle,
+                                      dialogs::vbInformation, dialogs::vbOKOnly);
     }
     EXPECT_EQ(audio_->count("lose"), 1);
     // The new game: an empty log, the counter full, the rating cleared.
@@ -182,10 +185,11 @@ TEST_F(TfMainTest, ARightGuessWinsAndTellsTheCode) {
     DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     guess("0427");
     ASSERT_EQ(r.shown().size(), 1u);
-    forms::testing::expectMessage(r.last(),
-                                  QStringLiteral("Congratulation !!! You Win.\r\nYou have a pretty good logical "
-                                                 "thinking\r\n0427 is the Correct Number"),
-                                  QStringLiteral("You Win !!"), dialogs::vbInformation, dialogs::vbOKOnly);
+    forms::testing::expectMessage(
+        r.last(),
+        QStringLiteral("Congratulation !!! You Win.\r\nYou have a pretty good logical "
+                       "thinking\r\n0427 is the Correct Number"),
+        QStringLiteral("You Win !!"), dialogs::vbInformation, dialogs::vbOKOnly);
     EXPECT_EQ(audio_->count("win"), 1);
     EXPECT_EQ(w_->game().code(), "1234");
     EXPECT_EQ(logCell(0, 0), QString());
@@ -197,8 +201,8 @@ TEST_F(TfMainTest, GiveUpBeforeAnyGuessShowsTheCodeAndStartsAgain) {
     enter("12");
     DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     w.findChild<QAction*>(QStringLiteral("GiveUp1"))->trigger();
-    forms::testing::expectMessage(r.last(), loseText(QStringLiteral("9081")), kLoseTitle, dialogs::vbInformation,
-                                  dialogs::vbOKOnly);
+    forms::testing::expectMessage(r.last(), loseText(QStringLiteral("9081")), kLoseTitle,
+                                  dialogs::vbInformation, dialogs::vbOKOnly);
     EXPECT_EQ(w.game().code(), "1234");
     EXPECT_EQ(visibleCells(), 0);
 }
@@ -248,11 +252,13 @@ TEST_F(TfMainTest, CodeLengthChangedBeforeAndAfterALoggedGuess) {
         DialogResponder r{Answer::ofButton(dialogs::vbNo), Answer::ofButton(dialogs::vbOK)};
         choose("rgDigit", 2);
         ASSERT_EQ(r.shown().size(), 2u);
-        forms::testing::expectMessage(r.shown()[0],
-                                      QStringLiteral("Option has been changed.\r\nDo you want to regenerate new numbers ?"),
-                                      QStringLiteral("Confirm"), dialogs::vbQuestion, dialogs::vbYesNo);
+        forms::testing::expectMessage(
+            r.shown()[0],
+            QStringLiteral("Option has been changed.\r\nDo you want to regenerate new numbers ?"),
+            QStringLiteral("Confirm"), dialogs::vbQuestion, dialogs::vbYesNo);
         forms::testing::expectMessage(r.shown()[1], QStringLiteral("The Option will work in the next game"),
-                                      QStringLiteral("Information"), dialogs::vbInformation, dialogs::vbOKOnly);
+                                      QStringLiteral("Information"), dialogs::vbInformation,
+                                      dialogs::vbOKOnly);
     }
     EXPECT_EQ(w_->game().codeLength(), 5);
     EXPECT_EQ(logCell(0, 0), QStringLiteral("12354"));
@@ -427,7 +433,8 @@ TEST_F(TfMainTest, ALeftPressDragsTheWindowAndKeepsItsPlace) {
     TfMain& w = start();
     const QPoint from = w.pos();
     QWidget* title = c("lTitle");
-    const auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
         QMouseEvent e(type, title->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
         QApplication::sendEvent(title, &e);
     };

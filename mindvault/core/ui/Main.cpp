@@ -17,9 +17,10 @@ std::function<void(const QUrl&)>& urlOpener() {
     return fn;
 }
 
-// The viewer in `slot`, made on first use over the game window.
-TfViewer* viewer(QPointer<TfViewer>& slot, const char* name, const QString& title) {
-    if (!slot) slot = new TfViewer(QString::fromLatin1(name), title, windows().fMain);
+// The viewer in `slot`, made on first use over `owner`. The read-me is opened from the about box,
+// which is modal: it must be the read-me's owner, or the read-me could not be used.
+TfViewer* viewer(QPointer<TfViewer>& slot, const char* name, const QString& title, QWidget* owner) {
+    if (!slot) slot = new TfViewer(QString::fromLatin1(name), title, owner);
     return slot;
 }
 
@@ -39,7 +40,8 @@ void setUrlOpener(std::function<void(const QUrl&)> open) {
     urlOpener() = std::move(open);
 }
 
-void Main(const QString& programFolder, std::unique_ptr<GameAudio> audio, std::function<DigitSource()> digits) {
+void Main(const QString& programFolder, std::unique_ptr<GameAudio> audio,
+          std::function<DigitSource()> digits) {
     const QString folder = folderOf(programFolder);
     if (!audio) audio = systemAudio(folder, defaultSoundFont());
 
@@ -52,12 +54,12 @@ void Main(const QString& programFolder, std::unique_ptr<GameAudio> audio, std::f
     TfMain::setOpener(Command::fAbout, [] { windows().fAbout->present(); });
     TfMain::setOpener(Command::fHelp, [folder] {
         const int topic = windows().fMain->requestedHelpTopic();
-        viewer(windows().fHelp, "fHelp", QStringLiteral("Mindvault Game Help"))
+        viewer(windows().fHelp, "fHelp", QStringLiteral("Mindvault Game Help"), windows().fMain)
             ->showFile(folder + QString::fromLatin1(kHelpFile), true,
                        topic > 0 ? QStringLiteral("context%1").arg(topic) : QString());
     });
     QObject::connect(w.fAbout, &TfAbout::readmeRequested, w.fAbout, [folder] {
-        viewer(windows().fReadme, "fReadme", QStringLiteral("Mindvault Game - Readme"))
+        viewer(windows().fReadme, "fReadme", QStringLiteral("Mindvault Game - Readme"), windows().fAbout)
             ->showFile(folder + QString::fromLatin1(kReadmeFile), false);
     });
     QObject::connect(w.fAbout, &TfAbout::homePageRequested, w.fAbout,

@@ -11,7 +11,8 @@ TProInfoDialog::TProInfoDialog() : Caption(QStringLiteral("You Win !!")) {
 }
 
 void TProInfoDialog::Execute() const {
-    dialogs::msgBox(Message, dialogs::vbInformation | dialogs::vbOKOnly, Caption, dialogs::MessageLook{Font, true});
+    dialogs::msgBox(Message, dialogs::vbInformation | dialogs::vbOKOnly, Caption,
+                    dialogs::MessageLook{Font, true});
 }
 
 } // namespace mindvault

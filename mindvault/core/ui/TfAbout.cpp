@@ -52,7 +52,8 @@ QString TfAbout::homePage() {
 }
 
 TfAbout::TfAbout(const QString& folder, QWidget* owner)
-    : forms::Form(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    : forms::Form(owner,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("fAbout"));
     setWindowTitle(QStringLiteral("About Mindvault Game"));
     setFixedSize(308, 261);
@@ -82,9 +83,12 @@ TfAbout::TfAbout(const QString& folder, QWidget* owner)
     bbClose->setObjectName(QStringLiteral("bbClose"));
     bbClose->setGeometry(160, 224, 129, 25);
     bbClose->setDefault(true);
-    bbReadme = new QPushButton(QIcon(folder + QStringLiteral("readme.png")), QStringLiteral("View &Readme File"), this);
+    bbReadme = new QPushButton(QIcon(folder + QStringLiteral("readme.png")),
+                               QStringLiteral("View &Readme File"), this);
     bbReadme->setObjectName(QStringLiteral("bbReadme"));
     bbReadme->setGeometry(24, 224, 121, 25);
+    for (QPushButton* b : {bbClose, bbReadme})
+        b->setFont(forms::defaultFont());
     setTabOrder(bbClose, bbReadme);
 
     connect(bbClose, &QPushButton::clicked, this, &TfAbout::bbCloseClick);
@@ -114,7 +118,8 @@ void TfAbout::showEvent(QShowEvent* e) {
 bool TfAbout::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Image1 && e->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::LeftButton && Image1->rect().contains(m->position().toPoint())) emit homePageRequested();
+        if (m->button() == Qt::LeftButton && Image1->rect().contains(m->position().toPoint()))
+            emit homePageRequested();
     }
     return false;
 }

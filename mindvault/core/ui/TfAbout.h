@@ -31,7 +31,7 @@ class TfAbout : public forms::Form {
     void bbCloseClick();
 
   signals:
-    void readmeRequested();  // "View &Readme File"
+    void readmeRequested();   // "View &Readme File"
     void homePageRequested(); // the maker's icon
 
   protected:

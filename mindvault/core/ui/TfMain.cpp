@@ -6,11 +6,11 @@
 #include "forms/fonts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -166,9 +166,10 @@ void TfMain::build() {
     connect(tPlay, &QTimer::timeout, this, &TfMain::tPlayTimer);
 
     // Every picture, label and display drags the window.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Panel1, imgMainLeft, imgMainBody, imgMainRight, lTitle, lCorrect, lPlace, ssNumbers, ssPlace,
-             ssLeft, imgLogLeft, imgLogBody, imgLogRight, lLog, imgOptLeft, imgOptBody, imgOptRight, lOptions})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Panel1, imgMainLeft, imgMainBody, imgMainRight, lTitle, lCorrect,
+                                         lPlace, ssNumbers, ssPlace, ssLeft, imgLogLeft, imgLogBody,
+                                         imgLogRight, lLog, imgOptLeft, imgOptBody, imgOptRight, lOptions})
         w->installEventFilter(this);
     for (auto* s : ssNum)
         s->installEventFilter(this);
@@ -287,7 +288,8 @@ void TfMain::buildLogPanel() {
     sgLogs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgLogs->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     sgLogs->setFont(labelFont());
-    sgLogs->setStyleSheet(QStringLiteral("QTableWidget { background: black; color: white; gridline-color: #404040; }"));
+    sgLogs->setStyleSheet(
+        QStringLiteral("QTableWidget { background: black; color: white; gridline-color: #404040; }"));
     sgLogs->setContextMenuPolicy(Qt::PreventContextMenu);
 
     lLog = skinLabel(this, "lLog", QStringLiteral("Tries Log"), 0, 3);
@@ -309,14 +311,21 @@ void TfMain::buildOptionPanel() {
         auto* g = new QGroupBox(title, this);
         g->setObjectName(n(name));
         g->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8));
-        g->setStyleSheet(QStringLiteral("QGroupBox { background: black; color: white; border: 1px solid #808080;"
-                                        " margin-top: 6px; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
-                                        "QRadioButton { color: white; background: black; }"));
+        g->setStyleSheet(
+            QStringLiteral("QGroupBox { background: black; color: white; border: 1px solid #808080;"
+                           " margin-top: 6px; }"
+                           "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+        // White captions on black, the round boxes white as usual.
+        QPalette look = g->palette();
+        look.setColor(QPalette::WindowText, Qt::white);
+        look.setColor(QPalette::Window, Qt::black);
+        look.setColor(QPalette::Base, Qt::white);
+        look.setColor(QPalette::Text, Qt::black);
         g->setGeometry(0, y, 89, h);
         buttons = new QButtonGroup(g);
         for (int i = 0; i < items.size(); ++i) {
             auto* r = new QRadioButton(items[i], g);
+            r->setPalette(look);
             r->setObjectName(QStringLiteral("%1_%2").arg(n(name)).arg(i));
             r->setGeometry(8, 15 + 18 * i, 76, 17);
             buttons->addButton(r, i);
@@ -324,20 +333,24 @@ void TfMain::buildOptionPanel() {
         connect(buttons, &QButtonGroup::idClicked, this, [this, handler] { (this->*handler)(); });
         return g;
     };
-    rgDigit = group("rgDigit", QStringLiteral("# Di&git"), {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
-                    27, 73, rgDigitItems, &TfMain::rgDigitClick);
-    rgDuplicate = group("rgDuplicate", QStringLiteral("&Dupicated digit"), {QStringLiteral("Yes"), QStringLiteral("No")},
-                        103, 57, rgDuplicateItems, &TfMain::rgDuplicateClick);
-    rgMusic = group("rgMusic", QStringLiteral("&Music Option"), {QStringLiteral("On"), QStringLiteral("Off")}, 165, 57,
-                    rgMusicItems, &TfMain::rgMusicClick);
-    rgSound = group("rgSound", QStringLiteral("&Sound Option"), {QStringLiteral("On"), QStringLiteral("Off")}, 224, 57,
-                    rgSoundItems, &TfMain::rgSoundClick);
+    rgDigit = group("rgDigit", QStringLiteral("# Di&git"),
+                    {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}, 27, 73, rgDigitItems,
+                    &TfMain::rgDigitClick);
+    rgDuplicate = group("rgDuplicate", QStringLiteral("&Dupicated digit"),
+                        {QStringLiteral("Yes"), QStringLiteral("No")}, 103, 57, rgDuplicateItems,
+                        &TfMain::rgDuplicateClick);
+    rgMusic = group("rgMusic", QStringLiteral("&Music Option"), {QStringLiteral("On"), QStringLiteral("Off")},
+                    165, 57, rgMusicItems, &TfMain::rgMusicClick);
+    rgSound = group("rgSound", QStringLiteral("&Sound Option"), {QStringLiteral("On"), QStringLiteral("Off")},
+                    224, 57, rgSoundItems, &TfMain::rgSoundClick);
 }
 
 void TfMain::InitPanelOffsets() {
-    logParts_ = {{imgLogLeft, 0}, {imgLogBody, 23}, {imgLogRight, 122}, {sgLogs, 18}, {lLog, 45}, {tbCloseLog, 129}};
-    optParts_ = {{imgOptLeft, 0}, {imgOptBody, 23}, {imgOptRight, 122}, {lOptions, 53}, {tbCloseOptions, 129},
-                 {rgDigit, 31},   {rgDuplicate, 31}, {rgMusic, 31},       {rgSound, 31}};
+    logParts_ = {{imgLogLeft, 0}, {imgLogBody, 23}, {imgLogRight, 122},
+                 {sgLogs, 18},    {lLog, 45},       {tbCloseLog, 129}};
+    optParts_ = {{imgOptLeft, 0},   {imgOptBody, 23},      {imgOptRight, 122},
+                 {lOptions, 53},    {tbCloseOptions, 129}, {rgDigit, 31},
+                 {rgDuplicate, 31}, {rgMusic, 31},         {rgSound, 31}};
 }
 
 void TfMain::selectOptions() {
@@ -382,7 +395,8 @@ void TfMain::FormResize() {
     for (int i = 0; i < 3; ++i) {
         const int x = h + 24 + 24 * i;
         for (int row = 0; row < 3; ++row)
-            sb[static_cast<std::size_t>(1 + i + 3 * row)]->move(x, sb[static_cast<std::size_t>(1 + i + 3 * row)]->y());
+            sb[static_cast<std::size_t>(1 + i + 3 * row)]->move(
+                x, sb[static_cast<std::size_t>(1 + i + 3 * row)]->y());
     }
     sbClear->move(h + 24, sbClear->y());
     sb[0]->move(h + 48, sb[0]->y());
@@ -409,7 +423,8 @@ bool TfMain::eventFilter(QObject* watched, QEvent* e) {
     if (w == imgAbout) {
         if (e->type() == QEvent::MouseButtonRelease) {
             auto* m = static_cast<QMouseEvent*>(e);
-            if (m->button() == Qt::LeftButton && imgAbout->rect().contains(m->position().toPoint())) imgAboutClick();
+            if (m->button() == Qt::LeftButton && imgAbout->rect().contains(m->position().toPoint()))
+                imgAboutClick();
         }
         return false;
     }
@@ -552,8 +567,10 @@ void TfMain::showLog() {
     const auto& log = game_.log();
     for (std::size_t r = 0; r < log.size(); ++r) {
         if (!sgLogs->item(static_cast<int>(r), 0)) {
-            sgLogs->setItem(static_cast<int>(r), 0, new QTableWidgetItem(QString::fromStdString(log[r].guess)));
-            sgLogs->setItem(static_cast<int>(r), 1, new QTableWidgetItem(QString::fromStdString(log[r].rating)));
+            sgLogs->setItem(static_cast<int>(r), 0,
+                            new QTableWidgetItem(QString::fromStdString(log[r].guess)));
+            sgLogs->setItem(static_cast<int>(r), 1,
+                            new QTableWidgetItem(QString::fromStdString(log[r].rating)));
         }
     }
 }
@@ -566,8 +583,9 @@ void TfMain::pbGuessClick() {
     ssPlace->setValue(QString::number(game_.lastRating().places));
     if (outcome == Game::Outcome::Won) {
         PlayWave(QStringLiteral("win.wav"));
-        pInfoDlg.Message = QStringLiteral("Congratulation !!! You Win.\r\nYou have a pretty good logical thinking\r\n") +
-                           QString::fromStdString(game_.code()) + QStringLiteral(" is the Correct Number");
+        pInfoDlg.Message =
+            QStringLiteral("Congratulation !!! You Win.\r\nYou have a pretty good logical thinking\r\n") +
+            QString::fromStdString(game_.code()) + QStringLiteral(" is the Correct Number");
         pInfoDlg.Execute();
         NewGame();
         ReapplyPanels();
@@ -674,8 +692,8 @@ bool TfMain::regenerateNow(QGroupBox* group) {
     if (dialogs::msgBox(QStringLiteral("Option has been changed.\r\nDo you want to regenerate new numbers ?"),
                         dialogs::vbQuestion | dialogs::vbYesNo, QStringLiteral("Confirm")) == dialogs::vbYes)
         return true;
-    dialogs::msgBox(QStringLiteral("The Option will work in the next game"), dialogs::vbInformation | dialogs::vbOKOnly,
-                    QStringLiteral("Information"));
+    dialogs::msgBox(QStringLiteral("The Option will work in the next game"),
+                    dialogs::vbInformation | dialogs::vbOKOnly, QStringLiteral("Information"));
     group->setEnabled(false);
     return false;
 }

@@ -9,10 +9,11 @@
 
 namespace mindvault {
 
-TfViewer::TfViewer(const QString& name, const QString& title, QWidget* owner) : forms::Form(owner, Qt::Window) {
+TfViewer::TfViewer(const QString& name, const QString& title, QWidget* owner)
+    : forms::Form(owner, Qt::Window) {
     setObjectName(name);
     setWindowTitle(title);
-    resize(520, 420);
+    resize(600, 440);
     rtText = new QTextBrowser(this);
     rtText->setObjectName(QStringLiteral("rtText"));
     rtText->setOpenLinks(true);
@@ -30,24 +31,33 @@ void TfViewer::showFile(const QString& path, bool html, const QString& anchor) {
     if (!f.open(QIODevice::ReadOnly)) {
         rtText->setPlainText(QStringLiteral("The file %1 cannot be opened.").arg(path));
         anchor_.clear();
-        forms::showOrBringToFront(this);
+        present();
         return;
     }
     const QString content = QString::fromUtf8(f.readAll());
     if (html) {
-        rtText->setSearchPaths({path.left(path.lastIndexOf(QLatin1Char('/')) + 1)});
+        rtText->setLineWrapMode(QTextEdit::WidgetWidth);
         rtText->setHtml(content);
     } else {
+        // The read-me is laid out in lines of its own.
         rtText->setFont(forms::font(QStringLiteral("Courier New"), 9));
+        rtText->setLineWrapMode(QTextEdit::NoWrap);
         rtText->setPlainText(content);
     }
     anchor_ = anchor;
-    forms::showOrBringToFront(this);
+    present();
     if (anchor.isEmpty()) {
         rtText->moveCursor(QTextCursor::Start);
     } else {
         rtText->scrollToAnchor(anchor);
     }
+}
+
+void TfViewer::present() {
+    // Over the window that opened it the first time; where the user left it afterwards.
+    if (!placed_ && parentWidget()) forms::centreOver(this, parentWidget()->window());
+    placed_ = true;
+    forms::showOrBringToFront(this);
 }
 
 QString TfViewer::text() const {

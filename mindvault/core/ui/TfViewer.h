@@ -24,9 +24,12 @@ class TfViewer : public forms::Form {
     QString anchor() const { return anchor_; }
 
   private:
+    void present();
+
     QTextBrowser* rtText = nullptr;
     QPushButton* bbClose = nullptr;
     QString anchor_;
+    bool placed_ = false;
 };
 
 } // namespace mindvault
