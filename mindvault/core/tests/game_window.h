@@ -5,13 +5,9 @@
 
 #include "mindvault/core/Game.h"
 #include "mindvault/core/ui/GameAudio.h"
+#include "settings_folder.h"
 #include "testing/program.h"
 #include "testing/testapp.h"
-
-#include <QDir>
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -67,33 +63,19 @@ class GameWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         forms::testing::ensureApp();
-        ASSERT_TRUE(settingsDir_.isValid());
-        settingsFolder_ = settingsDir_.path();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_);
         folder_ = program::testing::copyProgramFolder(MINDVAULT_PROGRAM_DIR, "mindvault", "window");
     }
 
-    QString settingsPath() const { return settingsFolder_ + QStringLiteral("/Brevant/Mindvault.conf"); }
-    // A settings file of `lines` before the game starts, in a folder of its own: a file rewritten
-    // in place within the same second at the same size could be taken from the cache of the file
-    // read before.
-    void writeSettings(const QString& lines) {
-        settingsFolder_ = settingsDir_.path() + QStringLiteral("/%1").arg(++files_);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_);
-        QDir().mkpath(settingsFolder_ + QStringLiteral("/Brevant"));
-        QFile f(settingsPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write((QStringLiteral("[General]\n") + lines).toUtf8());
-    }
+    QString settingsPath() const { return settings_.path(); }
+    // A settings file of `lines` before the game starts.
+    void writeSettings(const QString& lines) { settings_.write(lines); }
     QString folder() const { return QString::fromStdString(folder_.string() + "/"); }
     std::unique_ptr<GameAudio> audio() { return std::make_unique<FakeAudio>(audio_); }
     TickSource ticks() {
         return [this] { return now_; };
     }
 
-    QTemporaryDir settingsDir_;
-    QString settingsFolder_;
-    int files_ = 0;
+    SettingsFolder settings_;
     std::filesystem::path folder_;
     std::shared_ptr<AudioLog> audio_ = std::make_shared<AudioLog>();
     std::uint32_t now_ = 5000;

@@ -2,13 +2,10 @@
 // values the file may hold that the game must not take as they are, and the window's place.
 
 #include "mindvault/core/GameSettings.h"
+#include "settings_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -18,25 +15,9 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        folder_ = dir_.path();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_);
-    }
-    QString path() const { return folder_ + QStringLiteral("/Brevant/Mindvault.conf"); }
-    // A settings file of `lines`, in a folder of its own: a file rewritten in place within the same
-    // second at the same size could be taken from the cache of the file read before.
-    void writeFile(const QString& lines) {
-        folder_ = dir_.path() + QStringLiteral("/%1").arg(++files_);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_);
-        QDir().mkpath(folder_ + QStringLiteral("/Brevant"));
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write((QStringLiteral("[General]\n") + lines).toUtf8());
-    }
-    QTemporaryDir dir_;
-    QString folder_;
-    int files_ = 0;
+    QString path() const { return settings_.path(); }
+    void writeFile(const QString& lines) { settings_.write(lines); }
+    mindvault::testing::SettingsFolder settings_;
 };
 
 } // namespace

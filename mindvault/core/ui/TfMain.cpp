@@ -614,32 +614,36 @@ void TfMain::GiveUp1Click() {
 // ---------------------------------------------------------------------------------------------
 // The side panels.
 
-void TfMain::ShowLogPanel(int x) {
-    settings_.Logs = true;
-    for (const PanelPart& p : logParts_) {
+void TfMain::placePanel(const std::vector<PanelPart>& parts, int x) {
+    for (const PanelPart& p : parts) {
         p.widget->move(x + shift_ + p.offset, p.widget->y());
         p.widget->show();
     }
+}
+
+void TfMain::hidePanel(const std::vector<PanelPart>& parts) {
+    for (const PanelPart& p : parts)
+        p.widget->hide();
+}
+
+void TfMain::ShowLogPanel(int x) {
+    settings_.Logs = true;
+    placePanel(logParts_, x);
 }
 
 void TfMain::HideLogPanel() {
     settings_.Logs = false;
-    for (const PanelPart& p : logParts_)
-        p.widget->hide();
+    hidePanel(logParts_);
 }
 
 void TfMain::ShowOptionPanel(int x) {
     settings_.Option = true;
-    for (const PanelPart& p : optParts_) {
-        p.widget->move(x + shift_ + p.offset, p.widget->y());
-        p.widget->show();
-    }
+    placePanel(optParts_, x);
 }
 
 void TfMain::HideOptionPanel() {
     settings_.Option = false;
-    for (const PanelPart& p : optParts_)
-        p.widget->hide();
+    hidePanel(optParts_);
 }
 
 void TfMain::setWidth() {

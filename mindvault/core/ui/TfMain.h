@@ -152,6 +152,9 @@ class TfMain : public forms::Form, public program::MainCommands<TfMain, Command>
     };
     std::vector<PanelPart> logParts_;
     std::vector<PanelPart> optParts_;
+    // Shows every part of a side panel in the slot at x, moved right by Shift; hides them.
+    void placePanel(const std::vector<PanelPart>& parts, int x);
+    static void hidePanel(const std::vector<PanelPart>& parts);
 
     QFrame* Panel1 = nullptr;
     QLabel* imgMainLeft = nullptr;

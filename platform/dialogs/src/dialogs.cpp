@@ -75,43 +75,24 @@ QWidget* dialogParent() {
     return nullptr;
 }
 
-QString englishButtonText(int answer) {
-    switch (answer) {
-    case vbOK:
-        return QStringLiteral("OK");
-    case vbCancel:
-        return QStringLiteral("Cancel");
-    case vbAbort:
-        return QStringLiteral("Abort");
-    case vbRetry:
-        return QStringLiteral("Retry");
-    case vbIgnore:
-        return QStringLiteral("Ignore");
-    case vbYes:
-        return QStringLiteral("Yes");
-    case vbNo:
-        return QStringLiteral("No");
-    }
-    return {};
-}
-
 QString buttonText(int answer) {
-    if (g_language == ButtonLanguage::English) return englishButtonText(answer);
-    switch (answer) {
-    case vbOK:
-        return QStringLiteral("OK");
-    case vbCancel:
-        return QStringLiteral("Annulla");
-    case vbAbort:
-        return QStringLiteral("Interrompi");
-    case vbRetry:
-        return QStringLiteral("Riprova");
-    case vbIgnore:
-        return QStringLiteral("Ignora");
-    case vbYes:
-        return QStringLiteral("Sì");
-    case vbNo:
-        return QStringLiteral("No");
+    struct Caption {
+        int answer;
+        const char* italian;
+        const char* english;
+    };
+    static const Caption captions[] = {
+        {vbOK, "OK", "OK"},
+        {vbCancel, "Annulla", "Cancel"},
+        {vbAbort, "Interrompi", "Abort"},
+        {vbRetry, "Riprova", "Retry"},
+        {vbIgnore, "Ignora", "Ignore"},
+        {vbYes, "Sì", "Yes"},
+        {vbNo, "No", "No"},
+    };
+    for (const Caption& c : captions) {
+        if (c.answer == answer)
+            return QString::fromUtf8(g_language == ButtonLanguage::English ? c.english : c.italian);
     }
     return {};
 }
