@@ -424,6 +424,9 @@ TEST_F(TfMainTest, F1OpensTheHelpAtTheTopicOfTheFocusedControl) {
         control->setFocus();
         QTest::keyClick(control, Qt::Key_F1);
     }
+    // A control without a topic has no help on F1; the menu opens the contents.
+    w.focusWidget()->clearFocus();
+    QTest::keyClick(&w, Qt::Key_F1);
     w.HelpContents1Click();
     EXPECT_EQ(topics, (std::vector<int>{1, 2, 3, 3, 3, 3, 0}));
     TfMain::clearOpeners();

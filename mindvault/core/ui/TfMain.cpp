@@ -472,8 +472,11 @@ void TfMain::dragTo(QPoint globalPos) {
 
 void TfMain::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1) {
-        helpTopic_ = helpContext();
-        open(Command::fHelp);
+        // Only the controls with a topic of their own have help on F1.
+        if (const int topic = helpContext(); topic > 0) {
+            helpTopic_ = topic;
+            open(Command::fHelp);
+        }
         return;
     }
     forms::Form::keyPressEvent(e);

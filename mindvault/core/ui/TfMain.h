@@ -79,7 +79,7 @@ class TfMain : public forms::Form, public program::MainCommands<TfMain, Command>
     // Exit: asks, and Yes ends the program.
     void tbCloseMainClick();
     void imgAboutClick() { open(Command::fAbout); }
-    // The help at its contents; F1 opens it at the topic of the focused control.
+    // The help at its contents; F1 opens it at the topic of the focused control, where it has one.
     void HelpContents1Click();
 
     const TGameSettings& settings() const { return settings_; }
@@ -87,7 +87,7 @@ class TfMain : public forms::Form, public program::MainCommands<TfMain, Command>
     int Shift() const { return shift_; }
     const MusicClock& musicClock() const { return clock_; }
     // The help topic of F1 for the control that has the focus: 1 "&Guess", 2 the Tries Log, 3 an
-    // option group, 0 none (the help opens at its contents).
+    // option group, 0 none (F1 opens nothing).
     int helpContext() const;
     // The topic the help was last asked to open at (0 its contents).
     int requestedHelpTopic() const { return helpTopic_; }
