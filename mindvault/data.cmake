@@ -1,8 +1,8 @@
 # What Mindvault ships in its program folder (MINDVAULT_DIR), built from the text sources of
 # data/mindvault/ into the one target mindvault_data, on which the executable depends.
 
-# The four effects and the music, written from their descriptions; the music lasts 152 s, the
-# period of the game's music loop.
+# The four effects and the music, written from their descriptions; the music lasts 151.5 s, just
+# under the 152 s after which the game's music loop plays it again.
 foreach(effect click clear win lose)
   tarvel_ship_sound(TARGET mindvault_data OUTPUT ${MINDVAULT_DIR}/${effect}.wav
     SOURCE ${MINDVAULT_DATA}/sounds/${effect}.txt)

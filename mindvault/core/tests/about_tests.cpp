@@ -151,7 +151,7 @@ TEST_F(GameStartTest, AMissingReadmeSaysSoInItsWindow) {
     EXPECT_TRUE(windows().fReadme->text().contains(QStringLiteral("cannot be opened")));
 }
 
-TEST_F(GameStartTest, TheProgramFolderHoldsTheSoundsAndAMusicOf152Seconds) {
+TEST_F(GameStartTest, TheProgramFolderHoldsTheSoundsAndAMusicThatEndsBeforeTheLoopRestartsIt) {
     for (const char* name : {"click.wav", "clear.wav", "win.wav", "lose.wav"}) {
         QFile f(folder() + QString::fromLatin1(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
@@ -159,7 +159,11 @@ TEST_F(GameStartTest, TheProgramFolderHoldsTheSoundsAndAMusicOf152Seconds) {
         EXPECT_TRUE(head.startsWith("RIFF") && head.endsWith("WAVE")) << name;
         EXPECT_GT(f.size(), 1000) << name;
     }
-    EXPECT_NEAR(midiSeconds(folder_.string() + "/cheers.mid"), 152.0, 0.01);
+    // About 152 s, and over by the time the loop plays it again: a piece still playing then would
+    // only go on, and the next restart would come a whole period later.
+    const double seconds = midiSeconds(folder_.string() + "/cheers.mid");
+    EXPECT_GT(seconds, 151.0);
+    EXPECT_LT(seconds, 152.0);
 }
 
 TEST_F(GameStartTest, AGamePlaysOnTheMachinesAudioWithoutASoundDevice) {

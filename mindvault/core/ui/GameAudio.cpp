@@ -69,7 +69,14 @@ class MidiMusic {
     }
 
   private:
-    bool ended() const { return !paused_ && fluid_player_get_status(player_) == FLUID_PLAYER_DONE; }
+    // The piece has reached its end once its last event is played: the player itself counts as
+    // playing until the last notes have faded out, seconds later.
+    bool ended() const {
+        if (paused_) return false;
+        const int total = fluid_player_get_total_ticks(player_);
+        return fluid_player_get_status(player_) == FLUID_PLAYER_DONE ||
+               (total > 0 && fluid_player_get_current_tick(player_) >= total);
+    }
     void restart() {
         dropPlayer();
         fluid_synth_system_reset(synth_);
