@@ -85,7 +85,7 @@ TEST_F(GameStartTest, AboutBoxOpensModallyAnyNumberOfTimesAndCloseReturnsToTheGa
     main().PressKey(4);
     TBanner* banner = child<TBanner>(&about(), "Banner1");
     EXPECT_FALSE(banner->Active()); // not before the first showing
-    main().imgAboutClick();
+    QTest::mouseClick(child<QWidget>(&main(), "imgAbout"), Qt::LeftButton);
     EXPECT_TRUE(about().isVisible());
     EXPECT_EQ(about().windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(about().windowTitle(), QStringLiteral("About Mindvault Game"));
