@@ -30,6 +30,9 @@
 #                         WIDTH <pixels> HEIGHT <pixels> FRAMES <n> FRAME_MS <ms>)
 #       Draws the SVG picture turned a little more on each of FRAMES frames into the AVI clip
 #       OUTPUT, FRAME_MS milliseconds a frame, again whenever the SVG or the tool change.
+#   tarvel_ship_sound(TARGET <target> OUTPUT <dir>/<file name> SOURCE <source.txt>)
+#       Writes the sound OUTPUT from its text description: a wave effect for ".wav", a MIDI piece
+#       for ".mid" (tools/mksound), again whenever the text or the tool change.
 #
 #   tarvel_write_passwords(TARGET <target> OUTPUT <dir>/passwords.conf PASSWORDS <passwords.txt>)
 #       Writes the program folder's passwords file, readable and writable by its owner only.
@@ -105,22 +108,36 @@ function(tarvel_ship_files)
   endforeach()
 endfunction()
 
+# Makes OUTPUT with `<tool> <source> <OUTPUT> <further arguments>` (its folder first), again whenever
+# the source or the tool change, and makes TARGET depend on it.
+function(_tarvel_generate target output tool source comment)
+  get_filename_component(src "${source}" ABSOLUTE)
+  get_filename_component(out "${output}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  get_filename_component(outdir "${out}" DIRECTORY)
+  get_filename_component(name "${out}" NAME)
+  add_custom_command(OUTPUT "${out}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${outdir}"
+    COMMAND ${tool} "${src}" "${out}" ${ARGN}
+    DEPENDS ${tool} "${src}"
+    COMMENT "${comment} ${name}"
+    VERBATIM)
+  _tarvel_data_attach(${target} "${out}")
+endfunction()
+
 function(tarvel_ship_picture)
   cmake_parse_arguments(A "" "TARGET;OUTPUT;SVG;WIDTH;HEIGHT" "" ${ARGN})
   if(NOT A_TARGET OR NOT A_OUTPUT OR NOT A_SVG OR NOT A_WIDTH OR NOT A_HEIGHT)
     message(FATAL_ERROR "tarvel_ship_picture: TARGET, OUTPUT, SVG, WIDTH and HEIGHT are required")
   endif()
-  get_filename_component(svg "${A_SVG}" ABSOLUTE)
-  get_filename_component(out "${A_OUTPUT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
-  get_filename_component(outdir "${out}" DIRECTORY)
-  get_filename_component(name "${out}" NAME)
-  add_custom_command(OUTPUT "${out}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${outdir}"
-    COMMAND mkpicture "${svg}" "${out}" ${A_WIDTH} ${A_HEIGHT}
-    DEPENDS mkpicture "${svg}"
-    COMMENT "Drawing picture ${name}"
-    VERBATIM)
-  _tarvel_data_attach(${A_TARGET} "${out}")
+  _tarvel_generate(${A_TARGET} "${A_OUTPUT}" mkpicture "${A_SVG}" "Drawing picture" ${A_WIDTH} ${A_HEIGHT})
+endfunction()
+
+function(tarvel_ship_sound)
+  cmake_parse_arguments(A "" "TARGET;OUTPUT;SOURCE" "" ${ARGN})
+  if(NOT A_TARGET OR NOT A_OUTPUT OR NOT A_SOURCE)
+    message(FATAL_ERROR "tarvel_ship_sound: TARGET, OUTPUT and SOURCE are required")
+  endif()
+  _tarvel_generate(${A_TARGET} "${A_OUTPUT}" mksound "${A_SOURCE}" "Writing sound")
 endfunction()
 
 function(tarvel_ship_animation)
@@ -128,17 +145,8 @@ function(tarvel_ship_animation)
   if(NOT A_TARGET OR NOT A_OUTPUT OR NOT A_SVG OR NOT A_WIDTH OR NOT A_HEIGHT OR NOT A_FRAMES OR NOT A_FRAME_MS)
     message(FATAL_ERROR "tarvel_ship_animation: TARGET, OUTPUT, SVG, WIDTH, HEIGHT, FRAMES and FRAME_MS are required")
   endif()
-  get_filename_component(svg "${A_SVG}" ABSOLUTE)
-  get_filename_component(out "${A_OUTPUT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
-  get_filename_component(outdir "${out}" DIRECTORY)
-  get_filename_component(name "${out}" NAME)
-  add_custom_command(OUTPUT "${out}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${outdir}"
-    COMMAND mkanimation "${svg}" "${out}" ${A_WIDTH} ${A_HEIGHT} ${A_FRAMES} ${A_FRAME_MS}
-    DEPENDS mkanimation "${svg}"
-    COMMENT "Drawing animation ${name}"
-    VERBATIM)
-  _tarvel_data_attach(${A_TARGET} "${out}")
+  _tarvel_generate(${A_TARGET} "${A_OUTPUT}" mkanimation "${A_SVG}" "Drawing animation" ${A_WIDTH} ${A_HEIGHT}
+    ${A_FRAMES} ${A_FRAME_MS})
 endfunction()
 
 function(tarvel_write_passwords)

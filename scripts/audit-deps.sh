@@ -41,6 +41,7 @@ runtime=(
   "/usr/share/qt6/translations/qtbase_it.qm|the dialogs' Italian buttons"
   "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf|the windows' and reports' font"
   "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf|the Vendaro development window's font"
+  "/usr/share/sounds/sf2/TimGM6mb.sf2|the game's music"
 )
 
 tmp="$(mktemp -d)"

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev qt6-translations-l10n libxcb1-dev
   libsqlcipher-dev sqlcipher libssl-dev
   libxlsxwriter-dev zlib1g-dev unzip
+  qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth

@@ -3,9 +3,10 @@
 #       A pkg-config module whose libraries are all found configures; one that links a library
 #       that is not installed fails the configure, naming the library.
 #   cmake -DCHECK=audit -DSOURCE_DIR=<repository> -DWORK_DIR=<scratch folder> -DBUILD_DIR=<build>
-#         -DPACKAGE=<package> -DFILE_REGEX=<regex> -P setup_checks.cmake
-#       The dependency audit of the build, given the install list without PACKAGE, fails naming
-#       PACKAGE and a file of it that matches FILE_REGEX.
+#         -DPACKAGE=<package> -DFILE_REGEX=<regex> [-DALSO_WITHOUT=<package>,...] -P setup_checks.cmake
+#       The dependency audit of the build, given the install list without PACKAGE (and without the
+#       packages of ALSO_WITHOUT, which would pull it in), fails naming PACKAGE and a file of it that
+#       matches FILE_REGEX.
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -58,6 +59,10 @@ elseif(CHECK STREQUAL "audit")
     message(FATAL_ERROR "The install list does not name ${PACKAGE}: ${list}")
   endif()
   list(REMOVE_ITEM list "${PACKAGE}")
+  if(ALSO_WITHOUT)
+    string(REPLACE "," ";" also "${ALSO_WITHOUT}")
+    list(REMOVE_ITEM list ${also})
+  endif()
   list(JOIN list "\n" text)
   file(WRITE "${WORK_DIR}/packages" "${text}\n")
   execute_process(COMMAND "${SOURCE_DIR}/scripts/audit-deps.sh" --packages "${WORK_DIR}/packages" "${BUILD_DIR}"

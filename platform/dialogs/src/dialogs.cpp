@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -28,6 +29,7 @@ namespace dialogs {
 namespace {
 
 QString g_appTitle;
+ButtonLanguage g_language = ButtonLanguage::Italian;
 bool g_testMode = false;
 UnexpectedDialogHook g_hook;
 std::vector<DialogResponder*> g_responders;
@@ -74,21 +76,23 @@ QWidget* dialogParent() {
 }
 
 QString buttonText(int answer) {
-    switch (answer) {
-    case vbOK:
-        return QStringLiteral("OK");
-    case vbCancel:
-        return QStringLiteral("Annulla");
-    case vbAbort:
-        return QStringLiteral("Interrompi");
-    case vbRetry:
-        return QStringLiteral("Riprova");
-    case vbIgnore:
-        return QStringLiteral("Ignora");
-    case vbYes:
-        return QStringLiteral("Sì");
-    case vbNo:
-        return QStringLiteral("No");
+    struct Caption {
+        int answer;
+        const char* italian;
+        const char* english;
+    };
+    static const Caption captions[] = {
+        {vbOK, "OK", "OK"},
+        {vbCancel, "Annulla", "Cancel"},
+        {vbAbort, "Interrompi", "Abort"},
+        {vbRetry, "Riprova", "Retry"},
+        {vbIgnore, "Ignora", "Ignore"},
+        {vbYes, "Sì", "Yes"},
+        {vbNo, "No", "No"},
+    };
+    for (const Caption& c : captions) {
+        if (c.answer == answer)
+            return QString::fromUtf8(g_language == ButtonLanguage::English ? c.english : c.italian);
     }
     return {};
 }
@@ -125,11 +129,17 @@ void fitTitle(QMessageBox& box) {
                   grid->columnCount());
 }
 
-int showRealMessageBox(const QString& prompt, int style, const QString& title) {
+int showRealMessageBox(const QString& prompt, int style, const QString& title, const MessageLook* look) {
     QMessageBox box(dialogParent());
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(plainText(prompt));
+    if (look) {
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->setFont(look->font);
+            if (look->centred) label->setAlignment(Qt::AlignCenter);
+        }
+    }
     switch (style & kIconMask) {
     case vbCritical:
         box.setIcon(QMessageBox::Critical);
@@ -172,6 +182,9 @@ QString withDefaultExt(const QString& path, const QString& ext) {
     if (e.startsWith(QLatin1Char('.'))) e.remove(0, 1);
     return path + QLatin1Char('.') + e;
 }
+
+// A message box through the responder or shown for real, with `look` when given.
+int showMessage(const QString& prompt, int style, const QString& title, const MessageLook* look);
 
 } // namespace
 
@@ -224,6 +237,24 @@ QString appTitle() {
 }
 
 int msgBox(const QString& prompt, int style, const QString& title) {
+    return showMessage(prompt, style, title, nullptr);
+}
+
+int msgBox(const QString& prompt, int style, const QString& title, const MessageLook& look) {
+    return showMessage(prompt, style, title, &look);
+}
+
+void setButtonLanguage(ButtonLanguage language) {
+    g_language = language;
+}
+
+QString buttonCaption(int answer) {
+    return buttonText(answer);
+}
+
+namespace {
+
+int showMessage(const QString& prompt, int style, const QString& title, const MessageLook* look) {
     ShownDialog d;
     d.kind = DialogKind::MessageBox;
     d.text = prompt;
@@ -233,7 +264,7 @@ int msgBox(const QString& prompt, int style, const QString& title) {
     d.icon = style & kIconMask;
     d.defaultButton = style & kDefaultButtonMask;
     const std::optional<Answer> a = scriptedAnswer(d);
-    if (!a) return showRealMessageBox(prompt, style, d.title);
+    if (!a) return showRealMessageBox(prompt, style, d.title, look);
 
     const std::vector<int> answers = offeredAnswers(style);
     const auto offered = [&](int b) { return std::find(answers.begin(), answers.end(), b) != answers.end(); };
@@ -244,6 +275,8 @@ int msgBox(const QString& prompt, int style, const QString& title) {
     }
     fail(QStringLiteral("Scripted answer does not fit the ") + describe(d));
 }
+
+} // namespace
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* cancelled) {
     ShownDialog d;

@@ -171,6 +171,33 @@ TEST_F(FormsTest, MessageBoxWithoutTitleShowsTheApplicationTitle) {
     EXPECT_EQ(r.last().title, QStringLiteral("Corvane"));
 }
 
+TEST(ButtonLanguage, ButtonsSpeakTheLanguageSetItalianByDefault) {
+    struct Case {
+        int answer;
+        const char* italian;
+        const char* english;
+    };
+    const Case cases[] = {
+        {dialogs::vbOK, "OK", "OK"}, {dialogs::vbCancel, "Annulla", "Cancel"}, {dialogs::vbYes, "Sì", "Yes"},
+        {dialogs::vbNo, "No", "No"}, {dialogs::vbRetry, "Riprova", "Retry"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dialogs::buttonCaption(c.answer), QString::fromUtf8(c.italian));
+    dialogs::setButtonLanguage(dialogs::ButtonLanguage::English);
+    for (const Case& c : cases)
+        EXPECT_EQ(dialogs::buttonCaption(c.answer), QString::fromUtf8(c.english));
+    dialogs::setButtonLanguage(dialogs::ButtonLanguage::Italian);
+}
+
+TEST_F(FormsTest, StyledMessageIsAnsweredAndRecordedAsAnyOther) {
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
+    EXPECT_EQ(dialogs::msgBox(QStringLiteral("a\r\nb"), dialogs::vbInformation, QStringLiteral("T"),
+                              dialogs::MessageLook{QFont(), true}),
+              dialogs::vbOK);
+    EXPECT_EQ(r.last().text, QStringLiteral("a\r\nb"));
+    EXPECT_EQ(r.last().icon, dialogs::vbInformation);
+}
+
 TEST_F(FormsTest, CancelAnswerIsEscapeOfTheBoxShown) {
     struct Case {
         int style;

@@ -8,6 +8,7 @@
 // reports the unexpected-dialog hook and throws UnexpectedDialog, so a test fails instead of
 // waiting for a click that never comes.
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -72,6 +73,21 @@ void setLastActive(QWidget* w);
 
 // Shows a message box and returns the answer (vbOK ... vbNo).
 int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {});
+
+// How a message box shows its prompt when it is not the system's way: in `font`, each line
+// centred.
+struct MessageLook {
+    QFont font;
+    bool centred = true;
+};
+int msgBox(const QString& prompt, int style, const QString& title, const MessageLook& look);
+
+// The language of the message boxes' buttons: Italian in the betting tools (the default), English
+// in the game, whose every text is English.
+enum class ButtonLanguage { Italian, English };
+void setButtonLanguage(ButtonLanguage language);
+// The caption of the button that gives `answer` (vbOK ... vbNo) in the language set.
+QString buttonCaption(int answer);
 
 // Shows an input box; returns the typed text, or "" when cancelled (then *cancelled is true).
 QString inputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {},
