@@ -9,6 +9,7 @@
 #include "corvane/core/ui/DBCombo.h"
 #include "corvane/core/ui/Main.h"
 #include "corvane/core/ui/Module1_ui.h"
+#include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
@@ -92,8 +93,10 @@ Frmbase::Frmbase(QWidget* parent) : forms::MainForm(parent) {
     client_->installEventFilter(this);
     setCentralWidget(client_);
 
-    Data1 = new DataControl(this);
+    // Never on screen: it only feeds the team pickers.
+    Data1 = new dbgrid::DataControl(this);
     Data1->setObjectName(QStringLiteral("Data1"));
+    Data1->setVisible(false);
 
     createMenus();
     createForecastArea(client_);

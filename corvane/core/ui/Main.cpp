@@ -39,11 +39,6 @@ void connect_windows(Frmbase& main) {
 
 } // namespace
 
-Windows& windows() {
-    static Windows w;
-    return w;
-}
-
 bool Main(const QString& programFolder) {
     Module1& m = model();
 
@@ -54,7 +49,7 @@ bool Main(const QString& programFolder) {
     // 4-6: the settings. A failure is reported and start-up ends before any window appears.
     std::string notice;
     try {
-        load_passwords(app_path);
+        program::loadPasswords<corvane::PasswordKey>(app_path);
         notice = ini_load(m, app_path, password(PasswordKey::Settings));
     } catch (const StartupError& e) {
         dialogs::msgBox(QString::fromStdString(e.what()), dialogs::vbCritical | dialogs::vbOKOnly,

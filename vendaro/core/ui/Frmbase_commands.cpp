@@ -6,6 +6,7 @@
 
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/menus.h"
@@ -39,9 +40,7 @@ using namespace layout;
 
 namespace {
 
-void warn(const QString& text) {
-    dialogs::msgBox(text, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
-}
+using dialogs::warn;
 
 } // namespace
 

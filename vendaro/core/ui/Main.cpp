@@ -14,11 +14,6 @@
 
 namespace vendaro {
 
-Windows& windows() {
-    static Windows w;
-    return w;
-}
-
 bool Main(const QString& programFolder) {
     Module1& m = model();
 
@@ -32,7 +27,7 @@ bool Main(const QString& programFolder) {
     // window appears; nothing is written.
     std::string notice;
     try {
-        load_passwords(m.app_path);
+        program::loadPasswords<vendaro::PasswordKey>(m.app_path);
         notice = ini_load(m, m.app_path);
     } catch (const program::SettingsError& e) {
         dialogs::msgBox(QString::fromStdString(e.what()), dialogs::vbCritical | dialogs::vbOKOnly,

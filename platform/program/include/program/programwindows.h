@@ -23,4 +23,10 @@ template <class Main, class Splash> struct ProgramWindows {
     }
 };
 
+// The program's one set of them.
+template <class Main, class Splash> ProgramWindows<Main, Splash>& programWindows() {
+    static ProgramWindows<Main, Splash> w;
+    return w;
+}
+
 } // namespace program
