@@ -79,8 +79,7 @@ bool Main(const QString& programFolder) {
     connect_windows(*frmbase);
 
     // 10: the splash, not modal; closing it shows the main window.
-    windows().splash = new frmSplash(QString::fromStdString(app_path + "splash.svg"), frmbase);
-    windows().splash->present();
+    windows().showSplash(app_path);
     return true;
 }
 

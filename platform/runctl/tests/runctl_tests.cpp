@@ -86,7 +86,9 @@ TEST(Control, EmptyFunctionsAskNothingAndShowNothing) {
 
     runctl::Control<int, double> shown;
     std::vector<std::string> seen;
-    shown.progress = [&](int pass, double v) { seen.push_back(std::to_string(pass) + ":" + std::to_string(v)); };
+    shown.progress = [&](int pass, double v) {
+        seen.push_back(std::to_string(pass) + ":" + std::to_string(v));
+    };
     bool asked = false;
     shown.stop = [&] { return asked; };
     shown.report(2, 0.25);

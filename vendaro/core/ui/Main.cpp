@@ -62,8 +62,7 @@ bool Main(const QString& programFolder) {
     connect_system_commands(*frmbase);
 
     // 9: the splash, not modal; closing it shows the main window.
-    windows().splash = new frmSplash(QString::fromStdString(m.app_path + "splash.svg"), frmbase);
-    windows().splash->present();
+    windows().showSplash(m.app_path);
     return true;
 }
 

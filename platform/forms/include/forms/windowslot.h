@@ -28,8 +28,9 @@ template <class W> class WindowSlot {
         if (!w_) w_ = make();
         return w_;
     }
-    // The window, made by `make()` when there is none; a window made here is deleted, as close()
-    // does, when `owner` is destroyed: a window that lives as long as its main window.
+    // The window, made by `make()` when there is none; a window made here is deleted when `owner`
+    // is destroyed (once its running loop has ended): a window that lives as long as its main
+    // window.
     template <class Make> W* ensureOwned(QObject* owner, Make make) {
         if (!w_) {
             w_ = make();

@@ -34,7 +34,8 @@ template <class Clock = std::chrono::steady_clock> class BasicPacer {
     BasicPacer(const std::function<void()>& yield, std::chrono::milliseconds interval)
         : yield_(&yield), interval_(interval), last_(Clock::now()) {}
     BasicPacer(std::function<void()>&&, std::chrono::milliseconds) = delete;
-    template <class... P> explicit BasicPacer(const Control<P...>& ctl) : BasicPacer(ctl.yield, ctl.yield_interval) {}
+    template <class... P>
+    explicit BasicPacer(const Control<P...>& ctl) : BasicPacer(ctl.yield, ctl.yield_interval) {}
 
     // Yields when the interval has passed since the last yield; true when it did. Without a yield
     // function it never does.
