@@ -15,6 +15,7 @@
 #include "corvane/outputs/ui/frmcol.h"
 #include "corvane/outputs/ui/frmteams.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "program/folder.h"
 #include "vb/textfile.h"
 
@@ -57,9 +58,7 @@ bool Main(const QString& programFolder) {
         return false;
     }
     // A teams archive the settings name but cannot be used: the shipped one is in use.
-    if (!notice.empty())
-        dialogs::msgBox(QString::fromStdString(notice), dialogs::vbExclamation | dialogs::vbOKOnly,
-                        QStringLiteral("Avvertenza"));
+    if (!notice.empty()) dialogs::warn(QString::fromStdString(notice));
     m.app_path = app_path;
     m.nome_sist = "nuovo.cv2";
     m.arc_col = "colonne.mdb";

@@ -282,10 +282,9 @@ bool Frmbase::Data1_Refresh() {
         return true;
     } catch (const std::exception&) {
         // The lists keep only their empty entry; the reason names the file only.
-        dialogs::msgBox(QStringLiteral("Impossibile aprire l'archivio delle squadre \"%1\": "
-                                       "l'elenco delle squadre resta vuoto.")
-                            .arg(qs(m.sqd_file)),
-                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
+        dialogs::warn(QStringLiteral("Impossibile aprire l'archivio delle squadre \"%1\": "
+                                     "l'elenco delle squadre resta vuoto.")
+                          .arg(qs(m.sqd_file)));
         return false;
     }
 }
@@ -436,8 +435,7 @@ void Frmbase::Chkpicc_MouseDown() {
     m.picc_on = 1;
     for (int p = 1; p <= 12; ++p) {
         if (Label4[p - 1]->text() != QStringLiteral("100%")) {
-            dialogs::msgBox(QStringLiteral("Attenzione, c'è un errore nel picchetto."),
-                            dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
+            dialogs::warn(QStringLiteral("Attenzione, c'è un errore nel picchetto."));
             pickOff(QStringLiteral("Disabilitato"));
             return;
         }

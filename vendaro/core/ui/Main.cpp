@@ -1,6 +1,7 @@
 #include "vendaro/core/ui/Main.h"
 
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "program/folder.h"
 #include "vb/textfile.h"
 #include "vendaro/core/Module1.h"
@@ -35,9 +36,7 @@ bool Main(const QString& programFolder) {
         return false;
     }
     // A teams database the settings name but cannot be used: the shipped one is in use.
-    if (!notice.empty())
-        dialogs::msgBox(QString::fromStdString(notice), dialogs::vbExclamation | dialogs::vbOKOnly,
-                        QStringLiteral("Avvertenza"));
+    if (!notice.empty()) dialogs::warn(QString::fromStdString(notice));
 
     // 5: the sign tables and the captions of the on/off boxes.
     static const char* const signs[] = {"0", "1", "2", "M"};
