@@ -3,6 +3,7 @@
 #include "corvane/core/settings/Passwords.h"
 #include "db/database.h"
 #include "db/statement.h"
+#include "runctl/runctl.h"
 #include "vb/number.h"
 #include "vb/textfile.h"
 
@@ -30,20 +31,14 @@ using K = ColumnListError::Kind;
 // Calls the caller's yield at most about every 30 ms; the clock is read every 64 rows only.
 class Pacer {
   public:
-    explicit Pacer(const YieldFn& y) : yield_(y), last_(Clock::now()) {}
+    explicit Pacer(const YieldFn& y) : pacer_(y, std::chrono::milliseconds(30)) {}
     void tick() {
-        if (!yield_ || (++rows_ & 63u) != 0) return;
-        const auto now = Clock::now();
-        if (now - last_ < std::chrono::milliseconds(30)) return;
-        yield_();
-        last_ = Clock::now();
+        if (every_()) pacer_.due();
     }
 
   private:
-    using Clock = std::chrono::steady_clock;
-    const YieldFn& yield_;
-    Clock::time_point last_;
-    unsigned rows_ = 0;
+    runctl::Pacer pacer_;
+    runctl::Every every_{64};
 };
 
 std::string appPath(const Module1& m) {

@@ -1,47 +1,38 @@
 #include "corvane/core/ColumnNumber.h"
 
+#include "numbering/numbering.h"
+
 namespace corvane {
 
 namespace {
-int count_of(const Arr<Byte, 13>& nsegni, int m) {
-    const int n = nsegni[m];
-    return n <= 3 ? n : 0;
+// The signs of match m; a count above 3 counts as 0.
+auto counts(const Arr<Byte, 13>& nsegni) {
+    return [&nsegni](std::size_t m) {
+        const int n = nsegni[m];
+        return n <= 3 ? n : 0;
+    };
 }
 } // namespace
 
 Weights weights(const Arr<Byte, 13>& nsegni) {
     Weights w{};
-    Long acc = 1;
-    for (int m = 13; m >= 1; --m) {
-        w[m] = acc;
-        acc *= count_of(nsegni, m);
-    }
+    numbering::fill_weights<13>(w, counts(nsegni));
     return w;
 }
 
 Long integral_size(const Arr<Byte, 13>& nsegni) {
-    Long n = 1;
-    for (int m = 1; m <= 13; ++m)
-        n *= count_of(nsegni, m);
-    return n;
+    return numbering::total<13, Long>(counts(nsegni));
 }
 
 Long encode(const SignIndexes& k, const Weights& w) {
-    Long pos = 1;
-    for (int m = 1; m <= 13; ++m)
-        pos += (k[m] - 1) * w[m];
-    return pos;
+    return numbering::number<13>(w, k);
 }
 
 std::optional<SignIndexes> decode_indexes(Long pos, const Arr<Byte, 13>& nsegni) {
     if (pos < 1 || pos > integral_size(nsegni)) return std::nullopt;
-    const Weights w = weights(nsegni);
     SignIndexes k{};
-    Long p = pos;
-    for (int m = 1; m <= 13; ++m) {
-        k[m] = (p - 1) / w[m] + 1;
-        p = (p - 1) % w[m] + 1;
-    }
+    numbering::digits<13>(weights(nsegni), pos,
+                          [&k](std::size_t m, long long d) { k[m] = static_cast<int>(d); });
     return k;
 }
 

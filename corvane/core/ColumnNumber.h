@@ -9,6 +9,7 @@
 // database, the column text file) goes through this file.
 
 #include "corvane/core/Module1.h"
+#include "numbering/numbering.h"
 
 #include <array>
 #include <optional>
@@ -47,12 +48,9 @@ class ColumnDecoder {
     // unspecified, when pos lies outside 1..size() or the forecast is incomplete.
     bool decode(Long pos, Byte* c) const {
         if (incomplete_ != 0 || pos < 1 || pos > size_) return false;
-        Long p = pos - 1;
-        for (int m = 1; m <= 13; ++m) {
-            const Long k = p / w_[m];
-            p -= k * w_[m];
-            c[m] = lsegni_(m, static_cast<std::size_t>(k + 1));
-        }
+        numbering::digits<13>(w_, pos, [this, c](std::size_t m, long long k) {
+            c[m] = lsegni_(m, static_cast<std::size_t>(k));
+        });
         return true;
     }
     std::optional<Column> operator()(Long pos) const {

@@ -30,32 +30,14 @@ bool is_one(const Variant& v) noexcept {
     }
 }
 
-// Every 4096 steps: yield when the interval has passed, then poll the stop request.
-class Throttle {
-  public:
-    explicit Throttle(const RunControl& ctl) : ctl_(ctl), last_(Clock::now()) {}
-    // True when the run must stop.
-    bool check() {
-        if (ctl_.yield) {
-            const auto now = Clock::now();
-            if (now - last_ >= ctl_.yield_interval) {
-                ctl_.yield();
-                last_ = Clock::now();
-            }
-        }
-        return ctl_.stop && ctl_.stop();
-    }
-
-  private:
-    const RunControl& ctl_;
-    Clock::time_point last_;
-};
+// Every 4096 steps: yield when the interval has passed, then poll the stop request. True when
+// the run must stop.
+bool checkpoint(runctl::Pacer& pacer, const RunControl& ctl) {
+    pacer.due();
+    return ctl.stopped();
+}
 
 constexpr Long kCheckMask = 4095;
-
-void report(const RunControl& ctl, int pass, double value, double maximum) {
-    if (ctl.progress) ctl.progress(pass, value, maximum);
-}
 
 template <class Sink>
 bool develop(const Shape& sh, const Prepared& p, Sink&& sink, const RunControl& ctl, Long* developed) {
@@ -65,7 +47,7 @@ bool develop(const Shape& sh, const Prepared& p, Sink&& sink, const RunControl& 
     if (total > 0) {
         const Long step = total / 22;
         Long counter = 0;
-        Throttle throttle(ctl);
+        runctl::Pacer pacer(ctl);
         // Prefix of matches 1..m for the current sign indexes: entering a loop level rewrites only
         // that match's bit and percentage.
         std::uint64_t mask[14];
@@ -86,10 +68,10 @@ bool develop(const Shape& sh, const Prepared& p, Sink&& sink, const RunControl& 
                 const int sum = base_perc + sh.perc[13][j];
                 if (vercond(base | sh.bit[13][j], sum, p)) sink(pos, static_cast<Integer>(sum));
                 if (++counter == step) {
-                    report(ctl, 1, pos, total);
+                    ctl.report(1, pos, total);
                     counter = 0;
                 }
-                if ((pos & kCheckMask) == 0 && throttle.check()) {
+                if ((pos & kCheckMask) == 0 && checkpoint(pacer, ctl)) {
                     completed = false;
                     break;
                 }
@@ -206,7 +188,7 @@ std::vector<Row> postelab(ListPass pass, Long picc_n, const std::vector<Row>& de
 bool write_rows(db::Database& d, const std::string& table, const std::vector<Row>& rows,
                 const RunControl& ctl, Long integral) {
     db::Statement insert = d.prepare("INSERT INTO " + table + " (pos, perc) VALUES (?, ?)");
-    Throttle throttle(ctl);
+    runctl::Pacer pacer(ctl);
     const Long step = static_cast<Long>(rows.size() / 22);
     Long written = 0, counter = 0;
     for (const Row& row : rows) {
@@ -214,10 +196,10 @@ bool write_rows(db::Database& d, const std::string& table, const std::vector<Row
         insert.bindInt64(2, row.perc);
         insert.run();
         if (integral > 0 && ++counter == step) {
-            report(ctl, 1, row.pos, integral);
+            ctl.report(1, row.pos, integral);
             counter = 0;
         }
-        if ((++written & kCheckMask) == 0 && throttle.check()) return false;
+        if ((++written & kCheckMask) == 0 && checkpoint(pacer, ctl)) return false;
     }
     return true;
 }
@@ -288,8 +270,8 @@ RunResult run_development(Module1& m, const DevelopmentPlan& plan, const RunOpti
     const std::string tmpl = folder + "sist.bak";
     const std::string work = folder + "sist.mdb";
 
-    report(ctl, 1, 0, static_cast<double>(shape.total));
-    report(ctl, 2, 0, 1);
+    ctl.report(1, 0, static_cast<double>(shape.total));
+    ctl.report(2, 0, 1);
 
     // The model's annulla is the window's stop request, beside the caller's own.
     RunControl loop = ctl;
@@ -332,7 +314,7 @@ RunResult run_development(Module1& m, const DevelopmentPlan& plan, const RunOpti
         r.test_seconds = std::chrono::duration<double>(t1 - t0).count();
         m.n_fin[0] = r.developed;
         if (!completed) {
-            report(ctl, 1, 0, static_cast<double>(shape.total));
+            ctl.report(1, 0, static_cast<double>(shape.total));
             discard();
             r.aborted = true;
             r.n_fin0 = m.n_fin[0];
@@ -346,7 +328,7 @@ RunResult run_development(Module1& m, const DevelopmentPlan& plan, const RunOpti
         } else {
             written = write_rows(*d, "sviluppo", rows, loop, shape.total);
             if (written) {
-                report(ctl, 1, static_cast<double>(shape.total), static_cast<double>(shape.total));
+                ctl.report(1, static_cast<double>(shape.total), static_cast<double>(shape.total));
                 const std::vector<Row> kept = postelab(pass, m.picc_n, rows, ctl.progress);
                 m.n_fin[0] = static_cast<Long>(kept.size());
                 written = write_rows(*d, "finale", kept, loop);
@@ -354,7 +336,7 @@ RunResult run_development(Module1& m, const DevelopmentPlan& plan, const RunOpti
         }
         if (!written) {
             m.n_fin[0] = r.developed;
-            report(ctl, 1, 0, static_cast<double>(shape.total));
+            ctl.report(1, 0, static_cast<double>(shape.total));
             discard();
             r.aborted = true;
             r.n_fin0 = m.n_fin[0];
@@ -362,8 +344,8 @@ RunResult run_development(Module1& m, const DevelopmentPlan& plan, const RunOpti
         }
         d->commit();
         d->close();
-        report(ctl, 1, static_cast<double>(shape.total), static_cast<double>(shape.total));
-        report(ctl, 2, 1, 1);
+        ctl.report(1, static_cast<double>(shape.total), static_cast<double>(shape.total));
+        ctl.report(2, 1, 1);
         r.write_seconds = std::chrono::duration<double>(Clock::now() - t1).count();
     } catch (...) {
         discard();

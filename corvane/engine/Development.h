@@ -11,6 +11,7 @@
 #include "corvane/core/Module1.h"
 #include "corvane/engine/Prepared.h"
 #include "db/database.h"
+#include "runctl/runctl.h"
 
 #include <chrono>
 #include <functional>
@@ -27,18 +28,13 @@ struct Row {
     bool operator==(const Row&) const = default;
 };
 
-struct RunControl {
-    // Lets the interface handle its events (the window's "&Annulla", repaints).
-    std::function<void()> yield;
-    // True asks the run to stop; polled every 4096 columns (and rows written).
-    std::function<bool()> stop;
-    // Progress of pass 1 (developed columns, maximum n_int) and pass 2 (rows read by the list
-    // options, maximum the developed columns): called about 22 times per pass, then once with
-    // value == maximum when the pass is complete, and with value 0 to empty the bar. In a whole
-    // run (run_development) pass 1 follows the rows written into the database.
-    std::function<void(int pass, double value, double maximum)> progress;
-    std::chrono::milliseconds yield_interval{30};
-};
+// The window's side of a run: `yield` lets the interface handle its events (the window's
+// "&Annulla", repaints); `stop` true asks the run to stop, polled every 4096 columns (and rows
+// written); `progress(pass, value, maximum)` shows pass 1 (developed columns, maximum n_int) and
+// pass 2 (rows read by the list options, maximum the developed columns): called about 22 times
+// per pass, then once with value == maximum when the pass is complete, and with value 0 to empty
+// the bar. In a whole run (run_development) pass 1 follows the rows written into the database.
+using RunControl = runctl::Control<int, double, double>;
 
 // The loop shape of the current forecast: per match the chosen signs (lsegni) and their
 // percentages (lperc). Throws std::invalid_argument when nsegni and lsegni disagree (a count

@@ -32,27 +32,19 @@ bool truthy(const Variant& v) noexcept {
 class Throttle {
   public:
     Throttle(const ReductionControl& ctl, const Module1& m, unsigned every)
-        : ctl_(ctl), m_(m), every_(every), last_(Clock::now()) {}
+        : ctl_(ctl), m_(m), every_(every), pacer_(ctl) {}
     // True when the run must stop; cheap except at every `every`-th call.
     bool step() {
-        if (++count_ < every_) return false;
-        count_ = 0;
-        if (ctl_.yield) {
-            const auto now = Clock::now();
-            if (now - last_ >= ctl_.yield_interval) {
-                ctl_.yield();
-                last_ = Clock::now();
-            }
-        }
-        return (ctl_.stop && ctl_.stop()) || truthy(m_.annulla);
+        if (!every_()) return false;
+        pacer_.due();
+        return ctl_.stopped() || truthy(m_.annulla);
     }
 
   private:
     const ReductionControl& ctl_;
     const Module1& m_;
-    unsigned every_;
-    unsigned count_ = 0;
-    Clock::time_point last_;
+    runctl::Every every_;
+    runctl::Pacer pacer_;
 };
 
 // Sizes the three arrays to columns 0..cap without touching col_cap.
@@ -315,7 +307,7 @@ CoverOutcome greedy_cover(Module1& m, Long n, int threshold, const ReductionCont
             }
             if (kept > 1 && ++label == 100) {
                 label = 0;
-                if (ctl.kept_label) ctl.kept_label(kept);
+                ctl.report(kept);
             }
         }
     } catch (const std::invalid_argument&) {

@@ -39,6 +39,7 @@
 #include "corvane/core/ColumnNumber.h"
 #include "corvane/core/Module1.h"
 #include "db/database.h"
+#include "runctl/runctl.h"
 
 #include <chrono>
 #include <functional>
@@ -54,15 +55,11 @@ class ReductionError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct ReductionControl {
-    // Lets the interface handle its events (the window's "&Annulla", repaints).
-    std::function<void()> yield;
-    // True asks the run to stop; the model's annulla is polled beside it.
-    std::function<bool()> stop;
-    // "Colonne rid.": called with 100, 200, 300, ... as the kept columns reach them.
-    std::function<void(Long kept)> kept_label;
-    std::chrono::milliseconds yield_interval{30};
-};
+// The window's side of a reduction: `yield` lets the interface handle its events (the window's
+// "&Annulla", repaints); `stop` true asks the run to stop, polled beside the model's annulla;
+// `progress(kept)` shows "Colonne rid.", called with 100, 200, 300, ... as the kept columns reach
+// them.
+using ReductionControl = runctl::Control<Long>;
 
 // grp_pesi: grp_pesi(13) = 1; for m = 12..1, 0 when nsegni(m) < 2, else the product of nsegni(j)
 // over j = m+1..13 (index 0 unused).

@@ -92,7 +92,7 @@ void init() {
     if (!::mkdtemp(tmpl.data())) std::abort();
     s.app = tmpl + "/";
     std::ofstream(s.app + "passwords.conf") << "work=" << kWork << "\nsettings=" << kSettings << "\n";
-    corvane::load_passwords(s.app);
+    program::loadPasswords<corvane::PasswordKey>(s.app);
     {
         std::ifstream in(TARVEL_SIST_SQL);
         std::stringstream sql;

@@ -1,5 +1,6 @@
 #include "vendaro/core/Module1.h"
 
+#include "numbering/numbering.h"
 #include "program/model.h"
 #include "vb/number.h"
 
@@ -215,41 +216,12 @@ void Module1::base_perc() {
 }
 
 void Module1::col_pesi() {
-    for (size_t i = 1; i <= 12; ++i) {
-        Long w = 1;
-        for (size_t j = i + 1; j <= 12; ++j)
-            w *= nsegni(j);
-        pesi(i) = w;
-    }
+    numbering::fill_weights<12>(pesi, [this](size_t i) { return nsegni(i); });
 }
-
-namespace {
-
-// Decodes column number n digit by digit, position 1 first: the digit d of position i is the
-// quotient of the remaining rank x (1-based) by the weight, rounded up, and x goes on as the
-// rank within the block of that digit (1 .. the weight). The same integers the rule "q := x /
-// weight; d := q rounded up; x := the fraction of q times the weight, 0 becoming the weight"
-// gives, without its floating point. put(i, d) receives 0 once the rank is no longer a number
-// of this base.
-template <class Put> void decode(const Arr<Long, 12>& pesi, Long n, Put put) {
-    long long x = n;
-    for (size_t i = 1; i <= 12; ++i) {
-        const long long w = pesi(i);
-        if (x < 1 || w < 1) {
-            put(i, 0);
-            continue;
-        }
-        const long long d = (x - 1) / w + 1;
-        x -= (d - 1) * w;
-        put(i, d);
-    }
-}
-
-} // namespace
 
 String Module1::col_str(Long n) const {
     String s;
-    decode(pesi, n, [&](size_t i, long long d) {
+    numbering::digits<12>(pesi, n, [&](size_t i, long long d) {
         if (d >= 1 && d <= nsegni(i) && d <= 4) s += segni_txt(lsegni(i, static_cast<size_t>(d)));
     });
     return s;
@@ -257,7 +229,7 @@ String Module1::col_str(Long n) const {
 
 String Module1::col_cod(Long n) const {
     String s;
-    decode(pesi, n, [&](size_t i, long long d) {
+    numbering::digits<12>(pesi, n, [&](size_t i, long long d) {
         const Byte c = (d >= 1 && d <= nsegni(i) && d <= 4) ? lsegni(i, static_cast<size_t>(d)) : 0;
         s += static_cast<char>('0' + (c >= 1 && c <= 4 ? segni_cod(c) : 0));
     });

@@ -1,5 +1,6 @@
 #include "vendaro/core/WorkbookExport.h"
 
+#include "numbering/numbering.h"
 #include "sheet/workbook.h"
 #include "sysfile/safefile.h"
 
@@ -15,10 +16,7 @@ using std::size_t;
 
 // The columns of the integral system of the development's sign lists.
 long long integral(const Module1& m) {
-    long long n = 1;
-    for (size_t p = 1; p <= 12; ++p)
-        n *= m.nsegni(p);
-    return n;
+    return numbering::total<12>([&m](size_t p) { return m.nsegni(p); });
 }
 
 } // namespace

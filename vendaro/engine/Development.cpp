@@ -1,5 +1,6 @@
 #include "vendaro/engine/Development.h"
 
+#include "numbering/numbering.h"
 #include "vb/number.h"
 #include "vendaro/engine/ColumnTest.h"
 #include "vendaro/engine/Reduction.h"
@@ -59,9 +60,7 @@ Prepared plan(Module1& m) {
 ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
     const Prepared p = plan(m);
     ElabResult r;
-    auto progress = [&](double fraction, bool exact) {
-        if (ctl.progress) ctl.progress(static_cast<Single>(fraction), exact);
-    };
+    auto progress = [&](double fraction, bool exact) { ctl.report(static_cast<Single>(fraction), exact); };
     auto stop = [&](Long reached) {
         m.n_col = reached;
         m.redim_col(1, false);
@@ -74,14 +73,13 @@ ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
     m.da_elab = false;
     if (ctl.message) ctl.message("Condizionamento in corso...");
     const auto t0 = Clock::now();
-    Pacer pacer(ctl);
+    runctl::Pacer pacer(ctl);
     pacer.now();
     if (m.da_elab) return stop(0);
     progress(0, true);
 
     // The loop levels and the integral.
     Level lv[13];
-    Long n_integr = 1;
     for (size_t i = 1; i <= 12; ++i) {
         lv[i].n = m.nsegni(i);
         for (int k = 0; k < lv[i].n; ++k) {
@@ -90,8 +88,8 @@ ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
             lv[i].word[k] = word_bits(static_cast<int>(i), s);
             lv[i].perc[k] = m.lperc(i, static_cast<size_t>(k + 1));
         }
-        n_integr *= lv[i].n;
     }
+    const Long n_integr = numbering::total<12, Long>([&lv](size_t i) { return lv[i].n; });
     m.n_integr = n_integr;
     r.n_integr = n_integr;
 
@@ -120,7 +118,7 @@ ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
     }
     const Level& last = lv[12];
     Long col_corr = 0;
-    int countdown = 1000;
+    runctl::Every every(1000);
     for (;;) {
         for (int j = 0; j < last.n; ++j) {
             ++col_corr;
@@ -137,8 +135,7 @@ ElabResult elab_esegui(Module1& m, const ElabControl& ctl) {
                     perc = m.col_perc.data();
                 }
             }
-            if (--countdown == 0) {
-                countdown = 1000;
+            if (every()) {
                 if (m.da_elab) return stop(n_col);
                 if (pacer.due()) {
                     if (m.da_elab) return stop(n_col);

@@ -83,14 +83,13 @@ bool autored(Module1& m, const ElabControl& ctl) {
 
     kept_set.take_index(word(num[1])); // the first column always stays
     Long kept = 1;
-    Pacer pacer(ctl);
-    int countdown = 1000;
+    runctl::Pacer pacer(ctl);
+    runctl::Every every(1000);
     for (Long j = 2; j <= n; ++j) {
-        if (--countdown == 0) {
-            countdown = 1000;
+        if (every()) {
             if (pacer.due()) {
                 if (m.da_elab) return false;
-                if (ctl.progress) ctl.progress(static_cast<Single>(static_cast<double>(j - 1) / n), false);
+                ctl.report(static_cast<Single>(static_cast<double>(j - 1) / n), false);
                 if (m.da_elab) return false;
             }
         }

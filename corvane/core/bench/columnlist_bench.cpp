@@ -34,7 +34,7 @@ struct Folder {
         if (path.empty()) return;
         std::filesystem::copy_file(std::string(CORVANE_PROGRAM_DIR) + "/stampa.bak", path + "stampa.bak");
         std::ofstream(path + "passwords.conf") << "work=" << bench::kPassword << "\n";
-        load_passwords(path);
+        program::loadPasswords<corvane::PasswordKey>(path);
     }
     ~Folder() {
         if (!path.empty()) std::filesystem::remove_all(path);

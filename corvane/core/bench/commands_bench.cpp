@@ -30,7 +30,7 @@ struct Folder {
         path = std::string(tmpl) + "/";
         fs::copy(CORVANE_PROGRAM_DIR, path,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        load_passwords(path);
+        program::loadPasswords<corvane::PasswordKey>(path);
     }
     ~Folder() {
         if (!path.empty()) fs::remove_all(path);

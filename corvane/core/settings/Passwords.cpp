@@ -2,15 +2,13 @@
 
 #include "corvane_default_passwords.h"
 
-namespace corvane {
-
-program::KeyedPasswords<PasswordKey>& passwords() {
-    static program::KeyedPasswords<PasswordKey> p(defaultPasswords(), {{PasswordKey::Settings, "settings"},
-                                                                       {PasswordKey::Work, "work"},
-                                                                       {PasswordKey::Teams, "teams"},
-                                                                       {PasswordKey::Columns, "columns"},
-                                                                       {PasswordKey::Report, "report"}});
+template <> program::KeyedPasswords<corvane::PasswordKey>& program::keyedPasswords<corvane::PasswordKey>() {
+    using corvane::PasswordKey;
+    static program::KeyedPasswords<PasswordKey> p(corvane::defaultPasswords(),
+                                                  {{PasswordKey::Settings, "settings"},
+                                                   {PasswordKey::Work, "work"},
+                                                   {PasswordKey::Teams, "teams"},
+                                                   {PasswordKey::Columns, "columns"},
+                                                   {PasswordKey::Report, "report"}});
     return p;
 }
-
-} // namespace corvane

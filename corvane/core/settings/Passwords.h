@@ -4,8 +4,6 @@
 
 #include "program/passwords.h"
 
-#include <string>
-
 namespace corvane {
 
 enum class PasswordKey {
@@ -16,18 +14,11 @@ enum class PasswordKey {
     Report,   // the A4 report database "stama4.bak" and "stama4.mdb"
 };
 
-// The program's passwords, built-in defaults until load_passwords reads the program folder's file
-// (once per start-up; tests call it again). Never show, print or log a password.
-program::KeyedPasswords<PasswordKey>& passwords();
-inline void load_passwords(const std::string& app_path) {
-    passwords().load(app_path);
-}
-// The password for `key`, and its connect string (";pwd=" followed by the password).
-inline std::string password(PasswordKey key) {
-    return passwords().get(key);
-}
-inline std::string connect(PasswordKey key) {
-    return passwords().connect(key);
-}
+// The program's passwords: built-in defaults until start-up reads the program folder's file
+// (program::loadPasswords<PasswordKey>). Never show, print or log a password.
+using program::connect;
+using program::password;
 
 } // namespace corvane
+
+template <> program::KeyedPasswords<corvane::PasswordKey>& program::keyedPasswords<corvane::PasswordKey>();

@@ -113,7 +113,7 @@ class ColumnListTest : public vb::testing::FolderTest {
     void SetUp() override {
         FolderTest::SetUp();
         std::ofstream(dir_ / "passwords.conf") << "work=" << kWork << "\n";
-        load_passwords(dir_.string() + "/");
+        program::loadPasswords<corvane::PasswordKey>(dir_.string() + "/");
         {
             db::Database d = db::Database::create(at("sist.mdb"), db::connectString(kWork));
             d.executeScript(

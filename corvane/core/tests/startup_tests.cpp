@@ -44,7 +44,7 @@ class StartupTest : public ::testing::Test {
     QString folder() const { return QString::fromStdString(folder_.string()); }
     // The settings table of the program folder `d`, opened with its password.
     static db::Database settings(const fs::path& d) {
-        corvane::load_passwords(d.string() + "/");
+        program::loadPasswords<corvane::PasswordKey>(d.string() + "/");
         return db::Database::open((d / "ttc.ini").string(), corvane::connect(corvane::PasswordKey::Settings));
     }
 
@@ -123,7 +123,7 @@ TEST_F(StartupTest, TheNextStartRemovesWhatKilledCommandsLeft) {
     const std::string app = folder_.string() + "/";
     vb::testing::writeLargeFile(folder_ / "grande.cv2", 64);
     ASSERT_TRUE(vb::testing::killWhenMade(folder_.string(), "sist.mdb.tmp", [&] {
-        corvane::load_passwords(app);
+        program::loadPasswords<corvane::PasswordKey>(app);
         auto m = std::make_unique<corvane::Module1>();
         m->app_path = app;
         corvane::open_system(*m, app + "grande.cv2");

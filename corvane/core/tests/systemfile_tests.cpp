@@ -56,7 +56,7 @@ class SystemFileTest : public vb::testing::FolderTest {
     void SetUp() override {
         FolderTest::SetUp();
         std::ofstream(dir_ / "passwords.conf") << "work=" << kWork << "\nsettings=" << kSettings << "\n";
-        load_passwords(app());
+        program::loadPasswords<corvane::PasswordKey>(app());
         for (const char* name : {"sist.bak", "sist.mdb"})
             makeDb(name, kWork, kSchema);
         makeDb("ttc.ini", kSettings,

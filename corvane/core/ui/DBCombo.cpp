@@ -7,22 +7,6 @@
 
 namespace corvane {
 
-DataControl::DataControl(QObject* parent) : QObject(parent) {}
-
-void DataControl::Refresh() {
-    model_.clear();
-    db_.reset();
-    try {
-        db_ = db::Database::open(DatabaseName.toStdString(), Connect);
-        model_.setRecordset(db_->query(RecordSource));
-    } catch (...) {
-        db_.reset();
-        throw;
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-
 DBCombo::DBCombo(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -31,7 +15,7 @@ DBCombo::DBCombo(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, &DBCombo::onActivated);
 }
 
-void DBCombo::bind(DataControl* data, const QString& listField) {
+void DBCombo::bind(dbgrid::DataControl* data, const QString& listField) {
     data_ = data;
     listField_ = listField;
     auto* m = data->model();

@@ -9,7 +9,9 @@
 #include "corvane/core/ui/DBCombo.h"
 #include "corvane/core/ui/Main.h"
 #include "corvane/core/ui/Module1_ui.h"
+#include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
@@ -92,8 +94,10 @@ Frmbase::Frmbase(QWidget* parent) : forms::MainForm(parent) {
     client_->installEventFilter(this);
     setCentralWidget(client_);
 
-    Data1 = new DataControl(this);
+    // Never on screen: it only feeds the team pickers.
+    Data1 = new dbgrid::DataControl(this);
     Data1->setObjectName(QStringLiteral("Data1"));
+    Data1->setVisible(false);
 
     createMenus();
     createForecastArea(client_);
@@ -286,10 +290,9 @@ bool Frmbase::Data1_Refresh() {
     } catch (const std::exception&) {
         // The pickers stay usable, with an empty list; the reason names the file only.
         const QString file = QString::fromStdString(model().arc_sqd.toString());
-        dialogs::msgBox(QStringLiteral("Impossibile aprire l'archivio delle squadre \"%1\": "
-                                       "l'elenco delle squadre resta vuoto.")
-                            .arg(file),
-                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
+        dialogs::warn(QStringLiteral("Impossibile aprire l'archivio delle squadre \"%1\": "
+                                     "l'elenco delle squadre resta vuoto.")
+                          .arg(file));
         return false;
     }
 }
@@ -561,8 +564,7 @@ bool Frmbase::picc_scan() {
         for (int s = 1; s <= 3 && numeric; ++s)
             numeric = boxValue(percBox(m, s), p[s - 1]);
         if (!numeric || !perc_sum_ok(p[0], p[1], p[2])) {
-            dialogs::msgBox(QStringLiteral("C'è un errore nelle percentuali !"),
-                            dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
+            dialogs::warn(QStringLiteral("C'è un errore nelle percentuali !"));
             Checkpicc->setChecked(false);
             model().picc_on = 0;
             return false;

@@ -32,9 +32,12 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 
+namespace dbgrid {
+class DataControl;
+}
+
 namespace corvane {
 
-class DataControl;
 class DBCombo;
 
 class Frmbase : public forms::MainForm, public program::MainCommands<Frmbase, Command> {
@@ -93,7 +96,7 @@ class Frmbase : public forms::MainForm, public program::MainCommands<Frmbase, Co
     forms::TextBox* Text4 = nullptr;
     forms::TextBox* Text5 = nullptr;
     // Teams.
-    DataControl* Data1 = nullptr;
+    dbgrid::DataControl* Data1 = nullptr;
     forms::ControlArray<DBCombo> DBCombo1{QStringLiteral("DBCombo1")};
     forms::ControlArray<DBCombo> DBCombo2{QStringLiteral("DBCombo2")};
     forms::ControlArray<QLabel> Label17{QStringLiteral("Label17")};

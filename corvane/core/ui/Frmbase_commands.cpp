@@ -8,6 +8,7 @@
 #include "corvane/core/ui/Module1_ui.h"
 #include "db/database.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/menus.h"
@@ -38,9 +39,7 @@ const QColor kExitHover(0, 255, 255);
 const QString kChangedPrint = QStringLiteral(
     "Il sistema è stato cambiato. Prima di stampare le colonne è necessaria una nuova elaborazione.");
 
-void warn(const QString& text) {
-    dialogs::msgBox(text, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
-}
+using dialogs::warn;
 
 } // namespace
 

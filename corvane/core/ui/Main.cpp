@@ -15,6 +15,7 @@
 #include "corvane/outputs/ui/frmcol.h"
 #include "corvane/outputs/ui/frmteams.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "program/folder.h"
 #include "vb/textfile.h"
 
@@ -39,11 +40,6 @@ void connect_windows(Frmbase& main) {
 
 } // namespace
 
-Windows& windows() {
-    static Windows w;
-    return w;
-}
-
 bool Main(const QString& programFolder) {
     Module1& m = model();
 
@@ -54,7 +50,7 @@ bool Main(const QString& programFolder) {
     // 4-6: the settings. A failure is reported and start-up ends before any window appears.
     std::string notice;
     try {
-        load_passwords(app_path);
+        program::loadPasswords<corvane::PasswordKey>(app_path);
         notice = ini_load(m, app_path, password(PasswordKey::Settings));
     } catch (const StartupError& e) {
         dialogs::msgBox(QString::fromStdString(e.what()), dialogs::vbCritical | dialogs::vbOKOnly,
@@ -62,9 +58,7 @@ bool Main(const QString& programFolder) {
         return false;
     }
     // A teams archive the settings name but cannot be used: the shipped one is in use.
-    if (!notice.empty())
-        dialogs::msgBox(QString::fromStdString(notice), dialogs::vbExclamation | dialogs::vbOKOnly,
-                        QStringLiteral("Avvertenza"));
+    if (!notice.empty()) dialogs::warn(QString::fromStdString(notice));
     m.app_path = app_path;
     m.nome_sist = "nuovo.cv2";
     m.arc_col = "colonne.mdb";
@@ -84,8 +78,7 @@ bool Main(const QString& programFolder) {
     connect_windows(*frmbase);
 
     // 10: the splash, not modal; closing it shows the main window.
-    windows().splash = new frmSplash(QString::fromStdString(app_path + "splash.svg"), frmbase);
-    windows().splash->present();
+    windows().showSplash(app_path);
     return true;
 }
 

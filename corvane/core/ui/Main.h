@@ -11,8 +11,9 @@ class Frmbase;
 class frmSplash;
 
 // The windows start-up creates.
-using Windows = program::ProgramWindows<Frmbase, frmSplash>;
-Windows& windows();
+inline auto& windows() {
+    return program::programWindows<Frmbase, frmSplash>();
+}
 
 // The program's entry point: takes the program folder, reads the settings, resets the model,
 // loads the main window hidden and shows the splash window. Returns false when start-up cannot

@@ -13,6 +13,7 @@
 #include "corvane/core/ui/Main.h"
 #include "corvane/core/ui/Module1_ui.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/events.h"
 #include "forms/pointer.h"
 #include "program/questions.h"
@@ -51,18 +52,9 @@ dialogs::FileDialog& columnDialog() {
     return d;
 }
 
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-// A refusal: the user can put it right.
-void warn(const QString& message) {
-    dialogs::msgBox(message, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
-}
-// A file or database operation that failed.
-void fail(const QString& message) {
-    dialogs::msgBox(message, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Errore"));
-}
+using dialogs::fail;
+using dialogs::qs;
+using dialogs::warn;
 
 // The outcome of a step run under the hourglass, shown once the normal pointer is back.
 struct Outcome {
@@ -85,20 +77,20 @@ template <class Fn> Outcome attempt(Fn&& fn) {
         fn();
     } catch (const SystemFileError& e) {
         using K = SystemFileError::Kind;
-        out.message = text(e.what());
+        out.message = qs(e.what());
         out.refused = e.kind() == K::Changed || e.kind() == K::NoResult || e.kind() == K::BadName;
     } catch (const ColumnListError& e) {
         using K = ColumnListError::Kind;
-        out.message = text(e.what());
+        out.message = qs(e.what());
         out.refused = e.kind() == K::Changed || e.kind() == K::NoResult;
     } catch (const std::exception& e) {
-        out.message = text(e.what());
+        out.message = qs(e.what());
     }
     return out;
 }
 
 void setCaption(Frmbase& f, const QString& separator) {
-    f.setWindowTitle(kTitle + separator + text(model().nome_sist.toString()));
+    f.setWindowTitle(kTitle + separator + qs(model().nome_sist.toString()));
 }
 
 void setReductionPanel(Frmbase& f, const QString& caption) {
@@ -143,8 +135,8 @@ void showOpenedSystem(Frmbase& f) {
     for (int i = 1; i <= 13; ++i)
         f.box_rule(i);
     f.Checkpicc->setChecked(m.picc_on == Variant(1));
-    f.Text4->setText(text(m.conc_n));
-    f.Text5->setText(text(m.conc_data));
+    f.Text4->setText(qs(m.conc_n));
+    f.Text5->setText(qs(m.conc_data));
     f.disp_fdtcol();
     setReductionPanel(f, reductionText(m));
     cond_on();
@@ -158,7 +150,7 @@ void showNewSystem(Frmbase& f) {
     Module1& m = model();
     cond_off();
     out_off();
-    f.Data1->DatabaseName = text(m.app_path.toString() + m.arc_sqd.toString());
+    f.Data1->DatabaseName = qs(m.app_path.toString() + m.arc_sqd.toString());
     f.Data1_Refresh();
     for (int i = 1; i <= 13; ++i)
         for (int side = 1; side <= 2; ++side)
@@ -193,7 +185,7 @@ void cmdnew_Click() {
         if (out.ok()) showNewSystem(*f);
     }
     out.show();
-    if (out.ok() && !notice.empty()) warn(text(notice));
+    if (out.ok() && !notice.empty()) warn(qs(notice));
 }
 
 void cmdopen_Click() {
@@ -203,7 +195,7 @@ void cmdopen_Click() {
     dialogs::FileDialog& dlg = openDialog();
     dlg.filter = kSystemFilter;
     dlg.filterIndex = 1;
-    dlg.initDir = text(m.app_path.toString());
+    dlg.initDir = qs(m.app_path.toString());
     dlg.flags = kOpenFlags;
     if (!dlg.showOpen()) return;
     const std::string path = dlg.fileName.toStdString();
@@ -224,7 +216,7 @@ void cmdopen_Click() {
         if (out.ok()) showOpenedSystem(*f);
     }
     out.show();
-    if (out.ok() && opened.archive_replaced) warn(text(opened.notice));
+    if (out.ok() && opened.archive_replaced) warn(qs(opened.notice));
 }
 
 void cmdsave_Click() {
@@ -234,7 +226,7 @@ void cmdsave_Click() {
     dialogs::FileDialog& dlg = saveDialog();
     dlg.filter = kSystemFilter;
     dlg.filterIndex = 1;
-    dlg.fileName = text(m.app_path.toString() + m.nome_sist.toString());
+    dlg.fileName = qs(m.app_path.toString() + m.nome_sist.toString());
     dlg.flags = kSaveFlags;
     // A name typed without ".cv2" gets it in the dialog, so the question before replacing an
     // existing file is asked for the file really written.
@@ -264,7 +256,7 @@ void cmdmkcol_Click() {
     dialogs::FileDialog& dlg = columnDialog();
     dlg.filter = kColumnFilter;
     dlg.filterIndex = 1;
-    dlg.fileName = text(m.app_path.toString()) + QStringLiteral("nuovo.col");
+    dlg.fileName = qs(m.app_path.toString()) + QStringLiteral("nuovo.col");
     dlg.flags = kSaveFlags;
     if (!dlg.showSave()) return;
     const std::string path = dlg.fileName.toStdString();

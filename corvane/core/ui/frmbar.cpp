@@ -3,6 +3,7 @@
 #include "corvane/core/ColumnList.h"
 #include "corvane/core/Module1.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/controls.h"
 #include "forms/eventloop.h"
 #include "forms/fonts.h"
@@ -101,8 +102,7 @@ void frmbar::Form_Activate() {
         built = false;
         Timer1->stop();
         forms::setBusyPointer(false);
-        dialogs::msgBox(QString::fromStdString(e.what()), dialogs::vbExclamation | dialogs::vbOKOnly,
-                        QStringLiteral("Avvertenza"));
+        dialogs::warn(QString::fromStdString(e.what()));
     }
     Timer1->stop();
     if (built) {

@@ -83,7 +83,7 @@ class FrmelabTest : public ::testing::Test {
         m.set_start_flags();
         m.app_path = corvane::Variant(app_);
         m.prezzo = 800;
-        corvane::load_passwords(app_);
+        program::loadPasswords<corvane::PasswordKey>(app_);
         set_forecast(m, kSmall);
 
         opener_ = std::make_unique<forms::Form>();

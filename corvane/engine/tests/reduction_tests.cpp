@@ -169,7 +169,7 @@ TEST(GreedyCover, ShowsEveryHundredKeptColumnsAndStops) {
     load_arrays(*m, list);
     std::vector<Long> shown;
     ReductionControl ctl;
-    ctl.kept_label = [&](Long k) { shown.push_back(k); };
+    ctl.progress = [&](Long k) { shown.push_back(k); };
     const CoverOutcome r = greedy_cover(*m, 6561, 2, ctl);
     ASSERT_FALSE(r.aborted);
     ASSERT_GE(r.kept, 300);
@@ -455,7 +455,7 @@ TEST(AutoRed, AnAbortPutsTheEarlierReductionBack) {
         bool covering = false;
         ReductionControl ctl;
         // The loading polls every 1024 rows; the covering shows its first hundred kept columns.
-        ctl.kept_label = [&](Long) { covering = true; };
+        ctl.progress = [&](Long) { covering = true; };
         ctl.stop = [&]() { return during_cover ? covering : ++polls > 1; };
         const ReductionResult r = auto_red(*f.m, f.opt, ctl);
         EXPECT_EQ(r.status, ReductionStatus::aborted);

@@ -10,6 +10,7 @@
 #include "forms/fonts.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
+#include "forms/windowslot.h"
 #include "vb/number.h"
 
 #include <QAction>
@@ -65,11 +66,6 @@ QPixmap rainCloud() {
     const QPointF bolt[] = {{25, 24}, {19, 36}, {24, 36}, {20, 47}, {31, 32}, {26, 32}, {30, 24}};
     p.drawPolygon(bolt, 7);
     return pm;
-}
-
-QPointer<frmauto>& instance() {
-    static QPointer<frmauto> w;
-    return w;
 }
 
 struct Weight {
@@ -495,19 +491,17 @@ void frmauto::Command8_Click() {
 void connect_frmauto(Frmbase& main) {
     Frmbase* f = &main;
     Frmbase::setOpener(Command::frmauto, [f] {
-        QPointer<frmauto>& w = instance();
-        if (!w) {
-            w = new frmauto(f);
+        // The window belongs to its main window's run.
+        forms::showAndActivate(forms::windowSlot<frmauto>().ensureOwned(f, [f] {
+            auto* w = new frmauto(f);
             w->setAttribute(Qt::WA_DeleteOnClose, false);
-            // The window belongs to its main window's run.
-            QObject::connect(f, &QObject::destroyed, w.data(), [p = w.data()] { delete p; });
-        }
-        forms::showAndActivate(w);
+            return w;
+        }));
     });
 }
 
 frmauto* frmauto_window() {
-    return instance();
+    return forms::windowSlot<frmauto>();
 }
 
 } // namespace corvane

@@ -12,11 +12,13 @@
 #include "db/recordset.h"
 #include "dbgrid/querymodel.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/controls.h"
 #include "forms/eventloop.h"
 #include "forms/fonts.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
+#include "forms/windowslot.h"
 #include "vb/number.h"
 
 #include <QApplication>
@@ -58,11 +60,6 @@ std::function<void()>& getPercHook() {
     return h;
 }
 
-QPointer<frmelab>& theWindow() {
-    static QPointer<frmelab> w;
-    return w;
-}
-
 bool truthy(const Variant& v) {
     try {
         return v.toBool();
@@ -78,9 +75,7 @@ double number(const Variant& v) {
     }
 }
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using dialogs::qs;
 
 QProgressBar* progressBar(QWidget* parent, const QString& name, int l, int t, int w, int h) {
     QProgressBar* p = forms::progressBar(parent, name, l, t, w, h);
@@ -383,6 +378,8 @@ void frmelab::cmdexit_Click() {
 }
 
 void frmelab::cmdelab_Click() {
+    // The run yields to the event loop: the window is not deleted under it.
+    const auto running = forms::windowSlot<frmelab>().loop();
     Module1& m = model();
     forms::setBusyPointer(true);
     // The boxes into the model, then everything that can refuse the run: a run refused here
@@ -508,6 +505,7 @@ void frmelab::svil(const DevelopmentPlan& plan) {
 }
 
 void frmelab::cmdreduct_Click() {
+    const auto running = forms::windowSlot<frmelab>().loop();
     Module1& m = model();
     // Nothing happens without a list; the reduction is connected through setReducer, until then
     // the command does nothing either.
@@ -668,24 +666,18 @@ void frmelab::setBar(QProgressBar* bar, double v, double max) {
 // ---------------------------------------------------------------------------------------------
 
 frmelab* show_frmelab(QWidget* opener) {
-    QPointer<frmelab>& w = theWindow();
-    if (!w) w = new frmelab();
+    frmelab* w = forms::windowSlot<frmelab>().ensure([] { return new frmelab(); });
     w->setOpener(opener);
     forms::showAndActivate(w);
     return w;
 }
 
 frmelab* frmelab_window() {
-    return theWindow();
+    return forms::windowSlot<frmelab>();
 }
 
 void shutdown_frmelab() {
-    QPointer<frmelab>& w = theWindow();
-    if (w) {
-        if (w->isLoaded()) w->unload();
-        delete w.data();
-    }
-    w = nullptr;
+    forms::windowSlot<frmelab>().close();
 }
 
 } // namespace corvane

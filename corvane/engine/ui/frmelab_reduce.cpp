@@ -32,7 +32,7 @@ frmelab::Reducer reduction_with_guarantee() {
                 return false;
             }
         };
-        ctl.kept_label = [rid](Long kept) {
+        ctl.progress = [rid](Long kept) {
             rid->setText(frmelab::formatInteger(kept));
             rid->repaint();
         };

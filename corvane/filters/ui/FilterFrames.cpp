@@ -18,10 +18,10 @@
 #include "corvane/outputs/Checking.h"
 #include "corvane/outputs/ui/OutputsCommon.h"
 #include "filters/history.h"
+#include "forms/pointer.h"
+#include "forms/windowslot.h"
 
 #include "vb/number.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
@@ -39,11 +39,6 @@ const QString kResetSequences = QStringLiteral(
     "Attenzione: questa operazione cancellerà tutte le sequele e le relative presenze. Continuare ?");
 const QString kResetFormulas =
     QStringLiteral("Attenzione: questa operazione cancellerà tutte le formule.   Continuare ?");
-
-template <class W> QPointer<W>& slot() {
-    static QPointer<W> w;
-    return w;
-}
 
 } // namespace
 
@@ -173,9 +168,9 @@ void connect_filters(Frmbase& main) {
     filters::FilterWindow::setHelp([](bool) { side_windows().showHelp(); });
     // The windows that show averages of the percentages open only once the percentages read.
     const auto percentages = [] { return refresh_percentages(false); };
-    program::connectWindow(main, Command::frmpicc, slot<frmpicc>(), percentages);
-    program::connectWindow(main, Command::frmdistc, slot<frmdistc>(), percentages);
-    program::connectWindow(main, Command::frmfder2, slot<frmfder2>());
+    program::connectWindow<frmpicc>(main, Command::frmpicc, percentages);
+    program::connectWindow<frmdistc>(main, Command::frmdistc, percentages);
+    program::connectWindow<frmfder2>(main, Command::frmfder2);
     // Before every development the column-distance window is loaded and unloaded unseen: its
     // load recomputes the reference's sum from the current forecast and percentages, its unload
     // stores the rest as it stands. With a percentage that reads as no number it does nothing,
@@ -183,23 +178,19 @@ void connect_filters(Frmbase& main) {
     Frmbase* f = &main;
     Frmbase::setOpener(Command::frmdistc_unseen, [f] {
         if (!refresh_percentages(true)) return;
-        QPointer<frmdistc>& w = slot<frmdistc>();
-        if (!w) {
-            w = new frmdistc(f);
-            QObject::connect(f, &QObject::destroyed, w.data(), [p = w.data()] { delete p; });
-        }
+        frmdistc* w = forms::windowSlot<frmdistc>().ensureOwned(f, [f] { return new frmdistc(f); });
         w->load();
         w->unload();
     });
-    program::connectWindow(main, Command::Frmpres, slot<Frmpres>());
-    program::connectWindow(main, Command::frmand, slot<frmand>());
-    program::connectWindow(main, Command::frmor, slot<frmor>());
-    program::connectWindow(main, Command::frmdists, slot<frmdists>());
-    program::connectWindow(main, Command::frmpar, slot<frmpar>());
-    program::connectWindow(main, Command::frmsimm, slot<frmsimm>());
-    program::connectWindow(main, Command::frmseq, slot<frmseq>());
-    program::connectWindow(main, Command::frmcons, slot<frmcons>());
-    program::connectWindow(main, Command::frmint, slot<frmint>());
+    program::connectWindow<Frmpres>(main, Command::Frmpres);
+    program::connectWindow<frmand>(main, Command::frmand);
+    program::connectWindow<frmor>(main, Command::frmor);
+    program::connectWindow<frmdists>(main, Command::frmdists);
+    program::connectWindow<frmpar>(main, Command::frmpar);
+    program::connectWindow<frmsimm>(main, Command::frmsimm);
+    program::connectWindow<frmseq>(main, Command::frmseq);
+    program::connectWindow<frmcons>(main, Command::frmcons);
+    program::connectWindow<frmint>(main, Command::frmint);
 }
 
 } // namespace corvane

@@ -6,8 +6,8 @@
 #include "corvane/outputs/ui/frmprnsc.h"
 #include "corvane/outputs/ui/frmsp.h"
 #include "corvane/outputs/ui/frmstat.h"
+#include "forms/windowslot.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <map>
@@ -16,8 +16,9 @@ namespace corvane {
 
 namespace {
 
-std::map<Command, QPointer<frmbar>>& bars() {
-    static std::map<Command, QPointer<frmbar>> b;
+// One window slot a progress window's command.
+std::map<Command, forms::WindowSlot<frmbar>>& bars() {
+    static std::map<Command, forms::WindowSlot<frmbar>> b;
     return b;
 }
 
@@ -42,21 +43,18 @@ void connect_outputs(Frmbase& main) {
     Frmbase* f = &main;
     for (const Twin& t : twins) {
         Frmbase::setOpener(t.command, [f, t] {
-            QPointer<frmbar>& w = bars()[t.command];
-            if (!w) {
+            forms::showAndActivate(bars()[t.command].ensureOwned(f, [f, t] {
                 const Command target = t.target;
-                w = new frmbar(f, {QString::fromLatin1(t.name), t.widthTw,
-                                   [target] { Frmbase::open(target); }, t.fullWhenEmpty});
-                QObject::connect(f, &QObject::destroyed, w.data(), [p = w.data()] { delete p; });
-            }
-            forms::showAndActivate(w);
+                return new frmbar(f, {QString::fromLatin1(t.name), t.widthTw,
+                                      [target] { Frmbase::open(target); }, t.fullWhenEmpty});
+            }));
         });
     }
 }
 
 frmbar* progress_window(Command command) {
     auto it = bars().find(command);
-    return it == bars().end() ? nullptr : it->second.data();
+    return it == bars().end() ? nullptr : it->second.get();
 }
 
 } // namespace corvane

@@ -9,10 +9,6 @@
 
 namespace corvane {
 
-void warn(const QString& text) {
-    dialogs::msgBox(text, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
-}
-
 QColor lightCyan() {
     return QColor(0, 255, 255);
 }

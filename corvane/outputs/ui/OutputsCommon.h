@@ -3,6 +3,7 @@
 // from the archive and the grey pictures with a word in light cyan.
 
 #include "corvane/core/ui/Frmbase.h"
+#include "dialogs/messages.h"
 #include "forms/form.h"
 
 #include <QColor>
@@ -16,8 +17,7 @@ class QWidget;
 
 namespace corvane {
 
-// A message with the exclamation icon, an OK button and the title "Avvertenza".
-void warn(const QString& text);
+using dialogs::warn;
 
 // Light cyan, colour 11 of the classic palette.
 QColor lightCyan();

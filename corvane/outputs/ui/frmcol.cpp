@@ -10,6 +10,7 @@
 #include "dialogs/dialogs.h"
 #include "forms/controls.h"
 #include "forms/pointer.h"
+#include "forms/windowslot.h"
 
 #include <QPushButton>
 
@@ -21,11 +22,6 @@ namespace {
 
 // Prizes in lire, as the archive keeps them.
 const std::string kCurrency = "\"L. \"#,##0";
-
-QPointer<frmcol>& slot() {
-    static QPointer<frmcol> w;
-    return w;
-}
 
 QString textOf(const vb::Variant& v) {
     return v.isNull() || v.isEmpty() ? QString() : QString::fromStdString(v.toString());
@@ -192,11 +188,11 @@ void frmcol::Form_Unload(bool& cancel) {
 }
 
 void connect_frmcol(Frmbase& main) {
-    program::connectWindow(main, Command::frmcol, slot());
+    program::connectWindow<frmcol>(main, Command::frmcol);
 }
 
 frmcol* archive_window() {
-    return slot().data();
+    return forms::windowSlot<frmcol>().get();
 }
 
 } // namespace corvane

@@ -16,6 +16,7 @@
 #include "forms/fonts.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
+#include "forms/windowslot.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -57,11 +58,6 @@ QLabel* valueBox(QWidget* parent, const QString& name, int l, int t) {
     box->setAutoFillBackground(true);
     forms::setBackColor(box, forms::vbColor(0x00E0E0E0));
     return box;
-}
-
-QPointer<frmprna4>& instance() {
-    static QPointer<frmprna4> w;
-    return w;
 }
 
 } // namespace
@@ -292,11 +288,11 @@ void frmprna4::Command6_Click() {
 // ---------------------------------------------------------------------------------------------
 
 void connect_frmprna4(Frmbase& main) {
-    program::connectWindow(main, Command::frmprna4, instance());
+    program::connectWindow<frmprna4>(main, Command::frmprna4);
 }
 
 frmprna4* frmprna4_window() {
-    return instance();
+    return forms::windowSlot<frmprna4>();
 }
 
 } // namespace corvane

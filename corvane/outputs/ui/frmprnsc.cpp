@@ -8,11 +8,13 @@
 #include "db/database.h"
 #include "dbgrid/querymodel.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/controls.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
+#include "forms/windowslot.h"
 #include "print/target.h"
 #include "vb/number.h"
 
@@ -42,9 +44,7 @@ const QString kSuccessiva = QStringLiteral("S&uccessiva");
 const QString kInterrompi = QStringLiteral("&Interrompi");
 constexpr int kMarkers = 10;
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using dialogs::qs;
 
 QString signPlace(Long n) {
     return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n);
@@ -66,11 +66,6 @@ void writeMarkerDefault(Integer number) {
                   {vb::Variant(std::to_string(number))}) != 1)
         throw db::Error("la riga 12 della tabella tab_ini non esiste");
     d.close();
-}
-
-QPointer<frmprnsc>& instance() {
-    static QPointer<frmprnsc> w;
-    return w;
 }
 
 } // namespace
@@ -539,11 +534,11 @@ void frmprnsc::Command2_Click() {
 // ---------------------------------------------------------------------------------------------
 
 void connect_frmprnsc(Frmbase& main) {
-    program::connectWindow(main, Command::frmprnsc, instance());
+    program::connectWindow<frmprnsc>(main, Command::frmprnsc);
 }
 
 frmprnsc* frmprnsc_window() {
-    return instance();
+    return forms::windowSlot<frmprnsc>();
 }
 
 } // namespace corvane

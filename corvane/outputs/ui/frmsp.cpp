@@ -14,6 +14,7 @@
 #include "forms/fonts.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
+#include "forms/windowslot.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -354,19 +355,14 @@ void frmsp::Command5_Click() {
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-QPointer<frmsp>& instance() {
-    static QPointer<frmsp> w;
-    return w;
-}
-} // namespace
+namespace {} // namespace
 
 void connect_frmsp(Frmbase& main) {
-    program::connectWindow(main, Command::frmsp, instance());
+    program::connectWindow<frmsp>(main, Command::frmsp);
 }
 
 frmsp* frmsp_window() {
-    return instance();
+    return forms::windowSlot<frmsp>();
 }
 
 } // namespace corvane

@@ -15,6 +15,7 @@
 #include "forms/fonts.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
+#include "forms/windowslot.h"
 
 #include <QChart>
 #include <QCheckBox>
@@ -410,19 +411,14 @@ bool frmstat::secondPass() {
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-QPointer<frmstat>& instance() {
-    static QPointer<frmstat> w;
-    return w;
-}
-} // namespace
+namespace {} // namespace
 
 void connect_frmstat(Frmbase& main) {
-    program::connectWindow(main, Command::frmstat, instance());
+    program::connectWindow<frmstat>(main, Command::frmstat);
 }
 
 frmstat* frmstat_window() {
-    return instance();
+    return forms::windowSlot<frmstat>();
 }
 
 } // namespace corvane

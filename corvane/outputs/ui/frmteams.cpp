@@ -12,6 +12,7 @@
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/pointer.h"
+#include "forms/windowslot.h"
 
 #include <QPushButton>
 
@@ -19,14 +20,7 @@
 
 namespace corvane {
 
-namespace {
-
-QPointer<frmteams>& slot() {
-    static QPointer<frmteams> w;
-    return w;
-}
-
-} // namespace
+namespace {} // namespace
 
 frmteams::frmteams(Frmbase* main)
     : ArchiveWindow(main, QStringLiteral("frmteams"), 7080, 5430, QStringLiteral("DBGrid1"), 7050, 4530) {
@@ -154,11 +148,11 @@ void frmteams::Form_Unload(bool& cancel) {
 }
 
 void connect_frmteams(Frmbase& main) {
-    program::connectWindow(main, Command::frmteams, slot());
+    program::connectWindow<frmteams>(main, Command::frmteams);
 }
 
 frmteams* teams_window() {
-    return slot().data();
+    return forms::windowSlot<frmteams>().get();
 }
 
 } // namespace corvane

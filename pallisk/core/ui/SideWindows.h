@@ -3,6 +3,7 @@
 // on first use and kept for the run. Each opener only shows its window; a window already open
 // comes to the front unchanged.
 
+#include "forms/windowslot.h"
 #include "pallisk/core/ui/frmAbout.h"
 #include "pallisk/core/ui/frmAiuti.h"
 #include "pallisk/core/ui/frmhelp.h"
@@ -18,9 +19,9 @@ class frmMain;
 
 struct SideWindows {
     QPointer<frmMain> main;
-    sidewin::SideSlot<frmhelp> help;
-    sidewin::SideSlot<frmAbout> about;
-    sidewin::SideSlot<frmpromo> promo;
+    forms::WindowSlot<frmhelp> help;
+    forms::WindowSlot<frmAbout> about;
+    forms::WindowSlot<frmpromo> promo;
     QPointer<frmAiuti> aiuti;
 
     void showHelp();

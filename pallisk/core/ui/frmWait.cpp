@@ -5,6 +5,7 @@
 #include "forms/fonts.h"
 #include "forms/splash.h"
 #include "forms/twips.h"
+#include "forms/windowslot.h"
 #include "pallisk/core/Module1.h"
 
 #include <QKeyEvent>
@@ -140,26 +141,17 @@ void frmWait::Form_Unload(bool&) {
     model().soloAnimazione = false;
 }
 
-namespace {
-QPointer<frmWait>& waitSlot() {
-    static QPointer<frmWait> w;
-    return w;
-}
-} // namespace
-
 frmWait& waitWindow() {
-    QPointer<frmWait>& w = waitSlot();
-    if (!w) w = new frmWait();
-    return *w;
+    return *forms::windowSlot<frmWait>().ensure([] { return new frmWait(); });
 }
 
 void chiudiAttesa() {
-    if (frmWait* w = waitSlot(); w && w->isLoaded()) w->unload();
+    if (frmWait* w = forms::windowSlot<frmWait>().get(); w && w->isLoaded()) w->unload();
 }
 
 void destroyWaitWindow() {
     chiudiAttesa();
-    delete waitSlot().data();
+    forms::windowSlot<frmWait>().close();
 }
 
 } // namespace pallisk

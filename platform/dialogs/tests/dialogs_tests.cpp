@@ -1,4 +1,5 @@
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/form.h"
 #include "testing/testapp.h"
 
@@ -55,6 +56,27 @@ TEST_F(FormsTest, ResponderRecordsMessageBoxesAndAnswersInOrder) {
     EXPECT_EQ(second.icon, dialogs::vbQuestion);
     EXPECT_EQ(second.defaultButton, dialogs::vbDefaultButton2);
     EXPECT_EQ(r.pending(), 0u);
+}
+
+// Every form of the text reaches the box as the same UTF-8 text, under its title.
+TEST_F(FormsTest, WarnAndFailShowAnExclamationWithOkUnderTheirTitle) {
+    const std::string text = "Il file non è valido.";
+    const QString expected = QStringLiteral("Il file non è valido.");
+    DialogResponder r{Answer::ofButton(dialogs::vbOK), Answer::ofButton(dialogs::vbOK),
+                      Answer::ofButton(dialogs::vbOK), Answer::ofButton(dialogs::vbOK),
+                      Answer::ofButton(dialogs::vbOK), Answer::ofButton(dialogs::vbOK)};
+    dialogs::warn(expected);
+    dialogs::warn(text);
+    dialogs::warn(text.c_str());
+    dialogs::fail(expected);
+    dialogs::fail(text);
+    dialogs::fail(text.c_str());
+    ASSERT_EQ(r.shown().size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i)
+        forms::testing::expectMessage(r.shown()[i], expected,
+                                      i < 3 ? QStringLiteral("Avvertenza") : QStringLiteral("Errore"),
+                                      dialogs::vbExclamation, dialogs::vbOKOnly);
+    EXPECT_EQ(dialogs::qs(text), expected);
 }
 
 TEST_F(FormsTest, TheRealMessageBoxIsWideEnoughForItsTitle) {

@@ -2,12 +2,9 @@
 
 #include "vendaro_default_passwords.h"
 
-namespace vendaro {
-
-program::KeyedPasswords<PasswordKey>& passwords() {
+template <> program::KeyedPasswords<vendaro::PasswordKey>& program::keyedPasswords<vendaro::PasswordKey>() {
+    using vendaro::PasswordKey;
     static program::KeyedPasswords<PasswordKey> p(
-        defaultPasswords(), {{PasswordKey::Teams, "teams"}, {PasswordKey::Columns, "columns"}});
+        vendaro::defaultPasswords(), {{PasswordKey::Teams, "teams"}, {PasswordKey::Columns, "columns"}});
     return p;
 }
-
-} // namespace vendaro

@@ -194,7 +194,7 @@ TEST_F(StartupTest, TheNextStartRemovesWhatKilledCommandsLeft) {
     const std::string app = folder_.string() + "/";
     vb::testing::writeLargeFile(folder_ / "grande.vdz", 64);
     ASSERT_TRUE(vb::testing::killWhenMade(folder_.string(), "sist.mdb.tmp", [&] {
-        vendaro::load_passwords(app);
+        program::loadPasswords<vendaro::PasswordKey>(app);
         auto m = std::make_unique<vendaro::Module1>();
         m->app_path = app;
         vendaro::open_system(*m, app + "grande.vdz");

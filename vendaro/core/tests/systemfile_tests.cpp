@@ -34,7 +34,7 @@ class SystemFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = testing::freshRun("sysfile");
-        load_passwords(app());
+        program::loadPasswords<vendaro::PasswordKey>(app());
         fs::copy_file(dir_ / "Squadre.mdb", dir_ / "SquadreB.mdb");
         a_ = started();
         fill(*a_);

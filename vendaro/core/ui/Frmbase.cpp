@@ -7,10 +7,12 @@
 #include "db/recordset.h"
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/splash.h"
 #include "forms/twips.h"
+#include "numbering/numbering.h"
 #include "vb/number.h"
 #include "vb/variant.h"
 #include "vendaro/core/Module1.h"
@@ -69,9 +71,7 @@ QPushButton* toggle(QWidget* parent, const QString& name, const QString& caption
     return button;
 }
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using dialogs::qs;
 
 // An image control: its picture keeps its colours while the window is disabled, as a printed
 // slip does; only the controls over it show that they take no input.
@@ -282,10 +282,9 @@ bool Frmbase::Data1_Refresh() {
         return true;
     } catch (const std::exception&) {
         // The lists keep only their empty entry; the reason names the file only.
-        dialogs::msgBox(QStringLiteral("Impossibile aprire l'archivio delle squadre \"%1\": "
-                                       "l'elenco delle squadre resta vuoto.")
-                            .arg(qs(m.sqd_file)),
-                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
+        dialogs::warn(QStringLiteral("Impossibile aprire l'archivio delle squadre \"%1\": "
+                                     "l'elenco delle squadre resta vuoto.")
+                          .arg(qs(m.sqd_file)));
         return false;
     }
 }
@@ -336,16 +335,14 @@ void Frmbase::check1_MouseUp(int Index, int) {
         perc->setEnabled(false);
     }
 
-    Long comb = 1;
-    bool empty = false;
-    for (std::size_t i = 1; i <= 12 && !empty; ++i) {
+    // The integral's columns: the product of the ticked signs of the positions.
+    const Long comb = numbering::total<12, Long>([&m](std::size_t i) {
         Long n = 0;
         for (std::size_t j = 1; j <= 4; ++j)
             n += m.base(i, j) == 1 ? 1 : 0;
-        empty = n == 0;
-        comb *= n;
-    }
-    if (empty) {
+        return n;
+    });
+    if (comb == 0) {
         cond_off();
         out_off();
         m.da_elab = true;
@@ -438,8 +435,7 @@ void Frmbase::Chkpicc_MouseDown() {
     m.picc_on = 1;
     for (int p = 1; p <= 12; ++p) {
         if (Label4[p - 1]->text() != QStringLiteral("100%")) {
-            dialogs::msgBox(QStringLiteral("Attenzione, c'è un errore nel picchetto."),
-                            dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
+            dialogs::warn(QStringLiteral("Attenzione, c'è un errore nel picchetto."));
             pickOff(QStringLiteral("Disabilitato"));
             return;
         }

@@ -6,6 +6,7 @@
 
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/menus.h"
@@ -39,9 +40,7 @@ using namespace layout;
 
 namespace {
 
-void warn(const QString& text) {
-    dialogs::msgBox(text, dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
-}
+using dialogs::warn;
 
 } // namespace
 
@@ -243,13 +242,10 @@ void Frmbase::CmdNew_Click() {
             program::SettingsRows::read(m.app_path + "vds.ini", std::string(), 3).teams(m.app_path);
         m.sqd_file = t.file;
         m.sqd_def = t.isDefault;
-        if (!t.notice.empty())
-            dialogs::msgBox(QString::fromStdString(t.notice), dialogs::vbExclamation | dialogs::vbOKOnly,
-                            QStringLiteral("Avvertenza"));
+        if (!t.notice.empty()) dialogs::warn(QString::fromStdString(t.notice));
     } catch (const program::SettingsError& e) {
-        dialogs::msgBox(QString::fromStdString(e.what()) +
-                            QStringLiteral("\nSi continua con l'archivio delle squadre in uso."),
-                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
+        dialogs::warn(QString::fromStdString(e.what()) +
+                      QStringLiteral("\nSi continua con l'archivio delle squadre in uso."));
     }
 
     // 5-6: Data1 on that database, the team lists refilled with none selected.

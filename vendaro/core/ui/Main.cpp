@@ -1,6 +1,7 @@
 #include "vendaro/core/ui/Main.h"
 
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "program/folder.h"
 #include "vb/textfile.h"
 #include "vendaro/core/Module1.h"
@@ -15,11 +16,6 @@
 
 namespace vendaro {
 
-Windows& windows() {
-    static Windows w;
-    return w;
-}
-
 bool Main(const QString& programFolder) {
     Module1& m = model();
 
@@ -33,7 +29,7 @@ bool Main(const QString& programFolder) {
     // window appears; nothing is written.
     std::string notice;
     try {
-        load_passwords(m.app_path);
+        program::loadPasswords<vendaro::PasswordKey>(m.app_path);
         notice = ini_load(m, m.app_path);
     } catch (const program::SettingsError& e) {
         dialogs::msgBox(QString::fromStdString(e.what()), dialogs::vbCritical | dialogs::vbOKOnly,
@@ -41,9 +37,7 @@ bool Main(const QString& programFolder) {
         return false;
     }
     // A teams database the settings name but cannot be used: the shipped one is in use.
-    if (!notice.empty())
-        dialogs::msgBox(QString::fromStdString(notice), dialogs::vbExclamation | dialogs::vbOKOnly,
-                        QStringLiteral("Avvertenza"));
+    if (!notice.empty()) dialogs::warn(QString::fromStdString(notice));
 
     // 5: the sign tables and the captions of the on/off boxes.
     static const char* const signs[] = {"0", "1", "2", "M"};
@@ -69,8 +63,7 @@ bool Main(const QString& programFolder) {
     connect_filters(*frmbase);
 
     // 9: the splash, not modal; closing it shows the main window.
-    windows().splash = new frmSplash(QString::fromStdString(m.app_path + "splash.svg"), frmbase);
-    windows().splash->present();
+    windows().showSplash(m.app_path);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "db/recordset.h"
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/controls.h"
 #include "forms/pointer.h"
 #include "program/questions.h"
@@ -52,18 +53,10 @@ dialogs::FileDialog& CommonDialog2() {
     return d;
 }
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using dialogs::qs;
 
-// A refusal the user can put right.
-void warn(const std::string& message) {
-    dialogs::msgBox(qs(message), dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
-}
-// A file that could not be read or written.
-void fail(const std::string& message) {
-    dialogs::msgBox(qs(message), dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Errore"));
-}
+using dialogs::fail;
+using dialogs::warn;
 
 void setCaption(Frmbase& f) {
     const Module1& m = model();

@@ -5,6 +5,7 @@
 
 #include "dialogs/dialogs.h"
 #include "forms/twips.h"
+#include "testing/testapp.h"
 #include "vendaro/core/Module1.h"
 #include "vendaro/core/tests/main_window.h"
 #include "vendaro/core/ui/Frmbase.h"
@@ -12,6 +13,7 @@
 #include "vendaro/engine/ui/Frmelab.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -204,6 +206,35 @@ TEST_F(FrmelabTest, ClosingTheWindowStopsTheRunAndLeavesNoResult) {
         EXPECT_FALSE(w().cmdshow->isEnabled());
         EXPECT_TRUE(none.shown().empty());
     }
+}
+
+// The program ends (the end of a test run) while a development yields: the window is unloaded at
+// once, which stops the run, and deleted only once the run has returned from its window.
+TEST_F(FrmelabTest, EndingTheProgramDuringARunDeletesTheWindowOnlyAfterTheRun) {
+    start();
+    QTest::mouseClick(f().Command7, Qt::LeftButton); // 4^12 columns
+    refuseEveryColumn();
+    QPointer<Frmelab> ended;
+    auto* timer = new QTimer(&f());
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &ended, count = 0]() mutable {
+        if (++count < 2) return;
+        timer->stop();
+        timer->deleteLater();
+        ended = vendaro::frmelab_window();
+        vendaro::shutdown_frmelab();
+        EXPECT_FALSE(ended.isNull()) << "not deleted under the run";
+    });
+    timer->start();
+    DialogResponder none;
+    developNow();
+
+    ASSERT_FALSE(ended.isNull()) << "deleted later, once the pending events run";
+    EXPECT_FALSE(ended->isLoaded());
+    EXPECT_TRUE(m().da_elab) << "the run stopped";
+    EXPECT_EQ(vendaro::frmelab_window(), nullptr);
+    forms::testing::settle();
+    EXPECT_TRUE(ended.isNull());
 }
 
 TEST_F(FrmelabTest, EveryOpeningShowsAFreshWindow) {

@@ -1,11 +1,13 @@
 #include "vendaro/engine/ui/Frmelab.h"
 
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/controls.h"
 #include "forms/eventloop.h"
 #include "forms/fonts.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
+#include "forms/windowslot.h"
 #include "vendaro/core/ui/Frmbase.h"
 #include "vendaro/core/ui/Main.h"
 #include "vendaro/core/ui/Module1_ui.h"
@@ -22,23 +24,11 @@ namespace vendaro {
 
 namespace {
 
-QPointer<Frmelab>& theWindow() {
-    static QPointer<Frmelab> w;
-    return w;
-}
-// True while a run of the window is on the stack: the window is deleted only after it.
-bool& running() {
-    static bool r = false;
-    return r;
-}
-bool& deletePending() {
-    static bool d = false;
-    return d;
+forms::WindowSlot<Frmelab>& theWindow() {
+    return forms::windowSlot<Frmelab>();
 }
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using dialogs::qs;
 
 } // namespace
 
@@ -179,7 +169,8 @@ void Frmelab::cmdshow_Click() {
 
 void Frmelab::elab_esegui() {
     Module1& m = model();
-    running() = true;
+    // The run yields to the event loop: the window is deleted only after it.
+    const auto running = theWindow().loop();
     forms::setBusyPointer(true);
     // The run is in progress from here on: closing the window stops it.
     in_corso = true;
@@ -210,9 +201,7 @@ void Frmelab::elab_esegui() {
         // Nothing of the model changed; the window stays open on its empty labels.
         in_corso = false;
         forms::setBusyPointer(false);
-        dialogs::msgBox(qs(e.what()), dialogs::vbExclamation | dialogs::vbOKOnly,
-                        QStringLiteral("Avvertenza"));
-        finishRun();
+        dialogs::warn(e.what());
         return;
     }
     in_corso = false;
@@ -227,22 +216,12 @@ void Frmelab::elab_esegui() {
         // A stopped run keeps no result; the window has gone and the main window is usable.
         o->setEnabled(true);
     }
-    finishRun();
-}
-
-void Frmelab::finishRun() {
-    running() = false;
-    if (deletePending()) {
-        deletePending() = false;
-        deleteLater();
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
 
 Frmelab* show_frmelab(QWidget* opener) {
-    QPointer<Frmelab>& w = theWindow();
-    if (!w) w = new Frmelab();
+    Frmelab* w = theWindow().ensure([] { return new Frmelab(); });
     w->setOpener(opener);
     w->load();
     forms::showAndActivate(w);
@@ -254,16 +233,7 @@ Frmelab* frmelab_window() {
 }
 
 void shutdown_frmelab() {
-    QPointer<Frmelab>& w = theWindow();
-    if (w) {
-        if (w->isLoaded()) w->unload();
-        if (running()) {
-            deletePending() = true;
-        } else {
-            delete w.data();
-        }
-    }
-    w = nullptr;
+    theWindow().close();
 }
 
 } // namespace vendaro

@@ -62,8 +62,6 @@ class Frmelab : public forms::Form {
 
   private:
     void Form_Resize();
-    // The end of elab_esegui, however it ended.
-    void finishRun();
     QWidget* opener() const;
     // True while the window shows the run (loaded): a stopped run writes nothing into it.
     bool showing() const { return isLoaded(); }

@@ -20,11 +20,6 @@ namespace {
 const QString kResetAll =
     QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?");
 
-template <class W> QPointer<W>& slot() {
-    static QPointer<W> w;
-    return w;
-}
-
 } // namespace
 
 const std::vector<FilterWindowInfo>& filter_windows() {
@@ -56,10 +51,10 @@ QIcon history_picture() {
 void connect_filters(Frmbase& main) {
     // Every "?" shows the help on its index of topics, modal from a modal window.
     filters::FilterWindow::setHelp([](bool modal) { side_windows().showHelp(modal); });
-    program::connectWindow(main, Command::FrmPres, slot<FrmPres>());
-    program::connectWindow(main, Command::frmdists, slot<frmdists>());
-    program::connectWindow(main, Command::frmpar, slot<frmpar>());
-    program::connectWindow(main, Command::frmsimm, slot<frmsimm>());
+    program::connectWindow<FrmPres>(main, Command::FrmPres);
+    program::connectWindow<frmdists>(main, Command::frmdists);
+    program::connectWindow<frmpar>(main, Command::frmpar);
+    program::connectWindow<frmsimm>(main, Command::frmsimm);
 }
 
 } // namespace vendaro

@@ -2,7 +2,10 @@
 // Yielding to the event loop from long work on the interface thread. The work polls its stop
 // flag after each yield, so a cancel button can answer while it runs.
 
-#include <QElapsedTimer>
+#include "runctl/runctl.h"
+
+#include <chrono>
+#include <functional>
 
 namespace forms {
 
@@ -14,24 +17,23 @@ void doEvents();
 // yield. With the default of 50 ms a click on the stop button is handled within 0.1 s.
 class YieldTimer {
   public:
-    explicit YieldTimer(int intervalMs = 50) : intervalMs_(intervalMs) {}
+    explicit YieldTimer(int intervalMs = 50) : pacer_(yield_, std::chrono::milliseconds(intervalMs)) {}
 
     // Yields when due; returns whether it yielded.
     bool poll() {
-        if (started_ && clock_.elapsed() < intervalMs_) return false;
+        if (started_) return pacer_.due();
         yieldNow();
         return true;
     }
     // Yields now and restarts the interval.
     void yieldNow() {
-        doEvents();
-        clock_.start();
+        pacer_.now();
         started_ = true;
     }
 
   private:
-    QElapsedTimer clock_;
-    int intervalMs_;
+    const std::function<void()> yield_ = doEvents; // before pacer_, which keeps it
+    runctl::Pacer pacer_;
     bool started_ = false;
 };
 

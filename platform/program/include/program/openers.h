@@ -7,11 +7,11 @@
 // place and its enabling rule and opens nothing.
 
 #include "forms/form.h"
+#include "forms/windowslot.h"
 #include "program/questions.h"
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QPointer>
 
 #include <array>
 #include <cstddef>
@@ -95,19 +95,14 @@ template <class Main, class Command> class MainCommands {
 };
 
 // Sets the opener of `command` on the main window's class: the first use makes the window
-// W(&main) in `slot`, which lives as long as the main window; every use shows and activates it,
-// unless `may`, when given, refuses.
+// W(&main) in the program's slot of W (forms::windowSlot<W>()), which lives as long as the main
+// window; every use shows and activates it, unless `may`, when given, refuses.
 template <class W, class Main, class Command>
-void connectWindow(Main& main, Command command, QPointer<W>& slot, std::function<bool()> may = {}) {
+void connectWindow(Main& main, Command command, std::function<bool()> may = {}) {
     Main* f = &main;
-    QPointer<W>* s = &slot;
-    Main::setOpener(command, [f, s, may = std::move(may)] {
+    Main::setOpener(command, [f, may = std::move(may)] {
         if (may && !may()) return;
-        if (!*s) {
-            *s = new W(f);
-            QObject::connect(f, &QObject::destroyed, s->data(), [p = s->data()] { delete p; });
-        }
-        forms::showAndActivate(*s);
+        forms::showAndActivate(forms::windowSlot<W>().ensureOwned(f, [f] { return new W(f); }));
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace program {
@@ -69,5 +70,26 @@ template <class Key> class KeyedPasswords {
     ProgramPasswords passwords_;
     std::map<Key, std::string> names_;
 };
+
+// A program's enum of password keys.
+template <class Key>
+concept PasswordKeys = std::is_enum_v<Key>;
+
+// The passwords of the running program whose enum of keys is `Key`: each program defines this
+// one function for its enum (with its defaults and names) and declares it beside the enum; its
+// code reads them through password(), connect() and loadPasswords() below.
+template <PasswordKeys Key> KeyedPasswords<Key>& keyedPasswords();
+
+// Reads the program folder's "passwords.conf" (once per start-up; tests call it again).
+template <PasswordKeys Key> void loadPasswords(const std::string& programFolder) {
+    keyedPasswords<Key>().load(programFolder);
+}
+// The password for `key`, and its connect string (";pwd=" followed by the password).
+template <PasswordKeys Key> std::string password(Key key) {
+    return keyedPasswords<Key>().get(key);
+}
+template <PasswordKeys Key> std::string connect(Key key) {
+    return keyedPasswords<Key>().connect(key);
+}
 
 } // namespace program
