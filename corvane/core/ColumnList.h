@@ -58,9 +58,11 @@ std::string colonne_query(ColonneOrder order);
 using YieldFn = std::function<void()>;
 
 // Rebuilds "stampa.mdb" from a fresh copy of "stampa.bak" with one row per column of the
-// current result (posizione, colonna through segni, percentuale), in the result's order, in
-// one transaction, with an index for each order of colonne_query. prog_cnt counts the rows.
-// The caller sets stampa_ok afterwards. Throws ColumnListError (BadData, Failed).
+// current result (posizione, colonna through segni, percentuale), in the result's order, with an
+// index for each order of colonne_query. prog_cnt counts the rows. The copy is filled beside
+// "stampa.mdb" and renamed over it when complete, so a failure, or a stop by an exception that
+// `yield` throws, leaves the previous file as it was. The caller sets stampa_ok afterwards.
+// Throws ColumnListError (BadData, Failed), or what `yield` throws.
 void mk_stampa(Module1& m, const YieldFn& yield = {});
 
 // Writes the column text file at `path`: the header line int_file when it is not blank, one

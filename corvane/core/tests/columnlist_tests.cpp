@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unistd.h>
@@ -177,6 +178,32 @@ class ColumnListTest : public vb::testing::FolderTest {
         m_->rid_fatta = -1;
     }
 
+    // Matches 1..threes on "1", "X", "2" and the others on "1": 3^threes columns.
+    void integralForecast(int threes) {
+        for (std::size_t i = 1; i <= 13; ++i) {
+            const bool three = static_cast<int>(i) <= threes;
+            m_->pron(i, 2) = three ? 1 : 0;
+            m_->pron(i, 3) = three ? 1 : 0;
+            m_->nsegni(i) = three ? 3 : 1;
+        }
+        m_->mk_lsegni();
+        m_->calc_fdt();
+    }
+    // Rows of finale with the given row ids, in one transaction.
+    void fillFinale(const std::vector<std::tuple<long long, long long, long long>>& rows) {
+        db::Database d = db::Database::open(at("sist.mdb"), db::connectString(kWork));
+        d.execute("DELETE FROM finale");
+        d.beginTransaction();
+        db::Statement ins = d.prepare("INSERT INTO finale (rowid, pos, perc) VALUES (?, ?, ?)");
+        for (const auto& [rowid, pos, perc] : rows) {
+            ins.bindInt64(1, rowid);
+            ins.bindInt64(2, pos);
+            ins.bindInt64(3, perc);
+            ins.run();
+        }
+        d.commit();
+    }
+
     std::unique_ptr<Module1> m_;
 };
 
@@ -336,6 +363,177 @@ TEST_F(ColumnListTest, PercentageOrderIsNumericWithTiesByPosition) {
     db::Database d = db::Database::open(at("stampa.mdb"));
     auto rs = d.query(colonne_query(ColonneOrder::Percentuale));
     EXPECT_EQ(rs.field("posizione").toDouble(), 2);
+}
+
+// ------------------------------------------------------------------ the rebuild against a plain writer
+
+// What a reader can tell of a database file: its settings, the schema, every row of every table
+// in stored order with the type of each value, and the engine's check of the indexes against the
+// rows. Two files alike in all of it differ only in where their pages lie.
+std::vector<std::string> contents(const std::string& path) {
+    db::Database d = db::Database::open(path);
+    std::vector<std::string> out;
+    auto rows = [&](const std::string& sql) {
+        db::Statement st = d.prepare(sql);
+        while (st.step()) {
+            std::string line;
+            for (int c = 0; c < st.columnCount(); ++c) {
+                const vb::Variant v = st.column(c);
+                line +=
+                    std::to_string(static_cast<int>(v.kind())) + ":" + (v.isNull() ? "" : v.toString()) + "|";
+            }
+            out.push_back(line);
+        }
+    };
+    for (const char* pragma : {"page_size", "encoding", "auto_vacuum", "user_version", "integrity_check"})
+        rows(std::string("PRAGMA ") + pragma);
+    rows("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name");
+    db::Statement tables = d.prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    while (tables.step())
+        rows("SELECT rowid, * FROM \"" + tables.columnText(0) + "\" ORDER BY rowid");
+    return out;
+}
+
+// The first line where two contents differ, or "" when they are alike.
+std::string firstDifference(const std::vector<std::string>& got, const std::vector<std::string>& expected) {
+    for (std::size_t i = 0; i < std::max(got.size(), expected.size()); ++i) {
+        const std::string g = i < got.size() ? got[i] : "(none)",
+                          e = i < expected.size() ? expected[i] : "(none)";
+        if (g != e) return "line " + std::to_string(i) + ": " + g + " instead of " + e;
+    }
+    return {};
+}
+
+// The column list as a plain writer builds it: a fresh copy of the template, one statement per row
+// in one transaction, then an index for each order of the preview.
+void plainStampa(const Module1& m, const std::string& dir, const std::string& file) {
+    db::copyTemplate(dir + "stampa.bak", file);
+    db::Database out = db::Database::open(file);
+    db::Statement ins = out.prepare("INSERT INTO colonne (posizione, colonna, percentuale) VALUES (?, ?, ?)");
+    out.beginTransaction();
+    auto add = [&](long long pos, const Column& c, long long perc) {
+        ins.bindInt64(1, pos);
+        ins.bindText(2, column_text(c, m.segni));
+        ins.bindText(3, percentuale(static_cast<long>(perc)));
+        ins.run();
+    };
+    if (m.rid_fatta == -1) {
+        for (std::size_t c = 1; c <= static_cast<std::size_t>(m.n_fin(1)); ++c) {
+            Column col{};
+            for (std::size_t i = 1; i <= 13; ++i)
+                col[i] = m.rid_col(i, c);
+            add(m.rid_pos[c], col, m.rid_perc[c]);
+        }
+    } else {
+        db::Database sist = db::Database::open(dir + "sist.mdb", db::connectString(kWork));
+        db::Statement rd = sist.prepare("SELECT pos, perc FROM finale ORDER BY rowid");
+        while (rd.step())
+            add(rd.columnInt64(0), *decode(static_cast<Long>(rd.columnInt64(0)), m.nsegni, m.lsegni),
+                rd.columnInt64(1));
+    }
+    for (ColonneOrder o : {ColonneOrder::Posizione, ColonneOrder::Percentuale}) {
+        const std::string q = colonne_query(o);
+        const std::string keys = q.substr(q.find("ORDER BY ") + 9);
+        out.execute(std::string("CREATE INDEX ") +
+                    (o == ColonneOrder::Posizione ? "colonne_pos" : "colonne_perc") + " ON colonne (" + keys +
+                    ")");
+    }
+    out.commit();
+}
+
+TEST_F(ColumnListTest, RebuildWritesWhatAPlainWriterWrites) {
+    integralForecast(10); // 59049 columns: several blocks of rows and many statements
+    const long long n = 59049;
+    // A development's rows in an order of its list passes, whose row ids have gaps where rows were
+    // taken out; sums outside 0..1300 from a file written elsewhere.
+    std::vector<std::tuple<long long, long long, long long>> shuffled;
+    for (long long i = 1; i <= n; ++i) {
+        if (i % 11 == 0) continue;
+        const long long pos = (i * 7919) % n + 1;
+        shuffled.emplace_back(i * 2, pos, i == 5 ? -7 : i == 6 ? 5000 : (pos * 37) % 1301);
+    }
+    // Row ids at both ends of their range, around a few ordinary ones.
+    const std::vector<std::tuple<long long, long long, long long>> farapart = {
+        {-9000000000000000000LL, 3, 500}, {1, 1, 13}, {2, 2, 26}, {9000000000000000000LL, n, 1300}};
+    struct Case {
+        const char* what;
+        std::vector<std::tuple<long long, long long, long long>> finale;
+        bool reduction;
+    };
+    const std::vector<Case> cases = {{"finale in a list pass's order", shuffled, false},
+                                     {"finale with far-apart row ids", farapart, false},
+                                     {"finale empty", {}, false},
+                                     {"a reduction in memory", {}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillFinale(c.finale);
+        m_->rid_fatta = 0;
+        if (c.reduction) {
+            const std::size_t cols = 450; // two statements of rows and then some
+            m_->redim_rid(cols, false);
+            for (std::size_t k = 1; k <= cols; ++k) {
+                const Long pos = static_cast<Long>((k * 131) % static_cast<std::size_t>(n) + 1);
+                m_->rid_pos[k] = pos;
+                m_->rid_perc[k] = static_cast<Integer>(k % 1301);
+                const Column col = *decode(pos, m_->nsegni, m_->lsegni);
+                for (std::size_t i = 1; i <= 13; ++i)
+                    m_->rid_col(i, k) = col[i];
+            }
+            m_->n_fin(0) = m_->n_fin(1) = static_cast<Long>(cols);
+            m_->rid_fatta = -1;
+        }
+        mk_stampa(*m_);
+        plainStampa(*m_, dir_.string() + "/", at("piano.mdb"));
+        const std::vector<std::string> expected = contents(at("piano.mdb"));
+        EXPECT_EQ(firstDifference(contents(at("stampa.mdb")), expected), "");
+        EXPECT_EQ(expected[4], std::to_string(static_cast<int>(vb::Variant::Kind::Text)) + ":ok|");
+        EXPECT_EQ(m_->prog_cnt, static_cast<Long>(c.reduction ? 450 : c.finale.size()));
+        EXPECT_EQ(files(), (std::set<std::string>{"passwords.conf", "piano.mdb", "sist.mdb", "stampa.bak",
+                                                  "stampa.mdb"}));
+    }
+}
+
+// A failed or stopped rebuild leaves the previous column list as it was and nothing beside it;
+// the first failure in stored order is the one reported.
+TEST_F(ColumnListTest, AFailedOrStoppedRebuildKeepsThePreviousList) {
+    setFinale({{4, 500}, {6, 1300}});
+    mk_stampa(*m_);
+    const std::vector<std::string> previous = contents(at("stampa.mdb"));
+
+    integralForecast(11); // long enough to be asked to yield
+    const long long n = 177147;
+    std::vector<std::tuple<long long, long long, long long>> rows;
+    for (long long i = 1; i <= n; ++i)
+        rows.emplace_back(i, i, i % 1301);
+    fillFinale(rows);
+    struct Stop {};
+    EXPECT_THROW(mk_stampa(*m_, [] { throw Stop{}; }), Stop);
+    EXPECT_EQ(firstDifference(contents(at("stampa.mdb")), previous), "");
+    EXPECT_EQ(files(), (std::set<std::string>{"passwords.conf", "sist.mdb", "stampa.bak", "stampa.mdb"}));
+
+    std::get<1>(rows[60000]) = n + 1; // in a later block than the first
+    std::get<1>(rows[30000]) = 0;     // the first in stored order
+    fillFinale(rows);
+    try {
+        mk_stampa(*m_);
+        ADD_FAILURE() << "built";
+    } catch (const ColumnListError& e) {
+        EXPECT_EQ(e.kind(), ColumnListError::Kind::BadData);
+        EXPECT_STREQ(e.what(), "La colonna numero 0 non appartiene al sistema corrente.");
+    }
+    EXPECT_EQ(firstDifference(contents(at("stampa.mdb")), previous), "");
+    EXPECT_EQ(files(), (std::set<std::string>{"passwords.conf", "sist.mdb", "stampa.bak", "stampa.mdb"}));
+}
+
+// What a run killed while building left is removed by the next one: its temporary, and a journal
+// of the old list that would otherwise be played back into the new one.
+TEST_F(ColumnListTest, RebuildRemovesWhatAKilledRunLeft) {
+    setFinale({{4, 500}});
+    std::ofstream(dir_ / "stampa.mdb.tmp2147483647-1") << "a half-built list";
+    std::ofstream(dir_ / "stampa.mdb-journal") << "a journal of the old list";
+    mk_stampa(*m_);
+    EXPECT_EQ(files(), (std::set<std::string>{"passwords.conf", "sist.mdb", "stampa.bak", "stampa.mdb"}));
+    EXPECT_EQ(colonne(), (std::vector<Row>{{1, 4, "XX11111111111", "38,462"}}));
 }
 
 } // namespace

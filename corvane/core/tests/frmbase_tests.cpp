@@ -36,6 +36,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using corvane::Command;
 using corvane::Frmbase;
 using dialogs::Answer;
 using dialogs::DialogResponder;
@@ -733,38 +734,37 @@ class FrmbaseOutputs : public FrmbaseTest {
         f().activate();
     }
     // Records the openers run, in order.
-    void recordOpeners(const QStringList& keys) {
-        for (const QString& k : keys)
-            Frmbase::setOpener(k, [this, k] { opened_.push_back(k); });
+    void recordOpeners(const std::vector<Command>& commands) {
+        for (Command c : commands)
+            Frmbase::setOpener(c, [this, c] { opened_.push_back(c); });
     }
-    QStringList opened_;
+    std::vector<Command> opened_;
 };
 
-const QStringList kOutputKeys{
-    QStringLiteral("frmsp"),    QStringLiteral("frmbar3"),  QStringLiteral("frmstat"),
-    QStringLiteral("frmbar2"),  QStringLiteral("frmprnsc"), QStringLiteral("frmbar5"),
-    QStringLiteral("frmprna4"), QStringLiteral("frmbar4"),  QStringLiteral("cmdmkcol")};
+const std::vector<Command> kOutputKeys{Command::frmsp,    Command::frmbar3,  Command::frmstat,
+                                       Command::frmbar2,  Command::frmprnsc, Command::frmbar5,
+                                       Command::frmprna4, Command::frmbar4,  Command::cmdmkcol};
 
 struct GateCase {
     const char* button;
     const char* changed;
     const char* noColumns; // nullptr: the A4 report opens on an empty column list
-    const char* target;
-    const char* progress;
+    Command target;
+    Command progress;
 };
 const GateCase kGates[] = {
     {"cmdfind",
      "Il sistema è stato cambiato. Prima di eseguire lo spoglio è necessaria una nuova elaborazione.",
-     "Spoglio impossibile, non ci sono colonne disponibili.", "frmsp", "frmbar3"},
+     "Spoglio impossibile, non ci sono colonne disponibili.", Command::frmsp, Command::frmbar3},
     {"cmdstat",
      "Il sistema è stato cambiato. Prima di calcolare le statistiche è necessaria una nuova elaborazione.",
-     "Statistiche impossibili, non ci sono colonne disponibili.", "frmstat", "frmbar2"},
+     "Statistiche impossibili, non ci sono colonne disponibili.", Command::frmstat, Command::frmbar2},
     {"cmdprnsc",
      "Il sistema è stato cambiato. Prima di stampare le colonne è necessaria una nuova elaborazione.",
-     "Non ci sono colonne da stampare.", "frmprnsc", "frmbar5"},
+     "Non ci sono colonne da stampare.", Command::frmprnsc, Command::frmbar5},
     {"cmdprna4",
      "Il sistema è stato cambiato. Prima di stampare le colonne è necessaria una nuova elaborazione.",
-     nullptr, "frmprna4", "frmbar4"},
+     nullptr, Command::frmprna4, Command::frmbar4},
 };
 
 TEST_F(FrmbaseOutputs, EachGateRefusesAChangedSystemAndAResultWithoutColumns) {
@@ -781,14 +781,14 @@ TEST_F(FrmbaseOutputs, EachGateRefusesAChangedSystemAndAResultWithoutColumns) {
             EXPECT_EQ(r.last().text, QString::fromUtf8(g.noColumns));
             EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
             EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
-            EXPECT_TRUE(opened_.isEmpty());
+            EXPECT_TRUE(opened_.empty());
         } else {
             // The report opens on an empty copy of the column list template.
             fs::remove(folder_ / "stampa.mdb");
             DialogResponder none;
             button(g.button)->click();
             EXPECT_TRUE(none.shown().empty());
-            EXPECT_EQ(opened_, QStringList{QString::fromLatin1(g.target)});
+            EXPECT_EQ(opened_, std::vector<Command>{g.target});
             EXPECT_TRUE(fs::exists(folder_ / "stampa.mdb"));
         }
     }
@@ -803,7 +803,7 @@ TEST_F(FrmbaseOutputs, EachGateRefusesAChangedSystemAndAResultWithoutColumns) {
         ASSERT_EQ(r.shown().size(), 1u);
         EXPECT_EQ(r.last().text, QString::fromUtf8(g.changed));
         EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
-        EXPECT_TRUE(opened_.isEmpty());
+        EXPECT_TRUE(opened_.empty());
     }
 }
 
@@ -818,7 +818,7 @@ TEST_F(FrmbaseOutputs, GatesOpenTheProgressWindowUntilTheColumnListIsCurrent) {
         button(g.button)->click();
         corvane::model().stampa_ok = -1;
         button(g.button)->click();
-        EXPECT_EQ(opened_, (QStringList{QString::fromLatin1(g.progress), QString::fromLatin1(g.target)}));
+        EXPECT_EQ(opened_, (std::vector<Command>{g.progress, g.target}));
     }
 }
 
@@ -831,7 +831,7 @@ TEST_F(FrmbaseOutputs, APercentageTypedAfterTheDevelopmentIsCaughtByTheGate) {
     button("cmdfind")->click();
     ASSERT_EQ(r.shown().size(), 1u) << "the boxes reach the model before the change test";
     EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("Il sistema è stato cambiato")));
-    EXPECT_TRUE(opened_.isEmpty());
+    EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(corvane::model().picc(9, 1), vb::Variant("99"));
 }
 
@@ -858,11 +858,10 @@ TEST_F(FrmbaseOutputs, ActivationShowsTheResultState) {
 TEST_F(FrmbaseTest, DevelopmentRefreshesTheColumnDistanceFirst) {
     start();
     oneSignEverywhere();
-    std::vector<std::pair<QString, int>> calls;
-    for (const QString& k : {QStringLiteral("frmdistc_unseen"), QStringLiteral("frmelab")})
-        Frmbase::setOpener(k, [&calls, k] { calls.emplace_back(k, corvane::model().elab_first); });
-    const std::vector<std::pair<QString, int>> expected{{QStringLiteral("frmdistc_unseen"), 0},
-                                                        {QStringLiteral("frmelab"), 1}};
+    std::vector<std::pair<Command, int>> calls;
+    for (Command c : {Command::frmdistc_unseen, Command::frmelab})
+        Frmbase::setOpener(c, [&calls, c] { calls.emplace_back(c, corvane::model().elab_first); });
+    const std::vector<std::pair<Command, int>> expected{{Command::frmdistc_unseen, 0}, {Command::frmelab, 1}};
     button("cmdelab")->click();
     EXPECT_EQ(calls, expected);
     calls.clear();
@@ -874,25 +873,29 @@ TEST_F(FrmbaseTest, DevelopmentRefreshesTheColumnDistanceFirst) {
 TEST_F(FrmbaseTest, MenuEntriesRunTheirButtonsCommands) {
     start();
     oneSignEverywhere();
-    QStringList opened;
-    const std::pair<QAction*, QString> entries[] = {
-        {f().mnufilenuovo, QStringLiteral("cmdnew")},  {f().mnufileopen, QStringLiteral("cmdopen")},
-        {f().mnucons, QStringLiteral("frmcons")},      {f().mnufiltand, QStringLiteral("frmand")},
-        {f().mnucondfder, QStringLiteral("frmfder2")}, {f().mnucondpres, QStringLiteral("Frmpres")},
-        {f().mnutoolstm, QStringLiteral("frmteams")},  {f().mnutoolsopt, QStringLiteral("frmopt")},
-        {f().mnuhelp, QStringLiteral("frmhelp")},      {f().mnutarvelline, QStringLiteral("frmpromo")},
+    std::vector<Command> opened;
+    const std::pair<QAction*, Command> entries[] = {
+        {f().mnufilenuovo, Command::cmdnew},  {f().mnufileopen, Command::cmdopen},
+        {f().mnucons, Command::frmcons},      {f().mnufiltand, Command::frmand},
+        {f().mnucondfder, Command::frmfder2}, {f().mnucondpres, Command::Frmpres},
+        {f().mnutoolstm, Command::frmteams},  {f().mnutoolsopt, Command::frmopt},
+        {f().mnuhelp, Command::frmhelp},      {f().mnutarvelline, Command::frmpromo},
     };
-    for (const auto& [action, key] : entries)
-        Frmbase::setOpener(key, [&opened, key = key] { opened << key; });
-    for (const auto& [action, key] : entries) {
+    for (const auto& [action, command] : entries)
+        Frmbase::setOpener(command, [&opened, c = command] { opened.push_back(c); });
+    for (const auto& [action, command] : entries) {
         action->trigger();
-        EXPECT_EQ(opened.takeLast(), key);
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), command);
+        opened.pop_back();
     }
     button("cmdpres")->click();
-    EXPECT_EQ(opened.takeLast(), QStringLiteral("Frmpres"));
-    Frmbase::setOpener(QStringLiteral("frmcons"), {});
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), Command::Frmpres);
+    opened.pop_back();
+    Frmbase::setOpener(Command::frmcons, {});
     button("cmdcons")->click(); // no window yet: nothing opens
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(FrmbaseTest, TheConditionsMenuTicksTheEnabledFilters) {

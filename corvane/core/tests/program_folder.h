@@ -2,6 +2,7 @@
 // Window tests run the program on a temporary copy of the built program folder, one per test.
 
 #include "corvane/core/Module1.h"
+#include "corvane/core/ui/Commands.h"
 #include "testing/program.h"
 #include "testing/testapp.h"
 
@@ -9,7 +10,15 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
+
+namespace corvane {
+// A command as the tests' messages show it: its place among the commands of Commands.h.
+inline void PrintTo(Command command, std::ostream* os) {
+    *os << "Command " << static_cast<int>(command);
+}
+} // namespace corvane
 
 namespace corvane::testing {
 

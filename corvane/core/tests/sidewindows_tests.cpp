@@ -405,8 +405,9 @@ TEST_F(SideWindowsTest, DefaultThenCancelStoresNothing) {
 }
 
 TEST_F(SideWindowsTest, ByDefaultClosingRebindsTheMainWindowsTeams) {
-    for (const char* key : {"frmopt", "frmhelp", "frminfo", "frmpromo"})
-        EXPECT_TRUE(corvane::Frmbase::hasOpener(QString::fromUtf8(key))) << key;
+    using corvane::Command;
+    for (Command c : {Command::frmopt, Command::frmhelp, Command::frminfo, Command::frmpromo})
+        EXPECT_TRUE(corvane::Frmbase::hasOpener(c)) << static_cast<int>(c);
     corvane::connect_side_windows(*main_);
     corvane::frmopt* opt = openSettings();
     dialogs::DialogResponder noDialogs;

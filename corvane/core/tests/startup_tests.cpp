@@ -11,6 +11,7 @@
 #include "corvane/core/ui/frmSplash.h"
 #include "db/database.h"
 #include "dialogs/dialogs.h"
+#include "testing/program.h"
 #include "testing/testapp.h"
 #include "testing/vb.h"
 #include "vb/number.h"
@@ -94,15 +95,13 @@ TEST_F(StartupTest, ShippedSettingsLoadUnderAnyRegionalSettings) {
     }
 }
 
-TEST_F(StartupTest, EveryBuiltWindowIsConnectedToItsCommand) {
+// A command that no part of the program connects would open nothing, silently: after start-up
+// every command of the main window has its opener.
+TEST_F(StartupTest, EveryCommandHasItsOpener) {
     dialogs::DialogResponder noDialogs;
     corvane::Frmbase::clearOpeners(); // only what this start-up registers counts
     ASSERT_TRUE(corvane::Main(folder()));
-    for (const char* key : {"cmdnew", "cmdopen", "cmdsave", "cmdmkcol", "frmelab", "frmauto", "frmopt",
-                            "frmhelp", "frminfo", "frmpromo"}) {
-        SCOPED_TRACE(key);
-        EXPECT_TRUE(corvane::Frmbase::hasOpener(QString::fromUtf8(key)));
-    }
+    program::testing::expectEveryCommandConnected<corvane::Frmbase, corvane::Command>({});
 }
 
 TEST_F(StartupTest, ClickOnThePictureClosesTheSplashOnce) {

@@ -9,21 +9,12 @@
 // read and write some of them directly (the team pickers' texts, the sign labels, the
 // percentage boxes, the counts, Text4 and Text5, Data1).
 //
-// Windows built elsewhere are connected through openers: one function per command key, set
-// once with setOpener(). A command without an opener is placed and enabled by its rule and
-// opens nothing. The keys:
-//   "cmdnew", "cmdopen", "cmdsave"  New, Open and Save of the system file
-//   "cmdmkcol"                      the column text file ("Genera file colonnare")
-//   "frmcons", "frmdistc", "frmdists", "frmand", "frmor", "frmfder2", "frmint", "frmpar",
-//   "frmpicc", "Frmpres", "frmseq", "frmsimm"            the filter windows
-//   "frmdistc_unseen"               loads and unloads frmdistc without showing it (before
-//                                   every development)
-//   "frmelab"                       the elaboration window
-//   "frmsp", "frmstat", "frmprnsc", "frmprna4"           the output windows
-//   "frmbar3", "frmbar2", "frmbar5", "frmbar4"           their progress windows
-//   "frmauto", "frmteams", "frmcol", "frmopt", "frmhelp", "frminfo", "frmpromo"
+// Windows built elsewhere are connected through openers: one function per command (Commands.h),
+// set once with setOpener(). A command without an opener is placed and enabled by its rule and
+// opens nothing.
 
 #include "corvane/core/Module1.h"
+#include "corvane/core/ui/Commands.h"
 #include "forms/controlarray.h"
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -46,13 +37,13 @@ namespace corvane {
 class DataControl;
 class DBCombo;
 
-class Frmbase : public forms::MainForm, public program::MainCommands<Frmbase> {
+class Frmbase : public forms::MainForm, public program::MainCommands<Frmbase, Command> {
     Q_OBJECT
   public:
     explicit Frmbase(QWidget* parent = nullptr);
     ~Frmbase() override;
 
-    // Openers of the windows and procedures built elsewhere (see the keys above), and the end of
+    // Openers of the windows and procedures built elsewhere (Commands.h), and the end of
     // the program: MainCommands.
 
     // ---- Public procedures
@@ -216,8 +207,7 @@ class Frmbase : public forms::MainForm, public program::MainCommands<Frmbase> {
     void cmdelab_Click();
     // An output gate: the change test, the test for columns, then the target window, or its
     // progress window when the column list database is not current.
-    void outputGate(const QString& changed, const QString& noColumns, const QString& target,
-                    const QString& progress);
+    void outputGate(const QString& changed, const QString& noColumns, Command target, Command progress);
     void cmdfind_Click();
     void cmdstat_Click();
     void cmdprnsc_Click();

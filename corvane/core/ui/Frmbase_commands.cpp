@@ -107,30 +107,18 @@ void Frmbase::createCommands(QWidget* client) {
 
     // Each button runs the procedure of its command; the menu entries run the same (createMenus).
     const std::pair<QPushButton*, std::function<void()>> commands[] = {
-        {cmdnew, [] { open(QStringLiteral("cmdnew")); }},
-        {cmdopen, [] { open(QStringLiteral("cmdopen")); }},
-        {cmdsave, [] { open(QStringLiteral("cmdsave")); }},
-        {cmdcons, [] { open(QStringLiteral("frmcons")); }},
-        {cmddistc, [] { open(QStringLiteral("frmdistc")); }},
-        {cmddists, [] { open(QStringLiteral("frmdists")); }},
-        {cmdand, [] { open(QStringLiteral("frmand")); }},
-        {cmdor, [] { open(QStringLiteral("frmor")); }},
-        {cmdform, [] { open(QStringLiteral("frmfder2")); }},
-        {cmdint, [] { open(QStringLiteral("frmint")); }},
-        {cmdpar, [] { open(QStringLiteral("frmpar")); }},
-        {cmdpicc, [] { open(QStringLiteral("frmpicc")); }},
-        {cmdpres, [] { open(QStringLiteral("Frmpres")); }},
-        {cmdseq, [] { open(QStringLiteral("frmseq")); }},
-        {cmdsimm, [] { open(QStringLiteral("frmsimm")); }},
-        {cmdelab, [this] { cmdelab_Click(); }},
-        {cmdprna4, [this] { cmdprna4_Click(); }},
-        {cmdprnsc, [this] { cmdprnsc_Click(); }},
-        {cmdfind, [this] { cmdfind_Click(); }},
-        {cmdstat, [this] { cmdstat_Click(); }},
-        {cmdauto, [] { open(QStringLiteral("frmauto")); }},
-        {cmdsqd, [] { open(QStringLiteral("frmteams")); }},
-        {cmdcol, [] { open(QStringLiteral("frmcol")); }},
-        {cmdmkcol, [this] { cmdmkcol_Click(); }},
+        {cmdnew, [] { open(Command::cmdnew); }},     {cmdopen, [] { open(Command::cmdopen); }},
+        {cmdsave, [] { open(Command::cmdsave); }},   {cmdcons, [] { open(Command::frmcons); }},
+        {cmddistc, [] { open(Command::frmdistc); }}, {cmddists, [] { open(Command::frmdists); }},
+        {cmdand, [] { open(Command::frmand); }},     {cmdor, [] { open(Command::frmor); }},
+        {cmdform, [] { open(Command::frmfder2); }},  {cmdint, [] { open(Command::frmint); }},
+        {cmdpar, [] { open(Command::frmpar); }},     {cmdpicc, [] { open(Command::frmpicc); }},
+        {cmdpres, [] { open(Command::Frmpres); }},   {cmdseq, [] { open(Command::frmseq); }},
+        {cmdsimm, [] { open(Command::frmsimm); }},   {cmdelab, [this] { cmdelab_Click(); }},
+        {cmdprna4, [this] { cmdprna4_Click(); }},    {cmdprnsc, [this] { cmdprnsc_Click(); }},
+        {cmdfind, [this] { cmdfind_Click(); }},      {cmdstat, [this] { cmdstat_Click(); }},
+        {cmdauto, [] { open(Command::frmauto); }},   {cmdsqd, [] { open(Command::frmteams); }},
+        {cmdcol, [] { open(Command::frmcol); }},     {cmdmkcol, [this] { cmdmkcol_Click(); }},
     };
     for (const auto& [button, fn] : commands)
         forms::onClick(button, fn);
@@ -152,40 +140,27 @@ void Frmbase::createMenus() {
     };
 
     mnufile = menu(bar, "mnufile", QStringLiteral("&File"));
-    mnufilenuovo =
-        entry(mnufile, "mnufilenuovo", QStringLiteral("&Nuovo"), [] { open(QStringLiteral("cmdnew")); });
-    mnufileopen =
-        entry(mnufile, "mnufileopen", QStringLiteral("&Apri"), [] { open(QStringLiteral("cmdopen")); });
-    mnufilesave =
-        entry(mnufile, "mnufilesave", QStringLiteral("&Salva"), [] { open(QStringLiteral("cmdsave")); });
+    mnufilenuovo = entry(mnufile, "mnufilenuovo", QStringLiteral("&Nuovo"), [] { open(Command::cmdnew); });
+    mnufileopen = entry(mnufile, "mnufileopen", QStringLiteral("&Apri"), [] { open(Command::cmdopen); });
+    mnufilesave = entry(mnufile, "mnufilesave", QStringLiteral("&Salva"), [] { open(Command::cmdsave); });
     mnufileclose = entry(mnufile, "mnufileclose", QStringLiteral("&Esci"), [this] { exitQuestion(); });
 
     mnucond = menu(bar, "mnucond", QStringLiteral("&Condizioni"));
     connect(mnucond, &QMenu::aboutToShow, this, [this] { mnucond_Show(); });
-    mnucons =
-        entry(mnucond, "mnucons", QStringLiteral("&Consecutività"), [] { open(QStringLiteral("frmcons")); });
-    mnudistc = entry(mnucond, "mnudistc", QStringLiteral("&Distanza colonne"),
-                     [] { open(QStringLiteral("frmdistc")); });
-    mnudists = entry(mnucond, "mnudists", QStringLiteral("Dis&tanza segni"),
-                     [] { open(QStringLiteral("frmdists")); });
+    mnucons = entry(mnucond, "mnucons", QStringLiteral("&Consecutività"), [] { open(Command::frmcons); });
+    mnudistc =
+        entry(mnucond, "mnudistc", QStringLiteral("&Distanza colonne"), [] { open(Command::frmdistc); });
+    mnudists = entry(mnucond, "mnudists", QStringLiteral("Dis&tanza segni"), [] { open(Command::frmdists); });
     mnucondfilt = menu(mnucond, "mnucondfilt", QStringLiteral("&Filtri"));
-    mnufiltand =
-        entry(mnucondfilt, "mnufiltand", QStringLiteral("&AND"), [] { open(QStringLiteral("frmand")); });
-    mnufiltor = entry(mnucondfilt, "mnufiltor", QStringLiteral("&OR"), [] { open(QStringLiteral("frmor")); });
-    mnucondfder =
-        entry(mnucond, "mnucondfder", QStringLiteral("F&ormule"), [] { open(QStringLiteral("frmfder2")); });
-    mnucondint =
-        entry(mnucond, "mnucondint", QStringLiteral("&Interruzioni"), [] { open(QStringLiteral("frmint")); });
-    mnucondpar =
-        entry(mnucond, "mnucondpar", QStringLiteral("P&aralleli"), [] { open(QStringLiteral("frmpar")); });
-    mnucondpicc =
-        entry(mnucond, "mnucondpicc", QStringLiteral("&Picchetto"), [] { open(QStringLiteral("frmpicc")); });
-    mnucondpres =
-        entry(mnucond, "mnucondpres", QStringLiteral("P&resenze"), [] { open(QStringLiteral("Frmpres")); });
-    mnucondseq =
-        entry(mnucond, "mnucondseq", QStringLiteral("&Sequele"), [] { open(QStringLiteral("frmseq")); });
-    mnucondsim =
-        entry(mnucond, "mnucondsim", QStringLiteral("Si&mmetrie"), [] { open(QStringLiteral("frmsimm")); });
+    mnufiltand = entry(mnucondfilt, "mnufiltand", QStringLiteral("&AND"), [] { open(Command::frmand); });
+    mnufiltor = entry(mnucondfilt, "mnufiltor", QStringLiteral("&OR"), [] { open(Command::frmor); });
+    mnucondfder = entry(mnucond, "mnucondfder", QStringLiteral("F&ormule"), [] { open(Command::frmfder2); });
+    mnucondint = entry(mnucond, "mnucondint", QStringLiteral("&Interruzioni"), [] { open(Command::frmint); });
+    mnucondpar = entry(mnucond, "mnucondpar", QStringLiteral("P&aralleli"), [] { open(Command::frmpar); });
+    mnucondpicc = entry(mnucond, "mnucondpicc", QStringLiteral("&Picchetto"), [] { open(Command::frmpicc); });
+    mnucondpres = entry(mnucond, "mnucondpres", QStringLiteral("P&resenze"), [] { open(Command::Frmpres); });
+    mnucondseq = entry(mnucond, "mnucondseq", QStringLiteral("&Sequele"), [] { open(Command::frmseq); });
+    mnucondsim = entry(mnucond, "mnucondsim", QStringLiteral("Si&mmetrie"), [] { open(Command::frmsimm); });
     for (QAction* a : {mnucons, mnudistc, mnudists, mnufiltand, mnufiltor, mnucondfder, mnucondint,
                        mnucondpar, mnucondpicc, mnucondpres, mnucondseq, mnucondsim})
         a->setCheckable(true);
@@ -202,22 +177,21 @@ void Frmbase::createMenus() {
     mnutoolsmkcol = entry(mnutools, "mnutoolsmkcol", QStringLiteral("Genera file colonnare"),
                           [this] { cmdmkcol_Click(); });
     mnutoolsauto = entry(mnutools, "mnutoolsauto", QStringLiteral("P&icchetto automatico"),
-                         [] { open(QStringLiteral("frmauto")); });
-    mnutoolstm = entry(mnutools, "mnutoolstm", QStringLiteral("&Archivio squadre"),
-                       [] { open(QStringLiteral("frmteams")); });
-    mnutoolscol = entry(mnutools, "mnutoolscol", QStringLiteral("A&rchivio colonne"),
-                        [] { open(QStringLiteral("frmcol")); });
-    mnutoolsopt =
-        entry(mnutools, "mnutoolsopt", QStringLiteral("&Opzioni"), [] { open(QStringLiteral("frmopt")); });
+                         [] { open(Command::frmauto); });
+    mnutoolstm =
+        entry(mnutools, "mnutoolstm", QStringLiteral("&Archivio squadre"), [] { open(Command::frmteams); });
+    mnutoolscol =
+        entry(mnutools, "mnutoolscol", QStringLiteral("A&rchivio colonne"), [] { open(Command::frmcol); });
+    mnutoolsopt = entry(mnutools, "mnutoolsopt", QStringLiteral("&Opzioni"), [] { open(Command::frmopt); });
     // The outputs start disabled; the output group enables them after a development.
     forms::setMenuEnabled(mnutoolsprn, false);
     for (QAction* a : {mnutoolsfind, mnutoolsstat, mnutoolsmkcol})
         a->setEnabled(false);
 
-    mnuhelp = entry(bar, "mnuhelp", QStringLiteral("&Help"), [] { open(QStringLiteral("frmhelp")); });
-    mnuinfo = entry(bar, "mnuinfo", QStringLiteral("&Info"), [] { open(QStringLiteral("frminfo")); });
-    mnutarvelline = entry(bar, "mnutarvelline", QStringLiteral("&Linea Tarvel"),
-                          [] { open(QStringLiteral("frmpromo")); });
+    mnuhelp = entry(bar, "mnuhelp", QStringLiteral("&Help"), [] { open(Command::frmhelp); });
+    mnuinfo = entry(bar, "mnuinfo", QStringLiteral("&Info"), [] { open(Command::frminfo); });
+    mnutarvelline =
+        entry(bar, "mnutarvelline", QStringLiteral("&Linea Tarvel"), [] { open(Command::frmpromo); });
 }
 
 void Frmbase::loadPictures() {
@@ -240,15 +214,14 @@ void Frmbase::loadPictures() {
 void Frmbase::cmdelab_Click() {
     // The column-distance window, loaded and unloaded unseen, refreshes that filter's settings
     // (and lsegni, lperc) from the current forecast, also when the filter is off.
-    open(QStringLiteral("frmdistc_unseen"));
+    open(Command::frmdistc_unseen);
     model().elab_first = 1;
-    open(QStringLiteral("frmelab"));
+    open(Command::frmelab);
 }
 
 // The boxes are copied into the model before the change test, so a percentage typed after the
 // development counts as a change instead of slipping into the outputs.
-void Frmbase::outputGate(const QString& changed, const QString& noColumns, const QString& target,
-                         const QString& progress) {
+void Frmbase::outputGate(const QString& changed, const QString& noColumns, Command target, Command progress) {
     get_perc();
     const Module1& m = model();
     if (m.sist_cmp() == -1) return warn(changed);
@@ -261,21 +234,21 @@ void Frmbase::cmdfind_Click() {
     outputGate(
         QStringLiteral("Il sistema è stato cambiato. Prima di eseguire lo spoglio è necessaria una nuova "
                        "elaborazione."),
-        QStringLiteral("Spoglio impossibile, non ci sono colonne disponibili."), QStringLiteral("frmsp"),
-        QStringLiteral("frmbar3"));
+        QStringLiteral("Spoglio impossibile, non ci sono colonne disponibili."), Command::frmsp,
+        Command::frmbar3);
 }
 
 void Frmbase::cmdstat_Click() {
     outputGate(
         QStringLiteral("Il sistema è stato cambiato. Prima di calcolare le statistiche è necessaria una "
                        "nuova elaborazione."),
-        QStringLiteral("Statistiche impossibili, non ci sono colonne disponibili."),
-        QStringLiteral("frmstat"), QStringLiteral("frmbar2"));
+        QStringLiteral("Statistiche impossibili, non ci sono colonne disponibili."), Command::frmstat,
+        Command::frmbar2);
 }
 
 void Frmbase::cmdprnsc_Click() {
-    outputGate(kChangedPrint, QStringLiteral("Non ci sono colonne da stampare."), QStringLiteral("frmprnsc"),
-               QStringLiteral("frmbar5"));
+    outputGate(kChangedPrint, QStringLiteral("Non ci sono colonne da stampare."), Command::frmprnsc,
+               Command::frmbar5);
 }
 
 void Frmbase::cmdprna4_Click() {
@@ -283,7 +256,7 @@ void Frmbase::cmdprna4_Click() {
     const Module1& m = model();
     if (m.sist_cmp() == -1) return warn(kChangedPrint);
     if (m.n_fin(0) > 0) {
-        open(m.stampa_ok == -1 ? QStringLiteral("frmprna4") : QStringLiteral("frmbar4"));
+        open(m.stampa_ok == -1 ? Command::frmprna4 : Command::frmbar4);
         return;
     }
     // No column: the report shows the forecast and the settings on an empty column list.
@@ -295,13 +268,13 @@ void Frmbase::cmdprna4_Click() {
                             "\"stampa.bak\"."));
         return;
     }
-    open(QStringLiteral("frmprna4"));
+    open(Command::frmprna4);
 }
 
 void Frmbase::cmdmkcol_Click() {
     // As for the output gates: the procedure's change test sees the boxes as they are now.
     get_perc();
-    open(QStringLiteral("cmdmkcol"));
+    open(Command::cmdmkcol);
 }
 
 void Frmbase::mnucond_Show() {

@@ -31,7 +31,7 @@ void connect_windows(Frmbase& main) {
     connect_frmteams(main);
     connect_frmcol(main);
     connect_filters(main);
-    Frmbase::setOpener(QStringLiteral("frmelab"), [] { show_frmelab(windows().frmbase); });
+    Frmbase::setOpener(Command::frmelab, [] { show_frmelab(windows().frmbase); });
     frmelab::setPercentageReader([] { get_perc(); });
     frmelab::setReducer(reduction_with_guarantee());
     frmelab::setHelp([] { side_windows().showHelp(); });

@@ -26,8 +26,8 @@ using TeamsHook = std::function<void(const QString& archivePath)>;
 using SideWindows = sidewin::SideWindows<frmopt, frmhelp, frminfo, frmpromo, TeamsHook>;
 SideWindows& side_windows();
 
-// Remembers the main window and registers the openers "frmopt", "frmhelp", "frminfo" and
-// "frmpromo" with it. `teams` replaces the main window's own handling of the teams (by default its
+// Remembers the main window and registers the openers frmopt, frmhelp, frminfo and
+// frmpromo with it. `teams` replaces the main window's own handling of the teams (by default its
 // bind_teams(), which points Data1 at app_path + arc_sqd); tests record it. Call it once the main
 // window is loaded.
 void connect_side_windows(Frmbase& main, TeamsHook teams = {});

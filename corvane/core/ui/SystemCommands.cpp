@@ -280,10 +280,10 @@ void cmdmkcol_Click() {
 } // namespace
 
 void connect_system_commands(Frmbase&) {
-    Frmbase::setOpener(QStringLiteral("cmdnew"), cmdnew_Click);
-    Frmbase::setOpener(QStringLiteral("cmdopen"), cmdopen_Click);
-    Frmbase::setOpener(QStringLiteral("cmdsave"), cmdsave_Click);
-    Frmbase::setOpener(QStringLiteral("cmdmkcol"), cmdmkcol_Click);
+    Frmbase::setOpener(Command::cmdnew, cmdnew_Click);
+    Frmbase::setOpener(Command::cmdopen, cmdopen_Click);
+    Frmbase::setOpener(Command::cmdsave, cmdsave_Click);
+    Frmbase::setOpener(Command::cmdmkcol, cmdmkcol_Click);
 }
 
 } // namespace corvane

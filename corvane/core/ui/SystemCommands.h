@@ -8,7 +8,7 @@ namespace corvane {
 
 class Frmbase;
 
-// Sets the openers "cmdnew", "cmdopen", "cmdsave" and "cmdmkcol" of the main window. The
+// Sets the openers cmdnew, cmdopen, cmdsave and cmdmkcol of the main window. The
 // openers are shared by every main window; each command acts on the main window of the run
 // (windows().frmbase) when it runs, so they stay valid when a window is closed and another
 // loaded.

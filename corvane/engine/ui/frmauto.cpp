@@ -494,7 +494,7 @@ void frmauto::Command8_Click() {
 
 void connect_frmauto(Frmbase& main) {
     Frmbase* f = &main;
-    Frmbase::setOpener(QStringLiteral("frmauto"), [f] {
+    Frmbase::setOpener(Command::frmauto, [f] {
         QPointer<frmauto>& w = instance();
         if (!w) {
             w = new frmauto(f);

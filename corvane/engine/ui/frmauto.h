@@ -110,7 +110,7 @@ class frmauto : public forms::Form {
     bool refusing_ = false;
 };
 
-// Sets the main window's opener of "frmauto" (its button and its menu entry): the first use
+// Sets the main window's opener of frmauto (its button and its menu entry): the first use
 // creates the window, every use shows it.
 void connect_frmauto(Frmbase& main);
 // The window made by the opener, or null before its first use.

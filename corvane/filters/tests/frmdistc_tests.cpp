@@ -409,7 +409,7 @@ TEST_F(FrmdistcTest, TheUnseenPassRecomputesTheSumFromTheReferenceBeforeADevelop
     // A reference sign no longer chosen adds nothing at the next pass.
     QTest::mousePress(main_->signLabel(1, 1), Qt::LeftButton); // match 1 without signs
     QTest::mousePress(main_->signLabel(1, 2), Qt::LeftButton); // match 1 on "X"
-    Frmbase::open(QStringLiteral("frmdistc_unseen"));
+    Frmbase::open(corvane::Command::frmdistc_unseen);
     EXPECT_EQ(m.distc_sum, 479);
     EXPECT_EQ(m.distc_rif(1), "1") << "the reference itself stays";
     EXPECT_TRUE(main_->isEnabled());
@@ -427,7 +427,7 @@ TEST_F(FrmdistcTest, AnEmptiedPercentageLeavesTheUnseenPassToTheDevelopmentsRefu
     main_->percBox(12, 2)->setText(QString());
     DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     const auto before = m.picc;
-    Frmbase::open(QStringLiteral("frmdistc_unseen"));
+    Frmbase::open(corvane::Command::frmdistc_unseen);
     EXPECT_TRUE(r.shown().empty());
     for (std::size_t i = 1; i <= 13; ++i)
         for (std::size_t k = 1; k <= 3; ++k)

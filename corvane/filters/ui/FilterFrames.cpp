@@ -191,15 +191,15 @@ void connect_filters(Frmbase& main) {
     filters::FilterWindow::setHelp([] { side_windows().showHelp(); });
     // The windows that show averages of the percentages open only once the percentages read.
     const auto percentages = [] { return refresh_percentages(false); };
-    connectWindow(main, QStringLiteral("frmpicc"), slot<frmpicc>(), percentages);
-    connectWindow(main, QStringLiteral("frmdistc"), slot<frmdistc>(), percentages);
-    connectWindow(main, QStringLiteral("frmfder2"), slot<frmfder2>());
+    program::connectWindow(main, Command::frmpicc, slot<frmpicc>(), percentages);
+    program::connectWindow(main, Command::frmdistc, slot<frmdistc>(), percentages);
+    program::connectWindow(main, Command::frmfder2, slot<frmfder2>());
     // Before every development the column-distance window is loaded and unloaded unseen: its
     // load recomputes the reference's sum from the current forecast and percentages, its unload
     // stores the rest as it stands. With a percentage that reads as no number it does nothing,
     // and the development refuses the run with its own message before anything changes.
     Frmbase* f = &main;
-    Frmbase::setOpener(QStringLiteral("frmdistc_unseen"), [f] {
+    Frmbase::setOpener(Command::frmdistc_unseen, [f] {
         if (!refresh_percentages(true)) return;
         QPointer<frmdistc>& w = slot<frmdistc>();
         if (!w) {
@@ -209,15 +209,15 @@ void connect_filters(Frmbase& main) {
         w->load();
         w->unload();
     });
-    connectWindow(main, QStringLiteral("Frmpres"), slot<Frmpres>());
-    connectWindow(main, QStringLiteral("frmand"), slot<frmand>());
-    connectWindow(main, QStringLiteral("frmor"), slot<frmor>());
-    connectWindow(main, QStringLiteral("frmdists"), slot<frmdists>());
-    connectWindow(main, QStringLiteral("frmpar"), slot<frmpar>());
-    connectWindow(main, QStringLiteral("frmsimm"), slot<frmsimm>());
-    connectWindow(main, QStringLiteral("frmseq"), slot<frmseq>());
-    connectWindow(main, QStringLiteral("frmcons"), slot<frmcons>());
-    connectWindow(main, QStringLiteral("frmint"), slot<frmint>());
+    program::connectWindow(main, Command::Frmpres, slot<Frmpres>());
+    program::connectWindow(main, Command::frmand, slot<frmand>());
+    program::connectWindow(main, Command::frmor, slot<frmor>());
+    program::connectWindow(main, Command::frmdists, slot<frmdists>());
+    program::connectWindow(main, Command::frmpar, slot<frmpar>());
+    program::connectWindow(main, Command::frmsimm, slot<frmsimm>());
+    program::connectWindow(main, Command::frmseq, slot<frmseq>());
+    program::connectWindow(main, Command::frmcons, slot<frmcons>());
+    program::connectWindow(main, Command::frmint, slot<frmint>());
 }
 
 } // namespace corvane

@@ -85,7 +85,7 @@ class SlipWindowTest : public corvane::testing::OutputWindowsTest {
         corvane::Module1& m = corvane::model();
         m.conc_n = "12";
         m.conc_data = "01/02/2003";
-        corvane::Frmbase::open(QStringLiteral("frmprnsc"));
+        corvane::Frmbase::open(corvane::Command::frmprnsc);
         frmprnsc* w = corvane::frmprnsc_window();
         EXPECT_NE(w, nullptr);
         return w;
@@ -369,7 +369,7 @@ TEST_F(SlipWindowTest, DefaultMarkerIsKeptInRow12AndTheDisplayedOneIsPrinted) {
     // A stored number outside the ten pictures counts as the first.
     w->Command2->click();
     setRow12("99");
-    corvane::Frmbase::open(QStringLiteral("frmprnsc"));
+    corvane::Frmbase::open(corvane::Command::frmprnsc);
     EXPECT_EQ(w->HScroll1->value(), 1);
     EXPECT_TRUE(w->Check1->isChecked());
 }

@@ -52,7 +52,7 @@ TEST_F(FrmspTest, TheGateRebuildsTheColumnListOnceThenOpensTheWindowDirectly) {
     develop();
     DialogResponder none;
     frmsp* w = openChecking();
-    corvane::frmbar* bar = corvane::progress_window(QStringLiteral("frmbar3"));
+    corvane::frmbar* bar = corvane::progress_window(corvane::Command::frmbar3);
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->isLoaded());
     EXPECT_EQ(bar->bar()->maximum(), 55);
@@ -80,7 +80,7 @@ TEST_F(FrmspTest, AProgressWindowLoadedAgainShowsAnEmptyBar) {
     develop(corvane::testing::kForecast, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     DialogResponder none;
     openChecking()->Command2->click();
-    corvane::frmbar* bar = corvane::progress_window(QStringLiteral("frmbar3"));
+    corvane::frmbar* bar = corvane::progress_window(corvane::Command::frmbar3);
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->bar()->value(), 10);
     bar->load();
@@ -275,7 +275,7 @@ TEST_F(FrmspTest, AReducedSystemIsCheckedOnItsReducedColumns) {
     reduce({0, 1, 2, 20, 53});
     DialogResponder none;
     frmsp* w = openChecking();
-    EXPECT_EQ(corvane::progress_window(QStringLiteral("frmbar3"))->bar()->value(), 5);
+    EXPECT_EQ(corvane::progress_window(corvane::Command::frmbar3)->bar()->value(), 5);
     type(w, result_[3]);
     w->Command1->click();
     EXPECT_EQ(w->Label3->text(), QStringLiteral("colonna  4"));

@@ -68,7 +68,7 @@ TEST_F(FrmstatTest, OpensThroughItsProgressWindowWithTheSeasonsAndRendimentoSet)
     develop();
     DialogResponder none;
     frmstat* w = openStatistics();
-    corvane::frmbar* bar = corvane::progress_window(QStringLiteral("frmbar2"));
+    corvane::frmbar* bar = corvane::progress_window(corvane::Command::frmbar2);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->bar()->value(), 54);
     EXPECT_EQ(corvane::model().stampa_ok, -1);

@@ -16,8 +16,8 @@ namespace corvane {
 
 namespace {
 
-std::map<QString, QPointer<frmbar>>& bars() {
-    static std::map<QString, QPointer<frmbar>> b;
+std::map<Command, QPointer<frmbar>>& bars() {
+    static std::map<Command, QPointer<frmbar>> b;
     return b;
 }
 
@@ -29,23 +29,24 @@ void connect_outputs(Frmbase& main) {
     connect_frmprnsc(main);
     connect_frmprna4(main);
     struct Twin {
-        const char* key;
-        const char* target;
+        Command command;
+        const char* name;
+        Command target;
         int widthTw;
         bool fullWhenEmpty;
     };
-    static const Twin twins[] = {{"frmbar2", "frmstat", 3705, false},
-                                 {"frmbar3", "frmsp", 3705, false},
-                                 {"frmbar4", "frmprna4", 3720, true},
-                                 {"frmbar5", "frmprnsc", 3720, false}};
+    static const Twin twins[] = {{Command::frmbar2, "frmbar2", Command::frmstat, 3705, false},
+                                 {Command::frmbar3, "frmbar3", Command::frmsp, 3705, false},
+                                 {Command::frmbar4, "frmbar4", Command::frmprna4, 3720, true},
+                                 {Command::frmbar5, "frmbar5", Command::frmprnsc, 3720, false}};
     Frmbase* f = &main;
     for (const Twin& t : twins) {
-        const QString key = QString::fromLatin1(t.key);
-        Frmbase::setOpener(key, [f, key, t] {
-            QPointer<frmbar>& w = bars()[key];
+        Frmbase::setOpener(t.command, [f, t] {
+            QPointer<frmbar>& w = bars()[t.command];
             if (!w) {
-                const QString target = QString::fromLatin1(t.target);
-                w = new frmbar(f, {key, t.widthTw, [target] { Frmbase::open(target); }, t.fullWhenEmpty});
+                const Command target = t.target;
+                w = new frmbar(f, {QString::fromLatin1(t.name), t.widthTw,
+                                   [target] { Frmbase::open(target); }, t.fullWhenEmpty});
                 QObject::connect(f, &QObject::destroyed, w.data(), [p = w.data()] { delete p; });
             }
             forms::showAndActivate(w);
@@ -53,8 +54,8 @@ void connect_outputs(Frmbase& main) {
     }
 }
 
-frmbar* progress_window(const QString& key) {
-    auto it = bars().find(key);
+frmbar* progress_window(Command command) {
+    auto it = bars().find(command);
     return it == bars().end() ? nullptr : it->second.data();
 }
 

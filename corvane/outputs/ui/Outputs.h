@@ -4,18 +4,18 @@
 // database and then show, in turn, frmstat, frmsp, the A4 report window frmprna4 and the
 // bet-slip window frmprnsc.
 
-class QString;
+#include "corvane/core/ui/Commands.h"
 
 namespace corvane {
 
 class Frmbase;
 class frmbar;
 
-// Sets the main window's openers "frmsp", "frmstat" and "frmbar2" ... "frmbar5". Each window is
-// made on first use and lives as long as the main window.
+// Sets the main window's openers of frmsp, frmstat and frmbar2 ... frmbar5. Each window is made on
+// first use and lives as long as the main window.
 void connect_outputs(Frmbase& main);
 
-// The progress window of `key` ("frmbar2" ... "frmbar5") made by its opener, or null.
-frmbar* progress_window(const QString& key);
+// The progress window of `command` (frmbar2 ... frmbar5) made by its opener, or null.
+frmbar* progress_window(Command command);
 
 } // namespace corvane

@@ -25,21 +25,4 @@ QColor lightCyan();
 // A borderless grey picture showing `word` in light cyan italic letters, centred.
 QLabel* wordPicture(QWidget* parent, const QString& name, const QString& word, int l, int t, int w, int h);
 
-// Sets the main window's opener of `key`: the first use makes the window W(main) in `slot`, which
-// lives as long as the main window; every use shows and activates it, unless `may`, when given,
-// refuses.
-template <class W>
-void connectWindow(Frmbase& main, const QString& key, QPointer<W>& slot, std::function<bool()> may = {}) {
-    Frmbase* f = &main;
-    QPointer<W>* s = &slot;
-    Frmbase::setOpener(key, [f, s, may = std::move(may)] {
-        if (may && !may()) return;
-        if (!*s) {
-            *s = new W(f);
-            QObject::connect(f, &QObject::destroyed, s->data(), [p = s->data()] { delete p; });
-        }
-        forms::showAndActivate(*s);
-    });
-}
-
 } // namespace corvane

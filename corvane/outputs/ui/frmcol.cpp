@@ -74,7 +74,7 @@ frmcol::frmcol(Frmbase* main)
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdprn, &QPushButton::clicked, this, [this] { cmdprn_Click(); });
-    connect(cmdhelp, &QPushButton::clicked, this, [] { Frmbase::open(QStringLiteral("frmhelp")); });
+    connect(cmdhelp, &QPushButton::clicked, this, [] { Frmbase::open(Command::frmhelp); });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         forms::setBusyPointer(false);
         unload();
@@ -192,7 +192,7 @@ void frmcol::Form_Unload(bool& cancel) {
 }
 
 void connect_frmcol(Frmbase& main) {
-    connectWindow(main, QStringLiteral("frmcol"), slot());
+    program::connectWindow(main, Command::frmcol, slot());
 }
 
 frmcol* archive_window() {

@@ -58,7 +58,7 @@ class frmcol : public ArchiveWindow {
     QPointer<frmprcol> prn_;
 };
 
-// Sets the main window's opener "frmcol"; the window is made on first use.
+// Sets the main window's opener frmcol; the window is made on first use.
 void connect_frmcol(Frmbase& main);
 // The window made by the opener, or null.
 frmcol* archive_window();

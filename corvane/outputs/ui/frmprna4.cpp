@@ -292,7 +292,7 @@ void frmprna4::Command6_Click() {
 // ---------------------------------------------------------------------------------------------
 
 void connect_frmprna4(Frmbase& main) {
-    connectWindow(main, QStringLiteral("frmprna4"), instance());
+    program::connectWindow(main, Command::frmprna4, instance());
 }
 
 frmprna4* frmprna4_window() {

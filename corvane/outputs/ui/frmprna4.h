@@ -91,7 +91,7 @@ class frmprna4 : public forms::Form {
     QPointer<Frmbase> main_;
 };
 
-// Registers the opener "frmprna4" with the main window (what its report command and the progress
+// Registers the opener frmprna4 with the main window (what its report command and the progress
 // window frmbar4 open). The window is created on first use and lives as long as the main window.
 void connect_frmprna4(Frmbase& main);
 // The window, null before the first opening.

@@ -539,7 +539,7 @@ void frmprnsc::Command2_Click() {
 // ---------------------------------------------------------------------------------------------
 
 void connect_frmprnsc(Frmbase& main) {
-    connectWindow(main, QStringLiteral("frmprnsc"), instance());
+    program::connectWindow(main, Command::frmprnsc, instance());
 }
 
 frmprnsc* frmprnsc_window() {

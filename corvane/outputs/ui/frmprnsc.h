@@ -143,7 +143,7 @@ class frmprnsc : public forms::Form {
     bool ripetiWasEnabled_ = false; // "&Ripeti" before a run of "Tutte" disabled it
 };
 
-// Registers the opener "frmprnsc" with the main window (what its slip command and the progress
+// Registers the opener frmprnsc with the main window (what its slip command and the progress
 // window frmbar5 open). The window is created on first use and lives as long as the main window.
 void connect_frmprnsc(Frmbase& main);
 // The window, null before the first opening.

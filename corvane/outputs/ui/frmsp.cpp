@@ -362,7 +362,7 @@ QPointer<frmsp>& instance() {
 } // namespace
 
 void connect_frmsp(Frmbase& main) {
-    connectWindow(main, QStringLiteral("frmsp"), instance());
+    program::connectWindow(main, Command::frmsp, instance());
 }
 
 frmsp* frmsp_window() {

@@ -86,7 +86,7 @@ class frmsp : public forms::Form {
     QPointer<Frmbase> main_;
 };
 
-// Sets the main window's opener of "frmsp": the first use creates the window, every use shows it.
+// Sets the main window's opener of frmsp: the first use creates the window, every use shows it.
 void connect_frmsp(Frmbase& main);
 // The window made by the opener, or null before its first use.
 frmsp* frmsp_window();

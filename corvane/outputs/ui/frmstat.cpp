@@ -418,7 +418,7 @@ QPointer<frmstat>& instance() {
 } // namespace
 
 void connect_frmstat(Frmbase& main) {
-    connectWindow(main, QStringLiteral("frmstat"), instance());
+    program::connectWindow(main, Command::frmstat, instance());
 }
 
 frmstat* frmstat_window() {

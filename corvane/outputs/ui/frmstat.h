@@ -109,7 +109,7 @@ class frmstat : public forms::Form {
     bool closeReq_ = false;
 };
 
-// Sets the main window's opener of "frmstat": the first use creates the window, every use shows
+// Sets the main window's opener of frmstat: the first use creates the window, every use shows
 // it.
 void connect_frmstat(Frmbase& main);
 // The window made by the opener, or null before its first use.

@@ -55,7 +55,7 @@ frmteams::frmteams(Frmbase* main)
 
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
     connect(cmdprn, &QPushButton::clicked, this, [this] { cmdprn_Click(); });
-    connect(cmdhelp, &QPushButton::clicked, this, [] { Frmbase::open(QStringLiteral("frmhelp")); });
+    connect(cmdhelp, &QPushButton::clicked, this, [] { Frmbase::open(Command::frmhelp); });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         forms::setBusyPointer(false);
         unload();
@@ -154,7 +154,7 @@ void frmteams::Form_Unload(bool& cancel) {
 }
 
 void connect_frmteams(Frmbase& main) {
-    connectWindow(main, QStringLiteral("frmteams"), slot());
+    program::connectWindow(main, Command::frmteams, slot());
 }
 
 frmteams* teams_window() {

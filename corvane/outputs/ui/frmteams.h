@@ -51,7 +51,7 @@ class frmteams : public ArchiveWindow {
     QPointer<frmprtms> prn_;
 };
 
-// Sets the main window's opener "frmteams"; the window is made on first use.
+// Sets the main window's opener frmteams; the window is made on first use.
 void connect_frmteams(Frmbase& main);
 frmteams* teams_window();
 

@@ -7,10 +7,14 @@
 #include "vb/number.h"
 #include "vb/textfile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -214,12 +218,20 @@ Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
 Database Database::open(const std::string& path, const std::string& connect) {
+    return openExisting(path, connect, SQLITE_OPEN_READWRITE);
+}
+
+Database Database::openForOneThread(const std::string& path, const std::string& connect) {
+    return openExisting(path, connect, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+}
+
+Database Database::openExisting(const std::string& path, const std::string& connect, int flags) {
     off_t size = 0;
     if (!fileExists(path, &size))
         throw Error("Impossibile aprire il database \"" + path + "\": il file non esiste.");
     // An empty file would take any password; no database is ever empty.
     if (size == 0) throw Error("Impossibile aprire il database \"" + path + "\": non è un database.");
-    return Database(db::connect(path, connect, SQLITE_OPEN_READWRITE));
+    return Database(db::connect(path, connect, flags));
 }
 
 Database Database::create(const std::string& path, const std::string& connect) {
@@ -391,6 +403,17 @@ bool Database::compact() {
     return true;
 }
 
+void Database::configureScratchBuild(int sortThreads) {
+    // A file built from empty holds no deleted content to overwrite.
+    executeScript("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA locking_mode = EXCLUSIVE; "
+                  "PRAGMA secure_delete = OFF; PRAGMA temp_store = FILE; PRAGMA threads = " +
+                  std::to_string(std::max(0, sortThreads)));
+}
+
+void Database::useLeanReplace() {
+    detail::registerLeanReplace(conn_->get());
+}
+
 bool Database::hasTable(const std::string& name) {
     const vb::Variant v =
         scalar("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE",
@@ -432,6 +455,45 @@ bool isPlainIdentifier(const std::string& name) {
     for (char c : name)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
     return true;
+}
+
+namespace {
+
+void removeJournals(const std::string& path) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        ::unlink((path + suffix).c_str());
+}
+
+} // namespace
+
+void replaceFile(const std::string& from, const std::string& to) {
+    // The old file is held open while its name goes, so that giving its space back, which can
+    // take a while, happens when a helper thread closes it.
+    int old = ::open(to.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (old >= 0 && (::fstat(old, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(old);
+        old = -1;
+    }
+    // A regular old file trades names with the new one, and the name it gets is removed: unlike
+    // a rename over it, the exchange does not make the file system start writing the whole new
+    // file at once. Where the exchange is not supported, the rename does the same.
+    const bool exchanged =
+        old >= 0 && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+    if (exchanged) {
+        ::unlink(from.c_str());
+    } else if (::rename(from.c_str(), to.c_str()) != 0) {
+        const int e = errno;
+        if (old >= 0) ::close(old);
+        throw Error("Impossibile sostituire \"" + to + "\": " + std::strerror(e));
+    }
+    removeJournals(to);
+    if (old < 0) return;
+    try {
+        std::thread([old] { ::close(old); }).detach();
+    } catch (const std::system_error&) {
+        ::close(old);
+    }
 }
 
 void copyTemplate(const std::string& templatePath, const std::string& workPath) {
@@ -494,8 +556,7 @@ void copyTemplate(const std::string& templatePath, const std::string& workPath) 
         throw fail(std::strerror(e));
     }
     // A journal left by the old file would be played back into the new one on its next open.
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        ::unlink((workPath + suffix).c_str());
+    removeJournals(workPath);
 }
 
 std::string accessLikeToSql(const std::string& pattern) {

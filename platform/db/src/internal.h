@@ -11,6 +11,8 @@ namespace db::detail {
 
 // Registers the Access-style SQL functions (Left, Right, Mid) on a connection.
 void registerFunctions(sqlite3* h);
+// Puts a replace() that takes no memory per call in place of the engine's own on a connection.
+void registerLeanReplace(sqlite3* h);
 // The statement with its calls of Left( and Right( renamed to the registered functions
 // (both are join keywords to SQLite's parser); quoted texts and names are left alone.
 std::string accessSql(const std::string& sql);

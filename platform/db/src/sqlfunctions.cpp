@@ -8,6 +8,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstring>
+#include <new>
+#include <string>
 #include <string_view>
 
 namespace db::detail {
@@ -92,7 +95,69 @@ void midFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     result(ctx, argc == 3 ? rest.substr(0, offsetOf(rest, len)) : rest);
 }
 
+// `text` with each occurrence of `pattern`, left to right, replaced, appended to `out` (a
+// std::string, or a fixed buffer known to be large enough).
+template <class Out>
+void replaceInto(std::string_view text, std::string_view pattern, std::string_view rep, Out& out) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == pattern[0] && text.compare(i, pattern.size(), pattern) == 0) {
+            out.append(rep.data(), rep.size());
+            i += pattern.size();
+        } else {
+            out.push_back(text[i++]);
+        }
+    }
+}
+
+// A fixed buffer for replaceInto.
+struct FixedOut {
+    char* p;
+    std::size_t n = 0;
+    void append(const char* s, std::size_t k) {
+        std::memcpy(p + n, s, k);
+        n += k;
+    }
+    void push_back(char c) { p[n++] = c; }
+};
+
+// replace(text, pattern, replacement) as the engine's own: Null for a Null argument, the first
+// argument itself for an empty pattern, otherwise the text with the pattern replaced. A short
+// result is built on the stack and copied by the engine into its result cell, so such a call
+// takes no memory of its own.
+void leanReplaceFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (!sqlite3_value_text(argv[0])) return;
+    const std::string_view text = textArg(argv[0]);
+    const auto* p = sqlite3_value_text(argv[1]);
+    if (!p) return;
+    if (p[0] == 0) return sqlite3_result_value(ctx, argv[0]);
+    const std::string_view pattern = textArg(argv[1]);
+    if (!sqlite3_value_text(argv[2])) return;
+    const std::string_view rep = textArg(argv[2]);
+    char small[64];
+    if (rep.size() <= pattern.size() && text.size() <= sizeof small) {
+        FixedOut out{small};
+        replaceInto(text, pattern, rep, out);
+        return sqlite3_result_text(ctx, small, static_cast<int>(out.n), SQLITE_TRANSIENT);
+    }
+    try {
+        std::string out;
+        out.reserve(text.size());
+        replaceInto(text, pattern, rep, out);
+        if (out.size() >
+            static_cast<std::size_t>(sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LENGTH, -1)))
+            return sqlite3_result_error_toobig(ctx);
+        sqlite3_result_text(ctx, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(ctx);
+    }
+}
+
 } // namespace
+
+void registerLeanReplace(sqlite3* h) {
+    sqlite3_create_function_v2(h, "replace", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, leanReplaceFn,
+                               nullptr, nullptr, nullptr);
+}
 
 std::string accessSql(const std::string& sql) {
     auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };

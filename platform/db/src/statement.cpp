@@ -56,6 +56,11 @@ void Statement::bindText(int pos, std::string_view v) {
           "Parametro non valido");
 }
 
+void Statement::bindTextStatic(int pos, std::string_view v) {
+    check(sqlite3_bind_text(stmt_, pos, v.data(), static_cast<int>(v.size()), SQLITE_STATIC),
+          "Parametro non valido");
+}
+
 void Statement::bindNull(int pos) {
     check(sqlite3_bind_null(stmt_, pos), "Parametro non valido");
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -495,6 +496,73 @@ TEST_F(DbTest, StatementBulkInsertInOneTransaction) {
     EXPECT_EQ(d.scalar("SELECT count(*) FROM finale"), vb::Variant(n));
     d.close();
     EXPECT_THROW(ins.run(), db::Error);
+}
+
+// A file built whole without a journal, as a temporary that is renamed into place: what was
+// committed is there and sound once it is closed, texts bound in place included, and no journal
+// is ever written beside it.
+TEST_F(DbTest, ScratchBuildHoldsWhatWasCommitted) {
+    db::Database::create(path("vuoto.db")).executeScript("CREATE TABLE t (n INTEGER, s TEXT)");
+    // Enough rows that the index's sort runs in several parts on the helper threads.
+    constexpr int n = 200000, perStatement = 50;
+    {
+        db::Database d = db::Database::openForOneThread(path("vuoto.db"));
+        d.configureScratchBuild(2);
+        d.beginTransaction();
+        std::string sql = "INSERT INTO t VALUES (?, ?)";
+        for (int k = 1; k < perStatement; ++k)
+            sql += ", (?, ?)";
+        db::Statement ins = d.prepare(sql);
+        std::vector<std::string> texts;
+        for (int i = 0; i < n; ++i)
+            texts.push_back("riga " + std::to_string(i));
+        for (int i = 0; i < n; i += perStatement) {
+            for (int k = 0; k < perStatement; ++k) {
+                ins.bindInt64(2 * k + 1, (static_cast<long long>(i + k) * 7919) % n);
+                ins.bindTextStatic(2 * k + 2, texts[static_cast<std::size_t>(i + k)]);
+            }
+            ins.run();
+        }
+        d.execute("CREATE INDEX t_n ON t (n)");
+        EXPECT_FALSE(fs::exists(path("vuoto.db-journal")));
+        d.commit();
+    }
+    db::Database d = db::Database::open(path("vuoto.db"));
+    EXPECT_EQ(d.scalar("PRAGMA integrity_check"), vb::Variant("ok"));
+    EXPECT_EQ(d.scalar("SELECT s FROM t WHERE n = 7919"), vb::Variant("riga 1"));
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM t"), vb::Variant(n));
+
+    d.close();
+
+    // Renamed over an older file, whose journals go with it.
+    db::Database::create(path("vecchio.db")).executeScript("CREATE TABLE vecchia (x)");
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        std::ofstream(path("vecchio.db") + suffix) << "old";
+    db::replaceFile(path("vuoto.db"), path("vecchio.db"));
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir))
+        left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"vecchio.db"}));
+    EXPECT_EQ(db::Database::open(path("vecchio.db")).scalar("SELECT count(*) FROM t"), vb::Variant(n));
+    EXPECT_THROW(db::replaceFile(path("manca.db"), path("vecchio.db")), db::Error);
+}
+
+TEST_F(DbTest, LeanReplaceGivesWhatTheEnginesGives) {
+    db::Database::create(path("r.db")).executeScript("CREATE TABLE t (x)");
+    db::Database engine = db::Database::open(path("r.db"));
+    db::Database lean = db::Database::open(path("r.db"));
+    lean.useLeanReplace();
+    for (const char* call :
+         {"replace('38,462', ',', '.')", "replace('1,2,,3', ',', '')", "replace('aaaa', 'aa', 'b')",
+          "replace('abcabc', 'bc', 'xyz')", "replace('ab', 'abc', 'x')", "replace('', 'a', 'b')",
+          "replace('abc', '', 'z')", "replace(7, '', 'z')", "replace(12.5, '.', ',')",
+          "replace(NULL, ',', '.')", "replace('a', NULL, 'b')", "replace('a', 'a', NULL)",
+          "replace('è,è', 'è', 'e')", "replace(x'610062', x'00', 'z')", "replace(x'610062', x'0062', 'z')",
+          "replace(hex(zeroblob(100)), '0', 'xy')"}) {
+        const std::string sql = std::string("SELECT quote(") + call + "), typeof(" + call + ")";
+        EXPECT_EQ(lean.query(sql).field(0), engine.query(sql).field(0)) << call;
+        EXPECT_EQ(lean.query(sql).field(1), engine.query(sql).field(1)) << call;
+    }
 }
 
 TEST_F(DbTest, ConnectStrings) {

@@ -36,6 +36,7 @@
 namespace fs = std::filesystem;
 using dialogs::Answer;
 using dialogs::DialogResponder;
+using vendaro::Command;
 using vendaro::Frmbase;
 using vendaro::testing::MainWindowTest;
 
@@ -557,18 +558,18 @@ TEST_F(FrmbaseTest, EachGateRefusesAChangedSystemAndTwoOfThemAResultWithoutColum
         const char* button;
         const char* changed;
         const char* noColumns; // empty: the command makes no such test
-        const char* window;
+        Command window;
     };
     const Gate gates[] = {
         {"cmdshow", "Il sistema è stato cambiato. Per visualizzarlo è necessaria una nuova elaborazione.", "",
-         "frmshow"},
+         Command::frmshow},
         {"cmdfind",
          "Il sistema è stato cambiato. Prima di eseguire lo spoglio è necessaria una nuova elaborazione.",
-         "Spoglio impossibile, non ci sono colonne disponibili.", "frmsp"},
+         "Spoglio impossibile, non ci sono colonne disponibili.", Command::frmsp},
         {"cmdstat",
          "Il sistema è stato cambiato. Prima di calcolare le statistiche è necessaria una nuova "
          "elaborazione.",
-         "Statistiche impossibili, non ci sono colonne disponibili.", "frmstat"},
+         "Statistiche impossibili, non ci sono colonne disponibili.", Command::frmstat},
     };
     struct Change {
         const char* what;
@@ -582,7 +583,7 @@ TEST_F(FrmbaseTest, EachGateRefusesAChangedSystemAndTwoOfThemAResultWithoutColum
     };
     start();
     for (const Gate& g : gates)
-        recordOpener(QString::fromLatin1(g.window));
+        recordOpener(g.window);
     oneSignEverywhere();
     developed(1);
     for (const Gate& g : gates) {
@@ -601,12 +602,12 @@ TEST_F(FrmbaseTest, EachGateRefusesAChangedSystemAndTwoOfThemAResultWithoutColum
                 EXPECT_EQ(r.last().title, QStringLiteral("Avvertenza"));
                 EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
             }
-            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_TRUE(opened.empty());
             // Back to the developed system: the window opens.
             c.undo();
             DialogResponder none;
             QTest::mouseClick(button, Qt::LeftButton);
-            EXPECT_EQ(opened, QStringList{QString::fromLatin1(g.window)});
+            EXPECT_EQ(opened, std::vector<Command>{g.window});
         }
         // A development that kept no column.
         opened.clear();
@@ -616,10 +617,10 @@ TEST_F(FrmbaseTest, EachGateRefusesAChangedSystemAndTwoOfThemAResultWithoutColum
         if (*g.noColumns) {
             ASSERT_EQ(r.shown().size(), 1u);
             EXPECT_EQ(r.last().text, QString::fromUtf8(g.noColumns));
-            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_TRUE(opened.empty());
         } else {
             EXPECT_TRUE(r.shown().empty());
-            EXPECT_EQ(opened, QStringList{QString::fromLatin1(g.window)});
+            EXPECT_EQ(opened, std::vector<Command>{g.window});
         }
         m().n_col = 1;
     }
@@ -628,7 +629,7 @@ TEST_F(FrmbaseTest, EachGateRefusesAChangedSystemAndTwoOfThemAResultWithoutColum
     QTest::keyClicks(f().TxtConcorso, QStringLiteral("7"));
     DialogResponder none;
     QTest::mouseClick(f().cmdfind, Qt::LeftButton);
-    EXPECT_EQ(opened, QStringList{QStringLiteral("frmsp")});
+    EXPECT_EQ(opened, std::vector<Command>{Command::frmsp});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -637,30 +638,64 @@ TEST_F(FrmbaseTest, EachGateRefusesAChangedSystemAndTwoOfThemAResultWithoutColum
 TEST_F(FrmbaseTest, EveryButtonAndMenuEntryRunsItsCommand) {
     struct Wire {
         const char* control; // a button or a menu entry
-        const char* key;     // the opener it runs
+        Command command;     // the opener it runs
     };
     const Wire wires[] = {
-        {"CmdOpen", "cmdopen"},      {"mnufileOpen", "cmdopen"},  {"cmdsave", "cmdsave"},
-        {"mnufilesave", "cmdsave"},  {"Cmdcons", "frmcons"},      {"mnucons", "frmcons"},
-        {"CmdFiltriAnd", "frmand"},  {"mnufiltand", "frmand"},    {"cmdor", "frmor"},
-        {"mnufiltor", "frmor"},      {"CmdPicc", "frmpicc"},      {"mnucondpicc", "frmpicc"},
-        {"cmdint", "frmint"},        {"mnucondint", "frmint"},    {"cmdpres", "FrmPres"},
-        {"mnucondpres", "FrmPres"},  {"cmddists", "frmdists"},    {"mnudists", "frmdists"},
-        {"cmddistc", "frmdistc"},    {"mnudistc", "frmdistc"},    {"cmdform", "frmfder2"},
-        {"mnucondfder", "frmfder2"}, {"cmdpar", "frmpar"},        {"mnucondpar", "frmpar"},
-        {"cmdsimm", "frmsimm"},      {"mnucondsim", "frmsimm"},   {"cmdseq", "frmseq"},
-        {"mnucondseq", "frmseq"},    {"Command1", "frmexp"},      {"mnutwincut", "frmexp"},
-        {"cmdauto", "frmauto"},      {"mnutoolspicc", "frmauto"}, {"cmdtoxls", "cmdtoxls"},
-        {"mnutoolsxls", "cmdtoxls"}, {"cmdsqd", "frmteams"},      {"mnutoolstm", "frmteams"},
-        {"cmdcol", "frmcol"},        {"mnutoolscol", "frmcol"},   {"Command3", "frmopt"},
-        {"mnutoolsopt", "frmopt"},   {"cmdhelp", "frmhelp"},      {"mnuhelp", "frmhelp"},
-        {"Command6", "frminfo"},     {"mnuinfo", "frminfo"},      {"mnutarvelline", "frmpromo"},
-        {"cmdshow", "frmshow"},      {"mnuvissvil", "frmshow"},   {"cmdfind", "frmsp"},
-        {"mnutoolsfind", "frmsp"},   {"cmdstat", "frmstat"},      {"mnutoolsstat", "frmstat"},
+        {"CmdOpen", Command::cmdopen},
+        {"mnufileOpen", Command::cmdopen},
+        {"cmdsave", Command::cmdsave},
+        {"mnufilesave", Command::cmdsave},
+        {"Cmdcons", Command::frmcons},
+        {"mnucons", Command::frmcons},
+        {"CmdFiltriAnd", Command::frmand},
+        {"mnufiltand", Command::frmand},
+        {"cmdor", Command::frmor},
+        {"mnufiltor", Command::frmor},
+        {"CmdPicc", Command::frmpicc},
+        {"mnucondpicc", Command::frmpicc},
+        {"cmdint", Command::frmint},
+        {"mnucondint", Command::frmint},
+        {"cmdpres", Command::FrmPres},
+        {"mnucondpres", Command::FrmPres},
+        {"cmddists", Command::frmdists},
+        {"mnudists", Command::frmdists},
+        {"cmddistc", Command::frmdistc},
+        {"mnudistc", Command::frmdistc},
+        {"cmdform", Command::frmfder2},
+        {"mnucondfder", Command::frmfder2},
+        {"cmdpar", Command::frmpar},
+        {"mnucondpar", Command::frmpar},
+        {"cmdsimm", Command::frmsimm},
+        {"mnucondsim", Command::frmsimm},
+        {"cmdseq", Command::frmseq},
+        {"mnucondseq", Command::frmseq},
+        {"Command1", Command::frmexp},
+        {"mnutwincut", Command::frmexp},
+        {"cmdauto", Command::frmauto},
+        {"mnutoolspicc", Command::frmauto},
+        {"cmdtoxls", Command::cmdtoxls},
+        {"mnutoolsxls", Command::cmdtoxls},
+        {"cmdsqd", Command::frmteams},
+        {"mnutoolstm", Command::frmteams},
+        {"cmdcol", Command::frmcol},
+        {"mnutoolscol", Command::frmcol},
+        {"Command3", Command::frmopt},
+        {"mnutoolsopt", Command::frmopt},
+        {"cmdhelp", Command::frmhelp},
+        {"mnuhelp", Command::frmhelp},
+        {"Command6", Command::frminfo},
+        {"mnuinfo", Command::frminfo},
+        {"mnutarvelline", Command::frmpromo},
+        {"cmdshow", Command::frmshow},
+        {"mnuvissvil", Command::frmshow},
+        {"cmdfind", Command::frmsp},
+        {"mnutoolsfind", Command::frmsp},
+        {"cmdstat", Command::frmstat},
+        {"mnutoolsstat", Command::frmstat},
     };
     start();
     for (const Wire& w : wires)
-        recordOpener(QString::fromLatin1(w.key));
+        recordOpener(w.command);
     oneSignEverywhere();
     developed(1);
     DialogResponder none;
@@ -677,7 +712,7 @@ TEST_F(FrmbaseTest, EveryButtonAndMenuEntryRunsItsCommand) {
             ASSERT_TRUE(b->isEnabled());
             QTest::mouseClick(b, Qt::LeftButton);
         }
-        EXPECT_EQ(opened, QStringList{QString::fromLatin1(w.key)});
+        EXPECT_EQ(opened, std::vector<Command>{w.command});
     }
     EXPECT_TRUE(none.shown().empty());
 }

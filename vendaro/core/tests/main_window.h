@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace vendaro::testing {
 
@@ -52,9 +53,9 @@ class MainWindowTest : public ::testing::Test {
     static Frmbase& f() { return *windows().frmbase; }
     static Module1& m() { return model(); }
 
-    // Records the opening of `key` in `opened`.
-    void recordOpener(const QString& key) {
-        Frmbase::setOpener(key, [this, key] { opened << key; });
+    // Records the opening of `command` in `opened`.
+    void recordOpener(Command command) {
+        Frmbase::setOpener(command, [this, command] { opened.push_back(command); });
     }
 
     // A click on the sign box of position p and sign s, as the user gives it.
@@ -87,7 +88,7 @@ class MainWindowTest : public ::testing::Test {
     }
 
     std::filesystem::path folder;
-    QStringList opened;
+    std::vector<Command> opened;
     int ended = 0;
 };
 

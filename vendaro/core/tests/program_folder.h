@@ -4,9 +4,18 @@
 #include "testing/program.h"
 #include "testing/testapp.h"
 #include "vendaro/core/Module1.h"
+#include "vendaro/core/ui/Commands.h"
 
 #include <filesystem>
+#include <ostream>
 #include <string>
+
+namespace vendaro {
+// A command as the tests' messages show it: its place among the commands of Commands.h.
+inline void PrintTo(Command command, std::ostream* os) {
+    *os << "Command " << static_cast<int>(command);
+}
+} // namespace vendaro
 
 namespace vendaro::testing {
 

@@ -6,6 +6,7 @@
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
 #include "forms/twips.h"
+#include "testing/program.h"
 #include "testing/testapp.h"
 #include "testing/vb.h"
 #include "vb/textfile.h"
@@ -142,6 +143,40 @@ TEST_F(StartupTest, ShippedSettingsLoadUnderAnyRegionalSettings) {
         EXPECT_FLOAT_EQ(vendaro::model().prezzo_euro, 1936.27f);
         EXPECT_TRUE(noDialogs.shown().empty());
     }
+}
+
+// A command that no part of the program connects would open nothing, silently: after start-up
+// every command of the main window has its opener, but for the windows not built yet.
+TEST_F(StartupTest, EveryCommandHasItsOpenerButTheWindowsNotBuiltYet) {
+    using vendaro::Command;
+    dialogs::DialogResponder noDialogs;
+    vendaro::Frmbase::clearOpeners(); // only what this start-up registers counts
+    ASSERT_TRUE(vendaro::Main(folder()));
+    program::testing::expectEveryCommandConnected<vendaro::Frmbase, Command>({
+        // The filter windows, with the two loaded unseen before every development.
+        Command::frmcons,
+        Command::frmand,
+        Command::frmor,
+        Command::frmpicc,
+        Command::frmint,
+        Command::FrmPres,
+        Command::frmdists,
+        Command::frmdistc,
+        Command::frmfder2,
+        Command::frmpar,
+        Command::frmsimm,
+        Command::frmseq,
+        Command::frmexp,
+        Command::frmdistc_unseen,
+        Command::frmexp_unseen,
+        // The statistical percentages, the display of the columns, checking, statistics, the archives.
+        Command::frmauto,
+        Command::frmshow,
+        Command::frmsp,
+        Command::frmstat,
+        Command::frmteams,
+        Command::frmcol,
+    });
 }
 
 TEST_F(StartupTest, ClickOnThePictureClosesTheSplashOnce) {

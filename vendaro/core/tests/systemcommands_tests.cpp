@@ -26,6 +26,7 @@ namespace {
 using dialogs::Answer;
 using dialogs::DialogKind;
 using dialogs::DialogResponder;
+using vendaro::Command;
 
 const QColor kLightBlue(192, 192, 255);
 
@@ -135,10 +136,10 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
     expectGroup(outputGroup, true);
 
     // An opened system counts as developed: the outputs open without a message.
-    recordOpener(QStringLiteral("frmshow"));
+    recordOpener(Command::frmshow);
     DialogResponder none;
     QTest::mouseClick(f().cmdshow, Qt::LeftButton);
-    EXPECT_EQ(opened, QStringList{QStringLiteral("frmshow")});
+    EXPECT_EQ(opened, std::vector<Command>{Command::frmshow});
     EXPECT_FALSE(m().cond_diff());
 }
 

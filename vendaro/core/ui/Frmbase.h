@@ -14,22 +14,15 @@
 // box is switched with the keyboard): check1_MouseUp. Code that sets a box calls that handler
 // itself; setting a box's value alone changes nothing else.
 //
-// Windows built elsewhere are connected through openers: one function per key, set once with
-// setOpener(). A command without an opener keeps its place and its enabling rule and opens
-// nothing. The keys:
-//   "cmdopen", "cmdsave", "cmdtoxls"   opening and saving a system file, the workbook export
-//   "frmcons", "frmand", "frmor", "frmpicc", "frmint", "FrmPres", "frmdists", "frmdistc",
-//   "frmfder2", "frmpar", "frmsimm", "frmseq", "frmexp"      the filter windows
-//   "frmdistc_unseen", "frmexp_unseen" load and unload frmdistc and frmexp without showing them
-//                                      (before every development)
-//   "frmauto"                          the statistical percentages
-//   "frmshow", "frmsp", "frmstat"      the outputs of a development
-//   "frmteams", "frmcol", "frmopt", "frmhelp", "frminfo", "frmpromo"
+// Windows built elsewhere are connected through openers: one function per command (Commands.h),
+// set once with setOpener(). A command without an opener keeps its place and its enabling rule
+// and opens nothing.
 
 #include "forms/controlarray.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "program/openers.h"
+#include "vendaro/core/ui/Commands.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,13 +45,13 @@ namespace vendaro {
 constexpr int vbLeftButton = 1;
 constexpr int vbRightButton = 2;
 
-class Frmbase : public forms::MainForm, public program::MainCommands<Frmbase> {
+class Frmbase : public forms::MainForm, public program::MainCommands<Frmbase, Command> {
     Q_OBJECT
   public:
     explicit Frmbase(QWidget* parent = nullptr);
     ~Frmbase() override;
 
-    // Openers of the windows and procedures built elsewhere (see the keys above), and the end of
+    // Openers of the windows and procedures built elsewhere (Commands.h), and the end of
     // the program: MainCommands.
 
     // The sign box, the percentage box and the team list of position p (1..12) and sign code s
@@ -223,7 +216,7 @@ class Frmbase : public forms::MainForm, public program::MainCommands<Frmbase> {
 
     // An output gate: the boxes and team lists into the model, the change test, the test for
     // columns (when a message is given), then the window.
-    void outputGate(const QString& changed, const QString& noColumns, const QString& window);
+    void outputGate(const QString& changed, const QString& noColumns, Command window);
     // Asks the exit question; Yes ends the program and returns true.
     bool exitQuestion();
 

@@ -115,16 +115,18 @@ void Frmbase::createCommands(QWidget* client) {
 
     // Each button runs the procedure of its command; the menu entries run the same (createMenus).
     // The windows built elsewhere open through their openers.
-    const std::pair<QPushButton*, const char*> windowsOpened[] = {
-        {CmdOpen, "cmdopen"},   {cmdsave, "cmdsave"},   {Cmdcons, "frmcons"},  {CmdFiltriAnd, "frmand"},
-        {cmdor, "frmor"},       {CmdPicc, "frmpicc"},   {cmdint, "frmint"},    {cmdpres, "FrmPres"},
-        {cmddists, "frmdists"}, {cmddistc, "frmdistc"}, {cmdform, "frmfder2"}, {cmdpar, "frmpar"},
-        {cmdsimm, "frmsimm"},   {cmdseq, "frmseq"},     {Command1, "frmexp"},  {cmdauto, "frmauto"},
-        {cmdtoxls, "cmdtoxls"}, {cmdsqd, "frmteams"},   {cmdcol, "frmcol"},    {Command3, "frmopt"},
-        {cmdhelp, "frmhelp"},   {Command6, "frminfo"},
+    const std::pair<QPushButton*, Command> windowsOpened[] = {
+        {CmdOpen, Command::cmdopen},     {cmdsave, Command::cmdsave},   {Cmdcons, Command::frmcons},
+        {CmdFiltriAnd, Command::frmand}, {cmdor, Command::frmor},       {CmdPicc, Command::frmpicc},
+        {cmdint, Command::frmint},       {cmdpres, Command::FrmPres},   {cmddists, Command::frmdists},
+        {cmddistc, Command::frmdistc},   {cmdform, Command::frmfder2},  {cmdpar, Command::frmpar},
+        {cmdsimm, Command::frmsimm},     {cmdseq, Command::frmseq},     {Command1, Command::frmexp},
+        {cmdauto, Command::frmauto},     {cmdtoxls, Command::cmdtoxls}, {cmdsqd, Command::frmteams},
+        {cmdcol, Command::frmcol},       {Command3, Command::frmopt},   {cmdhelp, Command::frmhelp},
+        {Command6, Command::frminfo},
     };
-    for (const auto& [button, key] : windowsOpened)
-        forms::onClick(button, [k = QString::fromLatin1(key)] { open(k); });
+    for (const auto& [button, command] : windowsOpened)
+        forms::onClick(button, [c = command] { open(c); });
     const std::pair<QPushButton*, void (Frmbase::*)()> ownCommands[] = {
         {CmdNew, &Frmbase::CmdNew_Click},     {CmdSviluppo, &Frmbase::CmdSviluppo_Click},
         {cmdshow, &Frmbase::cmdshow_Click},   {cmdfind, &Frmbase::cmdfind_Click},
@@ -146,31 +148,31 @@ void Frmbase::createMenus() {
         connect(a, &QAction::triggered, this, [fn = std::move(fn)] { fn(); });
         return a;
     };
-    const auto opener = [](const char* key) { return [k = QString::fromLatin1(key)] { open(k); }; };
+    const auto opener = [](Command command) { return [command] { open(command); }; };
 
     mnufile = forms::addMenu(bar, QStringLiteral("mnufile"), QStringLiteral("&File"));
     mnufileNuovo = entry(mnufile, "mnufileNuovo", QStringLiteral("&Nuovo"), [this] { CmdNew_Click(); });
-    mnufileOpen = entry(mnufile, "mnufileOpen", QStringLiteral("&Apri"), opener("cmdopen"));
-    mnufilesave = entry(mnufile, "mnufilesave", QStringLiteral("&Salva"), opener("cmdsave"));
+    mnufileOpen = entry(mnufile, "mnufileOpen", QStringLiteral("&Apri"), opener(Command::cmdopen));
+    mnufilesave = entry(mnufile, "mnufilesave", QStringLiteral("&Salva"), opener(Command::cmdsave));
     mnufileclose = entry(mnufile, "mnufileclose", QStringLiteral("&Esci"), [this] { Command2_Click(); });
     mnufilesave->setEnabled(false);
 
     mnucond = forms::addMenu(bar, QStringLiteral("mnucond"), QStringLiteral("&Condizioni"));
     connect(mnucond, &QMenu::aboutToShow, this, [this] { mnucond_Click(); });
-    mnucons = entry(mnucond, "mnucons", QStringLiteral("&Consecutività"), opener("frmcons"));
-    mnudistc = entry(mnucond, "mnudistc", QStringLiteral("&Distanza colonne"), opener("frmdistc"));
-    mnudists = entry(mnucond, "mnudists", QStringLiteral("Dis&tanze segni"), opener("frmdists"));
-    mnutwincut = entry(mnucond, "mnutwincut", QStringLiteral("&Escludi coppie"), opener("frmexp"));
+    mnucons = entry(mnucond, "mnucons", QStringLiteral("&Consecutività"), opener(Command::frmcons));
+    mnudistc = entry(mnucond, "mnudistc", QStringLiteral("&Distanza colonne"), opener(Command::frmdistc));
+    mnudists = entry(mnucond, "mnudists", QStringLiteral("Dis&tanze segni"), opener(Command::frmdists));
+    mnutwincut = entry(mnucond, "mnutwincut", QStringLiteral("&Escludi coppie"), opener(Command::frmexp));
     mnucondfilt = forms::addMenu(mnucond, QStringLiteral("mnucondfilt"), QStringLiteral("&Filtri"));
-    mnufiltand = entry(mnucondfilt, "mnufiltand", QStringLiteral("&And"), opener("frmand"));
-    mnufiltor = entry(mnucondfilt, "mnufiltor", QStringLiteral("&Or"), opener("frmor"));
-    mnucondfder = entry(mnucond, "mnucondfder", QStringLiteral("F&ormule"), opener("frmfder2"));
-    mnucondint = entry(mnucond, "mnucondint", QStringLiteral("&Interruzioni"), opener("frmint"));
-    mnucondpicc = entry(mnucond, "mnucondpicc", QStringLiteral("&Picchetto"), opener("frmpicc"));
-    mnucondpar = entry(mnucond, "mnucondpar", QStringLiteral("P&aralleli"), opener("frmpar"));
-    mnucondpres = entry(mnucond, "mnucondpres", QStringLiteral("P&resenze"), opener("FrmPres"));
-    mnucondseq = entry(mnucond, "mnucondseq", QStringLiteral("&Sequele"), opener("frmseq"));
-    mnucondsim = entry(mnucond, "mnucondsim", QStringLiteral("Si&mmetrie"), opener("frmsimm"));
+    mnufiltand = entry(mnucondfilt, "mnufiltand", QStringLiteral("&And"), opener(Command::frmand));
+    mnufiltor = entry(mnucondfilt, "mnufiltor", QStringLiteral("&Or"), opener(Command::frmor));
+    mnucondfder = entry(mnucond, "mnucondfder", QStringLiteral("F&ormule"), opener(Command::frmfder2));
+    mnucondint = entry(mnucond, "mnucondint", QStringLiteral("&Interruzioni"), opener(Command::frmint));
+    mnucondpicc = entry(mnucond, "mnucondpicc", QStringLiteral("&Picchetto"), opener(Command::frmpicc));
+    mnucondpar = entry(mnucond, "mnucondpar", QStringLiteral("P&aralleli"), opener(Command::frmpar));
+    mnucondpres = entry(mnucond, "mnucondpres", QStringLiteral("P&resenze"), opener(Command::FrmPres));
+    mnucondseq = entry(mnucond, "mnucondseq", QStringLiteral("&Sequele"), opener(Command::frmseq));
+    mnucondsim = entry(mnucond, "mnucondsim", QStringLiteral("Si&mmetrie"), opener(Command::frmsimm));
     for (QAction* a : {mnucons, mnudistc, mnudists, mnutwincut, mnufiltand, mnufiltor, mnucondfder,
                        mnucondint, mnucondpicc, mnucondpar, mnucondpres, mnucondseq, mnucondsim})
         a->setCheckable(true);
@@ -178,14 +180,17 @@ void Frmbase::createMenus() {
 
     mnutools = forms::addMenu(bar, QStringLiteral("mnutools"), QStringLiteral("S&trumenti"));
     mnutoolspicc =
-        entry(mnutools, "mnutoolspicc", QStringLiteral("P&icchetto statistico"), opener("frmauto"));
-    mnutoolsxls = entry(mnutools, "mnutoolsxls", QStringLiteral("&Converti in Excel"), opener("cmdtoxls"));
+        entry(mnutools, "mnutoolspicc", QStringLiteral("P&icchetto statistico"), opener(Command::frmauto));
+    mnutoolsxls =
+        entry(mnutools, "mnutoolsxls", QStringLiteral("&Converti in Excel"), opener(Command::cmdtoxls));
     mnutoolsfind = entry(mnutools, "mnutoolsfind", QStringLiteral("S&poglio"), [this] { cmdfind_Click(); });
     mnutoolsstat =
         entry(mnutools, "mnutoolsstat", QStringLiteral("S&tatistiche"), [this] { cmdstat_Click(); });
-    mnutoolstm = entry(mnutools, "mnutoolstm", QStringLiteral("&Archivio squadre"), opener("frmteams"));
-    mnutoolscol = entry(mnutools, "mnutoolscol", QStringLiteral("A&rchivio colonne"), opener("frmcol"));
-    mnutoolsopt = entry(mnutools, "mnutoolsopt", QStringLiteral("&Opzioni"), opener("frmopt"));
+    mnutoolstm =
+        entry(mnutools, "mnutoolstm", QStringLiteral("&Archivio squadre"), opener(Command::frmteams));
+    mnutoolscol =
+        entry(mnutools, "mnutoolscol", QStringLiteral("A&rchivio colonne"), opener(Command::frmcol));
+    mnutoolsopt = entry(mnutools, "mnutoolsopt", QStringLiteral("&Opzioni"), opener(Command::frmopt));
     // The export starts disabled like its button; the output group switches all three.
     for (QAction* a : {mnutoolsxls, mnutoolsfind, mnutoolsstat})
         a->setEnabled(false);
@@ -193,9 +198,9 @@ void Frmbase::createMenus() {
     mnuelab = entry(bar, "mnuelab", QStringLiteral("&Sviluppo"), [this] { CmdSviluppo_Click(); });
     mnuvissvil =
         entry(bar, "mnuvissvil", QStringLiteral("&Visualizza Sviluppo"), [this] { cmdshow_Click(); });
-    mnuhelp = entry(bar, "mnuhelp", QStringLiteral("&Help"), opener("frmhelp"));
-    mnuinfo = entry(bar, "mnuinfo", QStringLiteral("&Info"), opener("frminfo"));
-    mnutarvelline = entry(bar, "mnutarvelline", QStringLiteral("&Linea Tarvel"), opener("frmpromo"));
+    mnuhelp = entry(bar, "mnuhelp", QStringLiteral("&Help"), opener(Command::frmhelp));
+    mnuinfo = entry(bar, "mnuinfo", QStringLiteral("&Info"), opener(Command::frminfo));
+    mnutarvelline = entry(bar, "mnutarvelline", QStringLiteral("&Linea Tarvel"), opener(Command::frmpromo));
     mnuelab->setEnabled(false);
     mnuvissvil->setEnabled(false);
 }
@@ -291,15 +296,15 @@ void Frmbase::CmdSviluppo_Click() {
     // The column-distance window recomputes the value of its reference column from the current
     // percentages, the exclusion window admits again the results the base cannot produce: both
     // loaded and unloaded unseen.
-    open(QStringLiteral("frmdistc_unseen"));
-    open(QStringLiteral("frmexp_unseen"));
+    open(Command::frmdistc_unseen);
+    open(Command::frmexp_unseen);
     model().elab_avvio = 1;
     show_frmelab(this);
 }
 
 // The boxes and the team lists are read into the model before the change test, so that an edit
 // made after the development counts as a change.
-void Frmbase::outputGate(const QString& changed, const QString& noColumns, const QString& window) {
+void Frmbase::outputGate(const QString& changed, const QString& noColumns, Command window) {
     picc_leggi();
     sqd_leggi();
     const Module1& m = model();
@@ -311,22 +316,21 @@ void Frmbase::outputGate(const QString& changed, const QString& noColumns, const
 void Frmbase::cmdshow_Click() {
     outputGate(
         QStringLiteral("Il sistema è stato cambiato. Per visualizzarlo è necessaria una nuova elaborazione."),
-        QString(), QStringLiteral("frmshow"));
+        QString(), Command::frmshow);
 }
 
 void Frmbase::cmdfind_Click() {
     outputGate(
         QStringLiteral("Il sistema è stato cambiato. Prima di eseguire lo spoglio è necessaria una nuova "
                        "elaborazione."),
-        QStringLiteral("Spoglio impossibile, non ci sono colonne disponibili."), QStringLiteral("frmsp"));
+        QStringLiteral("Spoglio impossibile, non ci sono colonne disponibili."), Command::frmsp);
 }
 
 void Frmbase::cmdstat_Click() {
     outputGate(
         QStringLiteral("Il sistema è stato cambiato. Prima di calcolare le statistiche è necessaria una "
                        "nuova elaborazione."),
-        QStringLiteral("Statistiche impossibili, non ci sono colonne disponibili."),
-        QStringLiteral("frmstat"));
+        QStringLiteral("Statistiche impossibili, non ci sono colonne disponibili."), Command::frmstat);
 }
 
 void Frmbase::mnucond_Click() {

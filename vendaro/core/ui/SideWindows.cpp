@@ -25,9 +25,8 @@ void connect_side_windows(Frmbase& main, TeamsHook teams) {
         };
     }
     side_windows().connect(main, std::move(teams),
-                           sidewin::SideCommands<QString>{QStringLiteral("frmopt"), QStringLiteral("frmhelp"),
-                                                          QStringLiteral("frminfo"),
-                                                          QStringLiteral("frmpromo")});
+                           sidewin::SideCommands<Command>{Command::frmopt, Command::frmhelp, Command::frminfo,
+                                                          Command::frmpromo});
 }
 
 } // namespace vendaro

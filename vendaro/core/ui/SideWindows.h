@@ -24,8 +24,8 @@ using TeamsHook = std::function<void(bool archiveChanged)>;
 using SideWindows = sidewin::SideWindows<frmopt, frmhelp, frminfo, frmpromo, TeamsHook>;
 SideWindows& side_windows();
 
-// Remembers the main window and registers the openers "frmopt", "frmhelp", "frminfo" and
-// "frmpromo" with it. `teams` replaces the main window's own handling of the teams; tests record
+// Remembers the main window and registers the openers frmopt, frmhelp, frminfo and
+// frmpromo with it. `teams` replaces the main window's own handling of the teams; tests record
 // it. Call it once the main window is loaded.
 void connect_side_windows(Frmbase& main, TeamsHook teams = {});
 

@@ -237,9 +237,9 @@ void Command5_Click() {
 } // namespace
 
 void connect_system_commands(Frmbase&) {
-    Frmbase::setOpener(QStringLiteral("cmdopen"), cmdopen_Click);
-    Frmbase::setOpener(QStringLiteral("cmdsave"), cmdsave_Click);
-    Frmbase::setOpener(QStringLiteral("cmdtoxls"), Command5_Click);
+    Frmbase::setOpener(Command::cmdopen, cmdopen_Click);
+    Frmbase::setOpener(Command::cmdsave, cmdsave_Click);
+    Frmbase::setOpener(Command::cmdtoxls, Command5_Click);
 }
 
 } // namespace vendaro

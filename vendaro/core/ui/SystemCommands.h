@@ -8,7 +8,7 @@ namespace vendaro {
 
 class Frmbase;
 
-// Sets the openers "cmdopen", "cmdsave" and "cmdtoxls" of the main window; each command acts on
+// Sets the openers cmdopen, cmdsave and cmdtoxls of the main window; each command acts on
 // the main window of the run (windows().frmbase) when it runs.
 void connect_system_commands(Frmbase& f);
 

@@ -22,6 +22,7 @@
 #include <functional>
 
 using dialogs::DialogResponder;
+using vendaro::Command;
 using vendaro::Frmbase;
 using vendaro::Frmelab;
 using vendaro::testing::MainWindowTest;
@@ -62,8 +63,8 @@ class FrmelabTest : public MainWindowTest {
 
 TEST_F(FrmelabTest, ASmallSystemIsDevelopedWhenTheWindowOpens) {
     start();
-    for (const char* key : {"frmdistc_unseen", "frmexp_unseen", "frmshow"})
-        recordOpener(QString::fromLatin1(key));
+    for (Command c : {Command::frmdistc_unseen, Command::frmexp_unseen, Command::frmshow})
+        recordOpener(c);
     oneSignEverywhere(2);
     click(1, 4);
     click(12, 1); // positions 1 and 12 on two signs: 4 columns
@@ -71,7 +72,7 @@ TEST_F(FrmelabTest, ASmallSystemIsDevelopedWhenTheWindowOpens) {
     develop();
 
     // The unseen windows first, then the run on the window's first activation.
-    EXPECT_EQ(opened, (QStringList{QStringLiteral("frmdistc_unseen"), QStringLiteral("frmexp_unseen")}));
+    EXPECT_EQ(opened, (std::vector<Command>{Command::frmdistc_unseen, Command::frmexp_unseen}));
     ASSERT_NE(vendaro::frmelab_window(), nullptr);
     EXPECT_TRUE(w().isVisible());
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Sviluppo"));
@@ -147,14 +148,14 @@ TEST_F(FrmelabTest, TheReductionAndTheEdgesOfTheResult) {
 TEST_F(FrmelabTest, VisualizzaClosesTheWindowAndOpensTheDisplay) {
     start();
     bool developmentShown = true;
-    Frmbase::setOpener(QStringLiteral("frmshow"), [&] {
+    Frmbase::setOpener(Command::frmshow, [&] {
         developmentShown = w().isVisible();
-        opened << QStringLiteral("frmshow");
+        opened.push_back(Command::frmshow);
     });
     oneSignEverywhere(3);
     develop();
     QTest::mouseClick(w().cmdshow, Qt::LeftButton);
-    EXPECT_EQ(opened, QStringList{QStringLiteral("frmshow")});
+    EXPECT_EQ(opened, std::vector<Command>{Command::frmshow});
     EXPECT_FALSE(developmentShown);
     EXPECT_TRUE(f().isEnabled());
 }

@@ -171,7 +171,7 @@ void Frmelab::CmdEsci_Click() {
 
 void Frmelab::cmdshow_Click() {
     unload();
-    Frmbase::open(QStringLiteral("frmshow"));
+    Frmbase::open(Command::frmshow);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -49,6 +49,10 @@ class Database {
     // Opens an existing database file. `connect` is the connect string (";pwd=secret" or "").
     // Throws db::Error when the file is missing, is not a database or the password is wrong.
     static Database open(const std::string& path, const std::string& connect = {});
+    // The same for a connection that one thread uses at a time (one from open may be shared
+    // between threads): the engine then does not lock the connection on each call, which bulk
+    // work pays millions of times.
+    static Database openForOneThread(const std::string& path, const std::string& connect = {});
     // Creates a new, empty database file (replacing none: throws if the file exists).
     static Database create(const std::string& path, const std::string& connect = {});
 
@@ -87,6 +91,18 @@ class Database {
     // space is not worth its time. Returns whether it was rewritten.
     bool compact();
 
+    // For a file built whole from an empty copy and renamed into place only when complete
+    // (see replaceFile), so that a failure or a crash leaves the old file as it was: no rollback journal
+    // and no syncs (a failed build is thrown away, never rolled back), and the sorts of CREATE
+    // INDEX spill sorted runs to temporary files, helped by up to `sortThreads` threads, in place
+    // of one long list in memory. Call before the first statement.
+    void configureScratchBuild(int sortThreads);
+    // Gives this connection a replace(text, pattern, replacement) that returns what the engine's
+    // own returns without taking memory for each call: building an index on an expression with
+    // replace over a million rows spends a good part of its time there. Other connections read
+    // such an index alike with the engine's own.
+    void useLeanReplace();
+
     bool hasTable(const std::string& name);
     // Row id given to the last row inserted through this connection (the counter field's value
     // for a table whose counter is its INTEGER PRIMARY KEY).
@@ -98,6 +114,7 @@ class Database {
 
   private:
     explicit Database(std::shared_ptr<detail::Connection> c);
+    static Database openExisting(const std::string& path, const std::string& connect, int flags);
     std::shared_ptr<detail::Connection> conn_;
 };
 
@@ -111,6 +128,12 @@ std::string passwordOf(const std::string& connect);
 // The copy is written next to the work file and renamed over it, so a failure leaves the old
 // work file as it was. Throws db::Error on failure.
 void copyTemplate(const std::string& templatePath, const std::string& workPath);
+
+// Renames the database file `from` over `to` and removes the journal files the old `to` left,
+// which would otherwise be played back into the new file on its next open. A helper thread gives
+// the old file's space back: freeing a large file written moments ago waits for its writes to
+// reach the disk, which the caller need not wait for. Throws db::Error when the rename fails.
+void replaceFile(const std::string& from, const std::string& to);
 
 // Turns an Access Like pattern into a SQLite GLOB pattern with the same meaning: '*' any run,
 // '?' one character, '#' one digit, "[abc]", "[a-z]" and "[!abc]" character lists; letters

@@ -30,6 +30,9 @@ class Statement {
     void bindInt64(int pos, long long v);
     void bindDouble(int pos, double v);
     void bindText(int pos, std::string_view v); // the text is copied
+    // The text is not copied: it must stay as it is until the statement has run and the
+    // parameter is bound again (bulk writes that keep their rows in a buffer of their own).
+    void bindTextStatic(int pos, std::string_view v);
     void bindNull(int pos);
     void bind(int pos, const vb::Variant& v);
     int parameterCount() const;

@@ -4,6 +4,7 @@
 // the questions every program asks alike.
 
 #include "dialogs/dialogs.h"
+#include "program/openers.h"
 #include "program/programwindows.h"
 #include "testing/testapp.h"
 #include "testing/vb.h"
@@ -16,6 +17,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +67,20 @@ Main* startPastTheSplash(bool (*start)(const QString&), ProgramWindows<Main, Spl
     QCoreApplication::processEvents();
     EXPECT_TRUE(main->isVisible());
     return main;
+}
+
+// After a program's start-up: every command of its enum class Command has an opener on the main
+// window's class `Main`, except those of `notBuilt`, whose windows are not part of the program yet:
+// these have none, so that the list goes when a window is built.
+template <class Main, class Command>
+void expectEveryCommandConnected(std::initializer_list<Command> notBuilt) {
+    const std::set<Command> later(notBuilt);
+    for (Command c : everyCommand<Command>()) {
+        const bool built = later.count(c) == 0;
+        EXPECT_EQ(Main::hasOpener(c), built)
+            << "command " << static_cast<int>(c)
+            << (built ? " has no opener" : " is not built yet but has an opener");
+    }
 }
 
 // The questions of program/questions.h as the user sees them.
