@@ -24,9 +24,9 @@ class PercBoxes : public ::testing::Test {
 
 TEST_F(PercBoxes, ABoxKeepsNothingOrANumber) {
     const std::pair<const char*, bool> table[] = {
-        {"", true},       {"5", true},    {"50", true},     {"100", true}, {"3,5", true},
-        {"-5", true},     {" 7", true},   {"1e2", true},    {"50x", false}, {"x", false},
-        {"2.5", false},   {",", false},   {"-", false},     {"Vero", false},
+        {"", true},     {"5", true},  {"50", true},  {"100", true},   {"3,5", true},
+        {"-5", true},   {" 7", true}, {"1e2", true}, {"50x", false},  {"x", false},
+        {"2.5", false}, {",", false}, {"-", false},  {"Vero", false},
     };
     for (const auto& [text, ok] : table)
         EXPECT_EQ(vendaro::perc_text_ok(text), ok) << '"' << text << '"';
