@@ -362,13 +362,9 @@ void Module1::redim_rid(std::size_t cap, bool preserve) {
 
 // ---------------------------------------------------------------- program-wide instance
 
-double setting_number(const Variant& v) noexcept {
-    try {
-        const double d = v.toDouble();
-        return std::isfinite(d) ? d : 0.0;
-    } catch (...) {
-        return 0.0;
-    }
+double setting_number(const Variant& v) {
+    const double d = v.toDoubleOr(0);
+    return std::isfinite(d) ? d : 0.0;
 }
 
 Module1& model() {

@@ -347,7 +347,7 @@ struct Module1 {
 
 // A setting as a number, for the readers that never fail (the filter preparation, the report):
 // one that does not read as a finite number counts as 0.
-double setting_number(const Variant& v) noexcept;
+double setting_number(const Variant& v);
 
 // The program-wide model, all zero before start-up.
 Module1& model();

@@ -15,19 +15,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool truthy(const Variant& v) noexcept {
-    try {
-        return v.toBool();
-    } catch (...) {
-        return false;
-    }
+bool truthy(const Variant& v) {
+    return v.toBoolOr(false);
 }
-bool is_one(const Variant& v) noexcept {
-    try {
-        return v.toDouble() == 1.0;
-    } catch (...) {
-        return false;
-    }
+bool is_one(const Variant& v) {
+    return v.toDoubleOr(0) == 1.0;
 }
 
 // Every 4096 steps: yield when the interval has passed, then poll the stop request.
@@ -115,7 +107,9 @@ bool develop(const Shape& sh, const Prepared& p, Sink&& sink, const RunControl& 
 void copy_template_quietly(const std::string& tmpl, const std::string& work) noexcept {
     try {
         db::copyTemplate(tmpl, work);
-    } catch (...) {
+    } catch (const std::exception&) {
+        // Dropped: the run is already failing or stopped, and its own error is what the user
+        // sees; a work database left as it was is replaced by the next development.
     }
 }
 
@@ -232,7 +226,7 @@ std::string folder_of(const Module1& m, const RunOptions& options) {
     if (!options.folder.empty()) return options.folder;
     try {
         return m.app_path.toString();
-    } catch (...) {
+    } catch (const vb::ConversionError&) {
         return {};
     }
 }
@@ -300,13 +294,15 @@ RunResult run_development(Module1& m, const DevelopmentPlan& plan, const RunOpti
     // of the template again and the model says there is no valid result.
     auto discard = [&]() {
         if (d) {
+            // Errors of the rollback and the close are dropped: the work database is replaced
+            // by the template below, and the stop or the run's own error is what is reported.
             try {
                 if (d->inTransaction()) d->rollback();
-            } catch (...) {
+            } catch (const std::exception&) {
             }
             try {
                 d->close();
-            } catch (...) {
+            } catch (const std::exception&) {
             }
         }
         copy_template_quietly(tmpl, work);
@@ -374,11 +370,7 @@ RunResult run_development(Module1& m, const DevelopmentPlan& plan, const RunOpti
     r.t_fin = std::chrono::system_clock::now();
     r.n_fin0 = m.n_fin[0];
     if (is_one(m.picc_on)) {
-        bool prime = false;
-        try {
-            prime = m.picc_mprime.toDouble() == 1.0;
-        } catch (...) {
-        }
+        const bool prime = is_one(m.picc_mprime);
         if (prime && m.n_fin[0] < m.picc_n) {
             r.prime_warning = true;
             r.warning = prime_warning_text(m.picc_n, m.n_fin[0]);

@@ -10,13 +10,13 @@ namespace corvane {
 
 namespace {
 
-double num(const Variant& v) noexcept {
+double num(const Variant& v) {
     return setting_number(v);
 }
-bool is_one(const Variant& v) noexcept {
+bool is_one(const Variant& v) {
     return num(v) == 1.0;
 }
-bool not_zero(const Variant& v) noexcept {
+bool not_zero(const Variant& v) {
     return num(v) != 0.0;
 }
 
@@ -24,25 +24,25 @@ bool not_zero(const Variant& v) noexcept {
 long whole(double d) noexcept {
     return static_cast<long>(std::nearbyint(std::clamp(d, -1e6, 1e6)));
 }
-Integer small(const Variant& v) noexcept {
+Integer small(const Variant& v) {
     return static_cast<Integer>(std::clamp(whole(num(v)), -32768L, 32767L));
 }
 // A count stored into a Byte table; a value outside 0..255 becomes 255, which no count equals.
-Byte count_byte(const Variant& v) noexcept {
+Byte count_byte(const Variant& v) {
     const long w = whole(num(v));
     return w >= 0 && w <= 255 ? static_cast<Byte>(w) : Byte{255};
 }
 // A band end, kept within matches 1..13 (a band "from 0" covers the matches of "from 1").
-int band_end(const Variant& v) noexcept {
+int band_end(const Variant& v) {
     return static_cast<int>(std::clamp(whole(num(v)), 1L, 13L));
 }
 
 // A value rounded through a number format and read back, as the settings windows' numbers are.
-double through_format(double v, const char* pattern) noexcept {
+double through_format(double v, const char* pattern) {
     if (!std::isfinite(v)) return v;
     try {
         return vb::cdblRegional(vb::format(v, pattern));
-    } catch (...) {
+    } catch (const vb::ConversionError&) {
         return v;
     }
 }

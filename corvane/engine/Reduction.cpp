@@ -20,12 +20,8 @@ double seconds_since(Clock::time_point t0) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-bool truthy(const Variant& v) noexcept {
-    try {
-        return v.toBool();
-    } catch (...) {
-        return false;
-    }
+bool truthy(const Variant& v) {
+    return v.toBoolOr(false);
 }
 
 // Every `every` steps: yield when the interval has passed, then poll the stop requests.
@@ -114,7 +110,7 @@ std::string folder_of(const Module1& m, const ReductionOptions& o) {
     if (!o.folder.empty()) return o.folder;
     try {
         return m.app_path.toString();
-    } catch (...) {
+    } catch (const vb::ConversionError&) {
         return {};
     }
 }

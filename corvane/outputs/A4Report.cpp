@@ -15,10 +15,10 @@ namespace {
 using Cell = std::optional<std::string>;
 constexpr std::nullopt_t none = std::nullopt;
 
-double num(const Variant& v) noexcept {
+double num(const Variant& v) {
     return setting_number(v);
 }
-bool is_one(const Variant& v) noexcept {
+bool is_one(const Variant& v) {
     return num(v) == 1.0;
 }
 template <class T> bool is_one(T v) noexcept {
@@ -31,7 +31,7 @@ std::string text(const Variant& v) {
     if (v.isNull()) return {};
     try {
         return v.toPlainString();
-    } catch (...) {
+    } catch (const vb::ConversionError&) {
         return {};
     }
 }

@@ -94,16 +94,20 @@ class FrmelabTest : public ::testing::Test {
         opener_->resize(800, 600);
         opener_->show();
 
-        w_ = std::make_unique<frmelab>();
-        w_->setOpener(opener_.get());
+        useReducer({});
     }
     void TearDown() override {
-        frmelab::setReducer({});
         w_.reset();
         opener_.reset();
         forms::setBusyPointer(false);
         QCoreApplication::processEvents();
         fs::remove_all(folder_);
+    }
+
+    // A fresh window, not loaded yet, that runs `reducer` for its reductions.
+    void useReducer(frmelab::Reducer reducer) {
+        w_ = std::make_unique<frmelab>(frmelab::Hooks{std::move(reducer), {}, {}});
+        w_->setOpener(opener_.get());
     }
 
     void open() {
@@ -496,6 +500,23 @@ TEST_F(FrmelabTest, StaysAboveTheMainWindowUntilItMinimisesIt) {
     EXPECT_FALSE(opener_->isMinimized());
 }
 
+TEST_F(FrmelabTest, TheHelpButtonAndEveryStartRunTheHooksTheWindowWasMadeWith) {
+    int helps = 0;
+    std::vector<corvane::Long> developedWhenRead; // n_fin(0) each time the boxes are read
+    w_ = std::make_unique<frmelab>(
+        frmelab::Hooks{{}, [&] { ++helps; }, [&] { developedWhenRead.push_back(model().n_fin[0]); }});
+    w_->setOpener(opener_.get());
+    open();
+    ctl<QPushButton>("Command7")->click();
+    EXPECT_EQ(helps, 1);
+    dialogs::DialogResponder noDialogs;
+    ctl<QPushButton>("cmdelab")->click();
+    ctl<QPushButton>("cmdelab")->click();
+    // Read before each run, so the second start reads them after the first run's six columns.
+    EXPECT_EQ(developedWhenRead, (std::vector<corvane::Long>{0, 6}));
+    EXPECT_EQ(helps, 1);
+}
+
 TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
     struct Case {
         const char* what;
@@ -510,7 +531,7 @@ TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
         int calls = 0;
         bool busyInside = false;
         QString exitInside;
-        frmelab::setReducer([&](frmelab& w) {
+        useReducer([&](frmelab& w) {
             ++calls;
             busyInside = forms::busyPointer();
             exitInside = w.findChild<QPushButton*>(QStringLiteral("cmdexit"))->text();
@@ -540,7 +561,7 @@ TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
         EXPECT_FALSE(forms::busyPointer());
 
         // Without a reducer "&Riduci" does nothing.
-        frmelab::setReducer({});
+        useReducer({});
         m.rid_tipo = 0;
         ctl<QPushButton>("cmdreduct")->click();
         EXPECT_EQ(m.rid_tipo, 0);
@@ -569,7 +590,7 @@ TEST_F(FrmelabTest, AutomaticReductionWithGuaranteeAfterTheDevelopment) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        frmelab::setReducer(corvane::reduction_with_guarantee());
+        useReducer(corvane::reduction_with_guarantee());
         Module1& m = model();
         if (c.ranges) m.picc_on = corvane::Variant(1);
         open();
@@ -610,7 +631,7 @@ TEST_F(FrmelabTest, AutomaticReductionWithGuaranteeAfterTheDevelopment) {
 TEST_F(FrmelabTest, ClosingDuringTheReductionKeepsTheDevelopmentAndClosesTheWindow) {
     const frmelab::Reducer real = corvane::reduction_with_guarantee();
     bool closed = false;
-    frmelab::setReducer([&](frmelab& w) {
+    useReducer([&](frmelab& w) {
         QTimer::singleShot(0, &w, [&] {
             closed = true;
             EXPECT_TRUE(w.elab_run);
@@ -739,7 +760,7 @@ class FrmelabRunTest : public FrmelabTest {
   protected:
     void SetUp() override {
         FrmelabTest::SetUp();
-        frmelab::setReducer(corvane::reduction_with_guarantee());
+        useReducer(corvane::reduction_with_guarantee());
     }
     long long preparedRows(const char* table) const {
         db::Database d = db::Database::open(app_ + "sisridsw.mdb");
