@@ -63,9 +63,8 @@ std::string autoMessage(AutoOutcome outcome) {
 }
 
 AutoArchives autoArchivesOf(const Module1& m) {
-    const std::string dir = m.app_path.toString();
-    return {dir + m.arc_sqd.toString(), connect(PasswordKey::Teams), dir + m.arc_col.toString(),
-            connect(PasswordKey::Columns)};
+    const std::string dir = m.app_path;
+    return {dir + m.arc_sqd, connect(PasswordKey::Teams), dir + m.arc_col, connect(PasswordKey::Columns)};
 }
 
 // ---- Probability maps ----------------------------------------------------------------------

@@ -20,10 +20,6 @@ double seconds_since(Clock::time_point t0) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-bool truthy(const Variant& v) {
-    return v.toBoolOr(false);
-}
-
 // Every `every` steps: yield when the interval has passed, then poll the stop requests.
 class Throttle {
   public:
@@ -40,7 +36,7 @@ class Throttle {
                 last_ = Clock::now();
             }
         }
-        return (ctl_.stop && ctl_.stop()) || truthy(m_.annulla);
+        return (ctl_.stop && ctl_.stop()) || m_.annulla;
     }
 
   private:
@@ -108,11 +104,7 @@ void restore_reduction(Module1& m, const Saved& s) {
 
 std::string folder_of(const Module1& m, const ReductionOptions& o) {
     if (!o.folder.empty()) return o.folder;
-    try {
-        return m.app_path.toString();
-    } catch (const vb::ConversionError&) {
-        return {};
-    }
+    return m.app_path;
 }
 
 const char* const kDevelopFirst =
@@ -380,7 +372,7 @@ ReductionResult auto_red(Module1& m, const ReductionOptions& options, const Redu
                 r.status = ReductionStatus::aborted;
             }
             if (r.status == ReductionStatus::aborted) {
-                m.annulla = Variant(false);
+                m.annulla = false;
                 put_back();
                 r.end = std::chrono::system_clock::now();
                 return r;
@@ -393,7 +385,7 @@ ReductionResult auto_red(Module1& m, const ReductionOptions& options, const Redu
             put_back();
         } else if (options.source == ListSource::integral) {
             m.rid_fatta = 0;
-            m.annulla = Variant(true);
+            m.annulla = true;
             m.n_fin[0] = 0;
         }
         r.status = ReductionStatus::failed;

@@ -98,7 +98,7 @@ template <class Fn> Outcome attempt(Fn&& fn) {
 }
 
 void setCaption(Frmbase& f, const QString& separator) {
-    f.setWindowTitle(kTitle + separator + text(model().nome_sist.toString()));
+    f.setWindowTitle(kTitle + separator + text(model().nome_sist));
 }
 
 void setReductionPanel(Frmbase& f, const QString& caption) {
@@ -158,7 +158,7 @@ void showNewSystem(Frmbase& f) {
     Module1& m = model();
     cond_off();
     out_off();
-    f.Data1->DatabaseName = text(m.app_path.toString() + m.arc_sqd.toString());
+    f.Data1->DatabaseName = text(m.app_path + m.arc_sqd);
     f.Data1_Refresh();
     for (int i = 1; i <= 13; ++i)
         for (int side = 1; side <= 2; ++side)
@@ -203,7 +203,7 @@ void cmdopen_Click() {
     dialogs::FileDialog& dlg = openDialog();
     dlg.filter = kSystemFilter;
     dlg.filterIndex = 1;
-    dlg.initDir = text(m.app_path.toString());
+    dlg.initDir = text(m.app_path);
     dlg.flags = kOpenFlags;
     if (!dlg.showOpen()) return;
     const std::string path = dlg.fileName.toStdString();
@@ -234,7 +234,7 @@ void cmdsave_Click() {
     dialogs::FileDialog& dlg = saveDialog();
     dlg.filter = kSystemFilter;
     dlg.filterIndex = 1;
-    dlg.fileName = text(m.app_path.toString() + m.nome_sist.toString());
+    dlg.fileName = text(m.app_path + m.nome_sist);
     dlg.flags = kSaveFlags;
     // A name typed without ".cv2" gets it in the dialog, so the question before replacing an
     // existing file is asked for the file really written.
@@ -264,7 +264,7 @@ void cmdmkcol_Click() {
     dialogs::FileDialog& dlg = columnDialog();
     dlg.filter = kColumnFilter;
     dlg.filterIndex = 1;
-    dlg.fileName = text(m.app_path.toString()) + QStringLiteral("nuovo.col");
+    dlg.fileName = text(m.app_path) + QStringLiteral("nuovo.col");
     dlg.flags = kSaveFlags;
     if (!dlg.showSave()) return;
     const std::string path = dlg.fileName.toStdString();

@@ -81,7 +81,7 @@ class FrmelabTest : public ::testing::Test {
         Module1& m = model();
         m.reset_all();
         m.set_start_flags();
-        m.app_path = corvane::Variant(app_);
+        m.app_path = app_;
         m.prezzo = 800;
         corvane::load_passwords(app_);
         set_forecast(m, kSmall);
@@ -225,9 +225,9 @@ TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
         TearDown();
         SetUp();
         Module1& m = model();
-        m.picc_on = corvane::Variant(c.picc_on);
-        m.picc_mprime = corvane::Variant(c.prime);
-        m.picc_mfasce = corvane::Variant(c.prime ? 0 : 1);
+        m.picc_on = c.picc_on;
+        m.picc_mprime = c.prime;
+        m.picc_mfasce = c.prime ? 0 : 1;
         m.picc_n = c.picc_n;
         open();
 
@@ -243,7 +243,7 @@ TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
         EXPECT_TRUE(
             QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(text("Label3")).hasMatch())
             << text("Label3").toStdString();
-        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_FALSE(m.annulla);
         EXPECT_EQ(finaleRows(), QString::fromUtf16(c.cond).toLongLong());
         EXPECT_EQ(m.sist_cmp(), 0); // the snapshot was taken
         EXPECT_TRUE(ctl<QPushButton>("cmdpreprn")->isEnabled());
@@ -398,7 +398,7 @@ TEST_F(FrmelabTest, AbortLeavesNoResultAndClosesTheWindow) {
         ctl<QPushButton>("cmdelab")->click();
 
         EXPECT_TRUE(pressed);
-        EXPECT_TRUE(m.annulla.toBool());
+        EXPECT_TRUE(m.annulla);
         EXPECT_EQ(finaleRows(), 0); // an empty copy of the template
         EXPECT_FALSE(w_->elab_run);
         EXPECT_FALSE(w_->isLoaded());
@@ -553,7 +553,7 @@ TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
         EXPECT_EQ(exitInside, QStringLiteral("&Annulla"));
         EXPECT_EQ(m.rid_tipo, c.n2 ? 3 : 2);
         EXPECT_EQ(m.n_fin[0], 6);
-        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_FALSE(m.annulla);
         EXPECT_EQ(finaleRows(), c.developed ? 6 : 0);
         EXPECT_EQ(text("Label14"), QStringLiteral("3"));
         EXPECT_TRUE(ctl<QPushButton>("cmdelab")->isEnabled());
@@ -592,7 +592,7 @@ TEST_F(FrmelabTest, AutomaticReductionWithGuaranteeAfterTheDevelopment) {
         SetUp();
         useReducer(corvane::reduction_with_guarantee());
         Module1& m = model();
-        if (c.ranges) m.picc_on = corvane::Variant(1);
+        if (c.ranges) m.picc_on = 1;
         open();
         ctl<QCheckBox>("chkautored")->setChecked(true);
         ctl<QRadioButton>(c.n2 ? "Option4" : "Option3")->click();
@@ -604,7 +604,7 @@ TEST_F(FrmelabTest, AutomaticReductionWithGuaranteeAfterTheDevelopment) {
         EXPECT_EQ(m.n_fin[1], c.kept);
         EXPECT_EQ(m.n_fin[0], 6);
         EXPECT_EQ(m.rid_tipo, c.n2 ? 3 : 2);
-        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_FALSE(m.annulla);
         EXPECT_EQ(text("Label2"), QStringLiteral("6"));
         EXPECT_EQ(text("Label14"), QString::number(c.kept));
         EXPECT_EQ(text("Label4"), QString::fromUtf16(c.fdr));
@@ -650,7 +650,7 @@ TEST_F(FrmelabTest, ClosingDuringTheReductionKeepsTheDevelopmentAndClosesTheWind
 
     EXPECT_TRUE(closed);
     EXPECT_FALSE(w_->isLoaded());
-    EXPECT_FALSE(m.annulla.toBool()); // the development stays valid
+    EXPECT_FALSE(m.annulla); // the development stays valid
     EXPECT_EQ(m.rid_fatta, 0);
     EXPECT_EQ(m.n_fin[0], 1594323);
     EXPECT_EQ(finaleRows(), 1594323);
@@ -798,7 +798,7 @@ TEST_F(FrmelabRunTest, DirectReductionOfTheIntegralRebuildsTheSignListsFirst) {
         EXPECT_EQ(m.rid_fatta, -1);
         EXPECT_EQ(m.n_fin[1], kept);
         EXPECT_EQ(m.rid_tipo, 2);
-        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_FALSE(m.annulla);
         EXPECT_EQ(text("Label2"), QStringLiteral("6"));
         EXPECT_EQ(text("Label14"), QString::number(kept));
         ASSERT_TRUE(ctl<QPushButton>("cmdpreprn")->isEnabled());
@@ -864,7 +864,7 @@ TEST_F(FrmelabRunTest, ARunThatCannotStartChangesNothing) {
         EXPECT_EQ(m.rid_tipo, 3);
         EXPECT_EQ(m.n_fin[0], 1);
         EXPECT_EQ(m.n_fin[1], 1);
-        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_FALSE(m.annulla);
         EXPECT_EQ(finaleRows(), 6);
         EXPECT_EQ(text("Label2"), cond);
         EXPECT_EQ(text("Label14"), rid);
@@ -911,7 +911,7 @@ TEST_F(FrmelabRunTest, TheReductionKindFollowsOnlyCompletedReductions) {
     EXPECT_EQ(m.rid_tipo, 2);
     EXPECT_EQ(m.rid_fatta, -1);
     EXPECT_EQ(m.n_fin[1], kept);
-    EXPECT_FALSE(m.annulla.toBool());
+    EXPECT_FALSE(m.annulla);
     EXPECT_TRUE(ctl<QPushButton>("cmdpreprn")->isEnabled());
 
     // A development with a completed reduction sets the kind made.

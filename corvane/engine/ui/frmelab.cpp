@@ -270,7 +270,7 @@ void frmelab::Form_Activate() {
     if (elab_run) return;
     const Module1& m = model();
     // The integral system of 13 matches has at most 3^13 columns: a whole number.
-    const auto n_int = static_cast<std::int64_t>(m.n_int.toDoubleOr(0));
+    const auto n_int = static_cast<std::int64_t>(m.n_int);
     Label1->setText(formatInteger(n_int));
     Label11->setText(formatCost(n_int));
     // Preview and reduction wait for a new development.
@@ -313,7 +313,7 @@ void frmelab::Form_Resize() {
 void frmelab::Form_QueryUnload(bool& cancel, int) {
     if (elab_run) {
         // Closing stops the run in progress; the window closes once the run has stopped.
-        model().annulla = Variant(true);
+        model().annulla = true;
         closePending_ = true;
         cancel = true;
     }
@@ -341,7 +341,7 @@ void frmelab::cmdexit_Click() {
     if (cmdexit->text() == QStringLiteral("&Chiudi"))
         unload();
     else
-        model().annulla = Variant(true); // the run in progress stops at its next check
+        model().annulla = true; // the run in progress stops at its next check
 }
 
 void frmelab::cmdelab_Click() {
@@ -353,7 +353,7 @@ void frmelab::cmdelab_Click() {
     const bool autoRed = chkautored->isChecked();
     const bool integral = sys_int(m);
     const bool direct = autoRed && integral && n1Selected() && hooks_.reduce;
-    const RunOptions options{m.app_path.toString(), password(PasswordKey::Work)};
+    const RunOptions options{m.app_path, password(PasswordKey::Work)};
     std::optional<DevelopmentPlan> plan;
     std::optional<PreparedReduction> table;
     try {
@@ -387,17 +387,17 @@ void frmelab::cmdelab_Click() {
         setBar(ProgressBar1, 0, 1);
         setBar(ProgressBar2, 0, 1);
         clearResultLabels();
-        m.n_fin[0] = static_cast<Long>(m.n_int.toDoubleOr(0));
+        m.n_fin[0] = static_cast<Long>(m.n_int);
         list_integral = true;
         prepared_table = &*table;
         cmdreduct_Click();
         prepared_table = nullptr;
         if (reduced_ == Reduced::completed) {
-            m.annulla = Variant(false);
+            m.annulla = false;
         } else {
             // Nothing stays in force: no development stands behind the count of the integral.
             failed_ = true;
-            m.annulla = Variant(true);
+            m.annulla = true;
             m.n_fin[0] = 0;
         }
     } else {
@@ -406,7 +406,7 @@ void frmelab::cmdelab_Click() {
     }
 
     cmdelab->setEnabled(true);
-    const bool done = !failed_ && !m.annulla.toBoolOr(false);
+    const bool done = !failed_ && !m.annulla;
     if (done) {
         cmdpreprn->setEnabled(true);
         cmdreduct->setEnabled(true);
@@ -416,7 +416,7 @@ void frmelab::cmdelab_Click() {
     forms::setBusyPointer(false);
 
     if (done && autoRed && (!integral || !n1Selected())) cmdreduct_Click();
-    if (!failed_ && m.annulla.toBoolOr(false)) {
+    if (!failed_ && m.annulla) {
         closePending_ = true; // an aborted development closes the window
     }
     inStart_ = false;
@@ -432,7 +432,7 @@ void frmelab::svil(const DevelopmentPlan& plan) {
 
     RunControl ctl;
     ctl.yield = [] { forms::doEvents(); };
-    ctl.stop = [] { return model().annulla.toBoolOr(false); };
+    ctl.stop = [] { return model().annulla; };
     ctl.progress = [this](int pass, double v, double max) {
         setBar(pass == 1 ? ProgressBar1 : ProgressBar2, v, max);
     };
@@ -440,7 +440,7 @@ void frmelab::svil(const DevelopmentPlan& plan) {
     RunResult r;
     elab_run = true;
     try {
-        r = run_development(m, plan, RunOptions{m.app_path.toString(), password(PasswordKey::Work)}, ctl);
+        r = run_development(m, plan, RunOptions{m.app_path, password(PasswordKey::Work)}, ctl);
     } catch (const std::exception& e) {
         elab_run = false;
         failed_ = true;
@@ -465,7 +465,7 @@ void frmelab::svil(const DevelopmentPlan& plan) {
     Label2->setText(count);
     Label14->setText(count);
     Label3->setText(formatDuration(std::chrono::duration<double>(t_fin - t_ini).count()));
-    Label4->setText(formatFdr(m.n_int.toDoubleOr(0), m.n_fin[0]));
+    Label4->setText(formatFdr(m.n_int, m.n_fin[0]));
     Label9->setText(formatCost(m.n_fin[0]));
 }
 
@@ -493,7 +493,7 @@ void frmelab::cmdreduct_Click() {
     Option1->setEnabled(true);
     Option2->setEnabled(true);
     // The preview only while a result is in force (a failed direct reduction leaves none).
-    cmdpreprn->setEnabled(!m.annulla.toBoolOr(false));
+    cmdpreprn->setEnabled(!m.annulla);
     cmdelab->setEnabled(true);
     Frame4->setEnabled(true);
     cmdexit->setText(QStringLiteral("&Chiudi"));
@@ -567,7 +567,7 @@ void frmelab::Timer1_Timer() {
 // Grid and labels
 
 void frmelab::bindGrid(bool byPosition) {
-    const std::string path = model().app_path.toString() + "stampa.mdb";
+    const std::string path = model().app_path + "stampa.mdb";
     Data1->setQuery(db::Database::open(path),
                     colonne_query(byPosition ? ColonneOrder::Posizione : ColonneOrder::Percentuale));
     bound_ = true;

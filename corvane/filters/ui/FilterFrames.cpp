@@ -184,7 +184,7 @@ QString average_text(double v) {
 }
 
 QIcon history_picture() {
-    return QIcon(QString::fromStdString(model().app_path.toString()) + QStringLiteral("icons/grafico.svg"));
+    return QIcon(QString::fromStdString(model().app_path) + QStringLiteral("icons/grafico.svg"));
 }
 
 void connect_filters(Frmbase& main) {

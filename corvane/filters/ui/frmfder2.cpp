@@ -107,7 +107,7 @@ frmfder2::frmfder2(Frmbase* main)
     forms::onClick(Command5, [this] { Command5_Click(); });
 
     // The tick of the formulas switched on, its white ground left out.
-    tick_ = QPixmap(QString::fromStdString(model().app_path.toString()) + QStringLiteral("spun.bmp"));
+    tick_ = QPixmap(QString::fromStdString(model().app_path) + QStringLiteral("spun.bmp"));
     if (!tick_.isNull()) tick_.setMask(tick_.createMaskFromColor(Qt::white));
 }
 
