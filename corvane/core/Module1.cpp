@@ -349,11 +349,6 @@ void Module1::redim_rid(std::size_t cap, bool preserve) {
 
 // ---------------------------------------------------------------- program-wide instance
 
-double setting_number(const Variant& v) {
-    const double d = v.toDoubleOr(0);
-    return std::isfinite(d) ? d : 0.0;
-}
-
 Module1& model() {
     return program::programModel<Module1>();
 }

@@ -345,10 +345,6 @@ struct Module1 {
     void redim_rid(std::size_t cap, bool preserve);
 };
 
-// A setting as a number, for the readers that never fail (the filter preparation, the report):
-// one that does not read as a finite number counts as 0.
-double setting_number(const Variant& v);
-
 // The program-wide model, all zero before start-up.
 Module1& model();
 // Replaces the program-wide model with a fresh all-zero one, at the same address.

@@ -73,8 +73,8 @@ QString numberText(double v) {
     return QString::fromStdString(vb::str(v));
 }
 
-bool chosen(const Variant& v) {
-    return v == Variant(1);
+bool chosen(Byte v) {
+    return v == 1;
 }
 
 } // namespace

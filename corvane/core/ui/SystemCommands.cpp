@@ -118,10 +118,9 @@ void emptyPicker(DBCombo* picker) {
 
 // The picker shows the name of the team numbered `id` among the rows of Data1. No team (0), or a
 // number the archive does not hold, leaves it empty.
-void showTeam(Frmbase& f, DBCombo* picker, const Variant& id) {
+void showTeam(Frmbase& f, DBCombo* picker, Long id) {
     dbgrid::RecordsetModel* rows = f.Data1->model();
-    const int row =
-        id.isNumeric() && id.toDouble() != 0 ? rows->findRow(QStringLiteral("ID_squadra"), id) : -1;
+    const int row = id != 0 ? rows->findRow(QStringLiteral("ID_squadra"), id) : -1;
     if (row < 0) {
         emptyPicker(picker);
         return;
@@ -142,7 +141,7 @@ void showOpenedSystem(Frmbase& f) {
     f.picc_disp();
     for (int i = 1; i <= 13; ++i)
         f.box_rule(i);
-    f.Checkpicc->setChecked(m.picc_on == Variant(1));
+    f.Checkpicc->setChecked(m.picc_on == 1);
     f.Text4->setText(text(m.conc_n));
     f.Text5->setText(text(m.conc_data));
     f.disp_fdtcol();

@@ -142,15 +142,6 @@ void warn_no_columns() {
     warn(kNoColumns);
 }
 
-int whole_value(const Variant& v) {
-    try {
-        const double d = v.toDouble();
-        return d > -1e6 && d < 1e6 ? static_cast<int>(vb::roundHalfEven(d)) : 0;
-    } catch (const vb::ConversionError&) {
-        return 0;
-    }
-}
-
 bool refresh_percentages(bool quiet) {
     Module1& m = model();
     const Arr2<Variant, 13, 3> before = m.picc;

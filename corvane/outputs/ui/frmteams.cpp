@@ -126,8 +126,8 @@ void frmteams::showEditedTeams() {
     dbgrid::RecordsetModel* rows = main_->Data1->model();
     for (int i = 1; i <= 13; ++i)
         for (int side = 1; side <= 2; ++side) {
-            const Variant& id = m.sqd(static_cast<std::size_t>(i), static_cast<std::size_t>(side));
-            if (!id.isNumeric() || id.toDouble() == 1) continue; // no team: the picker keeps its text
+            const Long id = m.sqd(static_cast<std::size_t>(i), static_cast<std::size_t>(side));
+            if (id == 1) continue; // no team: the picker keeps its text
             const int row = rows->findRow(QStringLiteral("ID_squadra"), id);
             if (row < 0) continue;
             DBCombo* picker = main_->teamPicker(i, side);
