@@ -41,10 +41,6 @@ class Pacer {
     runctl::Every every_{64};
 };
 
-std::string appPath(const Module1& m) {
-    return m.app_path.isText() ? m.app_path.toString() : std::string();
-}
-
 bool blank(const std::string& s) {
     return s.find_first_not_of(' ') == std::string::npos;
 }
@@ -455,7 +451,7 @@ int sortThreads() {
 } // namespace
 
 void mk_stampa(Module1& m, const YieldFn& yield) {
-    const std::string app = appPath(m);
+    const std::string app = m.app_path;
     const std::string target = app + "stampa.mdb";
     try {
         m.prog_cnt = 0;
@@ -495,10 +491,10 @@ void mk_stampa(Module1& m, const YieldFn& yield) {
 }
 
 void mk_colfile(Module1& m, const std::string& path, const YieldFn& yield) {
-    if (m.annulla.toBool())
+    if (m.annulla)
         throw ColumnListError(
             K::NoResult, "Il sistema non ha un'elaborazione valida: il file colonnare non è stato generato.");
-    const std::string app = appPath(m);
+    const std::string app = m.app_path;
     Pacer pace(yield);
     try {
         db::Database sist = db::Database::open(app + "sist.mdb", connect(PasswordKey::Work));
@@ -526,7 +522,7 @@ void check_colfile_allowed(const Module1& m) {
     if (m.sist_cmp() == -1)
         throw ColumnListError(K::Changed, "Il sistema è stato cambiato. Prima di generare il file .COL è "
                                           "necessaria una nuova elaborazione.");
-    if (m.annulla.toBool())
+    if (m.annulla)
         throw ColumnListError(
             K::NoResult, "Il sistema non ha un'elaborazione valida: il file colonnare non è stato generato.");
 }

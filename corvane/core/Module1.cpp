@@ -8,19 +8,6 @@
 #include <stdexcept>
 
 namespace corvane {
-namespace {
-
-// "pron(m, s) equals 1": any kind holding the number 1 counts; a text that is no number does not.
-bool chosen(const Variant& v) {
-    try {
-        return v == Variant(1);
-    } catch (const vb::ConversionError&) {
-        return false;
-    }
-}
-
-} // namespace
-
 void RidCols::redim(std::size_t cap, bool preserve) {
     const std::size_t n = (cap + 1) * rows;
     if (preserve) {
@@ -308,7 +295,7 @@ Arr2<Byte, 13, 3> Module1::chosen_signs() const {
     for (std::size_t m = 1; m <= 13; ++m) {
         std::size_t n = 0;
         for (std::size_t s = 1; s <= 3; ++s)
-            if (chosen(pron(m, s))) l(m, ++n) = static_cast<Byte>(s);
+            if (pron(m, s) == 1) l(m, ++n) = static_cast<Byte>(s);
     }
     return l;
 }
@@ -318,7 +305,7 @@ Arr2<Byte, 13, 3> Module1::chosen_percentages() const {
     for (std::size_t m = 1; m <= 13; ++m) {
         std::size_t n = 0;
         for (std::size_t s = 1; s <= 3; ++s) {
-            if (!chosen(pron(m, s))) continue;
+            if (pron(m, s) != 1) continue;
             try {
                 l(m, ++n) = picc(m, s).toByte();
             } catch (const vb::ConversionError& e) {
@@ -361,15 +348,6 @@ void Module1::redim_rid(std::size_t cap, bool preserve) {
 }
 
 // ---------------------------------------------------------------- program-wide instance
-
-double setting_number(const Variant& v) noexcept {
-    try {
-        const double d = v.toDouble();
-        return std::isfinite(d) ? d : 0.0;
-    } catch (...) {
-        return 0.0;
-    }
-}
 
 Module1& model() {
     return program::programModel<Module1>();

@@ -75,74 +75,74 @@ std::string percentage_error_text(const PercentageError& e);
 
 struct Module1 {
     // ---- Files and names
-    Variant app_path;  // program folder, ending with the separator
-    Variant nome_sist; // current system file name
-    Variant arc_sqd;   // teams archive in use (settings row 2)
-    Byte arc_def = 0;  // 1 = arc_sqd is the default archive (settings row 3)
-    Variant arc_col;   // "colonne.mdb"
-    String conc_n;     // contest number (at most 2 characters)
-    String conc_data;  // contest date (at most 10 characters)
+    String app_path;  // program folder, ending with the separator
+    String nome_sist; // current system file name
+    String arc_sqd;   // teams archive in use (settings row 2)
+    Byte arc_def = 0; // 1 = arc_sqd is the default archive (settings row 3)
+    String arc_col;   // "colonne.mdb"
+    String conc_n;    // contest number (at most 2 characters)
+    String conc_data; // contest date (at most 10 characters)
 
     // ---- Forecast and teams
-    Arr2<Variant, 13, 2> sqd; // sqd(m, 1) home, sqd(m, 2) away team ID; 1 = no team
-    Arr2<Variant, 13, 2> sqd_el;
-    Arr2<Variant, 13, 3> pron; // 1 when sign s is chosen for match m
+    Arr2<Long, 13, 2> sqd; // sqd(m, 1) home, sqd(m, 2) away team ID; 1 = no team
+    Arr2<Long, 13, 2> sqd_el;
+    Arr2<Byte, 13, 3> pron; // 1 when sign s is chosen for match m
     Arr2<Byte, 13, 3> pron_el;
     Arr<Byte, 13> nsegni{};   // chosen signs of match m, 0..3
     Arr2<Byte, 13, 3> lsegni; // k-th chosen sign of match m in the order 1, X, 2; 0 past them
-    Variant n_fissi;          // matches with one sign
-    Variant n_doppie;         // matches with two signs
+    Byte n_fissi = 0;         // matches with one sign
+    Byte n_doppie = 0;        // matches with two signs
     Byte n_triple = 0;        // matches with three signs
-    Variant n_int;            // columns of the integral system (a real number); 0 while incomplete
+    double n_int = 0;         // columns of the integral system (a real number); 0 while incomplete
 
     // ---- Percentages
     Arr2<Variant, 13, 3> picc; // percentage of sign s of match m (a number or a box text)
     Arr2<Byte, 13, 3> picc_el;
     Arr2<Byte, 13, 3> lperc; // percentage of the k-th chosen sign (order of lsegni)
-    Variant picc_on;         // 0/1: percentages and picchetto enabled
+    Byte picc_on = 0;        // 0/1: percentages and picchetto enabled
     Long picc_on_el = 0;
 
     // ---- Picchetto
-    Variant picc_mfasce; // 0/1 mode "Estrai per fasce di percentuale"
-    Variant picc_mfasce_el;
+    Byte picc_mfasce = 0; // 0/1 mode "Estrai per fasce di percentuale"
+    Byte picc_mfasce_el = 0;
     Arr2<Single, 5, 3> prange; // range r: (r,1) low, (r,2) high average percentage, (r,3) 1.0 = on
     Arr2<Single, 5, 3> prange_el;
-    Variant picc_mprime; // 0/1 mode "Prime N"
-    Variant picc_mprime_el;
+    Byte picc_mprime = 0; // 0/1 mode "Prime N"
+    Byte picc_mprime_el = 0;
     Long picc_n = 0; // the N of "Prime N"
-    Variant picc_n_el;
-    Variant picc_escl; // 0/1 "Escludi percentuali uguali"
-    Variant picc_escl_el;
+    Long picc_n_el = 0;
+    Byte picc_escl = 0; // 0/1 "Escludi percentuali uguali"
+    Byte picc_escl_el = 0;
 
     // ---- Interruzioni
     Byte int_on = 0;
     Byte int_on_el = 0;
-    Arr2<Variant, 4, 5> int_fasce; // band b: (b,1) first, (b,2) last match, (b,3) min, (b,4) max, (b,5) on
-    Arr2<Variant, 4, 5> int_fasce_el;
-    Variant int_gen; // 0/1 general range on
-    Variant int_gen_el;
-    Variant int_min;
-    Variant int_min_el;
+    Arr2<Byte, 4, 5> int_fasce; // band b: (b,1) first, (b,2) last match, (b,3) min, (b,4) max, (b,5) on
+    Arr2<Byte, 4, 5> int_fasce_el;
+    Byte int_gen = 0; // 0/1 general range on
+    Byte int_gen_el = 0;
+    Byte int_min = 0;
+    Byte int_min_el = 0;
     Byte int_max = 0;
     Byte int_max_el = 0;
 
     // ---- Presenze: pres(s, c + 1) allows c signs s; pres(s, 15) = test of sign s on
-    Variant pres_on;
-    Variant pres_on_el;
+    Byte pres_on = 0;
+    Byte pres_on_el = 0;
     Arr2<Byte, 3, 15> pres;
     Arr2<Byte, 3, 15> pres_el;
 
     // ---- Formule derivate: fder(f, 1..3) counts of 1, X, 2; fder(f, 4) = allowed
-    Variant fder_on;
-    Variant fder_on_el;
-    Arr2<Variant, 105, 4> fder;
-    Arr2<Variant, 105, 4> fder_el;
+    Byte fder_on = 0;
+    Byte fder_on_el = 0;
+    Arr2<Byte, 105, 4> fder;
+    Arr2<Byte, 105, 4> fder_el;
 
     // ---- AND filters
-    Variant qand_on;
-    Variant qand_on_el;
-    Arr3<Variant, 13, 20, 2> qand; // qand(m, f, 1..2): the cell's one or two signs; 0 = none
-    Arr3<Variant, 13, 20, 2> qand_el;
+    Byte qand_on = 0;
+    Byte qand_on_el = 0;
+    Arr3<Byte, 13, 20, 2> qand; // qand(m, f, 1..2): the cell's one or two signs; 0 = none
+    Arr3<Byte, 13, 20, 2> qand_el;
     Arr2<Byte, 20, 15> qand_pti; // (f, p + 1) allows p points; (f, 15) filter on
     Arr2<Byte, 20, 15> qand_pti_el;
     Arr2<Byte, 50, 21> qand_lfil; // link l: (l,1) = n filters, (l,2..n+1) their ordinals
@@ -153,28 +153,28 @@ struct Module1 {
     Arr<String, 50> qand_ltxt_el;
 
     // ---- OR filters (laid out as the AND filters)
-    Variant qor_on;
-    Variant qor_on_el;
-    Arr3<Variant, 13, 20, 2> qor;
-    Arr3<Variant, 13, 20, 2> qor_el;
+    Byte qor_on = 0;
+    Byte qor_on_el = 0;
+    Arr3<Byte, 13, 20, 2> qor;
+    Arr3<Byte, 13, 20, 2> qor_el;
     Arr2<Byte, 20, 15> qor_pti;
     Arr2<Byte, 20, 15> qor_pti_el;
 
     // ---- Consecutività
     Byte cons_on = 0;
     Byte cons_on_el = 0;
-    Arr2<Variant, 3, 15> cons_gen; // sign s: (s, L + 1) allows runs of length L; (s, 15) on
-    Arr2<Variant, 3, 15> cons_gen_el;
-    Arr2<Variant, 4, 2> cons_fasce; // band b: (b,1) first, (b,2) last match
-    Arr2<Variant, 4, 2> cons_fasce_el;
+    Arr2<Byte, 3, 15> cons_gen; // sign s: (s, L + 1) allows runs of length L; (s, 15) on
+    Arr2<Byte, 3, 15> cons_gen_el;
+    Arr2<Byte, 4, 2> cons_fasce; // band b: (b,1) first, (b,2) last match
+    Arr2<Byte, 4, 2> cons_fasce_el;
     Arr2<Byte, 12, 15> cons_pti; // row (b - 1) * 3 + s: (r, L + 1) allows L; (r, 15) on
     Arr2<Byte, 12, 15> cons_pti_el;
 
     // ---- Sequele
     Byte seq_on = 0;
     Byte seq_on_el = 0;
-    Arr2<Variant, 13, 20> seq; // seq(m, q): sign of the cell, 0 = empty
-    Arr2<Variant, 13, 20> seq_el;
+    Arr2<Byte, 13, 20> seq; // seq(m, q): sign of the cell, 0 = empty
+    Arr2<Byte, 13, 20> seq_el;
     Arr2<Byte, 20, 15> seq_pti; // (q, c + 1) allows c occurrences; (q, 15) on
     Arr2<Byte, 20, 15> seq_pti_el;
 
@@ -210,10 +210,10 @@ struct Module1 {
     Single distc_dx_el = 0;
 
     // ---- Automatic percentages
-    Variant auto_cls;  // 0/1 base "Classifica"
-    Variant auto_reti; // 0/1 base "Reti Fatte/Subite"
-    Variant auto_vps;  // 0/1 base "Vittorie/Pareggi/Sconfitte"
-    Byte auto_arc = 0; // 0/1 base "Archivio colonne"
+    Byte auto_cls = 0;  // 0/1 base "Classifica"
+    Byte auto_reti = 0; // 0/1 base "Reti Fatte/Subite"
+    Byte auto_vps = 0;  // 0/1 base "Vittorie/Pareggi/Sconfitte"
+    Byte auto_arc = 0;  // 0/1 base "Archivio colonne"
     Byte peso_cls = 0;
     Byte peso_reti = 0;
     Byte peso_vps = 0;
@@ -251,12 +251,12 @@ struct Module1 {
     String int_file;
 
     // ---- Run flags and values handed between windows
-    Variant annulla;      // true/false: no valid result / stop request
+    bool annulla = false; // no valid result / stop request
     Integer upd_lock = 0; // -1 while code rewrites controls
     Byte elab_first = 0;
     Long prog_cnt = 0;
     Integer idx_ptifasce = 0;
-    Variant k; // sign index handed to the general points window
+    Byte k = 0; // sign index handed to the general points window
 
     // ---- Work values of the filter and output windows
     Arr<String, 13> col_vinc; // winning column: "1", "X", "2" or empty
@@ -316,9 +316,9 @@ struct Module1 {
     void set_start_flags();
 
     // ---- Elaborated snapshot
-    // Copies the forecast and every filter setting into the _el copies. pron, picc and picc_on
-    // are converted (Byte, Byte rounded half to even, Long); a value that cannot be converted is
-    // stored as 0, and sist_cmp then reports the change, so taking the snapshot never fails.
+    // Copies the forecast and every filter setting into the _el copies. A percentage (picc) is
+    // stored rounded half to even to a Byte; one that cannot be converted is stored as 0, and
+    // sist_cmp then reports the change, so taking the snapshot never fails.
     void sist_snap();
     // -1 when a compared value differs from its snapshot, 0 when none does. A percentage
     // compares as the whole number the development uses (picc rounded half to even to a Byte)
@@ -344,10 +344,6 @@ struct Module1 {
     // preserve the columns that still fit keep their content; new entries are 0.
     void redim_rid(std::size_t cap, bool preserve);
 };
-
-// A setting as a number, for the readers that never fail (the filter preparation, the report):
-// one that does not read as a finite number counts as 0.
-double setting_number(const Variant& v) noexcept;
 
 // The program-wide model, all zero before start-up.
 Module1& model();

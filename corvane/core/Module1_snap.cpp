@@ -30,17 +30,13 @@ void Module1::sist_snap() {
     copyRange(sqd_el, sqd, 1, 13, 1, 2);
     for (size_t m = 1; m <= 13; ++m)
         for (size_t s = 1; s <= 3; ++s) {
-            // A value that cannot be converted is stored as 0; sist_cmp then finds it changed,
-            // so a development is never lost to its snapshot.
+            pron_el(m, s) = pron(m, s);
+            // A percentage that cannot be converted is stored as 0; sist_cmp then finds it
+            // changed, so a development is never lost to its snapshot.
             Byte b = 0;
-            pron_el(m, s) = roundedByte(pron(m, s), b) ? b : 0;
             picc_el(m, s) = roundedByte(picc(m, s), b) ? b : 0;
         }
-    try {
-        picc_on_el = picc_on.toLong();
-    } catch (const vb::ConversionError&) {
-        picc_on_el = 0;
-    }
+    picc_on_el = picc_on;
     copyRange(prange_el, prange, 1, 5, 1, 3);
     picc_mfasce_el = picc_mfasce;
     picc_n_el = picc_n;
@@ -100,9 +96,7 @@ Integer Module1::sist_cmp() const {
 
     // Forecast and picchetto.
     if (!sameRange(sqd, sqd_el, 1, 13, 1, 2)) return changed;
-    for (size_t m = 1; m <= 13; ++m)
-        for (size_t s = 1; s <= 3; ++s)
-            if (!same(pron(m, s), Variant(pron_el(m, s)))) return changed;
+    if (!sameRange(pron, pron_el, 1, 13, 1, 3)) return changed;
     for (size_t m = 1; m <= 13; ++m)
         for (size_t s = 1; s <= 3; ++s) {
             // The development works on the percentage rounded to a whole Byte (lperc), so that
@@ -110,10 +104,10 @@ Integer Module1::sist_cmp() const {
             Byte b = 0;
             if (!roundedByte(picc(m, s), b) || b != picc_el(m, s)) return changed;
         }
-    if (!same(picc_on, Variant(picc_on_el))) return changed;
+    if (picc_on != picc_on_el) return changed;
     if (!sameRange(prange, prange_el, 1, 5, 1, 3)) return changed;
     if (!same(picc_mfasce, picc_mfasce_el)) return changed;
-    if (!same(Variant(picc_n), picc_n_el)) return changed;
+    if (picc_n != picc_n_el) return changed;
     if (!same(picc_mprime, picc_mprime_el)) return changed;
     if (!same(picc_escl, picc_escl_el)) return changed;
 

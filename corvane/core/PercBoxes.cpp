@@ -8,7 +8,7 @@ namespace corvane {
 ChosenSigns chosen_signs(const Module1& md, int m) {
     ChosenSigns c{};
     for (int s = 1; s <= 3; ++s)
-        c[s - 1] = md.pron(static_cast<std::size_t>(m), static_cast<std::size_t>(s)) == Variant(1);
+        c[s - 1] = md.pron(static_cast<std::size_t>(m), static_cast<std::size_t>(s)) == 1;
     return c;
 }
 

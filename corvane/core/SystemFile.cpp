@@ -163,7 +163,7 @@ void checkInvariants(const Module1& s) {
     for (std::size_t m = 1; m <= 13; ++m) {
         int chosen = 0;
         for (std::size_t k = 1; k <= 3; ++k)
-            if (s.pron(m, k).toDouble() == 1) ++chosen;
+            if (s.pron(m, k) == 1) ++chosen;
         if (chosen != s.nsegni(m))
             throw BadData("il numero dei segni della partita " + std::to_string(m) +
                           " non corrisponde ai segni scelti");
@@ -171,14 +171,13 @@ void checkInvariants(const Module1& s) {
     // The interruptions and consecutiveness windows do not close with a band ending before its
     // start, nor the first with the general maximum below the minimum.
     for (std::size_t b = 1; b <= 4; ++b) {
-        if (s.int_fasce(b, 2).toDouble() < s.int_fasce(b, 1).toDouble())
+        if (s.int_fasce(b, 2) < s.int_fasce(b, 1))
             throw BadData("la fascia " + std::to_string(b) + " delle interruzioni inizia dopo la sua fine");
-        if (s.cons_fasce(b, 2).toDouble() < s.cons_fasce(b, 1).toDouble())
+        if (s.cons_fasce(b, 2) < s.cons_fasce(b, 1))
             throw BadData("la fascia " + std::to_string(b) + " della consecutività inizia dopo la sua fine");
     }
-    if (s.int_max < s.int_min.toDouble())
-        throw BadData("il massimo generale delle interruzioni è minore del minimo");
-    if (s.picc_on.toDouble() == 1 && s.picc_mfasce.toDouble() + s.picc_mprime.toDouble() != 1)
+    if (s.int_max < s.int_min) throw BadData("il massimo generale delle interruzioni è minore del minimo");
+    if (s.picc_on == 1 && s.picc_mfasce + s.picc_mprime != 1)
         throw BadData("con il picchetto abilitato dev'essere scelta una sola modalità (fasce o prime N)");
     bool unused = false;
     for (std::size_t l = 1; l <= 50; ++l) {
@@ -199,7 +198,7 @@ void checkInvariants(const Module1& s) {
         if (s.seq_pti(q, 15) == 0) continue;
         bool any = false;
         for (std::size_t m = 1; m <= 13; ++m)
-            any = any || s.seq(m, q).toDouble() != 0;
+            any = any || s.seq(m, q) != 0;
         if (!any) throw BadData("la sequenza " + std::to_string(q) + " è abilitata ma non ha segni");
     }
     if (s.rid_tipo == 1) throw BadData("il tipo di riduzione non è valido");
@@ -228,10 +227,6 @@ sysfile::Schema templateSchema(const std::string& app) {
 }
 
 // ------------------------------------------------------------------ files
-
-std::string appPath(const Module1& m) {
-    return m.app_path.isText() ? m.app_path.toString() : std::string();
-}
 
 // Rows 2 and 3 of the settings table: the default teams archive and its flag, or the shipped
 // archive with a notice when row 2 names none of the program folder.
@@ -267,7 +262,7 @@ bool is_usable_archive(const std::string& app_path, const std::string& name) {
 
 OpenResult open_system(Module1& m, const std::string& path) {
     const std::string title = file_title(path);
-    const std::string app = appPath(m);
+    const std::string app = m.app_path;
     const std::string work = app + "sist.mdb";
 
     const sysfile::Schema schema = templateSchema(app);
@@ -278,7 +273,7 @@ OpenResult open_system(Module1& m, const std::string& path) {
 
     OpenResult r;
     r.nome_sist = title;
-    const std::string named = s->arc_sqd.toString();
+    const std::string named = s->arc_sqd;
     std::string archive = named;
     if (!is_usable_archive(app, named)) {
         // Only a teams archive of the program folder is ever opened.
@@ -305,7 +300,7 @@ OpenResult open_system(Module1& m, const std::string& path) {
 }
 
 SaveResult save_system(Module1& m, const std::string& chosen) {
-    sysfile::checkSavable(m.annulla.toBool(), m.sist_cmp() == -1);
+    sysfile::checkSavable(m.annulla, m.sist_cmp() == -1);
     const std::string path = with_cv2_extension(chosen);
     const std::string title = file_title(path);
     if (!has_cv2_extension(path))
@@ -320,7 +315,7 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
         throw failed(e.what());
     }
 
-    const sysfile::Schema schema = templateSchema(appPath(m));
+    const sysfile::Schema schema = templateSchema(m.app_path);
     const auto fill = [&](const std::string& temp) {
         db::Database d = db::Database::open(temp, connect(PasswordKey::Work));
         d.beginTransaction();
@@ -344,7 +339,7 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
         d.close();
     };
     try {
-        sysfile::writeThroughTemp(appPath(m) + "sist.mdb", path, ".cv2", fill,
+        sysfile::writeThroughTemp(m.app_path + "sist.mdb", path, ".cv2", fill,
                                   [&](const std::string& temp) { readSystem(temp, schema); });
     } catch (const sysfile::WriteFailed& e) {
         throw failed(e.what());
@@ -354,7 +349,7 @@ SaveResult save_system(Module1& m, const std::string& chosen) {
 }
 
 std::string new_system(Module1& m) {
-    const program::TeamsSetting a = readDefaultArchive(appPath(m));
+    const program::TeamsSetting a = readDefaultArchive(m.app_path);
     m.arc_sqd = a.file;
     m.arc_def = a.isDefault;
     m.init_sqd();

@@ -11,10 +11,6 @@ namespace corvane {
 
 namespace {
 
-int flag(const Variant& v) {
-    return v.isEmpty() || v.isNull() ? 0 : static_cast<int>(v.toLong());
-}
-
 long num(const db::Recordset& rs, const char* field) {
     const vb::Variant v = rs.field(field);
     return v.isEmpty() || v.isNull() ? 0 : static_cast<long>(v.toLong());
@@ -63,9 +59,8 @@ std::string autoMessage(AutoOutcome outcome) {
 }
 
 AutoArchives autoArchivesOf(const Module1& m) {
-    const std::string dir = m.app_path.toString();
-    return {dir + m.arc_sqd.toString(), connect(PasswordKey::Teams), dir + m.arc_col.toString(),
-            connect(PasswordKey::Columns)};
+    const std::string dir = m.app_path;
+    return {dir + m.arc_sqd, connect(PasswordKey::Teams), dir + m.arc_col, connect(PasswordKey::Columns)};
 }
 
 // ---- Probability maps ----------------------------------------------------------------------
@@ -129,9 +124,9 @@ void AutoPerc::campo_pesante(int& p1, int& px, int& p2, int K) {
 
 // ---- Teams archive ---------------------------------------------------------------------------
 
-AutoPerc::Team AutoPerc::team(db::Database& d, const vb::Variant& id) {
+AutoPerc::Team AutoPerc::team(db::Database& d, Long id) {
     Team t;
-    db::Recordset rs = d.query("select * from teams where ID_squadra=?", {vb::Variant(id.toLong())});
+    db::Recordset rs = d.query("select * from teams where ID_squadra=?", {vb::Variant(id)});
     if (rs.eof()) return t;
     t.found = true;
     t.serie = rs.field("serie").isNull() ? std::string() : rs.field("serie").toString();
@@ -180,14 +175,14 @@ AutoOutcome AutoPerc::teamChecks(const Module1& m, db::Database& d, bool teamsMi
         if (!h[i].found || !a[i].found) return AutoOutcome::ShortData;
         if (h[i].serie != a[i].serie) return AutoOutcome::MixedSeries;
     }
-    if (flag(m.auto_cls) == 1) {
+    if (m.auto_cls == 1) {
         for (int i = 1; i <= 13; ++i) {
             const int s = seriePos(m, h[i].serie);
             if (s == 0) return AutoOutcome::BadSeries;
             if (delta_serie(s) == 0) return AutoOutcome::ShortData;
         }
     }
-    const bool reti = flag(m.auto_reti) == 1, vps = flag(m.auto_vps) == 1;
+    const bool reti = m.auto_reti == 1, vps = m.auto_vps == 1;
     for (int i = 1; i <= 13; ++i) {
         for (int side = 0; side < 2; ++side) {
             const Team& t = side == 0 ? h[i] : a[i];
@@ -236,7 +231,7 @@ void AutoPerc::calc_dxyvps(const Module1& m, db::Database& d) {
 }
 
 void AutoPerc::calc_pasmat(const Module1& m) {
-    const int cls = flag(m.auto_cls), reti = flag(m.auto_reti), vps = flag(m.auto_vps);
+    const int cls = m.auto_cls, reti = m.auto_reti, vps = m.auto_vps;
     const long S = long{m.peso_cls} * cls + long{m.peso_reti} * reti + long{m.peso_vps} * vps;
     const Single w_cls = quot(m.peso_cls, S), w_reti = quot(m.peso_reti, S), w_vps = quot(m.peso_vps, S);
     const Single k_cls = w_cls * static_cast<Single>(cls);
@@ -299,7 +294,7 @@ void AutoPerc::calc_pacmat(const Module1& m, db::Database& d) {
 // ---- Mean and whole percentages ---------------------------------------------------------------
 
 void AutoPerc::calc_pabsmat(const Module1& m) {
-    const int T = flag(m.auto_cls) + flag(m.auto_reti) + flag(m.auto_vps) > 0 ? 1 : 0;
+    const int T = m.auto_cls + m.auto_reti + m.auto_vps > 0 ? 1 : 0;
     const int C = m.auto_arc == 1 ? 1 : 0;
     const long M = long{C} * m.peso_arccol + long{T} * m.peso_arcsqd;
     const Single ws = quot(long{T} * m.peso_arcsqd, M);
@@ -322,8 +317,8 @@ void AutoPerc::calc_pabsmat(const Module1& m) {
 // ---- "C&alcola" --------------------------------------------------------------------------------
 
 AutoOutcome AutoPerc::calcola(const Module1& m, const AutoArchives& archives, bool teamsMissing) {
-    const bool cls = flag(m.auto_cls) == 1, reti = flag(m.auto_reti) == 1, vps = flag(m.auto_vps) == 1;
-    const bool teamBase = flag(m.auto_cls) + flag(m.auto_reti) + flag(m.auto_vps) > 0;
+    const bool cls = m.auto_cls == 1, reti = m.auto_reti == 1, vps = m.auto_vps == 1;
+    const bool teamBase = m.auto_cls + m.auto_reti + m.auto_vps > 0;
     const bool arc = m.auto_arc == 1;
     // The probability tables are worked on a copy, so a refusal or an archive failure halfway
     // leaves every shown table as it was.

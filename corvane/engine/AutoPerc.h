@@ -83,7 +83,7 @@ class AutoPerc {
         long pti = 0, rfc = 0, rsc = 0, rff = 0, rsf = 0;
         long vc = 0, pc = 0, sc = 0, vf = 0, pf = 0, sf = 0;
     };
-    static Team team(db::Database& d, const vb::Variant& id);
+    static Team team(db::Database& d, Long id);
     static int seriePos(const Module1& m, const std::string& s);
 
     void calc_const(const Module1& m, db::Database& d);

@@ -15,21 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool truthy(const Variant& v) noexcept {
-    try {
-        return v.toBool();
-    } catch (...) {
-        return false;
-    }
-}
-bool is_one(const Variant& v) noexcept {
-    try {
-        return v.toDouble() == 1.0;
-    } catch (...) {
-        return false;
-    }
-}
-
 // Every 4096 steps: yield when the interval has passed, then poll the stop request. True when
 // the run must stop.
 bool checkpoint(runctl::Pacer& pacer, const RunControl& ctl) {
@@ -97,7 +82,9 @@ bool develop(const Shape& sh, const Prepared& p, Sink&& sink, const RunControl& 
 void copy_template_quietly(const std::string& tmpl, const std::string& work) noexcept {
     try {
         db::copyTemplate(tmpl, work);
-    } catch (...) {
+    } catch (const std::exception&) {
+        // Dropped: the run is already failing or stopped, and its own error is what the user
+        // sees; a work database left as it was is replaced by the next development.
     }
 }
 
@@ -144,10 +131,10 @@ bool svil(const Shape& shape, const Prepared& p, const std::function<void(Long, 
 }
 
 ListPass list_pass(const Module1& m) {
-    if (!is_one(m.picc_on)) return ListPass::none;
-    const bool escl = is_one(m.picc_escl);
-    if (is_one(m.picc_mfasce) && escl) return ListPass::A;
-    if (is_one(m.picc_mprime)) return escl ? ListPass::B : ListPass::C;
+    if (m.picc_on != 1) return ListPass::none;
+    const bool escl = m.picc_escl == 1;
+    if (m.picc_mfasce == 1 && escl) return ListPass::A;
+    if (m.picc_mprime == 1) return escl ? ListPass::B : ListPass::C;
     return ListPass::none;
 }
 
@@ -212,18 +199,14 @@ std::string prime_warning_text(Long picc_n, Long kept) {
 namespace {
 std::string folder_of(const Module1& m, const RunOptions& options) {
     if (!options.folder.empty()) return options.folder;
-    try {
-        return m.app_path.toString();
-    } catch (...) {
-        return {};
-    }
+    return m.app_path;
 }
 } // namespace
 
 DevelopmentPlan plan_development(const Module1& m, const RunOptions& options) {
     DevelopmentPlan plan;
     plan.lsegni = m.chosen_signs();
-    if (is_one(m.picc_on) || m.distc_on == 1 || m.distc_simm == 1) {
+    if (m.picc_on == 1 || m.distc_on == 1 || m.distc_simm == 1) {
         try {
             plan.lperc = m.chosen_percentages();
         } catch (const PercentageError& e) {
@@ -275,31 +258,33 @@ RunResult run_development(Module1& m, const DevelopmentPlan& plan, const RunOpti
 
     // The model's annulla is the window's stop request, beside the caller's own.
     RunControl loop = ctl;
-    loop.stop = [&]() { return (ctl.stop && ctl.stop()) || truthy(m.annulla); };
+    loop.stop = [&]() { return (ctl.stop && ctl.stop()) || m.annulla; };
 
     std::optional<db::Database> d;
     // No partial result survives a stop or a failure: the work database becomes an empty copy
     // of the template again and the model says there is no valid result.
     auto discard = [&]() {
         if (d) {
+            // Errors of the rollback and the close are dropped: the work database is replaced
+            // by the template below, and the stop or the run's own error is what is reported.
             try {
                 if (d->inTransaction()) d->rollback();
-            } catch (...) {
+            } catch (const std::exception&) {
             }
             try {
                 d->close();
-            } catch (...) {
+            } catch (const std::exception&) {
             }
         }
         copy_template_quietly(tmpl, work);
-        m.annulla = Variant(true);
+        m.annulla = true;
     };
 
     try {
         db::copyTemplate(tmpl, work);
         d.emplace(db::Database::open(work, db::connectString(options.work_password)));
         m.n_fin[0] = 0;
-        m.annulla = Variant(false);
+        m.annulla = false;
         m.stampa_ok = 0;
 
         // The loops take a few tens of milliseconds even for the full integral; writing the rows
@@ -355,12 +340,8 @@ RunResult run_development(Module1& m, const DevelopmentPlan& plan, const RunOpti
 
     r.t_fin = std::chrono::system_clock::now();
     r.n_fin0 = m.n_fin[0];
-    if (is_one(m.picc_on)) {
-        bool prime = false;
-        try {
-            prime = m.picc_mprime.toDouble() == 1.0;
-        } catch (...) {
-        }
+    if (m.picc_on == 1) {
+        const bool prime = m.picc_mprime == 1;
         if (prime && m.n_fin[0] < m.picc_n) {
             r.prime_warning = true;
             r.warning = prime_warning_text(m.picc_n, m.n_fin[0]);

@@ -10,39 +10,36 @@ namespace corvane {
 
 namespace {
 
-double num(const Variant& v) noexcept {
-    return setting_number(v);
+bool is_one(double v) {
+    return v == 1.0;
 }
-bool is_one(const Variant& v) noexcept {
-    return num(v) == 1.0;
-}
-bool not_zero(const Variant& v) noexcept {
-    return num(v) != 0.0;
+bool not_zero(double v) {
+    return v != 0.0;
 }
 
 // Nearest whole number, a half to the even neighbour, as storing into a whole-number type does.
 long whole(double d) noexcept {
     return static_cast<long>(std::nearbyint(std::clamp(d, -1e6, 1e6)));
 }
-Integer small(const Variant& v) noexcept {
-    return static_cast<Integer>(std::clamp(whole(num(v)), -32768L, 32767L));
+Integer small(double v) {
+    return static_cast<Integer>(std::clamp(whole(v), -32768L, 32767L));
 }
 // A count stored into a Byte table; a value outside 0..255 becomes 255, which no count equals.
-Byte count_byte(const Variant& v) noexcept {
-    const long w = whole(num(v));
+Byte count_byte(double v) {
+    const long w = whole(v);
     return w >= 0 && w <= 255 ? static_cast<Byte>(w) : Byte{255};
 }
 // A band end, kept within matches 1..13 (a band "from 0" covers the matches of "from 1").
-int band_end(const Variant& v) noexcept {
-    return static_cast<int>(std::clamp(whole(num(v)), 1L, 13L));
+int band_end(double v) {
+    return static_cast<int>(std::clamp(whole(v), 1L, 13L));
 }
 
 // A value rounded through a number format and read back, as the settings windows' numbers are.
-double through_format(double v, const char* pattern) noexcept {
+double through_format(double v, const char* pattern) {
     if (!std::isfinite(v)) return v;
     try {
         return vb::cdblRegional(vb::format(v, pattern));
-    } catch (...) {
+    } catch (const vb::ConversionError&) {
         return v;
     }
 }
@@ -51,8 +48,8 @@ constexpr std::uint64_t sign_bit(int match, int sign) {
     return sign >= 1 && sign <= 3 ? std::uint64_t{1} << (16 * (sign - 1) + match - 1) : 0;
 }
 
-void pack_grid(const Arr3<Variant, 13, 20, 2>& grid, const Arr2<Byte, 20, 15>& pti,
-               Arr3<Integer, 14, 40, 2>& pk, Arr2<Byte, 20, 15>& pti_pk, Integer& n) {
+void pack_grid(const Arr3<Byte, 13, 20, 2>& grid, const Arr2<Byte, 20, 15>& pti, Arr3<Integer, 14, 40, 2>& pk,
+               Arr2<Byte, 20, 15>& pti_pk, Integer& n) {
     pk.fill(0);
     pti_pk.fill(0);
     n = 0;
@@ -111,11 +108,11 @@ void copy_settings(const Module1& m, Prepared& p) {
         band.on = is_one(m.int_fasce(b, 5));
         band.from = band_end(m.int_fasce(b, 1));
         band.to = band_end(m.int_fasce(b, 2));
-        band.min = num(m.int_fasce(b, 3));
-        band.max = num(m.int_fasce(b, 4));
+        band.min = m.int_fasce(b, 3);
+        band.max = m.int_fasce(b, 4);
     }
     p.int_gen = is_one(m.int_gen);
-    p.int_min = num(m.int_min);
+    p.int_min = m.int_min;
     p.int_max = m.int_max;
 
     p.pres_on = is_one(m.pres_on);
@@ -307,8 +304,8 @@ void build_fast(Prepared& p) {
 } // namespace
 
 bool sys_int(const Module1& m) {
-    const double sum = m.int_on + num(m.fder_on) + num(m.picc_on) + num(m.pres_on) + num(m.qand_on) +
-                       num(m.qor_on) + m.cons_on + m.seq_on + m.par_on + m.simm_on + m.dists_on + m.distc_on;
+    const double sum = m.int_on + m.fder_on + m.picc_on + m.pres_on + m.qand_on + m.qor_on + m.cons_on +
+                       m.seq_on + m.par_on + m.simm_on + m.dists_on + m.distc_on;
     return sum == 0;
 }
 

@@ -20,14 +20,6 @@ double seconds_since(Clock::time_point t0) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-bool truthy(const Variant& v) noexcept {
-    try {
-        return v.toBool();
-    } catch (...) {
-        return false;
-    }
-}
-
 // Every `every` steps: yield when the interval has passed, then poll the stop requests.
 class Throttle {
   public:
@@ -37,7 +29,7 @@ class Throttle {
     bool step() {
         if (!every_()) return false;
         pacer_.due();
-        return ctl_.stopped() || truthy(m_.annulla);
+        return ctl_.stopped() || m_.annulla;
     }
 
   private:
@@ -104,11 +96,7 @@ void restore_reduction(Module1& m, const Saved& s) {
 
 std::string folder_of(const Module1& m, const ReductionOptions& o) {
     if (!o.folder.empty()) return o.folder;
-    try {
-        return m.app_path.toString();
-    } catch (...) {
-        return {};
-    }
+    return m.app_path;
 }
 
 const char* const kDevelopFirst =
@@ -376,7 +364,7 @@ ReductionResult auto_red(Module1& m, const ReductionOptions& options, const Redu
                 r.status = ReductionStatus::aborted;
             }
             if (r.status == ReductionStatus::aborted) {
-                m.annulla = Variant(false);
+                m.annulla = false;
                 put_back();
                 r.end = std::chrono::system_clock::now();
                 return r;
@@ -389,7 +377,7 @@ ReductionResult auto_red(Module1& m, const ReductionOptions& options, const Redu
             put_back();
         } else if (options.source == ListSource::integral) {
             m.rid_fatta = 0;
-            m.annulla = Variant(true);
+            m.annulla = true;
             m.n_fin[0] = 0;
         }
         r.status = ReductionStatus::failed;

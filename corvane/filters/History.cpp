@@ -15,7 +15,7 @@ constexpr std::string_view kSigns = "1X2";
 } // namespace
 
 ArchiveSource history_source(const Module1& m) {
-    return {m.app_path.toString() + m.arc_col.toString(), connect(PasswordKey::Columns), m.stag_in};
+    return {m.app_path + m.arc_col, connect(PasswordKey::Columns), m.stag_in};
 }
 
 std::vector<std::string> history_columns(const ArchiveSource& src) {

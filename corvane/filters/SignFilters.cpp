@@ -7,10 +7,8 @@ namespace corvane {
 namespace {
 
 // The sign code a slot holds, 0 for anything that is no code 1..3.
-int slot_code(const Variant& v) {
-    if (!v.isNumeric()) return 0;
-    const double d = v.toDouble();
-    return d == 1.0 || d == 2.0 || d == 3.0 ? static_cast<int>(d) : 0;
+int slot_code(int v) {
+    return v >= 1 && v <= 3 ? v : 0;
 }
 
 std::size_t ix(int i) {
@@ -60,7 +58,7 @@ int sign_code(char c) {
     }
 }
 
-std::string sign_text(const Variant& code) {
+std::string sign_text(int code) {
     static const char* const texts[4] = {"", "1", "X", "2"};
     return texts[slot_code(code)];
 }

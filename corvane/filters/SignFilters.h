@@ -22,9 +22,9 @@ using GridCells = Arr2<std::string, 13, 20>;
 
 // One kind of filter of the model: the AND filters or the OR filters.
 struct SignFilters {
-    Arr3<Variant, 13, 20, 2>& signs;
+    Arr3<Byte, 13, 20, 2>& signs;
     Arr2<Byte, 20, 15>& points;
-    Variant& on;
+    Byte& on;
 };
 SignFilters and_filters(Module1& m);
 SignFilters or_filters(Module1& m);
@@ -46,7 +46,7 @@ void delete_cell(const SignFilters& q, std::string& cell, int match, int filter)
 // The sign code of a character ("1" 1, "X" 2, "2" 3, anything else 0), and the text of a code
 // ("" for 0 and for anything that is no sign code).
 int sign_code(char c);
-std::string sign_text(const Variant& code);
+std::string sign_text(int code);
 // What a cell shows: the text of slot 1 followed by that of slot 2.
 std::string cell_text(const SignFilters& q, int match, int filter);
 // The cells of every filter as the model holds them.

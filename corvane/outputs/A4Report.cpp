@@ -15,25 +15,13 @@ namespace {
 using Cell = std::optional<std::string>;
 constexpr std::nullopt_t none = std::nullopt;
 
-double num(const Variant& v) noexcept {
-    return setting_number(v);
-}
-bool is_one(const Variant& v) noexcept {
-    return num(v) == 1.0;
-}
 template <class T> bool is_one(T v) noexcept {
     return v == 1;
 }
 
-// A setting as the report writes it: numbers in full with the regional decimal separator, no
-// blank, never in exponent form.
-std::string text(const Variant& v) {
-    if (v.isNull()) return {};
-    try {
-        return v.toPlainString();
-    } catch (...) {
-        return {};
-    }
+// A whole-number setting as the report writes it.
+std::string text(long v) {
+    return std::to_string(v);
 }
 
 // The text of a sign code; no sign (or a code that is none) gives the empty text.
@@ -80,8 +68,8 @@ class Writer {
     // The pattern of a filter cell of match mt: nothing, one sign or two.
     template <class Grid>
     void cell_signs(const Grid& g, int mt, int f, std::string& one, std::string& two) const {
-        one = sign_text(m_, num(g(mt, f, 1)));
-        two = num(g(mt, f, 1)) != 0 ? sign_text(m_, num(g(mt, f, 2))) : std::string();
+        one = sign_text(m_, g(mt, f, 1));
+        two = g(mt, f, 1) != 0 ? sign_text(m_, g(mt, f, 2)) : std::string();
     }
 
     Module1& m_;
@@ -222,7 +210,7 @@ void Writer::percentage_ranges() {
         }
         equal();
     }
-    if (num(m_.picc_mprime) != 0) {
+    if (m_.picc_mprime != 0) {
         line("PICCHETTO: ", "ESTRAI PRIME");
         line(none, std::to_string(m_.picc_n));
         equal();
@@ -248,7 +236,7 @@ void Writer::sequences() {
         if (!is_one(m_.seq_pti(q, 15))) continue;
         std::string signs;
         for (int mt = 1; mt <= 13; ++mt) {
-            const std::string s = sign_text(m_, num(m_.seq(mt, q)));
+            const std::string s = sign_text(m_, m_.seq(mt, q));
             if (s.empty()) break;
             signs += s;
         }
@@ -258,14 +246,14 @@ void Writer::sequences() {
 }
 
 void Writer::totals(bool listed, Long columns) {
-    line("COL. INTEGRALI: " + vb::format(num(m_.n_int), "0"));
+    line("COL. INTEGRALI: " + vb::format(m_.n_int, "0"));
     line("COL. FINALI: " + std::to_string(m_.n_fin(0)));
     if (listed) line("COL. STAMPATE: " + std::to_string(columns));
     line("COSTO  £" + std::to_string(cost_of(m_.n_fin(0), m_.prezzo)));
 }
 
 Long Writer::listing(Long from, Long to) {
-    db::Database d = db::Database::open(m_.app_path.toString() + "stampa.mdb");
+    db::Database d = db::Database::open(m_.app_path + "stampa.mdb");
     db::Statement rows = d.prepare("SELECT IDcol, colonna FROM colonne WHERE IDcol >= ? ORDER BY IDcol ASC");
     rows.bindInt64(1, from);
     ReportLine cells;
@@ -359,7 +347,7 @@ Long write_a4_report(Module1& m, const TeamNames& teams, const A4Options& option
 
 void build_a4_database(Module1& m, const TeamNames& teams, const A4Options& options,
                        const std::string& connect) {
-    const std::string folder = m.app_path.toString();
+    const std::string folder = m.app_path;
     // The report is built in a temporary copy of the template and takes the place of the last
     // one only when complete; a build killed before that leaves its copy behind, which the next
     // build removes (every ".mdb" temporary of a process that no longer runs).

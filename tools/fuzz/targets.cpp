@@ -67,7 +67,7 @@ struct Corvane {
     }
     static void open(corvane::Module1& m, const std::string& path) { corvane::open_system(m, path); }
     static void save(corvane::Module1& m, const std::string& path) { corvane::save_system(m, path); }
-    static bool untouched(const corvane::Module1& m) { return m.annulla.toBool(); }
+    static bool untouched(const corvane::Module1& m) { return m.annulla; }
     static bool unchanged(const corvane::Module1& m) { return m.sist_cmp() == 0; }
     static long long columns(const corvane::Module1& m) { return m.n_fin(0); }
     static bool sound(const corvane::Module1&) { return true; }

@@ -7,6 +7,7 @@
 #include "sysfile/safefile.h"
 #include "vb/strings.h"
 #include "vb/variant.h"
+#include "vendaro/core/PercBoxes.h"
 #include "vendaro/core/settings/Passwords.h"
 
 #include <QDate>
@@ -163,18 +164,6 @@ std::string num(size_t n) {
     return std::to_string(n);
 }
 
-// The columns of the integral system of the base.
-long long integralOf(const Module1& s) {
-    long long n = 1;
-    for (size_t p = 1; p <= 12; ++p) {
-        int chosen = 0;
-        for (size_t k = 1; k <= 4; ++k)
-            chosen += s.base(p, k) == 1 ? 1 : 0;
-        n *= chosen;
-    }
-    return n;
-}
-
 void checkInvariants(const Module1& s) {
     for (size_t b = 1; b <= 4; ++b) {
         if (s.cons_fasce(b, 1) > s.cons_fasce(b, 2))
@@ -190,7 +179,7 @@ void checkInvariants(const Module1& s) {
         for (size_t k = 2; k <= s.link_mat(l, 1) + 1u; ++k)
             if (s.link_mat(l, k) == 0)
                 throw BadData("il collegamento " + num(l) + " dei filtri AND ha un filtro mancante");
-    if (s.n_col > integralOf(s))
+    if (s.n_col > integral_columns(s))
         throw BadData("il numero delle colonne supera quello del sistema integrale della base");
 }
 
@@ -218,7 +207,7 @@ std::unique_ptr<Staged> readSystem(const std::string& dbPath, const sysfile::Sch
     checkInvariants(s->m);
     s->col_num.reserve(static_cast<size_t>(s->m.n_col));
     s->col_perc.reserve(static_cast<size_t>(s->m.n_col));
-    sysfile::checkFinale(d, integralOf(s->m), kMaxColumnValue, s->m.n_col,
+    sysfile::checkFinale(d, integral_columns(s->m), kMaxColumnValue, s->m.n_col,
                          [&](long long pos, long long perc) {
                              s->col_num.push_back(static_cast<Long>(pos));
                              s->col_perc.push_back(static_cast<Integer>(perc));
@@ -324,7 +313,7 @@ OpenResult open_system(Module1& m, const std::string& path) {
         m.col_perc[k] = s->col_perc[k - 1];
     }
     m.base_scan();
-    m.comb_int = static_cast<Long>(integralOf(m));
+    m.comb_int = integral_columns(m);
     m.da_elab = false;
     m.sist_nome = title;
     return r;

@@ -78,7 +78,7 @@ TEST(ColumnDecode, EveryColumnOfAnIntegralOnceInDevelopmentOrder) {
     m->mk_lsegni();
     m->calc_fdt();
     const ColumnDecoder dec(m->nsegni, m->lsegni);
-    const Long n = static_cast<Long>(m->n_int.toDouble());
+    const Long n = static_cast<Long>(m->n_int);
     // The development's nested loops, match 13 innermost, give the numbers 1, 2, 3 ...
     std::vector<std::size_t> k(14, 1);
     for (Long pos = 1; pos <= n; ++pos) {

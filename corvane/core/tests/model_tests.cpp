@@ -38,9 +38,9 @@ TEST_F(ModelTest, BeforeStartUpEverythingIsZeroOrEmpty) {
     resetModelForTests();
     EXPECT_EQ(&model(), before);
     EXPECT_EQ(m.nsegni(5), 0);
-    EXPECT_TRUE(m.sqd(1, 1).isEmpty());
-    EXPECT_TRUE(m.annulla.isEmpty());
-    EXPECT_TRUE(m.k.isEmpty());
+    EXPECT_EQ(m.sqd(1, 1), 0);
+    EXPECT_FALSE(m.annulla);
+    EXPECT_EQ(m.k, 0);
     EXPECT_TRUE(m.segni(1).empty());
     EXPECT_EQ(m.int_max, 0);
     EXPECT_EQ(m.distc_simm, 0);
@@ -117,8 +117,8 @@ TEST_F(ModelTest, ResetAllFilterDefaults) {
     EXPECT_EQ(m.distc_simm_el, 1);
 
     // No filter enabled, every "allowed" table empty.
-    for (const Variant* v : {&m.picc_on, &m.pres_on, &m.fder_on, &m.qand_on, &m.qor_on, &m.int_gen})
-        EXPECT_EQ(num(*v), 0);
+    for (Byte b : {m.picc_on, m.pres_on, m.fder_on, m.qand_on, m.qor_on, m.int_gen})
+        EXPECT_EQ(b, 0);
     for (Byte b : {m.int_on, m.cons_on, m.seq_on, m.par_on, m.simm_on, m.dists_on, m.distc_on})
         EXPECT_EQ(b, 0);
     EXPECT_EQ(num(m.qand(13, 20, 2)), 0);
@@ -149,7 +149,7 @@ TEST_F(ModelTest, InitAutoKeepsTheReturnOptions) {
 TEST_F(ModelTest, StartFlags) {
     m.set_start_flags();
     EXPECT_EQ(m.col_cap, 3000);
-    EXPECT_TRUE(m.annulla.toBool());
+    EXPECT_TRUE(m.annulla);
     EXPECT_EQ(m.rid_fatta, 0);
     EXPECT_EQ(m.upd_lock, 0);
     EXPECT_EQ(m.stampa_ok, 0);

@@ -53,7 +53,7 @@ TEST_F(SettingsTest, ShippedValuesFillEveryVariable) {
     Module1 m;
     EXPECT_EQ(corvane::ini_load(m, write(shipped()), "k"), ""); // nothing to tell
     EXPECT_EQ(m.prezzo, 800);
-    EXPECT_EQ(m.arc_sqd.toString(), "Squadre.mdb");
+    EXPECT_EQ(m.arc_sqd, "Squadre.mdb");
     EXPECT_EQ(m.arc_def, 1);
     EXPECT_EQ(m.stag_in, 1990);
     EXPECT_EQ(m.sch_x, 2160);
@@ -88,7 +88,7 @@ TEST_F(SettingsTest, ConversionsOfTheRows) {
             EXPECT_EQ(m.prezzo, c.expected);
             break;
         case 2:
-            EXPECT_EQ(m.arc_sqd.toString(), "Squadre2.mdb");
+            EXPECT_EQ(m.arc_sqd, "Squadre2.mdb");
             break;
         case 4:
             EXPECT_EQ(m.stag_in, c.expected);
@@ -210,7 +210,7 @@ TEST_F(SettingsTest, TeamsArchiveOfTheProgramFolderOnly) {
         SCOPED_TRACE(c.row2);
         Module1 m;
         const std::string notice = corvane::ini_load(m, write(shipped({{2, c.row2}})), "k");
-        EXPECT_EQ(m.arc_sqd.toString(), c.used);
+        EXPECT_EQ(m.arc_sqd, c.used);
         EXPECT_EQ(m.arc_def, c.notice ? 0 : 1);
         if (c.notice) {
             EXPECT_EQ(notice, "L'archivio squadre " + vb::quoted(c.row2) +
@@ -225,7 +225,7 @@ TEST_F(SettingsTest, TeamsArchiveOfTheProgramFolderOnly) {
     fs::remove(at("Squadre.mdb"));
     Module1 m;
     EXPECT_EQ(corvane::ini_load(m, write(shipped()), "k"), "");
-    EXPECT_EQ(m.arc_sqd.toString(), "Squadre.mdb");
+    EXPECT_EQ(m.arc_sqd, "Squadre.mdb");
     EXPECT_EQ(m.arc_def, 1);
 }
 

@@ -263,7 +263,7 @@ TEST_F(SideWindowsTest, OkWritesExactlyTheRowsItOwns) {
         const corvane::Module1& m = corvane::model();
         EXPECT_EQ(m.prezzo, 950);
         EXPECT_FLOAT_EQ(m.fatt_euro, c.emptyFactor ? 1936.27f : 2000.5f);
-        EXPECT_EQ(m.arc_sqd.toString(), "Squadre2001.mdb");
+        EXPECT_EQ(m.arc_sqd, "Squadre2001.mdb");
         EXPECT_EQ(m.arc_def, c.newDefault ? 1 : 0);
         EXPECT_EQ(m.stag_in, 1995);
         EXPECT_EQ(m.sch_x, 2000);
@@ -356,7 +356,7 @@ TEST_F(SideWindowsTest, OkRefusesABadArchiveOrAHeaderWithALineBreak) {
         EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(corvane::model().prezzo, 800);
-        EXPECT_EQ(corvane::model().arc_sqd.toString(), c.archive);
+        EXPECT_EQ(corvane::model().arc_sqd, c.archive);
         EXPECT_TRUE(opt->isLoaded());
         EXPECT_EQ(opt->tab(), c.tab);
     }

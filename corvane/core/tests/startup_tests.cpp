@@ -56,11 +56,11 @@ TEST_F(StartupTest, SplashThenMainWindow) {
     ASSERT_TRUE(corvane::Main(folder()));
 
     const corvane::Module1& m = corvane::model();
-    EXPECT_EQ(m.app_path.toString(), folder_.string() + "/");
+    EXPECT_EQ(m.app_path, folder_.string() + "/");
     EXPECT_EQ(m.prezzo, 800);
-    EXPECT_EQ(m.arc_sqd.toString(), "Squadre.mdb");
+    EXPECT_EQ(m.arc_sqd, "Squadre.mdb");
     EXPECT_EQ(m.col_cap, 3000);
-    EXPECT_TRUE(m.annulla.toBool());
+    EXPECT_TRUE(m.annulla);
     EXPECT_EQ(m.sist_cmp(), 0);
 
     corvane::Frmbase* main = corvane::windows().frmbase;
@@ -150,7 +150,7 @@ TEST_F(StartupTest, TeamsArchiveOutsideTheFolderGivesTheShippedOne) {
     EXPECT_EQ(r.last().text, QStringLiteral("L'archivio squadre \"../x/Squadre.mdb\" indicato nel file delle "
                                             "impostazioni \"ttc.ini\" non è utilizzabile: viene usato "
                                             "l'archivio \"Squadre.mdb\" fornito con il programma."));
-    EXPECT_EQ(corvane::model().arc_sqd.toString(), "Squadre.mdb");
+    EXPECT_EQ(corvane::model().arc_sqd, "Squadre.mdb");
     EXPECT_EQ(corvane::model().arc_def, 0);
     EXPECT_EQ(corvane::windows().frmbase->Data1->DatabaseName,
               QString::fromStdString((folder_ / "Squadre.mdb").string()));

@@ -124,8 +124,8 @@ class SystemCommandsTest : public ::testing::Test {
         }
         corvane::get_perc();
         corvane::Module1& m = md();
-        EXPECT_EQ(m.sqd(1, 1).toDouble(), 2);
-        EXPECT_EQ(m.sqd(1, 2).toDouble(), 3);
+        EXPECT_EQ(m.sqd(1, 1), 2);
+        EXPECT_EQ(m.sqd(1, 2), 3);
         EXPECT_EQ(m.picc_on, vb::Variant(1));
         m.rid_tipo = 2;
         m.sist_snap();
@@ -185,7 +185,7 @@ TEST_F(SystemCommandsTest, NewAsksAndOnlyOkResetsTheWindow) {
         program::testing::expectNewSystemQuestion(r.last());
     }
     EXPECT_EQ(windowState(), developed);
-    EXPECT_FALSE(md().annulla.toBool());
+    EXPECT_FALSE(md().annulla);
     EXPECT_EQ(md().n_fin(0), 2);
 
     {
@@ -212,8 +212,8 @@ TEST_F(SystemCommandsTest, NewAsksAndOnlyOkResetsTheWindow) {
     for (const char* b : {"cmdsave", "cmdelab", "cmdmkcol", "cmdfind"})
         EXPECT_FALSE(button(b)->isEnabled()) << b;
     EXPECT_TRUE(button("cmdopen")->isEnabled());
-    EXPECT_EQ(md().nome_sist.toString(), "nuovo.cv2");
-    EXPECT_TRUE(md().annulla.toBool());
+    EXPECT_EQ(md().nome_sist, "nuovo.cv2");
+    EXPECT_TRUE(md().annulla);
     EXPECT_EQ(md().n_fin(0), 0);
     EXPECT_EQ(md().conc_n, "");
     EXPECT_EQ(md().upd_lock, 0);
@@ -239,7 +239,7 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
     }
     ASSERT_TRUE(fs::exists(folder_ / "giornata.cv2"));
     EXPECT_EQ(f().windowTitle(), QStringLiteral("Corvane v2.1: giornata.cv2"));
-    EXPECT_EQ(md().nome_sist.toString(), "giornata.cv2");
+    EXPECT_EQ(md().nome_sist, "giornata.cv2");
 
     {
         DialogResponder r{Answer::ofButton(dialogs::vbOK)};
@@ -258,11 +258,11 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
         EXPECT_EQ(d.filter, QStringLiteral("File *.cv2|*.cv2"));
         EXPECT_EQ(d.filterIndex, 1);
         EXPECT_EQ(d.flags, 6148);
-        EXPECT_EQ(d.initDir, QString::fromStdString(md().app_path.toString()));
+        EXPECT_EQ(d.initDir, QString::fromStdString(md().app_path));
         program::testing::expectReplaceSystemQuestion(r.last());
     }
     EXPECT_EQ(windowState(), fresh);
-    EXPECT_TRUE(md().annulla.toBool());
+    EXPECT_TRUE(md().annulla);
 
     {
         DialogResponder r{Answer::ofFile(at("giornata.cv2")), Answer::ofButton(dialogs::vbYes)};
@@ -284,7 +284,7 @@ TEST_F(SystemCommandsTest, SaveThenOpenBringsTheSystemBackIntoTheWindow) {
     EXPECT_EQ(f().panelText(2), QStringLiteral("Riduzione: N - 1"));
     EXPECT_EQ(f().Text4->text(), QStringLiteral("12"));
     EXPECT_EQ(md().n_fin(0), 2);
-    EXPECT_FALSE(md().annulla.toBool());
+    EXPECT_FALSE(md().annulla);
     EXPECT_EQ(md().sist_cmp(), 0);
     EXPECT_EQ(md().upd_lock, 0);
 
@@ -333,7 +333,7 @@ TEST_F(SystemCommandsTest, AFileThatIsNotOpenedLeavesWindowAndModelAsTheyWere) {
             EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         }
         EXPECT_EQ(windowState(), before);
-        EXPECT_EQ(md().nome_sist.toString(), "buono.cv2");
+        EXPECT_EQ(md().nome_sist, "buono.cv2");
         EXPECT_EQ(md().n_fin(0), 2);
         EXPECT_EQ(md().sist_cmp(), 0);
         EXPECT_EQ(md().upd_lock, 0);
@@ -379,7 +379,7 @@ TEST_F(SystemCommandsTest, AChangeAfterTheDevelopmentIsRefusedBySaveAndColumnFil
         EXPECT_EQ(r.last().icon, dialogs::vbExclamation);
         EXPECT_EQ(files(), names);
         EXPECT_EQ(windowState(), before);
-        EXPECT_EQ(md().nome_sist.toString(), "nuovo.cv2");
+        EXPECT_EQ(md().nome_sist, "nuovo.cv2");
     }
 }
 

@@ -388,7 +388,7 @@ TEST_F(SystemFileTest, SaveThenOpenGivesBackEveryValueBothCopiesAndTheColumns) {
     const SaveResult saved = save_system(*a_, at("giornata.cv2"));
     EXPECT_EQ(saved.path, at("giornata.cv2"));
     EXPECT_EQ(saved.nome_sist, "giornata.cv2");
-    EXPECT_EQ(a_->nome_sist.toString(), "giornata.cv2");
+    EXPECT_EQ(a_->nome_sist, "giornata.cv2");
 
     // The row layout, spot-checked in the file itself.
     EXPECT_EQ(row("giornata.cv2", 1), "SquadreB.mdb");
@@ -415,15 +415,15 @@ TEST_F(SystemFileTest, SaveThenOpenGivesBackEveryValueBothCopiesAndTheColumns) {
 
     expectSameSystem(*a_, *b);
     EXPECT_EQ(b->picc_el(13, 2), 34); // 33.5 to the even neighbour
-    EXPECT_EQ(b->arc_sqd.toString(), "SquadreB.mdb");
+    EXPECT_EQ(b->arc_sqd, "SquadreB.mdb");
     EXPECT_EQ(b->arc_def, 0);
-    EXPECT_EQ(b->nome_sist.toString(), "giornata.cv2");
-    EXPECT_FALSE(b->annulla.toBool());
+    EXPECT_EQ(b->nome_sist, "giornata.cv2");
+    EXPECT_FALSE(b->annulla);
     EXPECT_EQ(b->stampa_ok, 0);
     EXPECT_EQ(b->rid_fatta, 0);
     EXPECT_EQ(b->sist_cmp(), 0);
     EXPECT_EQ(b->n_triple, 4); // recounted
-    EXPECT_EQ(b->n_int.toDouble(), 2592);
+    EXPECT_EQ(b->n_int, 2592);
     EXPECT_EQ(b->lsegni(1, 1), 2); // rebuilt for the file's forecast: match 1 has X and 2
     EXPECT_EQ(finale("sist.mdb"), (std::vector<std::pair<long long, long long>>{
                                       {2592, 700}, {1, 650}, {17, 640}, {400, 640}, {33, 100}}));
@@ -565,22 +565,17 @@ TEST_F(SystemFileTest, TheRowLayoutMatchesTheGoldenFile) {
     // Flags in layout order, each with its bits over the five systems; picc_on holds in the first
     // two, with exactly one percentage mode in each.
     struct Flag {
-        Variant Module1::*variant = nullptr;
-        Byte Module1::*byte = nullptr;
+        Byte Module1::*flag;
         int bits;
     };
     const Flag flags[] = {
-        {&Module1::picc_on, nullptr, 0b00011},     {&Module1::picc_mfasce, nullptr, 0b00001},
-        {&Module1::picc_mprime, nullptr, 0b00010}, {&Module1::picc_escl, nullptr, 0b00100},
-        {&Module1::int_gen, nullptr, 0b00101},     {nullptr, &Module1::int_on, 0b00110},
-        {&Module1::pres_on, nullptr, 0b00111},     {&Module1::fder_on, nullptr, 0b01000},
-        {&Module1::qand_on, nullptr, 0b01001},     {&Module1::qor_on, nullptr, 0b01010},
-        {nullptr, &Module1::cons_on, 0b01011},     {nullptr, &Module1::seq_on, 0b01100},
-        {nullptr, &Module1::par_on, 0b01101},      {nullptr, &Module1::simm_on, 0b01110},
-        {nullptr, &Module1::dists_on, 0b01111},    {nullptr, &Module1::distc_simm, 0b10000},
-        {nullptr, &Module1::distc_on, 0b10001},    {&Module1::auto_cls, nullptr, 0b10010},
-        {&Module1::auto_reti, nullptr, 0b10011},   {&Module1::auto_vps, nullptr, 0b10100},
-        {nullptr, &Module1::auto_arc, 0b10101},
+        {&Module1::picc_on, 0b00011},    {&Module1::picc_mfasce, 0b00001}, {&Module1::picc_mprime, 0b00010},
+        {&Module1::picc_escl, 0b00100},  {&Module1::int_gen, 0b00101},     {&Module1::int_on, 0b00110},
+        {&Module1::pres_on, 0b00111},    {&Module1::fder_on, 0b01000},     {&Module1::qand_on, 0b01001},
+        {&Module1::qor_on, 0b01010},     {&Module1::cons_on, 0b01011},     {&Module1::seq_on, 0b01100},
+        {&Module1::par_on, 0b01101},     {&Module1::simm_on, 0b01110},     {&Module1::dists_on, 0b01111},
+        {&Module1::distc_simm, 0b10000}, {&Module1::distc_on, 0b10001},    {&Module1::auto_cls, 0b10010},
+        {&Module1::auto_reti, 0b10011},  {&Module1::auto_vps, 0b10100},    {&Module1::auto_arc, 0b10101},
     };
     std::vector<std::vector<std::string>> saved;
     for (int k = 0; k < kSystems; ++k) {
@@ -588,8 +583,7 @@ TEST_F(SystemFileTest, TheRowLayoutMatchesTheGoldenFile) {
         fill(*m);
         for (const Flag& f : flags) {
             const int bit = (f.bits >> k) & 1;
-            if (f.variant) (*m).*f.variant = bit;
-            if (f.byte) (*m).*f.byte = static_cast<Byte>(bit);
+            (*m).*f.flag = static_cast<Byte>(bit);
         }
         m->arc_sqd = "Squadre" + std::to_string(k) + ".mdb";
         m->picc_n = 1000 + k;
@@ -865,7 +859,7 @@ TEST_F(SystemFileTest, SaveNamesAndRefusals) {
              m.qand_lfil_el(2, 1) = 0;
          },
          "x.cv2", SystemFileError::Kind::Failed},
-        {"value that is no number", [](Module1& m) { m.auto_cls = "abc"; }, "x.cv2",
+        {"value out of its range", [](Module1& m) { m.auto_cls = 2; }, "x.cv2",
          SystemFileError::Kind::Failed},
     };
     for (const Case& c : cases) {
@@ -968,7 +962,7 @@ TEST_F(SystemFileTest, ABadFileIsRefusedWholeAndTheCurrentSystemStays) {
                                                 SystemFileError::Kind::BadFile, "\"cattivo.cv2\"", c.what);
         expectSameSystem(*before, *m);
         EXPECT_EQ(m->nome_sist, before->nome_sist) << c.what;
-        EXPECT_TRUE(m->annulla.toBool()) << c.what;
+        EXPECT_TRUE(m->annulla) << c.what;
         EXPECT_EQ(readBytes(dir_ / "sist.mdb"), work) << c.what;
         EXPECT_EQ(files(), names) << c.what;
     }
@@ -996,7 +990,7 @@ TEST_F(SystemFileTest, WhatIsNoPlausibleFileIsRefusedAtOnce) {
         auto m = fresh();
         sysfile::testing::expectSystemFileError([&] { open_system(*m, at(name)); },
                                                 SystemFileError::Kind::BadFile);
-        EXPECT_TRUE(m->annulla.toBool());
+        EXPECT_TRUE(m->annulla);
     }
     EXPECT_EQ(readBytes(dir_ / "sist.mdb"), work);
     EXPECT_EQ(files().size(), 9u); // nothing left behind
@@ -1092,7 +1086,7 @@ TEST_F(SystemFileTest, RowOneIsUsedOnlyWhenItNamesATeamsArchiveOfTheProgramFolde
         auto m = fresh();
         m->arc_def = 1;
         const OpenResult r = open_system(*m, at("buono.cv2"));
-        EXPECT_EQ(m->arc_sqd.toString(), c.archive) << c.row1;
+        EXPECT_EQ(m->arc_sqd, c.archive) << c.row1;
         EXPECT_EQ(r.archive_replaced, c.replaced) << c.row1;
         EXPECT_EQ(m->arc_def, 0) << c.row1;
         if (c.replaced)
@@ -1168,10 +1162,10 @@ TEST_F(SystemFileTest, NewResetsTheSystemAndTakesTheArchiveFromTheSettings) {
     start->arc_sqd = "Squadre.mdb";
     start->n_fin(0) = 0;
     expectSameSystem(*start, *a_);
-    EXPECT_EQ(a_->arc_sqd.toString(), "Squadre.mdb");
+    EXPECT_EQ(a_->arc_sqd, "Squadre.mdb");
     EXPECT_EQ(a_->arc_def, 1);
-    EXPECT_EQ(a_->nome_sist.toString(), "nuovo.cv2");
-    EXPECT_TRUE(a_->annulla.toBool());
+    EXPECT_EQ(a_->nome_sist, "nuovo.cv2");
+    EXPECT_TRUE(a_->annulla);
     EXPECT_EQ(a_->rid_sel, 0);
     EXPECT_EQ(a_->auto_rest, -1);
     EXPECT_EQ(a_->sist_cmp(), 0);
@@ -1191,13 +1185,13 @@ TEST_F(SystemFileTest, NewTakesTheShippedArchiveForOneOutsideTheFolder) {
     EXPECT_EQ(new_system(*a_), "L'archivio squadre \"/etc/Squadre.mdb\" indicato nel file delle impostazioni "
                                "\"ttc.ini\" non è utilizzabile: viene usato l'archivio \"Squadre.mdb\" "
                                "fornito con il programma.");
-    EXPECT_EQ(a_->arc_sqd.toString(), "Squadre.mdb");
+    EXPECT_EQ(a_->arc_sqd, "Squadre.mdb");
     EXPECT_EQ(a_->arc_def, 0);
 
     db::Database::open(at("ttc.ini"), db::connectString(kSettings))
         .execute("UPDATE tab_ini SET param = 'SquadreB.mdb' WHERE ID_param = 2");
     EXPECT_EQ(new_system(*a_), "");
-    EXPECT_EQ(a_->arc_sqd.toString(), "SquadreB.mdb");
+    EXPECT_EQ(a_->arc_sqd, "SquadreB.mdb");
     EXPECT_EQ(a_->arc_def, 1);
 }
 
@@ -1208,7 +1202,7 @@ TEST_F(SystemFileTest, NewWithoutReadableSettingsChangesNothing) {
     sysfile::testing::expectSystemFileError([&] { new_system(*a_); }, SystemFileError::Kind::Failed,
                                             "ttc.ini", "no settings, yet reset");
     expectSameSystem(*before, *a_);
-    EXPECT_EQ(a_->arc_sqd.toString(), "SquadreB.mdb");
+    EXPECT_EQ(a_->arc_sqd, "SquadreB.mdb");
 }
 
 } // namespace

@@ -75,8 +75,8 @@ QString numberText(double v) {
     return QString::fromStdString(vb::str(v));
 }
 
-bool chosen(const Variant& v) {
-    return v == Variant(1);
+bool chosen(Byte v) {
+    return v == 1;
 }
 
 } // namespace
@@ -259,9 +259,9 @@ void Frmbase::Form_Activate() {
     const Module1& m = model();
     panel2_->setText(m.rid_tipo != 0 ? QStringLiteral("Riduzione: N - %1").arg(m.rid_tipo - 1)
                                      : QStringLiteral("Riduzione: -"));
-    setWindowTitle(kTitle + QStringLiteral(":  ") + QString::fromStdString(m.nome_sist.toString()));
+    setWindowTitle(kTitle + QStringLiteral(":  ") + QString::fromStdString(m.nome_sist));
     // The outputs and saving are enabled only while a development result exists.
-    if (!m.annulla.toBool()) {
+    if (!m.annulla) {
         out_on();
     } else {
         out_off();
@@ -277,7 +277,7 @@ QString Frmbase::panelText(int panel) const {
 
 bool Frmbase::bind_teams() {
     const Module1& m = model();
-    Data1->DatabaseName = QString::fromStdString(m.app_path.toString() + m.arc_sqd.toString());
+    Data1->DatabaseName = QString::fromStdString(m.app_path + m.arc_sqd);
     Data1->Connect = corvane::connect(PasswordKey::Teams);
     Data1->RecordSource = "SELECT * FROM TEAMS ORDER BY SERIE,NOME ASC";
     return Data1_Refresh();
@@ -289,7 +289,7 @@ bool Frmbase::Data1_Refresh() {
         return true;
     } catch (const std::exception&) {
         // The pickers stay usable, with an empty list; the reason names the file only.
-        const QString file = QString::fromStdString(model().arc_sqd.toString());
+        const QString file = QString::fromStdString(model().arc_sqd);
         dialogs::warn(QStringLiteral("Impossibile aprire l'archivio delle squadre \"%1\": "
                                      "l'elenco delle squadre resta vuoto.")
                           .arg(file));
@@ -308,9 +308,11 @@ void Frmbase::team_Click(int m, int side, int row) {
     if (!rows->moveTo(row)) return;
     try {
         md.sqd(static_cast<std::size_t>(m), static_cast<std::size_t>(side)) =
-            Data1->Recordset()->field("ID_squadra");
+            Data1->Recordset()->field("ID_squadra").toLong();
     } catch (const db::Error&) {
         // An archive without the team number field chooses nothing.
+    } catch (const vb::ConversionError&) {
+        // Nor does a team without a whole team number.
     }
 }
 
@@ -392,10 +394,10 @@ void Frmbase::box_rule(int m) {
 
 void Frmbase::disp_fdtcol() {
     const Module1& md = model();
-    setLabel7(QString::fromStdString(md.n_int.toString()));
-    Label8->setText(QString::fromStdString(md.n_doppie.toString()));
+    setLabel7(QString::fromStdString(vb::str(md.n_int)));
+    Label8->setText(QString::number(md.n_doppie));
     Label9->setText(QString::number(md.n_triple));
-    Label10->setText(QString::fromStdString(md.n_fissi.toString()));
+    Label10->setText(QString::number(md.n_fissi));
 }
 
 void Frmbase::setLabel7(const QString& caption) {

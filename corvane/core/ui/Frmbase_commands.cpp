@@ -194,7 +194,7 @@ void Frmbase::createMenus() {
 }
 
 void Frmbase::loadPictures() {
-    const QString folder = QString::fromStdString(model().app_path.toString()) + QStringLiteral("icons/");
+    const QString folder = QString::fromStdString(model().app_path) + QStringLiteral("icons/");
     for (QPushButton* b :
          {cmdnew,  cmdopen, cmdsave, cmdcons, cmddistc, cmddists, cmdand,   cmdor,    cmdform,
           cmdint,  cmdpar,  cmdpicc, cmdpres, cmdseq,   cmdsimm,  cmdelab,  cmdprna4, cmdprnsc,
@@ -259,7 +259,7 @@ void Frmbase::cmdprna4_Click() {
         return;
     }
     // No column: the report shows the forecast and the settings on an empty column list.
-    const std::string folder = m.app_path.toString();
+    const std::string folder = m.app_path;
     try {
         db::copyTemplate(folder + "stampa.bak", folder + "stampa.mdb");
     } catch (const db::Error&) {

@@ -32,10 +32,10 @@ void connect_windows(Frmbase& main) {
     connect_frmteams(main);
     connect_frmcol(main);
     connect_filters(main);
-    Frmbase::setOpener(Command::frmelab, [] { show_frmelab(windows().frmbase); });
-    frmelab::setPercentageReader([] { get_perc(); });
-    frmelab::setReducer(reduction_with_guarantee());
-    frmelab::setHelp([] { side_windows().showHelp(); });
+    Frmbase::setOpener(Command::frmelab, [] {
+        show_frmelab(windows().frmbase,
+                     {reduction_with_guarantee(), [] { side_windows().showHelp(); }, [] { get_perc(); }});
+    });
 }
 
 } // namespace

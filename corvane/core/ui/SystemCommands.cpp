@@ -90,7 +90,7 @@ template <class Fn> Outcome attempt(Fn&& fn) {
 }
 
 void setCaption(Frmbase& f, const QString& separator) {
-    f.setWindowTitle(kTitle + separator + qs(model().nome_sist.toString()));
+    f.setWindowTitle(kTitle + separator + qs(model().nome_sist));
 }
 
 void setReductionPanel(Frmbase& f, const QString& caption) {
@@ -110,10 +110,9 @@ void emptyPicker(DBCombo* picker) {
 
 // The picker shows the name of the team numbered `id` among the rows of Data1. No team (0), or a
 // number the archive does not hold, leaves it empty.
-void showTeam(Frmbase& f, DBCombo* picker, const Variant& id) {
+void showTeam(Frmbase& f, DBCombo* picker, Long id) {
     dbgrid::RecordsetModel* rows = f.Data1->model();
-    const int row =
-        id.isNumeric() && id.toDouble() != 0 ? rows->findRow(QStringLiteral("ID_squadra"), id) : -1;
+    const int row = id != 0 ? rows->findRow(QStringLiteral("ID_squadra"), id) : -1;
     if (row < 0) {
         emptyPicker(picker);
         return;
@@ -134,7 +133,7 @@ void showOpenedSystem(Frmbase& f) {
     f.picc_disp();
     for (int i = 1; i <= 13; ++i)
         f.box_rule(i);
-    f.Checkpicc->setChecked(m.picc_on == Variant(1));
+    f.Checkpicc->setChecked(m.picc_on == 1);
     f.Text4->setText(qs(m.conc_n));
     f.Text5->setText(qs(m.conc_data));
     f.disp_fdtcol();
@@ -150,7 +149,7 @@ void showNewSystem(Frmbase& f) {
     Module1& m = model();
     cond_off();
     out_off();
-    f.Data1->DatabaseName = qs(m.app_path.toString() + m.arc_sqd.toString());
+    f.Data1->DatabaseName = qs(m.app_path + m.arc_sqd);
     f.Data1_Refresh();
     for (int i = 1; i <= 13; ++i)
         for (int side = 1; side <= 2; ++side)
@@ -195,7 +194,7 @@ void cmdopen_Click() {
     dialogs::FileDialog& dlg = openDialog();
     dlg.filter = kSystemFilter;
     dlg.filterIndex = 1;
-    dlg.initDir = qs(m.app_path.toString());
+    dlg.initDir = qs(m.app_path);
     dlg.flags = kOpenFlags;
     if (!dlg.showOpen()) return;
     const std::string path = dlg.fileName.toStdString();
@@ -226,7 +225,7 @@ void cmdsave_Click() {
     dialogs::FileDialog& dlg = saveDialog();
     dlg.filter = kSystemFilter;
     dlg.filterIndex = 1;
-    dlg.fileName = qs(m.app_path.toString() + m.nome_sist.toString());
+    dlg.fileName = qs(m.app_path + m.nome_sist);
     dlg.flags = kSaveFlags;
     // A name typed without ".cv2" gets it in the dialog, so the question before replacing an
     // existing file is asked for the file really written.
@@ -256,7 +255,7 @@ void cmdmkcol_Click() {
     dialogs::FileDialog& dlg = columnDialog();
     dlg.filter = kColumnFilter;
     dlg.filterIndex = 1;
-    dlg.fileName = qs(m.app_path.toString()) + QStringLiteral("nuovo.col");
+    dlg.fileName = qs(m.app_path) + QStringLiteral("nuovo.col");
     dlg.flags = kSaveFlags;
     if (!dlg.showSave()) return;
     const std::string path = dlg.fileName.toStdString();

@@ -70,10 +70,9 @@ QString frmhelp::topicCaption(int index) {
 }
 
 QString frmhelp::pageFile(int index) {
-    return QString::fromStdString(model().app_path.toString()) + QStringLiteral("man%1.rtf").arg(index);
+    return QString::fromStdString(model().app_path) + QStringLiteral("man%1.rtf").arg(index);
 }
 
-frmhelp::frmhelp(QWidget* mainWindow)
-    : sidewin::HelpForm(mainWindow, model().app_path.toString(), helpLayout()) {}
+frmhelp::frmhelp(QWidget* mainWindow) : sidewin::HelpForm(mainWindow, model().app_path, helpLayout()) {}
 
 } // namespace corvane

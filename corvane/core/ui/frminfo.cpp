@@ -24,6 +24,6 @@ const sidewin::InfoLayout kLayout{
 
 } // namespace
 
-frminfo::frminfo(QWidget* mainWindow) : sidewin::InfoForm(mainWindow, model().app_path.toString(), kLayout) {}
+frminfo::frminfo(QWidget* mainWindow) : sidewin::InfoForm(mainWindow, model().app_path, kLayout) {}
 
 } // namespace corvane

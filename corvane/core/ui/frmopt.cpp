@@ -31,7 +31,7 @@ sidewin::OptionsLayout optionsLayout() {
 } // namespace
 
 frmopt::frmopt(QWidget* mainWindow, std::function<void(const QString&)> refreshTeams)
-    : sidewin::OptionsForm(mainWindow, model().app_path.toString(), optionsLayout()),
+    : sidewin::OptionsForm(mainWindow, model().app_path, optionsLayout()),
       refreshTeams_(std::move(refreshTeams)) {
     // ---- Tab 4: column text files.
     forms::label(ownPage(), QString(), QStringLiteral("Intestazione file:"), 240, 480, 1455, 225);
@@ -44,7 +44,7 @@ sidewin::OptionsShown frmopt::shown() const {
     sidewin::OptionsShown v;
     v.price = m.prezzo;
     v.factor = m.fatt_euro;
-    v.archive = m.arc_sqd.toString();
+    v.archive = m.arc_sqd;
     v.archiveDefault = m.arc_def != 0;
     v.season = m.stag_in;
     v.x = m.sch_x;
@@ -124,7 +124,7 @@ void frmopt::closed() {
     // The team pickers of the main window list the archive now in use, changed or not.
     if (refreshTeams_) {
         const Module1& m = model();
-        refreshTeams_(QString::fromStdString(m.app_path.toString() + m.arc_sqd.toString()));
+        refreshTeams_(QString::fromStdString(m.app_path + m.arc_sqd));
     }
 }
 

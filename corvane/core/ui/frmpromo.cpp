@@ -4,6 +4,6 @@
 
 namespace corvane {
 
-frmpromo::frmpromo() : sidewin::PromoForm(model().app_path.toString(), true) {}
+frmpromo::frmpromo() : sidewin::PromoForm(model().app_path, true) {}
 
 } // namespace corvane

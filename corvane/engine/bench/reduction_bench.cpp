@@ -81,7 +81,7 @@ std::optional<Module1> loaded_integral(benchmark::State& state) {
         return std::nullopt;
     }
     Module1 m = *d.model;
-    m.annulla = Variant(false);
+    m.annulla = false;
     db::Database work = db::Database::open(d.dir + "sist.mdb", db::connectString(kPassword));
     extract2(m, work, ReductionControl{});
     return m;
@@ -100,7 +100,7 @@ void reduce(benchmark::State& state) {
     Long kept = 0;
     for (auto _ : state) {
         m.rid_fatta = 0;
-        m.annulla = Variant(false);
+        m.annulla = false;
         const ReductionResult r = auto_red(m, opt, ReductionControl{});
         if (r.status != ReductionStatus::completed) {
             state.SkipWithError(r.message.c_str());

@@ -40,7 +40,7 @@ TEST_P(ColumnNumberShapes, DecodeFollowsDevelopmentOrderAndEncodeInvertsIt) {
 
     const Long n = integral_size(m->nsegni);
     ASSERT_EQ(static_cast<Long>(expected.size()), n);
-    ASSERT_EQ(static_cast<double>(n), m->n_int.toDouble());
+    ASSERT_EQ(static_cast<double>(n), m->n_int);
     const Weights w = weights(m->nsegni);
     EXPECT_EQ(w[13], 1);
 

@@ -155,7 +155,7 @@ TEST_F(DevelopmentRun, NoFilterWritesTheWholeIntegralIntoFinale) {
     EXPECT_EQ(r.n_int, n);
     EXPECT_EQ(r.n_fin0, n);
     EXPECT_EQ(m->n_fin[0], n);
-    EXPECT_FALSE(m->annulla.toBool());
+    EXPECT_FALSE(m->annulla);
     EXPECT_EQ(m->stampa_ok, 0);
     EXPECT_FALSE(r.prime_warning);
     EXPECT_EQ(last_value, n);
@@ -200,7 +200,7 @@ TEST_F(DevelopmentRun, StopDuringTheLoopsLeavesAnEmptyCopyOfTheTemplate) {
 
     EXPECT_TRUE(r.aborted);
     EXPECT_EQ(yields, 1);
-    EXPECT_TRUE(m->annulla.toBool());
+    EXPECT_TRUE(m->annulla);
     EXPECT_EQ(m->n_fin[0], 4096); // the columns accepted up to the stop
     EXPECT_EQ(r.n_fin0, 4096);
     EXPECT_EQ(count("finale"), 0);
@@ -223,7 +223,7 @@ TEST_F(DevelopmentRun, StopDuringTheWritesDiscardsTheResult) {
         };
         const RunResult r = run(ctl);
         EXPECT_TRUE(r.aborted);
-        EXPECT_TRUE(m->annulla.toBool());
+        EXPECT_TRUE(m->annulla);
         EXPECT_EQ(count("finale"), 0);
         EXPECT_EQ(count("sviluppo"), 0);
         EXPECT_EQ(count("prospetto"), 0);
@@ -236,7 +236,7 @@ TEST_F(DevelopmentRun, CallersStopRequestAlsoDiscardsTheResult) {
     ctl.stop = [] { return true; };
     const RunResult r = run(ctl);
     EXPECT_TRUE(r.aborted);
-    EXPECT_TRUE(m->annulla.toBool());
+    EXPECT_TRUE(m->annulla);
     EXPECT_EQ(count("finale"), 0);
 }
 
@@ -316,7 +316,7 @@ TEST_F(DevelopmentRun, ARunThatCannotStartIsRefusedAndChangesNothing) {
         } catch (const DevelopmentRefused& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
-        EXPECT_FALSE(m->annulla.toBool());
+        EXPECT_FALSE(m->annulla);
         EXPECT_EQ(m->n_fin[0], 8748);
         EXPECT_EQ(count("finale"), 8748);
         EXPECT_EQ(m->lsegni.d, lsegni.d);
@@ -336,7 +336,7 @@ TEST_F(DevelopmentRun, AFailureDuringTheRunLeavesNoValidResult) {
     ASSERT_FALSE(run().aborted);
     std::ofstream(dir_ + "sist.bak", std::ios::trunc) << "no database";
     EXPECT_THROW(run(), db::Error);
-    EXPECT_TRUE(m->annulla.toBool());
+    EXPECT_TRUE(m->annulla);
     EXPECT_EQ(m->n_fin[0], 0);
 }
 

@@ -130,7 +130,7 @@ TEST_F(FrmautoTest, FreshWindowShowsTheMainWindowsTeamsAndNoProposal) {
     w->Command4->click();
     EXPECT_FALSE(w->isLoaded());
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_EQ(model().auto_reti.toLong(), 1);
+    EXPECT_EQ(model().auto_reti, 1);
 
     // Opened again: the main window is disabled again and the settings are those left.
     ASSERT_EQ(open(), w);
@@ -147,7 +147,7 @@ TEST_F(FrmautoTest, WeightBoxesValidateEveryChange) {
     ASSERT_NE(w, nullptr);
     Module1& m = model();
     w->chkbase[0]->setChecked(true);
-    ASSERT_EQ(m.auto_cls.toLong(), 1);
+    ASSERT_EQ(m.auto_cls, 1);
     struct Case {
         const char* box;
         const char* typed;
@@ -188,7 +188,7 @@ TEST_F(FrmautoTest, WeightBoxesValidateEveryChange) {
             // A weight of 0 unticks and disables its base; a positive one enables it, unticked.
             EXPECT_FALSE(w->chkbase[0]->isChecked());
             EXPECT_EQ(w->chkbase[0]->isEnabled(), c.stored != 0);
-            EXPECT_EQ(m.auto_cls.toLong(), 0);
+            EXPECT_EQ(m.auto_cls, 0);
         }
     }
 }
@@ -225,17 +225,17 @@ TEST_F(FrmautoTest, ComputesShowsAndAcceptsIntoTheMainWindow) {
     if (qEnvironmentVariableIsSet("FRMAUTO_SHOT"))
         w->grab().save(qEnvironmentVariable("FRMAUTO_SHOT") + QStringLiteral("-proposal.png"));
     // Nothing reaches the main window before "Acc&etta".
-    EXPECT_EQ(model().pron(1, 1).toLong(), 0);
+    EXPECT_EQ(model().pron(1, 1), 0);
 
     model().picc_on = 1;
     w->Command3->click();
     Module1& m = model();
-    EXPECT_EQ(m.picc_on.toLong(), 1); // the main window's count change is held off meanwhile
+    EXPECT_EQ(m.picc_on, 1); // the main window's count change is held off meanwhile
     EXPECT_FALSE(w->isLoaded());
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(m.upd_lock, 0);
-    EXPECT_EQ(m.pron(1, 1).toLong(), 1);
-    EXPECT_EQ(m.pron(1, 2).toLong(), 0);
+    EXPECT_EQ(m.pron(1, 1), 1);
+    EXPECT_EQ(m.pron(1, 2), 0);
     EXPECT_EQ(m.nsegni(1), 1);
     EXPECT_EQ(m.nsegni(2), 3);
     EXPECT_EQ(m.nsegni(13), 1);

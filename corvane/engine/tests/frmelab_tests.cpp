@@ -81,7 +81,7 @@ class FrmelabTest : public ::testing::Test {
         Module1& m = model();
         m.reset_all();
         m.set_start_flags();
-        m.app_path = corvane::Variant(app_);
+        m.app_path = app_;
         m.prezzo = 800;
         program::loadPasswords<corvane::PasswordKey>(app_);
         set_forecast(m, kSmall);
@@ -94,16 +94,20 @@ class FrmelabTest : public ::testing::Test {
         opener_->resize(800, 600);
         opener_->show();
 
-        w_ = std::make_unique<frmelab>();
-        w_->setOpener(opener_.get());
+        useReducer({});
     }
     void TearDown() override {
-        frmelab::setReducer({});
         w_.reset();
         opener_.reset();
         forms::setBusyPointer(false);
         QCoreApplication::processEvents();
         fs::remove_all(folder_);
+    }
+
+    // A fresh window, not loaded yet, that runs `reducer` for its reductions.
+    void useReducer(frmelab::Reducer reducer) {
+        w_ = std::make_unique<frmelab>(frmelab::Hooks{std::move(reducer), {}, {}});
+        w_->setOpener(opener_.get());
     }
 
     void open() {
@@ -221,9 +225,9 @@ TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
         TearDown();
         SetUp();
         Module1& m = model();
-        m.picc_on = corvane::Variant(c.picc_on);
-        m.picc_mprime = corvane::Variant(c.prime);
-        m.picc_mfasce = corvane::Variant(c.prime ? 0 : 1);
+        m.picc_on = c.picc_on;
+        m.picc_mprime = c.prime;
+        m.picc_mfasce = c.prime ? 0 : 1;
         m.picc_n = c.picc_n;
         open();
 
@@ -239,7 +243,7 @@ TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
         EXPECT_TRUE(
             QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(text("Label3")).hasMatch())
             << text("Label3").toStdString();
-        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_FALSE(m.annulla);
         EXPECT_EQ(finaleRows(), QString::fromUtf16(c.cond).toLongLong());
         EXPECT_EQ(m.sist_cmp(), 0); // the snapshot was taken
         EXPECT_TRUE(ctl<QPushButton>("cmdpreprn")->isEnabled());
@@ -394,7 +398,7 @@ TEST_F(FrmelabTest, AbortLeavesNoResultAndClosesTheWindow) {
         ctl<QPushButton>("cmdelab")->click();
 
         EXPECT_TRUE(pressed);
-        EXPECT_TRUE(m.annulla.toBool());
+        EXPECT_TRUE(m.annulla);
         EXPECT_EQ(finaleRows(), 0); // an empty copy of the template
         EXPECT_FALSE(w_->elab_run);
         EXPECT_FALSE(w_->isLoaded());
@@ -496,6 +500,23 @@ TEST_F(FrmelabTest, StaysAboveTheMainWindowUntilItMinimisesIt) {
     EXPECT_FALSE(opener_->isMinimized());
 }
 
+TEST_F(FrmelabTest, TheHelpButtonAndEveryStartRunTheHooksTheWindowWasMadeWith) {
+    int helps = 0;
+    std::vector<corvane::Long> developedWhenRead; // n_fin(0) each time the boxes are read
+    w_ = std::make_unique<frmelab>(
+        frmelab::Hooks{{}, [&] { ++helps; }, [&] { developedWhenRead.push_back(model().n_fin[0]); }});
+    w_->setOpener(opener_.get());
+    open();
+    ctl<QPushButton>("Command7")->click();
+    EXPECT_EQ(helps, 1);
+    dialogs::DialogResponder noDialogs;
+    ctl<QPushButton>("cmdelab")->click();
+    ctl<QPushButton>("cmdelab")->click();
+    // Read before each run, so the second start reads them after the first run's six columns.
+    EXPECT_EQ(developedWhenRead, (std::vector<corvane::Long>{0, 6}));
+    EXPECT_EQ(helps, 1);
+}
+
 TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
     struct Case {
         const char* what;
@@ -510,7 +531,7 @@ TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
         int calls = 0;
         bool busyInside = false;
         QString exitInside;
-        frmelab::setReducer([&](frmelab& w) {
+        useReducer([&](frmelab& w) {
             ++calls;
             busyInside = forms::busyPointer();
             exitInside = w.findChild<QPushButton*>(QStringLiteral("cmdexit"))->text();
@@ -532,7 +553,7 @@ TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
         EXPECT_EQ(exitInside, QStringLiteral("&Annulla"));
         EXPECT_EQ(m.rid_tipo, c.n2 ? 3 : 2);
         EXPECT_EQ(m.n_fin[0], 6);
-        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_FALSE(m.annulla);
         EXPECT_EQ(finaleRows(), c.developed ? 6 : 0);
         EXPECT_EQ(text("Label14"), QStringLiteral("3"));
         EXPECT_TRUE(ctl<QPushButton>("cmdelab")->isEnabled());
@@ -540,7 +561,7 @@ TEST_F(FrmelabTest, ReductionRunsThroughItsHook) {
         EXPECT_FALSE(forms::busyPointer());
 
         // Without a reducer "&Riduci" does nothing.
-        frmelab::setReducer({});
+        useReducer({});
         m.rid_tipo = 0;
         ctl<QPushButton>("cmdreduct")->click();
         EXPECT_EQ(m.rid_tipo, 0);
@@ -569,9 +590,9 @@ TEST_F(FrmelabTest, AutomaticReductionWithGuaranteeAfterTheDevelopment) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        frmelab::setReducer(corvane::reduction_with_guarantee());
+        useReducer(corvane::reduction_with_guarantee());
         Module1& m = model();
-        if (c.ranges) m.picc_on = corvane::Variant(1);
+        if (c.ranges) m.picc_on = 1;
         open();
         ctl<QCheckBox>("chkautored")->setChecked(true);
         ctl<QRadioButton>(c.n2 ? "Option4" : "Option3")->click();
@@ -583,7 +604,7 @@ TEST_F(FrmelabTest, AutomaticReductionWithGuaranteeAfterTheDevelopment) {
         EXPECT_EQ(m.n_fin[1], c.kept);
         EXPECT_EQ(m.n_fin[0], 6);
         EXPECT_EQ(m.rid_tipo, c.n2 ? 3 : 2);
-        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_FALSE(m.annulla);
         EXPECT_EQ(text("Label2"), QStringLiteral("6"));
         EXPECT_EQ(text("Label14"), QString::number(c.kept));
         EXPECT_EQ(text("Label4"), QString::fromUtf16(c.fdr));
@@ -610,7 +631,7 @@ TEST_F(FrmelabTest, AutomaticReductionWithGuaranteeAfterTheDevelopment) {
 TEST_F(FrmelabTest, ClosingDuringTheReductionKeepsTheDevelopmentAndClosesTheWindow) {
     const frmelab::Reducer real = corvane::reduction_with_guarantee();
     bool closed = false;
-    frmelab::setReducer([&](frmelab& w) {
+    useReducer([&](frmelab& w) {
         QTimer::singleShot(0, &w, [&] {
             closed = true;
             EXPECT_TRUE(w.elab_run);
@@ -629,7 +650,7 @@ TEST_F(FrmelabTest, ClosingDuringTheReductionKeepsTheDevelopmentAndClosesTheWind
 
     EXPECT_TRUE(closed);
     EXPECT_FALSE(w_->isLoaded());
-    EXPECT_FALSE(m.annulla.toBool()); // the development stays valid
+    EXPECT_FALSE(m.annulla); // the development stays valid
     EXPECT_EQ(m.rid_fatta, 0);
     EXPECT_EQ(m.n_fin[0], 1594323);
     EXPECT_EQ(finaleRows(), 1594323);
@@ -739,7 +760,7 @@ class FrmelabRunTest : public FrmelabTest {
   protected:
     void SetUp() override {
         FrmelabTest::SetUp();
-        frmelab::setReducer(corvane::reduction_with_guarantee());
+        useReducer(corvane::reduction_with_guarantee());
     }
     long long preparedRows(const char* table) const {
         db::Database d = db::Database::open(app_ + "sisridsw.mdb");
@@ -777,7 +798,7 @@ TEST_F(FrmelabRunTest, DirectReductionOfTheIntegralRebuildsTheSignListsFirst) {
         EXPECT_EQ(m.rid_fatta, -1);
         EXPECT_EQ(m.n_fin[1], kept);
         EXPECT_EQ(m.rid_tipo, 2);
-        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_FALSE(m.annulla);
         EXPECT_EQ(text("Label2"), QStringLiteral("6"));
         EXPECT_EQ(text("Label14"), QString::number(kept));
         ASSERT_TRUE(ctl<QPushButton>("cmdpreprn")->isEnabled());
@@ -843,7 +864,7 @@ TEST_F(FrmelabRunTest, ARunThatCannotStartChangesNothing) {
         EXPECT_EQ(m.rid_tipo, 3);
         EXPECT_EQ(m.n_fin[0], 1);
         EXPECT_EQ(m.n_fin[1], 1);
-        EXPECT_FALSE(m.annulla.toBool());
+        EXPECT_FALSE(m.annulla);
         EXPECT_EQ(finaleRows(), 6);
         EXPECT_EQ(text("Label2"), cond);
         EXPECT_EQ(text("Label14"), rid);
@@ -890,7 +911,7 @@ TEST_F(FrmelabRunTest, TheReductionKindFollowsOnlyCompletedReductions) {
     EXPECT_EQ(m.rid_tipo, 2);
     EXPECT_EQ(m.rid_fatta, -1);
     EXPECT_EQ(m.n_fin[1], kept);
-    EXPECT_FALSE(m.annulla.toBool());
+    EXPECT_FALSE(m.annulla);
     EXPECT_TRUE(ctl<QPushButton>("cmdpreprn")->isEnabled());
 
     // A development with a completed reduction sets the kind made.

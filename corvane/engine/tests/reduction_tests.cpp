@@ -26,7 +26,7 @@ using testing::set_forecast;
 // A model after start-up and a completed development: annulla false.
 std::unique_ptr<Module1> fresh_model() {
     auto m = testing::fresh_model();
-    m->annulla = Variant(false);
+    m->annulla = false;
     return m;
 }
 
@@ -179,7 +179,7 @@ TEST(GreedyCover, ShowsEveryHundredKeptColumnsAndStops) {
     EXPECT_EQ(shown, want);
 
     load_arrays(*m, list);
-    m->annulla = Variant(true);
+    m->annulla = true;
     EXPECT_TRUE(greedy_cover(*m, 6561, 2, {}).aborted);
 }
 
@@ -372,14 +372,14 @@ TEST(AutoRed, AFailedDirectReductionLeavesNoResult) {
     Fixture f;
     set_forecast(*f.m, {"1", "1", "1X", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
     f.m->n_fin[0] = 2;
-    f.m->annulla = Variant(false);
+    f.m->annulla = false;
     f.opt.source = ListSource::integral;
     const ReductionResult r = auto_red(*f.m, f.opt, {});
     EXPECT_EQ(r.status, ReductionStatus::failed);
     EXPECT_NE(r.message.find("sisridsw.mdb"), std::string::npos);
     EXPECT_EQ(f.m->rid_fatta, 0);
     EXPECT_EQ(f.m->n_fin[0], 0);
-    EXPECT_TRUE(f.m->annulla.toBool());
+    EXPECT_TRUE(f.m->annulla);
 
     // After a development the same failure leaves the earlier reduction in force: the table is
     // read before the arrays are touched.
@@ -396,7 +396,7 @@ TEST(AutoRed, AFailedDirectReductionLeavesNoResult) {
     EXPECT_FALSE(again.restored);
     EXPECT_EQ(g.m->rid_fatta, -1);
     EXPECT_EQ(g.m->n_fin[1], 1);
-    EXPECT_FALSE(g.m->annulla.toBool());
+    EXPECT_FALSE(g.m->annulla);
     expect_same(arrays(*g.m, 1), before);
 }
 
@@ -406,7 +406,7 @@ TEST(AutoRed, GreedyAfterADevelopmentAndNothingWithoutOne) {
     write_finale(f.tmp.folder(), {{1, 5}, {2, 9}});
     f.m->par_on = 1; // a filter enabled that accepted both columns
     f.m->n_fin[0] = 2;
-    f.m->annulla = Variant(false);
+    f.m->annulla = false;
     ReductionResult r = auto_red(*f.m, f.opt, {});
     ASSERT_EQ(r.status, ReductionStatus::completed) << r.message;
     EXPECT_FALSE(r.prepared);
@@ -442,7 +442,7 @@ TEST(AutoRed, AnAbortPutsTheEarlierReductionBack) {
             rows.emplace_back(p, static_cast<Integer>(p % 17));
         write_finale(f.tmp.folder(), rows);
         f.m->n_fin[0] = 6561;
-        f.m->annulla = Variant(false);
+        f.m->annulla = false;
         f.opt.kind = 3;
         ASSERT_EQ(auto_red(*f.m, f.opt, {}).status, ReductionStatus::completed);
         const Long kept = f.m->n_fin[1];
@@ -461,7 +461,7 @@ TEST(AutoRed, AnAbortPutsTheEarlierReductionBack) {
         EXPECT_EQ(r.status, ReductionStatus::aborted);
         EXPECT_TRUE(r.restored);
         EXPECT_EQ(r.loaded, during_cover ? 6561 : 2047);
-        EXPECT_FALSE(f.m->annulla.toBool());
+        EXPECT_FALSE(f.m->annulla);
         EXPECT_EQ(f.m->rid_fatta, -1);
         EXPECT_EQ(f.m->stampa_ok, -1);
         EXPECT_EQ(f.m->n_fin[1], kept);

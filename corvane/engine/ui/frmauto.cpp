@@ -267,9 +267,9 @@ void frmauto::Form_Unload(bool&) {
 
 void frmauto::showSettings() {
     Module1& m = model();
-    chkbase[0]->setChecked(m.auto_cls.toLong() != 0);
-    chkbase[1]->setChecked(m.auto_reti.toLong() != 0);
-    chkbase[2]->setChecked(m.auto_vps.toLong() != 0);
+    chkbase[0]->setChecked(m.auto_cls != 0);
+    chkbase[1]->setChecked(m.auto_reti != 0);
+    chkbase[2]->setChecked(m.auto_vps != 0);
     chkbase[3]->setChecked(m.auto_arc != 0);
     const Byte weights[6] = {m.peso_cls, m.peso_reti, m.peso_vps, m.peso_arcsqd, m.peso_arccol, m.peso_campo};
     for (int w = 0; w < 6; ++w)

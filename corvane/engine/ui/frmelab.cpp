@@ -47,34 +47,6 @@ namespace corvane {
 
 namespace {
 
-frmelab::Reducer& reducer() {
-    static frmelab::Reducer r;
-    return r;
-}
-std::function<void()>& helpHook() {
-    static std::function<void()> h;
-    return h;
-}
-std::function<void()>& getPercHook() {
-    static std::function<void()> h;
-    return h;
-}
-
-bool truthy(const Variant& v) {
-    try {
-        return v.toBool();
-    } catch (...) {
-        return false;
-    }
-}
-double number(const Variant& v) {
-    try {
-        return v.toDouble();
-    } catch (...) {
-        return 0;
-    }
-}
-
 using dialogs::qs;
 
 QProgressBar* progressBar(QWidget* parent, const QString& name, int l, int t, int w, int h) {
@@ -92,17 +64,7 @@ QLabel* value(QWidget* parent, const QString& name, int l, int t, int w, int h) 
 
 } // namespace
 
-void frmelab::setReducer(Reducer r) {
-    reducer() = std::move(r);
-}
-void frmelab::setHelp(std::function<void()> help) {
-    helpHook() = std::move(help);
-}
-void frmelab::setPercentageReader(std::function<void()> getPerc) {
-    getPercHook() = std::move(getPerc);
-}
-
-frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
+frmelab::frmelab(Hooks hooks, QWidget* parent) : forms::Form(parent), hooks_(std::move(hooks)) {
     setObjectName(QStringLiteral("frmelab"));
     setWindowTitle(QStringLiteral(" Elaborazione"));
     setFont(forms::defaultFont());
@@ -223,8 +185,8 @@ frmelab::frmelab(QWidget* parent) : forms::Form(parent) {
     connect(cmdreduct, &QPushButton::clicked, this, [this] { cmdreduct_Click(); });
     connect(Option3, &QRadioButton::clicked, this, [] { model().rid_sel = 2; });
     connect(Option4, &QRadioButton::clicked, this, [] { model().rid_sel = 3; });
-    connect(Command7, &QPushButton::clicked, this, [] {
-        if (helpHook()) helpHook()();
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        if (hooks_.help) hooks_.help();
     });
 }
 
@@ -303,7 +265,7 @@ void frmelab::Form_Activate() {
     if (elab_run) return;
     const Module1& m = model();
     // The integral system of 13 matches has at most 3^13 columns: a whole number.
-    const auto n_int = static_cast<std::int64_t>(number(m.n_int));
+    const auto n_int = static_cast<std::int64_t>(m.n_int);
     Label1->setText(formatInteger(n_int));
     Label11->setText(formatCost(n_int));
     // Preview and reduction wait for a new development.
@@ -346,7 +308,7 @@ void frmelab::Form_Resize() {
 void frmelab::Form_QueryUnload(bool& cancel, int) {
     if (elab_run) {
         // Closing stops the run in progress; the window closes once the run has stopped.
-        model().annulla = Variant(true);
+        model().annulla = true;
         closePending_ = true;
         cancel = true;
     }
@@ -374,7 +336,7 @@ void frmelab::cmdexit_Click() {
     if (cmdexit->text() == QStringLiteral("&Chiudi"))
         unload();
     else
-        model().annulla = Variant(true); // the run in progress stops at its next check
+        model().annulla = true; // the run in progress stops at its next check
 }
 
 void frmelab::cmdelab_Click() {
@@ -384,11 +346,11 @@ void frmelab::cmdelab_Click() {
     forms::setBusyPointer(true);
     // The boxes into the model, then everything that can refuse the run: a run refused here
     // changes nothing, neither the result in force nor what the window shows.
-    if (getPercHook()) getPercHook()();
+    if (hooks_.readPercentages) hooks_.readPercentages();
     const bool autoRed = chkautored->isChecked();
     const bool integral = sys_int(m);
-    const bool direct = autoRed && integral && n1Selected() && reducer();
-    const RunOptions options{m.app_path.toString(), password(PasswordKey::Work)};
+    const bool direct = autoRed && integral && n1Selected() && hooks_.reduce;
+    const RunOptions options{m.app_path, password(PasswordKey::Work)};
     std::optional<DevelopmentPlan> plan;
     std::optional<PreparedReduction> table;
     try {
@@ -422,17 +384,17 @@ void frmelab::cmdelab_Click() {
         setBar(ProgressBar1, 0, 1);
         setBar(ProgressBar2, 0, 1);
         clearResultLabels();
-        m.n_fin[0] = static_cast<Long>(number(m.n_int));
+        m.n_fin[0] = static_cast<Long>(m.n_int);
         list_integral = true;
         prepared_table = &*table;
         cmdreduct_Click();
         prepared_table = nullptr;
         if (reduced_ == Reduced::completed) {
-            m.annulla = Variant(false);
+            m.annulla = false;
         } else {
             // Nothing stays in force: no development stands behind the count of the integral.
             failed_ = true;
-            m.annulla = Variant(true);
+            m.annulla = true;
             m.n_fin[0] = 0;
         }
     } else {
@@ -441,7 +403,7 @@ void frmelab::cmdelab_Click() {
     }
 
     cmdelab->setEnabled(true);
-    const bool done = !failed_ && !truthy(m.annulla);
+    const bool done = !failed_ && !m.annulla;
     if (done) {
         cmdpreprn->setEnabled(true);
         cmdreduct->setEnabled(true);
@@ -451,7 +413,7 @@ void frmelab::cmdelab_Click() {
     forms::setBusyPointer(false);
 
     if (done && autoRed && (!integral || !n1Selected())) cmdreduct_Click();
-    if (!failed_ && truthy(m.annulla)) {
+    if (!failed_ && m.annulla) {
         closePending_ = true; // an aborted development closes the window
     }
     inStart_ = false;
@@ -467,7 +429,7 @@ void frmelab::svil(const DevelopmentPlan& plan) {
 
     RunControl ctl;
     ctl.yield = [] { forms::doEvents(); };
-    ctl.stop = [] { return truthy(model().annulla); };
+    ctl.stop = [] { return model().annulla; };
     ctl.progress = [this](int pass, double v, double max) {
         setBar(pass == 1 ? ProgressBar1 : ProgressBar2, v, max);
     };
@@ -475,7 +437,7 @@ void frmelab::svil(const DevelopmentPlan& plan) {
     RunResult r;
     elab_run = true;
     try {
-        r = run_development(m, plan, RunOptions{m.app_path.toString(), password(PasswordKey::Work)}, ctl);
+        r = run_development(m, plan, RunOptions{m.app_path, password(PasswordKey::Work)}, ctl);
     } catch (const std::exception& e) {
         elab_run = false;
         failed_ = true;
@@ -500,17 +462,16 @@ void frmelab::svil(const DevelopmentPlan& plan) {
     Label2->setText(count);
     Label14->setText(count);
     Label3->setText(formatDuration(std::chrono::duration<double>(t_fin - t_ini).count()));
-    Label4->setText(formatFdr(number(m.n_int), m.n_fin[0]));
+    Label4->setText(formatFdr(m.n_int, m.n_fin[0]));
     Label9->setText(formatCost(m.n_fin[0]));
 }
 
 void frmelab::cmdreduct_Click() {
     const auto running = forms::windowSlot<frmelab>().loop();
     Module1& m = model();
-    // Nothing happens without a list; the reduction is connected through setReducer, until then
-    // the command does nothing either.
+    // Nothing happens without a list, nor without a reducer.
     reduced_ = Reduced::refused;
-    if (!reducer() || m.n_fin[0] == 0) return;
+    if (!hooks_.reduce || m.n_fin[0] == 0) return;
     forms::setBusyPointer(true);
     Option1->setEnabled(false);
     Option2->setEnabled(false);
@@ -519,7 +480,7 @@ void frmelab::cmdreduct_Click() {
     cmdelab->setEnabled(false);
     cmdexit->setText(QStringLiteral("&Annulla"));
     try {
-        reduced_ = reducer()(*this);
+        reduced_ = hooks_.reduce(*this);
     } catch (const std::exception& e) {
         elab_run = false;
         reduced_ = Reduced::failed;
@@ -530,7 +491,7 @@ void frmelab::cmdreduct_Click() {
     Option1->setEnabled(true);
     Option2->setEnabled(true);
     // The preview only while a result is in force (a failed direct reduction leaves none).
-    cmdpreprn->setEnabled(!truthy(m.annulla));
+    cmdpreprn->setEnabled(!m.annulla);
     cmdelab->setEnabled(true);
     Frame4->setEnabled(true);
     cmdexit->setText(QStringLiteral("&Chiudi"));
@@ -604,7 +565,7 @@ void frmelab::Timer1_Timer() {
 // Grid and labels
 
 void frmelab::bindGrid(bool byPosition) {
-    const std::string path = model().app_path.toString() + "stampa.mdb";
+    const std::string path = model().app_path + "stampa.mdb";
     Data1->setQuery(db::Database::open(path),
                     colonne_query(byPosition ? ColonneOrder::Posizione : ColonneOrder::Percentuale));
     bound_ = true;
@@ -665,8 +626,8 @@ void frmelab::setBar(QProgressBar* bar, double v, double max) {
 
 // ---------------------------------------------------------------------------------------------
 
-frmelab* show_frmelab(QWidget* opener) {
-    frmelab* w = forms::windowSlot<frmelab>().ensure([] { return new frmelab(); });
+frmelab* show_frmelab(QWidget* opener, frmelab::Hooks hooks) {
+    frmelab* w = forms::windowSlot<frmelab>().ensure([&hooks] { return new frmelab(std::move(hooks)); });
     w->setOpener(opener);
     forms::showAndActivate(w);
     return w;

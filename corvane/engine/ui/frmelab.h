@@ -50,20 +50,22 @@ class frmelab : public forms::Form {
     // buttons, the pointer and rid_tipo.
     using Reducer = std::function<Reduced(frmelab&)>;
 
-    explicit frmelab(QWidget* parent = nullptr);
+    // What the window asks of the program. The reducer runs for "&Riduci" and the automatic
+    // reduction; without one both do nothing. The help hook shows the help window on its index.
+    // The percentage reader copies the main window's percentage boxes into the model (get_perc)
+    // each time "&Elabora" is pressed, before the run is checked.
+    struct Hooks {
+        Reducer reduce;
+        std::function<void()> help;
+        std::function<void()> readPercentages;
+    };
+
+    explicit frmelab(Hooks hooks = {}, QWidget* parent = nullptr);
     ~frmelab() override;
 
     // The window whose Enabled, position, state and button cmdelab the window uses; null means
     // the program's main window.
     void setOpener(QWidget* opener) { opener_ = opener; }
-
-    // Hooks shared by every instance. The reducer runs for "&Riduci" and the automatic
-    // reduction; while none is set both do nothing. The help hook shows the help window on its
-    // index. The percentage reader copies the main window's percentage boxes into the model
-    // (get_perc) each time "&Elabora" is pressed, before the run is checked.
-    static void setReducer(Reducer r);
-    static void setHelp(std::function<void()> help);
-    static void setPercentageReader(std::function<void()> getPerc);
 
     // ---- State read and written by the reduction
     bool elab_run = false;
@@ -122,6 +124,7 @@ class frmelab : public forms::Form {
     QWidget* opener() const;
     void closeIfPending();
 
+    Hooks hooks_;
     QPointer<QWidget> opener_;
     bool bound_ = false;
     bool closePending_ = false;
@@ -169,14 +172,13 @@ class frmelab : public forms::Form {
     QTimer* Timer1 = nullptr;
 };
 
-// The reduction with guarantee of the engine as the window runs it: connect it with
-// frmelab::setReducer(reduction_with_guarantee()).
+// The reduction with guarantee of the engine as the window runs it: the program's reducer.
 frmelab::Reducer reduction_with_guarantee();
 
 // The main window's development command after its own preparation (elab_first := 1 and the
-// rest): creates the window on first use, sets its opener and shows it. The window lives until
-// shutdown_frmelab().
-frmelab* show_frmelab(QWidget* opener);
+// rest): creates the window with `hooks` on first use, sets its opener and shows it. The window
+// lives until shutdown_frmelab().
+frmelab* show_frmelab(QWidget* opener, frmelab::Hooks hooks);
 // The window show_frmelab created, or null.
 frmelab* frmelab_window();
 // Deletes the window show_frmelab created (end of a run, tests).

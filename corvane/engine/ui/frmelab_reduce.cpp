@@ -25,19 +25,13 @@ frmelab::Reducer reduction_with_guarantee() {
 
         ReductionControl ctl;
         ctl.yield = [] { forms::doEvents(); };
-        ctl.stop = [] {
-            try {
-                return model().annulla.toBool();
-            } catch (...) {
-                return false;
-            }
-        };
+        ctl.stop = [] { return model().annulla; };
         ctl.progress = [rid](Long kept) {
             rid->setText(frmelab::formatInteger(kept));
             rid->repaint();
         };
         ReductionOptions options;
-        options.folder = m.app_path.toString();
+        options.folder = m.app_path;
         options.work_password = password(PasswordKey::Work);
         options.kind = w.n1Selected() ? 2 : 3;
         options.source = w.list_integral ? ListSource::integral : ListSource::developed;
@@ -58,12 +52,7 @@ frmelab::Reducer reduction_with_guarantee() {
             const double reduceSeconds = std::chrono::duration<double>(r.end - r.start).count();
             w.lblColonneCond()->setText(frmelab::formatInteger(m.n_fin[0]));
             w.lblTempo()->setText(frmelab::formatDuration(developSeconds + reduceSeconds));
-            double n_int = 0;
-            try {
-                n_int = m.n_int.toDouble();
-            } catch (...) {
-            }
-            w.lblFdr()->setText(frmelab::formatFdr(n_int, m.n_fin[1]));
+            w.lblFdr()->setText(frmelab::formatFdr(m.n_int, m.n_fin[1]));
             rid->setText(frmelab::formatInteger(r.kept));
             rid->repaint();
             w.lblCostoFinale()->setText(frmelab::formatCost(m.n_fin[1]));

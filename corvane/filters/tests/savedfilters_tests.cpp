@@ -47,12 +47,12 @@ std::vector<std::string> settings() {
     for (std::size_t r = 1; r <= 5; ++r)
         for (std::size_t f = 1; f <= 3; ++f)
             out.push_back(num(m.prange(r, f)));
-    for (const corvane::Variant* v : {&m.picc_mfasce, &m.picc_mprime, &m.picc_escl, &m.fder_on})
-        out.push_back(num(corvane::setting_number(*v)));
+    for (corvane::Byte v : {m.picc_mfasce, m.picc_mprime, m.picc_escl, m.fder_on})
+        out.push_back(num(v));
     out.push_back(num(m.picc_n));
     for (std::size_t r = 1; r <= 105; ++r)
         for (std::size_t f = 1; f <= 4; ++f)
-            out.push_back(num(corvane::setting_number(m.fder(r, f))));
+            out.push_back(num(m.fder(r, f)));
     for (std::size_t i = 1; i <= 13; ++i)
         out.push_back(m.distc_rif(i));
     for (double v : {double(m.distc_d), double(m.distc_sx), double(m.distc_dx)})

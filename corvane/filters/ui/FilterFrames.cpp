@@ -119,15 +119,6 @@ void warn_no_columns() {
     filters::warnNoColumns();
 }
 
-int whole_value(const Variant& v) {
-    try {
-        const double d = v.toDouble();
-        return d > -1e6 && d < 1e6 ? static_cast<int>(vb::roundHalfEven(d)) : 0;
-    } catch (const vb::ConversionError&) {
-        return 0;
-    }
-}
-
 bool refresh_percentages(bool quiet) {
     Module1& m = model();
     const Arr2<Variant, 13, 3> before = m.picc;
@@ -161,7 +152,7 @@ QString average_text(double v) {
 }
 
 QIcon history_picture() {
-    return QIcon(QString::fromStdString(model().app_path.toString()) + QStringLiteral("icons/grafico.svg"));
+    return QIcon(QString::fromStdString(model().app_path) + QStringLiteral("icons/grafico.svg"));
 }
 
 void connect_filters(Frmbase& main) {

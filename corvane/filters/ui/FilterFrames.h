@@ -56,8 +56,6 @@ void history_chart(QWidget* filter, std::unique_ptr<W>& chart, const std::functi
         filter, chart, [&compute]() -> long long { return compute(); }, std::forward<Args>(args)...);
 }
 
-// A model cell as a whole number (a sign code, a flag, a band end); 0 when it reads as none.
-int whole_value(const Variant& v);
 // Copies the main window's percentage boxes into the model and rebuilds lperc, as the windows
 // that show averages of the percentages do. When a chosen sign's percentage is no whole number
 // 0..255 the model stays as it was and, unless `quiet`, a message names the match and the sign;

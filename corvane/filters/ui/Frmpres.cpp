@@ -38,7 +38,7 @@ Byte& Frmpres::cell(int s, int index) {
 }
 
 int Frmpres::flag() const {
-    return model().pres_on == Variant(1) ? 1 : 0;
+    return model().pres_on == 1 ? 1 : 0;
 }
 
 void Frmpres::setFlag(int value) {

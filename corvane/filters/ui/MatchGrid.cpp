@@ -38,8 +38,7 @@ void fill_matches(forms::FlexGrid* g, const Frmbase* main) {
         g->setTextMatrix(r, 0, main ? main->teamPicker(r, 1)->currentText() : QString());
         g->setTextMatrix(r, 1, main ? main->teamPicker(r, 2)->currentText() : QString());
         for (int s = 1; s <= 3; ++s) {
-            const bool chosen =
-                m.pron(static_cast<std::size_t>(r), static_cast<std::size_t>(s)) == Variant(1);
+            const bool chosen = m.pron(static_cast<std::size_t>(r), static_cast<std::size_t>(s)) == 1;
             g->setTextMatrix(r, s + 1, chosen ? signs[s] : QString());
             g->setCellBackColor(r, s + 1, chosen ? lightCyan() : QColor());
         }

@@ -17,8 +17,7 @@ namespace corvane {
 namespace {
 
 QIcon clear_picture() {
-    return forms::svgIcon(QString::fromStdString(model().app_path.toString()) +
-                              QStringLiteral("icons/cancella.svg"),
+    return forms::svgIcon(QString::fromStdString(model().app_path) + QStringLiteral("icons/cancella.svg"),
                           {QSize(12, 12), QSize(16, 16), QSize(24, 24)});
 }
 

@@ -120,7 +120,7 @@ forms::UpDown* frmcons::bandSpin(int b, int field) {
 
 void frmcons::paintSignButton(int index) {
     forms::setBackColor(Command3[index],
-                        face(whole_value(model().cons_gen(static_cast<std::size_t>(index + 1), 15)) == 1));
+                        face(model().cons_gen(static_cast<std::size_t>(index + 1), 15) == 1));
 }
 
 void frmcons::paintSignButtons() {
@@ -146,8 +146,8 @@ void frmcons::fillControls() {
     forms::UpdateLock lock(m.upd_lock);
     for (int b = 1; b <= 4; ++b)
         for (int f = 1; f <= 2; ++f)
-            bandBox(b, f)->setText(QString::number(
-                whole_value(m.cons_fasce(static_cast<std::size_t>(b), static_cast<std::size_t>(f)))));
+            bandBox(b, f)->setText(
+                QString::number(m.cons_fasce(static_cast<std::size_t>(b), static_cast<std::size_t>(f))));
     paintSignButtons();
     paintBandButtons();
 }
@@ -203,14 +203,14 @@ void frmcons::resetSettings() {
 bool frmcons::settle() {
     Module1& m = model();
     for (std::size_t b = 1; b <= 4; ++b)
-        if (whole_value(m.cons_fasce(b, 1)) > whole_value(m.cons_fasce(b, 2))) {
+        if (m.cons_fasce(b, 1) > m.cons_fasce(b, 2)) {
             warn(kBadData);
             return false;
         }
     bool anyOn = false;
     for (std::size_t s = 1; s <= 3; ++s) {
-        if (!allows([&](std::size_t k) { return whole_value(m.cons_gen(s, k)); })) m.cons_gen(s, 15) = 0;
-        anyOn = anyOn || whole_value(m.cons_gen(s, 15)) == 1;
+        if (!allows([&](std::size_t k) { return m.cons_gen(s, k); })) m.cons_gen(s, 15) = 0;
+        anyOn = anyOn || m.cons_gen(s, 15) == 1;
     }
     for (std::size_t r = 1; r <= 12; ++r) {
         if (!allows([&](std::size_t k) { return m.cons_pti(r, k); })) m.cons_pti(r, 15) = 0;

@@ -74,7 +74,7 @@ frmfder2::frmfder2(Frmbase* main)
     const FilterWindowInfo& info = filter_window(QStringLiteral("frmfder2"));
     Check2 = forms::checkBox(SSPanel1, info.enableBox, info.enableCaption, 2400, 150, 1200, 255);
     bindEnable(
-        Check2, [] { return whole_value(model().fder_on) == 1 ? 1 : 0; }, [](int v) { model().fder_on = v; });
+        Check2, [] { return model().fder_on == 1 ? 1 : 0; }, [](int v) { model().fder_on = v; });
     Frame1 = forms::frame(SSPanel1, QStringLiteral("Frame1"), QStringLiteral("Top N:"), 2280, 510, 1740, 840);
     msktopn = new forms::MaskEdBox(Frame1, 3);
     msktopn->setObjectName(QStringLiteral("msktopn"));
@@ -107,7 +107,7 @@ frmfder2::frmfder2(Frmbase* main)
     forms::onClick(Command5, [this] { Command5_Click(); });
 
     // The tick of the formulas switched on, its white ground left out.
-    tick_ = QPixmap(QString::fromStdString(model().app_path.toString()) + QStringLiteral("spun.bmp"));
+    tick_ = QPixmap(QString::fromStdString(model().app_path) + QStringLiteral("spun.bmp"));
     if (!tick_.isNull()) tick_.setMask(tick_.createMaskFromColor(Qt::white));
 }
 
@@ -143,11 +143,11 @@ void frmfder2::fillControls() {
         MSFlexGrid1->setTextMatrix(i, 0, QString::number(i));
         bool any = false;
         for (std::size_t f = 1; f <= 3; ++f)
-            any = any || setting_number(m.fder(r, f)) != 0;
+            any = any || m.fder(r, f) != 0;
         for (int c = 1; c <= 3; ++c)
             MSFlexGrid1->setTextMatrix(
-                i, c, any ? QString::number(whole_value(m.fder(r, static_cast<std::size_t>(c)))) : QString());
-        MSFlexGrid1->setCellPicture(i, kOn, whole_value(m.fder(r, 4)) == 1 ? tick_ : QPixmap());
+                i, c, any ? QString::number(m.fder(r, static_cast<std::size_t>(c))) : QString());
+        MSFlexGrid1->setCellPicture(i, kOn, m.fder(r, 4) == 1 ? tick_ : QPixmap());
     }
     MSFlexGrid1->setCurrent(1, 1);
     digits_ = 0;
@@ -181,7 +181,7 @@ void frmfder2::toggle(int row) {
         setOn(row, false);
         return;
     }
-    setOn(row, whole_value(model().fder(static_cast<std::size_t>(row), 4)) != 1);
+    setOn(row, model().fder(static_cast<std::size_t>(row), 4) != 1);
 }
 
 void frmfder2::Grid_KeyPress(const QString& key) {
@@ -253,9 +253,9 @@ void frmfder2::history() {
     if (columns < 0) return;
     if (columns > 0) order_formulas(fder_tab_, kRows - 1);
 
-    const auto on = [&m](int row) { return whole_value(m.fder(static_cast<std::size_t>(row), 4)) == 1; };
+    const auto on = [&m](int row) { return m.fder(static_cast<std::size_t>(row), 4) == 1; };
     const auto number = [&m](int row, int f) {
-        return whole_value(m.fder(static_cast<std::size_t>(row), static_cast<std::size_t>(f)));
+        return m.fder(static_cast<std::size_t>(row), static_cast<std::size_t>(f));
     };
     for (int i = 1; i <= kRows - 1; ++i) {
         if (!on(i)) continue;
@@ -373,7 +373,7 @@ bool frmfder2::settle() {
     Module1& m = model();
     bool any = false;
     for (std::size_t r = 1; r <= kRows; ++r)
-        any = any || whole_value(m.fder(r, 4)) == 1;
+        any = any || m.fder(r, 4) == 1;
     if (!any) {
         Check2->setChecked(false);
         m.fder_on = 0;

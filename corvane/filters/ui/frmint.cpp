@@ -60,7 +60,7 @@ frmint::frmint(Frmbase* main)
     UpDown6 = general[1].spin;
     Check4 = forms::checkBox(Frame5, QStringLiteral("Check4"), QStringLiteral("On"), kOnTw, 353, 555, 255);
     bindCheck(
-        Check4, [] { return whole_value(model().int_gen); }, [](int v) { model().int_gen = v; });
+        Check4, [] { return model().int_gen; }, [](int v) { model().int_gen = v; });
 
     QGroupBox* bands =
         Frame4.add(0, forms::frame(SSPanel1, QString(), QStringLiteral("A fasce"), 165, 960, 5910, 1980));
@@ -79,7 +79,7 @@ frmint::frmint(Frmbase* main)
         QCheckBox* on =
             Check5.add(k, forms::checkBox(bands, QString(), QStringLiteral("On"), kOnTw, top + 23, 555, 255));
         bindCheck(
-            on, [k] { return whole_value(model().int_fasce(at(k + 1), 5)); },
+            on, [k] { return model().int_fasce(at(k + 1), 5); },
             [k](int v) { model().int_fasce(at(k + 1), 5) = v; });
 
         // The boxes store their values as they change; a band's last match and greatest count
@@ -149,12 +149,12 @@ void frmint::fillControls() {
     Module1& m = model();
     forms::UpdateLock lock(m.upd_lock);
     for (int k = 0; k < 4; ++k) {
-        text5[k]->setText(QString::number(whole_value(m.int_fasce(at(k + 1), 2))));
-        text4[k]->setText(QString::number(whole_value(m.int_fasce(at(k + 1), 1))));
-        text8[k]->setText(QString::number(whole_value(m.int_fasce(at(k + 1), 4))));
-        text7[k]->setText(QString::number(whole_value(m.int_fasce(at(k + 1), 3))));
+        text5[k]->setText(QString::number(m.int_fasce(at(k + 1), 2)));
+        text4[k]->setText(QString::number(m.int_fasce(at(k + 1), 1)));
+        text8[k]->setText(QString::number(m.int_fasce(at(k + 1), 4)));
+        text7[k]->setText(QString::number(m.int_fasce(at(k + 1), 3)));
     }
-    text6->setText(QString::number(whole_value(m.int_min)));
+    text6->setText(QString::number(m.int_min));
     text9->setText(QString::number(m.int_max));
 }
 
@@ -173,17 +173,17 @@ void frmint::resetSettings() {
 
 bool frmint::settle() {
     Module1& m = model();
-    bool bad = m.int_max < whole_value(m.int_min);
+    bool bad = m.int_max < m.int_min;
     bool anyBand = false;
     for (std::size_t b = 1; b <= 4; ++b) {
-        bad = bad || whole_value(m.int_fasce(b, 2)) < whole_value(m.int_fasce(b, 1));
-        anyBand = anyBand || whole_value(m.int_fasce(b, 5)) == 1;
+        bad = bad || m.int_fasce(b, 2) < m.int_fasce(b, 1);
+        anyBand = anyBand || m.int_fasce(b, 5) == 1;
     }
     if (bad) {
         warn(kBadData);
         return false;
     }
-    if (!anyBand && whole_value(m.int_gen) != 1) {
+    if (!anyBand && m.int_gen != 1) {
         Check3->setChecked(false);
         m.int_on = 0;
     }

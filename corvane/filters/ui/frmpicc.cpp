@@ -25,8 +25,8 @@ namespace {
 constexpr int kRangeTopTw = 420;
 constexpr int kRangeStepTw = 465;
 
-bool isOne(const Variant& v) {
-    return setting_number(v) == 1.0;
+bool isOne(Byte v) {
+    return v == 1;
 }
 
 // A ticked check box drawn greyed: range 1 is always on.
@@ -152,8 +152,8 @@ void frmpicc::fillControls() {
     Label4->setText(average_text(bounds.lowest) + QStringLiteral(" %"));
 
     // The boxes' changes select modes: the flags as they were come back afterwards.
-    const Variant mfasce = m.picc_mfasce, mprime = m.picc_mprime;
-    picc_n_->setRange(0, setting_number(m.n_int));
+    const Byte mfasce = m.picc_mfasce, mprime = m.picc_mprime;
+    picc_n_->setRange(0, m.n_int);
     for (int i = 0; i <= 4; ++i) {
         const auto r = static_cast<std::size_t>(i + 1);
         Text1[i]->setText(QString::fromStdString(vb::plainSingle(m.prange(r, 1))));

@@ -20,12 +20,11 @@ frmpti4::frmpti4(frmcons* cons)
     : filters::PointsWindow(cons, {QStringLiteral("frmpti4"), 2500, 1300, -700, -200, true}), cons_(cons) {}
 
 int frmpti4::sign() {
-    return std::clamp(whole_value(model().k), 0, 2);
+    return std::clamp(int{model().k}, 0, 2);
 }
 
 int frmpti4::cell(int i) const {
-    return whole_value(
-        model().cons_gen(static_cast<std::size_t>(sign() + 1), static_cast<std::size_t>(i + 1)));
+    return model().cons_gen(static_cast<std::size_t>(sign() + 1), static_cast<std::size_t>(i + 1));
 }
 
 void frmpti4::setCell(int i, int value) {

@@ -95,8 +95,8 @@ void frmseq::fillControls() {
         Grid1->setTextMatrix(0, c, QString::number(n));
         paintHeader(n);
         for (int r = 1; r <= 13; ++r)
-            Grid1->setTextMatrix(
-                r, c, signText(whole_value(m.seq(static_cast<std::size_t>(r), static_cast<std::size_t>(n)))));
+            Grid1->setTextMatrix(r, c,
+                                 signText(m.seq(static_cast<std::size_t>(r), static_cast<std::size_t>(n))));
     }
     Grid1->setCurrent(1, kFirstFilterCol);
     Grid1->setFocus();
@@ -145,7 +145,7 @@ bool frmseq::settle() {
         for (std::size_t k = 1; k <= 14; ++k)
             allows = allows || m.seq_pti(n, k) == 1;
         for (std::size_t r = 1; r <= 13; ++r)
-            signs = signs || whole_value(m.seq(r, n)) != 0;
+            signs = signs || m.seq(r, n) != 0;
         if (!allows || !signs) m.seq_pti(n, 15) = 0;
         anyOn = anyOn || m.seq_pti(n, 15) == 1;
     }

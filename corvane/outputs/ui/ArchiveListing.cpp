@@ -60,7 +60,7 @@ bool run_report(const std::string& templateName, const std::string& databasePath
     std::unique_ptr<report::Report> r;
     try {
         forms::HourGlass busy;
-        r = report::Report::open(QString::fromStdString(model().app_path.toString() + templateName),
+        r = report::Report::open(QString::fromStdString(model().app_path + templateName),
                                  QString::fromStdString(databasePath), connect);
     } catch (const std::exception& e) {
         warn(QStringLiteral("Impossibile preparare la stampa: ") + QString::fromUtf8(e.what()));

@@ -102,9 +102,9 @@ frmmsg* frmcol::makeWarning() {
 void frmcol::Form_Load() {
     if (main_) forms::openedBy(this, main_);
     const Module1& m = model();
-    bindArchive(m.app_path.toString() + m.arc_col.toString(), corvane::connect(PasswordKey::Columns),
+    bindArchive(m.app_path + m.arc_col, corvane::connect(PasswordKey::Columns),
                 "SELECT * FROM col ORDER BY data, conc", QStringLiteral("delle colonne vincenti"),
-                QString::fromStdString(m.arc_col.toString()));
+                QString::fromStdString(m.arc_col));
     if (main_) forms::placeAtOffset(this, main_, 1500, 1000);
 }
 

@@ -61,8 +61,7 @@ void frmmsg::Form_Unload(bool& cancel) {
     Module1& m = model();
     (row_ == 10 ? m.msg1_show : m.msg2_show) = 0;
     try {
-        db::Database d =
-            db::Database::open(m.app_path.toString() + "ttc.ini", corvane::connect(PasswordKey::Settings));
+        db::Database d = db::Database::open(m.app_path + "ttc.ini", corvane::connect(PasswordKey::Settings));
         db::Recordset rs = d.table("tab_ini");
         if (!rs.findFirst("ID_param = " + std::to_string(row_)))
             throw db::Error("manca la riga " + std::to_string(row_) + " della tabella tab_ini");

@@ -84,8 +84,8 @@ bool frmprcol::Command1_Click() {
     const std::optional<int> to = listing_year(Text3, QDate::currentDate().year());
     if (!to) return false;
     const Module1& m = model();
-    return print_listing(m.app_path.toString() + m.arc_col.toString(), corvane::connect(PasswordKey::Columns),
-                         "repcol.rpt", Option2->isChecked(), [&](db::Database& d) {
+    return print_listing(m.app_path + m.arc_col, corvane::connect(PasswordKey::Columns), "repcol.rpt",
+                         Option2->isChecked(), [&](db::Database& d) {
                              // Only rows every reader accepts: a season starting with its year
                              // and a column of 13 signs.
                              d.execute(

@@ -183,7 +183,7 @@ void frmprna4::Form_Load() {
     Label4->setText(number_text(m.n_fin(0)));
     double n_int = 0;
     try {
-        n_int = m.n_int.toDouble();
+        n_int = m.n_int;
     } catch (const vb::ConversionError&) {
     }
     Label8->setText(frmelab::formatFdr(n_int, m.n_fin(0)));
@@ -201,7 +201,7 @@ void frmprna4::Form_Unload(bool&) {
 }
 
 bool frmprna4::bindGrid() {
-    const std::string path = model().app_path.toString() + "stampa.mdb";
+    const std::string path = model().app_path + "stampa.mdb";
     try {
         Data1->setQuery(db::Database::open(path), "SELECT * FROM COLONNE ORDER BY IDcol ASC");
     } catch (const std::exception& e) {
@@ -256,8 +256,8 @@ bool frmprna4::Command1_Click() {
              QString::fromUtf8(e.what()));
         return false;
     }
-    return run_report("repa4.rpt", m.app_path.toString() + "stama4.mdb",
-                      corvane::connect(PasswordKey::Report), Option4->isChecked());
+    return run_report("repa4.rpt", m.app_path + "stama4.mdb", corvane::connect(PasswordKey::Report),
+                      Option4->isChecked());
 }
 
 void frmprna4::Command6_Click() {

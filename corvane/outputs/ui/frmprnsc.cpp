@@ -60,7 +60,7 @@ forms::TextBox* rangeBox(QWidget* parent, const QString& name, int l, int t) {
 }
 
 void writeMarkerDefault(Integer number) {
-    const std::string path = model().app_path.toString() + "ttc.ini";
+    const std::string path = model().app_path + "ttc.ini";
     db::Database d = db::Database::open(path, corvane::connect(PasswordKey::Settings));
     if (d.execute("UPDATE tab_ini SET param = ? WHERE ID_param = 12",
                   {vb::Variant(std::to_string(number))}) != 1)
@@ -176,7 +176,7 @@ frmprnsc::frmprnsc(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main
     Command6->setEnabled(false);
 
     // ---- The marker pictures of the program folder.
-    const QString folder = qs(model().app_path.toString()) + QStringLiteral("markers/");
+    const QString folder = qs(model().app_path) + QStringLiteral("markers/");
     for (int n = 1; n <= kMarkers; ++n)
         markers_[static_cast<std::size_t>(n)] =
             print::Picture::fromFile(folder + QStringLiteral("marc%1.svg").arg(n));
@@ -238,8 +238,7 @@ void frmprnsc::Form_Load() {
 void frmprnsc::readMarkerDefault() {
     Module1& m = model();
     try {
-        db::Database d =
-            db::Database::open(m.app_path.toString() + "ttc.ini", corvane::connect(PasswordKey::Settings));
+        db::Database d = db::Database::open(m.app_path + "ttc.ini", corvane::connect(PasswordKey::Settings));
         const vb::Variant v = d.scalar("SELECT param FROM tab_ini WHERE ID_param = 12");
         d.close();
         if (v.isEmpty() || v.isNull()) throw db::Error("la riga 12 della tabella tab_ini non esiste");
@@ -255,7 +254,7 @@ void frmprnsc::readMarkerDefault() {
 
 void frmprnsc::bindGrid() {
     unbindGrid();
-    const std::string path = model().app_path.toString() + "stampa.mdb";
+    const std::string path = model().app_path + "stampa.mdb";
     try {
         Data1->setQuery(db::Database::open(path), "SELECT * FROM COLONNE ORDER BY IDcol ASC");
         stampa_.emplace(db::Database::open(path));

@@ -73,8 +73,8 @@ bool frmprtms::Command1_Click() {
             marks += marks.empty() ? "?" : ", ?";
         }
     const Module1& m = model();
-    return print_listing(m.app_path.toString() + m.arc_sqd.toString(), corvane::connect(PasswordKey::Teams),
-                         "reptms.rpt", Option2->isChecked(), [&](db::Database& d) {
+    return print_listing(m.app_path + m.arc_sqd, corvane::connect(PasswordKey::Teams), "reptms.rpt",
+                         Option2->isChecked(), [&](db::Database& d) {
                              // No series ticked lists no team.
                              if (chosen.empty()) return;
                              // The series match without regard to case, as the archive compares.

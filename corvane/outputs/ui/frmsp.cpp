@@ -155,7 +155,7 @@ void frmsp::createControls() {
 
 void frmsp::bindArchive() {
     const Module1& m = model();
-    Data1->DatabaseName = QString::fromStdString(m.app_path.toString() + m.arc_col.toString());
+    Data1->DatabaseName = QString::fromStdString(m.app_path + m.arc_col);
     Data1->Connect = corvane::connect(PasswordKey::Columns);
     Data1->RecordSource = archive_list_query();
     try {
@@ -252,7 +252,7 @@ void frmsp::Command1_Click() {
     const Module1& m = model();
     CheckResult r;
     try {
-        r = check_column_list(m.app_path.toString() + "stampa.mdb", m.col_vinc);
+        r = check_column_list(m.app_path + "stampa.mdb", m.col_vinc);
     } catch (const OutputError& e) {
         warn(QString::fromStdString(e.what()));
         return;
@@ -323,8 +323,8 @@ void frmsp::Command5_Click() {
     const int conc = MaskEdBox2->text().toInt();
     std::optional<SaveRefusal> refusal;
     try {
-        refusal = save_contest(m.app_path.toString() + m.arc_col.toString(),
-                               corvane::connect(PasswordKey::Columns), colonna, year, conc);
+        refusal =
+            save_contest(m.app_path + m.arc_col, corvane::connect(PasswordKey::Columns), colonna, year, conc);
     } catch (const OutputError& e) {
         warn(QString::fromStdString(e.what()));
         return;

@@ -322,7 +322,7 @@ bool frmstat::firstPass() {
     FormulaTable formulas;
     forms::YieldTimer yield;
     try {
-        ColumnListReader rd(m.app_path.toString() + "stampa.mdb");
+        ColumnListReader rd(m.app_path + "stampa.mdb");
         for (;;) {
             yield.poll();
             if (requested()) return false;
@@ -370,10 +370,10 @@ bool frmstat::secondPass() {
     std::vector<Contest> contests;
     auto set = std::make_unique<ColumnSet>();
     try {
-        contests = read_contests(m.app_path.toString() + m.arc_col.toString(),
-                                 corvane::connect(PasswordKey::Columns), yearOf(Text2), yearOf(Text3));
+        contests = read_contests(m.app_path + m.arc_col, corvane::connect(PasswordKey::Columns),
+                                 yearOf(Text2), yearOf(Text3));
         forms::YieldTimer yield;
-        ColumnListReader rd(m.app_path.toString() + "stampa.mdb");
+        ColumnListReader rd(m.app_path + "stampa.mdb");
         for (;;) {
             yield.poll();
             if (requested()) return false;

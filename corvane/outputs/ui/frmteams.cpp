@@ -86,15 +86,15 @@ void frmteams::Form_Load() {
         forms::placeAtOffset(this, main_, 1400, 700);
     }
     const Module1& m = model();
-    bindArchive(m.app_path.toString() + m.arc_sqd.toString(), corvane::connect(PasswordKey::Teams),
+    bindArchive(m.app_path + m.arc_sqd, corvane::connect(PasswordKey::Teams),
                 "select * from teams where ID_squadra <>1 order by serie, pti desc",
-                QStringLiteral("delle squadre"), QString::fromStdString(m.arc_sqd.toString()));
+                QStringLiteral("delle squadre"), QString::fromStdString(m.arc_sqd));
 }
 
 void frmteams::Form_Activate() {
     for (int c = 2; c <= 13; ++c)
         DBGrid1->setColumnWidthTw(c, 400);
-    setWindowTitle(QStringLiteral(" ") + QString::fromStdString(model().arc_sqd.toString()));
+    setWindowTitle(QStringLiteral(" ") + QString::fromStdString(model().arc_sqd));
 }
 
 void frmteams::datPrimaryRS_Validate(dbgrid::DataAction action, bool* cancel) {
@@ -120,8 +120,8 @@ void frmteams::showEditedTeams() {
     dbgrid::RecordsetModel* rows = main_->Data1->model();
     for (int i = 1; i <= 13; ++i)
         for (int side = 1; side <= 2; ++side) {
-            const Variant& id = m.sqd(static_cast<std::size_t>(i), static_cast<std::size_t>(side));
-            if (!id.isNumeric() || id.toDouble() == 1) continue; // no team: the picker keeps its text
+            const Long id = m.sqd(static_cast<std::size_t>(i), static_cast<std::size_t>(side));
+            if (id == 1) continue; // no team: the picker keeps its text
             const int row = rows->findRow(QStringLiteral("ID_squadra"), id);
             if (row < 0) continue;
             DBCombo* picker = main_->teamPicker(i, side);

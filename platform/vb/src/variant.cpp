@@ -132,6 +132,22 @@ bool Variant::toBool() const {
     return toDouble() != 0;
 }
 
+double Variant::toDoubleOr(double fallback) const {
+    try {
+        return toDouble();
+    } catch (const ConversionError&) {
+        return fallback;
+    }
+}
+
+bool Variant::toBoolOr(bool fallback) const {
+    try {
+        return toBool();
+    } catch (const ConversionError&) {
+        return fallback;
+    }
+}
+
 std::string Variant::toString() const {
     switch (kind()) {
     case Kind::Empty:

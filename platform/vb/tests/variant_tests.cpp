@@ -3,6 +3,7 @@
 #include "vb/variant.h"
 
 #include <cstddef>
+#include <string>
 
 namespace {
 
@@ -139,6 +140,29 @@ TEST_F(vbVariant, TextAndBooleanConversions) {
     EXPECT_FALSE(Variant().toBool());
     EXPECT_THROW((void)Variant("forse").toBool(), vb::ConversionError);
     EXPECT_THROW((void)Variant::null().toBool(), vb::ConversionError);
+}
+
+// A value that does not convert gives the fallback; one that converts gives its own value, even
+// where that equals no fallback.
+TEST_F(vbVariant, TheFallbackStandsOnlyForAValueThatDoesNotConvert) {
+    struct Case {
+        Variant v;
+        bool converts;
+        double number;
+        bool truth;
+    };
+    const Case cases[] = {
+        {Variant(), true, 0, false},        {Variant(-1), true, -1, true},
+        {Variant("2,5"), true, 2.5, true},  {Variant("0"), true, 0, false},
+        {Variant::null(), false, 0, false}, {Variant("forse"), false, 0, false},
+        {Variant("2.5"), false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v.isNull() ? std::string("Null") : c.v.toString());
+        EXPECT_EQ(c.v.toDoubleOr(7), c.converts ? c.number : 7);
+        EXPECT_EQ(c.v.toBoolOr(true), c.converts ? c.truth : true);
+        EXPECT_EQ(c.v.toBoolOr(false), c.converts ? c.truth : false);
+    }
 }
 
 TEST_F(vbVariant, AWholeAmountIsFormattedFromItsOwnDigits) {

@@ -16,6 +16,7 @@
 #include "vb/number.h"
 #include "vb/variant.h"
 #include "vendaro/core/Module1.h"
+#include "vendaro/core/PercBoxes.h"
 #include "vendaro/core/SystemFile.h"
 #include "vendaro/core/settings/Passwords.h"
 #include "vendaro/core/ui/Frmbase_layout.h"
@@ -335,13 +336,7 @@ void Frmbase::check1_MouseUp(int Index, int) {
         perc->setEnabled(false);
     }
 
-    // The integral's columns: the product of the ticked signs of the positions.
-    const Long comb = numbering::total<12, Long>([&m](std::size_t i) {
-        Long n = 0;
-        for (std::size_t j = 1; j <= 4; ++j)
-            n += m.base(i, j) == 1 ? 1 : 0;
-        return n;
-    });
+    const Long comb = integral_columns(m);
     if (comb == 0) {
         cond_off();
         out_off();
@@ -355,9 +350,9 @@ void Frmbase::check1_MouseUp(int Index, int) {
         cond_on();
         m.comb_int = comb;
         Label5->setText(QStringLiteral("Combinazioni integrali: ") + qs(vb::formatWhole(comb, "#,###")));
-        // The largest system at the largest price passes 32 bits and the 15 digits of a double.
+        // Every digit of the cost shows: it can pass the 15 digits of a double.
         Label9->setText(QStringLiteral("Costo integrale: ") +
-                        qs(vb::formatWhole(static_cast<std::int64_t>(comb) * m.prezzo, "#,###")));
+                        qs(vb::formatWhole(integral_cost(comb, m.prezzo), "#,###")));
     }
     mnufilesave->setEnabled(cmdsave->isEnabled());
 }
@@ -397,23 +392,22 @@ void Frmbase::TxtPic_Change(int Index) {
     if (Chkpicc->isChecked()) pickOff(QStringLiteral("&Disabilitato"));
 
     forms::TextBox* box = TxtPic[Index];
-    if (!box->refusing() && !box->text().isEmpty() && !vb::Variant(box->text().toStdString()).isNumeric()) {
+    if (!box->refusing() && !perc_text_ok(box->text().toStdString())) {
         box->refuse(); // putting the previous value back runs this handler again
         return;
     }
+    showTotal(Index / 4 + 1);
+}
 
-    const int p = Index / 4 + 1;
-    std::int64_t total = 0;
-    for (int s = 1; s <= 4; ++s) {
-        double v = 0;
-        try {
-            v = vb::val(percBox(p, s)->text().toStdString());
-        } catch (const vb::ConversionError&) {
-            v = 0;
-        }
-        total = vb::roundHalfEven(static_cast<double>(total) + v);
-    }
-    Label4[p - 1]->setText(QString::number(total) + QLatin1Char('%'));
+std::int64_t Frmbase::positionTotal(int p) const {
+    PositionTexts texts;
+    for (int s = 1; s <= 4; ++s)
+        texts[static_cast<std::size_t>(s - 1)] = percBox(p, s)->text().toStdString();
+    return position_total(texts);
+}
+
+void Frmbase::showTotal(int p) {
+    Label4[p - 1]->setText(qs(total_caption(positionTotal(p))));
 }
 
 void Frmbase::pickOff(const QString& caption) {
@@ -433,12 +427,14 @@ void Frmbase::Chkpicc_MouseDown() {
     Chkpicc->setText(QStringLiteral("Abilitato"));
     forms::setBackColor(Chkpicc, kLightBlue);
     m.picc_on = 1;
-    for (int p = 1; p <= 12; ++p) {
-        if (Label4[p - 1]->text() != QStringLiteral("100%")) {
-            dialogs::warn(QStringLiteral("Attenzione, c'è un errore nel picchetto."));
-            pickOff(QStringLiteral("Disabilitato"));
-            return;
-        }
+    // The totals of the boxes themselves, whatever their labels were last given.
+    PositionTotals totals{};
+    for (int p = 1; p <= 12; ++p)
+        totals[static_cast<std::size_t>(p - 1)] = positionTotal(p);
+    if (first_wrong_total(totals) != 0) {
+        dialogs::warn(QStringLiteral("Attenzione, c'è un errore nel picchetto."));
+        pickOff(QStringLiteral("Disabilitato"));
+        return;
     }
     picc_leggi();
 }

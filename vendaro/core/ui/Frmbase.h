@@ -24,6 +24,7 @@
 #include "program/openers.h"
 #include "vendaro/core/ui/Commands.h"
 
+#include <cstdint>
 #include <functional>
 
 class QAction;
@@ -77,6 +78,8 @@ class Frmbase : public forms::MainForm, public program::MainCommands<Frmbase, Co
     // date the box held before comes back and the box takes the focus. Returns false then. Run
     // when the box is left and before saving.
     bool txtdata_Validate();
+    // Shows the total of position p (1..12) in its label, from the position's boxes.
+    void showTotal(int p);
 
     // ---- Commands (buttons and menus run the same)
     void CmdNew_Click();
@@ -201,6 +204,8 @@ class Frmbase : public forms::MainForm, public program::MainCommands<Frmbase, Co
     void lblsegno_MouseDown(int Index);
     void ImgScheda_MouseMove();
     void TxtPic_Change(int Index);
+    // The total of position p's boxes as they stand.
+    std::int64_t positionTotal(int p) const;
     void Chkpicc_MouseDown();
     // Shows the percentages switch off (unticked, "Disabilitato" or the given caption, the button
     // face) and sets picc_on to 0.

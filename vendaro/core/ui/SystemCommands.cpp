@@ -94,13 +94,11 @@ void showOpenedSystem(Frmbase& f) {
         }
 
     for (int p = 1; p <= 12; ++p) {
-        long total = 0;
         for (int s = 1; s <= 4; ++s) {
             const Integer v = m.picchetto(static_cast<std::size_t>(p), static_cast<std::size_t>(s));
             f.percBox(p, s)->setText(v == 0 ? QString() : QString::number(v));
-            total += v;
         }
-        f.Label4[p - 1]->setText(QString::number(total) + QLatin1Char('%'));
+        f.showTotal(p);
     }
     showPercentagesSwitch(f);
     (m.rid_gar == 2 ? f.Option1 : f.Option2)->setChecked(true);

@@ -6,6 +6,7 @@
 #include "vb/number.h"
 #include "vb/strings.h"
 #include "vendaro/core/Module1.h"
+#include "vendaro/core/PercBoxes.h"
 #include "vendaro/core/ui/Frmbase.h"
 #include "vendaro/core/ui/Main.h"
 
@@ -42,9 +43,8 @@ sidewin::OptionsLayout optionsLayout() {
 
 QString cost_caption(Long comb_int, Long prezzo) {
     if (comb_int == 0 || prezzo == 0) return QStringLiteral("Costo integrale: 0");
-    // The largest system at the largest price passes 32 bits and the 15 digits of a double.
-    const std::int64_t cost = static_cast<std::int64_t>(comb_int) * prezzo;
-    return QStringLiteral("Costo integrale: ") + QString::fromStdString(vb::formatWhole(cost, "#,###"));
+    return QStringLiteral("Costo integrale: ") +
+           QString::fromStdString(vb::formatWhole(integral_cost(comb_int, prezzo), "#,###"));
 }
 
 frmopt::frmopt(QWidget* mainWindow, std::function<void(bool)> teamsClosed)

@@ -53,6 +53,11 @@ class Variant {
     // Numbers are true when not 0; a text is true/false when it reads as a number, or is
     // "True"/"False"/"Vero"/"Falso" in any case; Empty is false. Throws for Null and other texts.
     bool toBool() const;
+    // toDouble() and toBool(), or `fallback` for a value that does not convert (Null, a text that
+    // is no number or no truth value, a number out of range). Only that error is caught: any
+    // other one (std::bad_alloc) goes on to the caller.
+    double toDoubleOr(double fallback) const;
+    bool toBoolOr(bool fallback) const;
     // The value as text: numbers in the regional format (as the language prints them),
     // true/false as "Vero"/"Falso", Empty as ""; throws for Null.
     std::string toString() const;
