@@ -48,7 +48,7 @@ class DBCombo : public QComboBox {
 
     // Lists field `listField` of the rows of `data` (ListField). The picker keeps its text when
     // the data control is refreshed.
-    void bind(DataControl* data, const QString& listField);
+    void bind(DataControl* source, const QString& listField);
 
     // What a click on entry `row` of the drop-down list does: the entry becomes the text and
     // listClick(row) is emitted.
