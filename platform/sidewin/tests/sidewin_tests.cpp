@@ -14,6 +14,7 @@
 #include "sidewin/sidewindows.h"
 #include "testing/sidewin.h"
 #include "testing/testapp.h"
+#include "testing/vb.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -81,9 +81,7 @@ class Options : public sidewin::OptionsForm {
 class SideWindowsTest : public forms::testing::FormsTest {
   protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "sidewin_tests_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        dir_ = vb::testing::freshTestFolder("sidewin");
         folder_ = dir_.string() + "/";
         const char* svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
                           "<rect width='10' height='10' fill='#3060c0'/></svg>";

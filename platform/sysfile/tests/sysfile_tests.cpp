@@ -3,10 +3,10 @@
 // own kind left; a file whose schema is not the template's is refused.
 #include "db/database.h"
 #include "sysfile/safefile.h"
+#include "testing/vb.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -26,23 +26,20 @@ namespace {
 // that was killed.
 constexpr long long kDeadPid = 2147483000;
 
-class SafeFileTest : public ::testing::Test {
+class SafeFileTest : public vb::testing::FolderTest {
   protected:
+    SafeFileTest() : FolderTest("sysfile") {}
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "sysfile_tests_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        FolderTest::SetUp();
         // The template: one table of rows.
-        db::Database t = db::Database::create(path("template.db"));
+        db::Database t = db::Database::create(at("template.db"));
         t.executeScript("CREATE TABLE rows (v TEXT);");
     }
     void TearDown() override {
         std::error_code ec;
-        fs::permissions(dir / "saves", fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir);
+        fs::permissions(dir_ / "saves", fs::perms::owner_all, fs::perm_options::add, ec);
+        FolderTest::TearDown();
     }
-
-    std::string path(const std::string& name) const { return (dir / name).string(); }
 
     static void writeText(const std::string& p, const std::string& text) { std::ofstream(p) << text; }
     static std::string readText(const std::string& p) {
@@ -60,14 +57,14 @@ class SafeFileTest : public ::testing::Test {
 
     // A folder "saves" holding the target "s.cv2" with the text "old".
     std::string savesWithTarget() {
-        fs::create_directory(dir / "saves");
-        writeText(path("saves/s.cv2"), "old");
-        return path("saves/s.cv2");
+        fs::create_directory(dir_ / "saves");
+        writeText(at("saves/s.cv2"), "old");
+        return at("saves/s.cv2");
     }
 
     void save(const std::string& target, const std::function<void(const std::string&)>& fill,
               const std::function<void(const std::string&)>& verify = {}) {
-        sysfile::writeThroughTemp(path("template.db"), target, ".cv2", fill, verify);
+        sysfile::writeThroughTemp(at("template.db"), target, ".cv2", fill, verify);
     }
 
     static void insertRow(const std::string& db, const std::string& v) {
@@ -78,8 +75,6 @@ class SafeFileTest : public ::testing::Test {
         db::Database d = db::Database::open(db);
         return d.scalar("SELECT v FROM rows").toString();
     }
-
-    fs::path dir;
 };
 
 TEST_F(SafeFileTest, ASaveReplacesTheTargetWithTheFilledCopyAndLeavesNothingElse) {
@@ -90,7 +85,7 @@ TEST_F(SafeFileTest, ASaveReplacesTheTargetWithTheFilledCopyAndLeavesNothingElse
         [&](const std::string& t) { seen = firstRow(t); });
     EXPECT_EQ(seen, "nuovo"); // verify reads the filled copy, before the rename
     EXPECT_EQ(firstRow(target), "nuovo");
-    EXPECT_EQ(names(dir / "saves"), std::set<std::string>{"s.cv2"});
+    EXPECT_EQ(names(dir_ / "saves"), std::set<std::string>{"s.cv2"});
 }
 
 // Every failing step: the target keeps its bytes and the folder holds nothing new.
@@ -125,7 +120,7 @@ TEST_F(SafeFileTest, AFailingStepLeavesTheTargetAndNoTemporary) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(dir / "saves");
+        fs::remove_all(dir_ / "saves");
         const std::string target = savesWithTarget();
         try {
             save(target, c.fill, c.verify);
@@ -138,22 +133,22 @@ TEST_F(SafeFileTest, AFailingStepLeavesTheTargetAndNoTemporary) {
             EXPECT_STREQ(e.what(), c.detail);
         }
         EXPECT_EQ(readText(target), "old");
-        EXPECT_EQ(names(dir / "saves"), std::set<std::string>{"s.cv2"});
+        EXPECT_EQ(names(dir_ / "saves"), std::set<std::string>{"s.cv2"});
     }
 }
 
 TEST_F(SafeFileTest, ARenameThatFailsIsAWriteFailureAndRemovesTheCopy) {
     // A folder stands at the target's name: the filled copy cannot be renamed over it.
-    fs::create_directories(dir / "saves" / "s.cv2");
-    writeText(path("saves/s.cv2/inside"), "kept");
+    fs::create_directories(dir_ / "saves" / "s.cv2");
+    writeText(at("saves/s.cv2/inside"), "kept");
     try {
-        save(path("saves/s.cv2"), [](const std::string& t) { insertRow(t, "nuovo"); });
+        save(at("saves/s.cv2"), [](const std::string& t) { insertRow(t, "nuovo"); });
         ADD_FAILURE() << "the save did not fail";
     } catch (const sysfile::WriteFailed& e) {
         EXPECT_STREQ(e.what(), "il file non può essere scritto in quella cartella");
     }
-    EXPECT_EQ(names(dir / "saves"), std::set<std::string>{"s.cv2"});
-    EXPECT_EQ(readText(path("saves/s.cv2/inside")), "kept");
+    EXPECT_EQ(names(dir_ / "saves"), std::set<std::string>{"s.cv2"});
+    EXPECT_EQ(readText(at("saves/s.cv2/inside")), "kept");
 }
 
 // Runs `op` in a child process without the rights of root (which writes into any folder), and
@@ -171,13 +166,13 @@ int unprivileged(const std::function<int()>& op) {
 
 TEST_F(SafeFileTest, ASaveIntoAReadOnlyFolderFailsAndLeavesTheTarget) {
     const std::string target = savesWithTarget();
-    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(path("template.db"), fs::perms::owner_read | fs::perms::owner_write |
-                                             fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(dir / "saves", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                       fs::perms::group_exec | fs::perms::others_read |
-                                       fs::perms::others_exec);
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(at("template.db"), fs::perms::owner_read | fs::perms::owner_write |
+                                           fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir_ / "saves", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
     const int code = unprivileged([&] {
         try {
             save(target, [](const std::string& t) { insertRow(t, "nuovo"); });
@@ -190,7 +185,7 @@ TEST_F(SafeFileTest, ASaveIntoAReadOnlyFolderFailsAndLeavesTheTarget) {
     });
     EXPECT_EQ(code, 0) << "1: the save went through, 2: another exception";
     EXPECT_EQ(readText(target), "old");
-    EXPECT_EQ(names(dir / "saves"), std::set<std::string>{"s.cv2"});
+    EXPECT_EQ(names(dir_ / "saves"), std::set<std::string>{"s.cv2"});
 }
 
 TEST_F(SafeFileTest, ASaveRemovesOnlyTheLeftoversOfAKilledSaveOfItsKind) {
@@ -207,11 +202,11 @@ TEST_F(SafeFileTest, ASaveRemovesOnlyTheLeftoversOfAKilledSaveOfItsKind) {
     const std::set<std::string> removed = {"s.cv2" + dead, "altro.CV2" + dead + "-journal",
                                            "s.cv2" + dead + ".tmp" + std::to_string(kDeadPid) + "-2"};
     for (const std::string& n : kept)
-        if (n != "s.cv2") writeText(path("saves/" + n), "x");
+        if (n != "s.cv2") writeText(at("saves/" + n), "x");
     for (const std::string& n : removed)
-        writeText(path("saves/" + n), "x");
+        writeText(at("saves/" + n), "x");
     save(target, [](const std::string& t) { insertRow(t, "nuovo"); });
-    EXPECT_EQ(names(dir / "saves"), kept);
+    EXPECT_EQ(names(dir_ / "saves"), kept);
 }
 
 TEST_F(SafeFileTest, OnlyTheTemplatesOwnSchemaIsTakenFromAFile) {
@@ -229,11 +224,11 @@ TEST_F(SafeFileTest, OnlyTheTemplatesOwnSchemaIsTakenFromAFile) {
         {"a changed table", "DROP TABLE rows; CREATE TABLE rows (v TEXT, w TEXT);", true},
         {"a missing table", "DROP TABLE rows;", true},
     };
-    const sysfile::Schema schema = sysfile::templateSchema(path("template.db"), {});
+    const sysfile::Schema schema = sysfile::templateSchema(at("template.db"), {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        db::copyTemplate(path("template.db"), path("copy.db"));
-        db::Database d = db::Database::open(path("copy.db"));
+        db::copyTemplate(at("template.db"), at("copy.db"));
+        db::Database d = db::Database::open(at("copy.db"));
         d.executeScript(c.sql);
         if (c.refused) {
             EXPECT_THROW(sysfile::checkSchema(d, schema, {"rows"}), sysfile::BadData);
@@ -244,25 +239,25 @@ TEST_F(SafeFileTest, OnlyTheTemplatesOwnSchemaIsTakenFromAFile) {
 }
 
 TEST_F(SafeFileTest, OpeningRefusesWhatIsNoRegularFileOrTooLargeAndReadsACopy) {
-    ASSERT_EQ(::mkfifo(path("pipe.cv2").c_str(), 0600), 0);
-    fs::create_directory(dir / "folder.cv2");
-    const std::string beside = path("work.db");
+    ASSERT_EQ(::mkfifo(at("pipe.cv2").c_str(), 0600), 0);
+    fs::create_directory(dir_ / "folder.cv2");
+    const std::string beside = at("work.db");
     for (const char* name : {"pipe.cv2", "folder.cv2"}) {
         SCOPED_TRACE(name);
-        EXPECT_THROW(sysfile::copyForReading(path(name), beside, 1 << 20), sysfile::BadData);
+        EXPECT_THROW(sysfile::copyForReading(at(name), beside, 1 << 20), sysfile::BadData);
     }
-    const auto size = fs::file_size(path("template.db"));
-    EXPECT_THROW(sysfile::copyForReading(path("template.db"), beside, size - 1), sysfile::BadData);
-    EXPECT_THROW(sysfile::copyForReading(path("none.cv2"), beside, size), db::Error);
+    const auto size = fs::file_size(at("template.db"));
+    EXPECT_THROW(sysfile::copyForReading(at("template.db"), beside, size - 1), sysfile::BadData);
+    EXPECT_THROW(sysfile::copyForReading(at("none.cv2"), beside, size), db::Error);
     {
-        vb::TempFile copy = sysfile::copyForReading(path("template.db"), beside, size);
-        EXPECT_NE(copy.path(), path("template.db"));
+        vb::TempFile copy = sysfile::copyForReading(at("template.db"), beside, size);
+        EXPECT_NE(copy.path(), at("template.db"));
         insertRow(copy.path(), "letto");
         EXPECT_EQ(firstRow(copy.path()), "letto");
     }
     // The copy goes with its object; the file read stays as it was.
-    EXPECT_EQ(names(dir), (std::set<std::string>{"folder.cv2", "pipe.cv2", "template.db"}));
-    db::Database t = db::Database::open(path("template.db"));
+    EXPECT_EQ(files(), (std::set<std::string>{"folder.cv2", "pipe.cv2", "template.db"}));
+    db::Database t = db::Database::open(at("template.db"));
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM rows").toDouble(), 0);
 }
 
