@@ -19,9 +19,7 @@ else
 fi
 
 # The tools the build runs (databases made from their SQL text) run sanitized too.
-# Every allocation keeps its whole stack (fast_unwind_on_malloc=0): the libraries are built without
-# frame pointers, and only the whole stack names the functions lsan.supp lets leak.
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:fast_unwind_on_malloc=0"
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Thread-local storage is not scanned for pointers (use_tls=0): the leak checker of this compiler
 # crashes reading the dynamic TLS of glibc 2.36 ("Tracer caught signal 11") depending on which
