@@ -24,7 +24,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Thread-local storage is not scanned for pointers (use_tls=0): the leak checker of this compiler
 # crashes reading the dynamic TLS of glibc 2.36 ("Tracer caught signal 11") depending on which
 # libraries a test loads. What the libraries keep only through their thread data is in lsan.supp
-# instead, by the function that allocates it.
+# instead.
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0:use_tls=0"
 # A sanitized compile takes up to 2 GB: no more jobs than the free memory holds, so none is killed.
 free_gb=$(awk '/MemAvailable/ { print int($2 / 1048576) }' /proc/meminfo)
