@@ -10,7 +10,7 @@ build="${TARVEL_ASAN_BUILD_DIR:-$root/build-asan}"
 # Warnings are the plain build's job (CI builds it with -Werror): the sanitizers' instrumentation
 # makes GCC report uninitialized values that are not there.
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-config=(-DTARVEL_BENCHMARKS=OFF -DTARVEL_WERROR=OFF "-DCMAKE_C_FLAGS=$sanitize -Wno-maybe-uninitialized"
+config=(-DTARVEL_BENCHMARKS=OFF -DTARVEL_WERROR=OFF -DTARVEL_SANITIZED=ON "-DCMAKE_C_FLAGS=$sanitize -Wno-maybe-uninitialized"
         "-DCMAKE_CXX_FLAGS=$sanitize -Wno-maybe-uninitialized" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja "${config[@]}"
@@ -23,8 +23,8 @@ export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_afte
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Thread-local storage is not scanned for pointers (use_tls=0): the leak checker of this compiler
 # crashes reading the dynamic TLS of glibc 2.36 ("Tracer caught signal 11") depending on which
-# libraries a test loads. The libraries that keep memory only through their thread data are in
-# lsan.supp instead.
+# libraries a test loads. What the libraries keep only through their thread data is in lsan.supp
+# instead.
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0:use_tls=0"
 # A sanitized compile takes up to 2 GB: no more jobs than the free memory holds, so none is killed.
 free_gb=$(awk '/MemAvailable/ { print int($2 / 1048576) }' /proc/meminfo)

@@ -110,7 +110,7 @@ void Module1::init_int() {
     static const int bands[4][5] = {{1, 3, 0, 2, 0}, {4, 6, 0, 2, 0}, {7, 9, 0, 2, 0}, {10, 13, 0, 3, 0}};
     for (std::size_t b = 1; b <= 4; ++b)
         for (std::size_t i = 1; i <= 5; ++i)
-            int_fasce(b, i) = int_fasce_el(b, i) = bands[b - 1][i - 1];
+            int_fasce(b, i) = int_fasce_el(b, i) = static_cast<Byte>(bands[b - 1][i - 1]);
     int_min = int_min_el = 0;
     int_max = int_max_el = 12;
     int_gen = int_gen_el = 0;
@@ -172,7 +172,7 @@ void Module1::init_cons() {
     static const int bands[4][2] = {{1, 3}, {4, 6}, {7, 9}, {10, 13}};
     for (std::size_t b = 1; b <= 4; ++b)
         for (std::size_t i = 1; i <= 2; ++i)
-            cons_fasce(b, i) = cons_fasce_el(b, i) = bands[b - 1][i - 1];
+            cons_fasce(b, i) = cons_fasce_el(b, i) = static_cast<Byte>(bands[b - 1][i - 1]);
     for (std::size_t r = 1; r <= 12; ++r)
         for (std::size_t l = 1; l <= 15; ++l)
             cons_pti(r, l) = cons_pti_el(r, l) = 0;
@@ -275,8 +275,8 @@ void Module1::calc_fdt() {
             break;
         }
     }
-    n_fissi = fissi;
-    n_doppie = doppie;
+    n_fissi = static_cast<Byte>(fissi);
+    n_doppie = static_cast<Byte>(doppie);
     n_triple = static_cast<Byte>(triple);
     if (incomplete) {
         n_int = 0;

@@ -231,7 +231,7 @@ LoadOutcome extract2(Module1& m, db::Database& work, const ReductionControl& ctl
     // the engine's sort. The key holds 32767 - perc above pos.
     std::vector<std::uint64_t> keys;
     {
-        const long long count = work.scalar("SELECT COUNT(*) FROM finale").toDouble();
+        const auto count = static_cast<long long>(work.scalar("SELECT COUNT(*) FROM finale").toDouble());
         keys.reserve(static_cast<std::size_t>(std::max<long long>(count, 0)));
     }
     Throttle throttle(ctl, m, 1024);
@@ -339,7 +339,7 @@ ReductionResult auto_red(Module1& m, const ReductionOptions& options, const Redu
             }
             db::Database work =
                 db::Database::open(folder + "sist.mdb", db::connectString(options.work_password));
-            const long long rows = work.scalar("SELECT COUNT(*) FROM finale").toDouble();
+            const auto rows = static_cast<long long>(work.scalar("SELECT COUNT(*) FROM finale").toDouble());
             if (rows != r.listed) {
                 r.status = ReductionStatus::needs_development;
                 r.message =

@@ -82,7 +82,7 @@ void store_cells(const SignFilters& q, const GridCells& cells) {
             q.signs(ix(m), ix(f), 2) = 0;
             const std::string& t = cells(ix(m), ix(f));
             for (std::size_t k = 1; k <= 2 && k <= t.size(); ++k)
-                q.signs(ix(m), ix(f), k) = sign_code(t[k - 1]);
+                q.signs(ix(m), ix(f), k) = static_cast<unsigned char>(sign_code(t[k - 1]));
         }
 }
 

@@ -97,7 +97,7 @@ class SystemFileTest : public vb::testing::FolderTest {
             m.sqd(i, 1) = static_cast<int>(100 + 2 * i);
             m.sqd(i, 2) = static_cast<int>(101 + 2 * i);
             // Matches cycle through two, three and one chosen signs.
-            const int kind = i % 3;
+            const auto kind = static_cast<int>(i % 3);
             m.pron(i, 1) = kind == 1 ? 0 : 1;
             m.pron(i, 2) = kind == 0 ? 0 : 1;
             m.pron(i, 3) = kind == 0 ? 0 : 1;

@@ -15,10 +15,10 @@ DBCombo::DBCombo(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, &DBCombo::onActivated);
 }
 
-void DBCombo::bind(dbgrid::DataControl* data, const QString& listField) {
-    data_ = data;
+void DBCombo::bind(dbgrid::DataControl* source, const QString& listField) {
+    data_ = source;
     listField_ = listField;
-    auto* m = data->model();
+    auto* m = source->model();
     const QString text = currentText();
     setModel(m);
     const auto showField = [this, m] {

@@ -17,7 +17,7 @@ class DBCombo : public QComboBox {
 
     // Lists field `listField` of the rows of `data` (ListField). The picker keeps its text when
     // the data control is refreshed.
-    void bind(dbgrid::DataControl* data, const QString& listField);
+    void bind(dbgrid::DataControl* source, const QString& listField);
 
     // What a click on entry `row` of the drop-down list does: the entry becomes the text and
     // listClick(row) is emitted.

@@ -52,13 +52,13 @@ sidewin::HelpLayout helpLayout() {
     l.labelHeightTw = 300;
     l.takeMainSize = true;
     l.missingPageMessage = false;
-    auto column = [&l](const int* topics, std::size_t count, int column) {
+    auto addColumn = [&l](const int* topics, std::size_t count, int column) {
         for (std::size_t row = 0; row < count; ++row)
             l.topics.push_back({topics[row], kCaptions[topics[row]], kColumnLeftTw[column],
                                 kFirstRowTw + static_cast<int>(row) * kRowStepTw});
     };
-    column(kLeftColumn, std::size(kLeftColumn), 0);
-    column(kRightColumn, std::size(kRightColumn), 1);
+    addColumn(kLeftColumn, std::size(kLeftColumn), 0);
+    addColumn(kRightColumn, std::size(kRightColumn), 1);
     return l;
 }
 

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"1X2", "1", "1", "1X2", "X", "2", "1", "1X2", "1", "1", "X", "1", "1X2"}},
                       Shape13{"MixedDoubles",
                               {"X2", "1X2", "12", "1", "1X", "2", "1X2", "X2", "1", "1", "12", "X", "1X2"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ColumnNumber, MatchWithoutSignsHasNoColumns) {
     auto m = fresh_model();

@@ -86,7 +86,8 @@ bool plain_vercond(const Module1& m, const Column& col, int perc) {
         const auto draws = std::count(col.begin() + 1, col.end(), 2);
         bool found = false;
         for (int f = 1; f <= 105 && !found; ++f)
-            found = N(m.fder(f, 4)) == 1 && N(m.fder(f, 1)) == ones && N(m.fder(f, 2)) == draws;
+            found = N(m.fder(f, 4)) == 1 && N(m.fder(f, 1)) == static_cast<double>(ones) &&
+                    N(m.fder(f, 2)) == static_cast<double>(draws);
         if (!found) return false;
     }
     // 4. AND filters through the links

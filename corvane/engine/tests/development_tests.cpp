@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                                ListPass::C,
                                99,
                                {{4, 70}, {2, 60}, {5, 60}, {7, 60}, {1, 50}, {3, 50}, {6, 40}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ListPass, FollowsThePercentageOptions) {
     auto m = fresh_model();
@@ -292,9 +292,10 @@ TEST_F(DevelopmentRun, ARunThatCannotStartIsRefusedAndChangesNothing) {
         const char* message;
     };
     const Case cases[] = {
-        {"counts and signs disagree", [](Module1& m, const std::string&) { m.nsegni(5) = 2; },
+        {"counts and signs disagree", [](Module1& spoilt, const std::string&) { spoilt.nsegni(5) = 2; },
          "Il pronostico della partita 5 non è completo: impossibile elaborare il sistema."},
-        {"an emptied percentage box", [](Module1& m, const std::string&) { m.picc(4, 3) = std::string(); },
+        {"an emptied percentage box",
+         [](Module1& spoilt, const std::string&) { spoilt.picc(4, 3) = std::string(); },
          "La percentuale del segno 2 della partita 4 non è un numero intero da 0 a 255: impossibile "
          "elaborare il sistema."},
         {"no template", [](Module1&, const std::string& dir) { std::filesystem::remove(dir + "sist.bak"); },

@@ -92,7 +92,7 @@ void random_forecast(Module1& m, std::mt19937& rng, int max_signs) {
     std::vector<std::string> f;
     for (int i = 0; i < 13; ++i) {
         const int n = 1 + static_cast<int>(rng() % max_signs);
-        const int pick = n == 1 ? rng() % 3 : n == 2 ? 3 + rng() % 3 : 6;
+        const auto pick = static_cast<int>(n == 1 ? rng() % 3 : n == 2 ? 3 + rng() % 3 : 6);
         f.push_back(choices[pick]);
     }
     set_forecast(m, f);

@@ -89,14 +89,14 @@ frmelab::frmelab(Hooks hooks, QWidget* parent) : forms::Form(parent), hooks_(std
     ProgressBar2 = progressBar(Frame2, QStringLiteral("ProgressBar2"), 120, 270, 2775, 255);
 
     Frame3 = forms::frame(this, QStringLiteral("Frame3"), {}, 120, 1380, 3015, 2655);
-    struct Row {
+    struct Caption {
         QLabel** cap;
         const char16_t* capName;
         const char16_t* text;
         QLabel** val;
         const char16_t* valName;
     };
-    const Row rows[] = {
+    const Caption rows[] = {
         {&Label5, u"Label5", u"Colonne integrali:", &Label1, u"Label1"},
         {&Label6, u"Label6", u"Colonne cond.:", &Label2, u"Label2"},
         {&Label15, u"Label15", u"Colonne rid.:", &Label14, u"Label14"},
@@ -106,7 +106,7 @@ frmelab::frmelab(Hooks hooks, QWidget* parent) : forms::Form(parent), hooks_(std
         {&Label10, u"Label10", u"Costo finale:", &Label9, u"Label9"},
     };
     int top = 180;
-    for (const Row& r : rows) {
+    for (const Caption& r : rows) {
         *r.cap = forms::label(Frame3, QString::fromUtf16(r.capName), QString::fromUtf16(r.text), 120,
                               top + 30, 1455, 255);
         *r.val = value(Frame3, QString::fromUtf16(r.valName), 1620, top, 1275, 300);

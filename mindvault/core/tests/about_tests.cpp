@@ -67,7 +67,7 @@ double midiSeconds(const std::string& path) {
             i += (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 2 : 3;
         }
     }
-    return ticks / static_cast<double>(division) * usPerBeat / 1e6;
+    return static_cast<double>(ticks) / static_cast<double>(division) * usPerBeat / 1e6;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "../src/keycache.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/statement.h"
@@ -276,6 +277,29 @@ TEST_F(DbTest, DerivedKeysServeCopiesAndStillProveThePassword) {
     EXPECT_EQ(
         db::Database::open(path("a.db"), ";pwd=prima").scalar("SELECT nome FROM teams WHERE ID_squadra = 4"),
         vb::Variant("Bergamo"));
+}
+
+// The key derived for a file is the engine's own: were they to disagree, every open would pay
+// for two derivations and the derived keys would be switched off for the session.
+TEST_F(DbTest, TheDerivedKeyIsTheEnginesAndADisagreeingOneFallsBackToThePassword) {
+    teams("a.db", ";pwd=prima").close();
+    for (int i = 0; i < 2; ++i)
+        db::Database::open(path("a.db"), ";pwd=prima").close();
+    EXPECT_TRUE(db::detail::rawKeyFor(path("a.db"), "prima").has_value())
+        << "the derived key did not open it";
+
+    // A file keyed with fewer rounds than the derivation uses: its derived key is wrong, the open
+    // goes on with the password, and the derived keys are given up.
+    db::Database::create(path("other.db")).executeScript("PRAGMA cipher_default_kdf_iter = 4000");
+    teams("b.db", ";pwd=seconda").close();
+    EXPECT_EQ(db::Database::open(path("b.db"), ";pwd=seconda")
+                  .scalar("SELECT nome FROM teams WHERE ID_squadra = 4"),
+              vb::Variant("Bergamo"));
+    EXPECT_FALSE(db::detail::rawKeyFor(path("a.db"), "prima").has_value());
+    db::Database::create(path("reset.db")).executeScript("PRAGMA cipher_default_kdf_iter = 64000");
+    // The files still open with their password, and only with it.
+    EXPECT_NO_THROW(db::Database::open(path("a.db"), ";pwd=prima"));
+    EXPECT_THROW(db::Database::open(path("a.db"), ";pwd=seconda"), db::Error);
 }
 
 TEST_F(DbTest, PlainFileOpensWithoutPassword) {

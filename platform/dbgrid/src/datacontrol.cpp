@@ -442,18 +442,18 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setHighlightSections(false);
 }
 
-void DBGrid::setDataSource(DataControl* data) {
-    data_ = data;
-    setModel(data->model());
-    connect(data, &DataControl::Reposition, this, [this] { follow(); });
+void DBGrid::setDataSource(DataControl* source) {
+    data_ = source;
+    setModel(source->model());
+    connect(source, &DataControl::Reposition, this, [this] { follow(); });
     // A value refused while an editor is open is refocused by closeEditor, once the editor is gone.
-    connect(data, &DataControl::Refused, this, [this] {
+    connect(source, &DataControl::Refused, this, [this] {
         if (state() == QAbstractItemView::EditingState || !isVisible() || !isEnabled()) return;
         setFocus(Qt::OtherFocusReason);
     });
-    connect(data->model(), &BoundModel::edited, this,
+    connect(source->model(), &BoundModel::edited, this,
             [this](int row, int column) { edited_ = model()->index(row, column); });
-    connect(data->model(), &QAbstractItemModel::modelReset, this, [this] {
+    connect(source->model(), &QAbstractItemModel::modelReset, this, [this] {
         const std::vector<GridColumn>& cols = data_->model()->columns();
         for (std::size_t c = 0; c < cols.size(); ++c) {
             setColumnHidden(static_cast<int>(c), !cols[c].visible);

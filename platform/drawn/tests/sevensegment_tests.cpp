@@ -149,13 +149,13 @@ TEST_F(SevenSegmentTest, NumberFillsTheCellsFromTheRight) {
         {4, false, "1e3", "1000"},    {3, true, "", "   "},
     };
     for (const Case& c : cases) {
-        Host host;
-        auto* d = new TSevenSegment(&host);
+        Host fresh;
+        auto* d = new TSevenSegment(&fresh);
         d->setNumberOfDigit(c.cells);
         d->setLeadingZeros(c.leadingZeros);
         d->resize(30 * c.cells, 50);
         d->setValue(QString::fromLatin1(c.value));
-        host.showExposed();
+        fresh.showExposed();
         EXPECT_EQ(readCells(shot(d), numberCells(30 * c.cells, 50, c.cells)), QString::fromLatin1(c.shown))
             << c.value << " in " << c.cells << (c.leadingZeros ? " with leading zeros" : "");
     }
@@ -174,14 +174,14 @@ TEST_F(SevenSegmentTest, DecimalPointsLieBetweenTheCellsAndTheOneBeforeTheDecima
         {true, 5, kBack, kBack, kBack},
     };
     for (const Case& c : cases) {
-        Host host;
-        auto* d = new TSevenSegment(&host);
+        Host fresh;
+        auto* d = new TSevenSegment(&fresh);
         d->setNumberOfDigit(3);
         d->resize(90, 50);
         d->setHorzSpace(c.horzSpace);
         d->setShowDecimalPoint(c.show);
         d->setValue(QStringLiteral("1.5"));
-        host.showExposed();
+        fresh.showExposed();
         const QImage image = shot(d);
         const std::vector<Cell> cells = numberCells(90, 50, 3, c.horzSpace);
         EXPECT_EQ(readCells(image, cells), QStringLiteral(" 15"));
@@ -214,13 +214,13 @@ TEST_F(SevenSegmentTest, SignCellLightsThePlusOrTheMinusAndTheDigitsShowNoSign) 
         {"-12", kOff, kOn, "12"}, {"-0.5", kOff, kOn, "05"}, {"x", kOff, kOff, "  "},
     };
     for (const Case& c : cases) {
-        Host host;
-        auto* d = new TSevenSegment(&host);
+        Host fresh;
+        auto* d = new TSevenSegment(&fresh);
         d->setNumberOfDigit(2);
         d->setShowPlusMinus(true);
         d->resize(90, 50); // three cells of 30: the sign and two digits
         d->setValue(QString::fromLatin1(c.value));
-        host.showExposed();
+        fresh.showExposed();
         const QImage image = shot(d);
         std::vector<Cell> cells = numberCells(90, 50, 3);
         // The sign cell (4, 2)-(26, 48): a plus of 22 pixels centred at (15, 13), the minus
@@ -246,12 +246,12 @@ TEST_F(SevenSegmentTest, TimeModeShowsSixCellsAndAColonThatBlinksWithTheSeconds)
         {"", "000000", true},         {"23:59", "235900", true},
     };
     for (const Case& c : cases) {
-        Host host;
-        auto* d = new TSevenSegment(&host);
+        Host fresh;
+        auto* d = new TSevenSegment(&fresh);
         d->resize(192, 50);
         d->setValueType(TSevenSegment::ssTime);
         d->setValue(QString::fromLatin1(c.value));
-        host.showExposed();
+        fresh.showExposed();
         const QImage image = shot(d);
         const std::vector<Cell> cells = timeCells(192, 50);
         EXPECT_EQ(readCells(image, cells), QString::fromLatin1(c.digits)) << c.value;

@@ -13,7 +13,6 @@
 #include "vendaro/core/settings/Passwords.h"
 #include "vendaro/core/tests/main_window.h"
 #include "vendaro/core/ui/Frmbase.h"
-#include "vendaro/core/ui/Frmbase_layout.h"
 #include "vendaro/core/ui/Main.h"
 #include "vendaro/core/ui/Module1_ui.h"
 
@@ -230,16 +229,74 @@ TEST_F(FrmbaseTest, SettingABoxFromCodeChangesNothingUntilItsHandlerRuns) {
     EXPECT_TRUE(f().percBox(2, 3)->isEnabled());
 }
 
+// Places in twips within the client area (left, top, width, height), as the bet-slip picture
+// is drawn for them: each control over its cell, heading or panel.
 TEST_F(FrmbaseTest, TheControlsLieOverThePictureAtTheirPlaces) {
     start();
-    namespace L = vendaro::layout;
     EXPECT_FALSE(f().ImgScheda->pixmap().isNull());
-    EXPECT_EQ(f().ImgScheda->geometry(), forms::twipsRect(0, 0, L::kClientWidthTw, L::kClientHeightTw));
-    EXPECT_EQ(f().centralWidget()->size(), forms::twipsSize(L::kClientWidthTw, L::kClientHeightTw));
-    const L::Box box = L::signBox(12, 4);
-    EXPECT_EQ(f().signBox(12, 4)->geometry(), forms::twipsRect(box.l, box.t, box.w, box.h));
-    const L::Box perc = L::percBox(7, 2);
-    EXPECT_EQ(f().percBox(7, 2)->geometry(), forms::twipsRect(perc.l, perc.t, perc.w, perc.h));
+    EXPECT_EQ(f().centralWidget()->size(), forms::twipsSize(10590, 6780));
+    struct Place {
+        const char* name;
+        int l, t, w, h;
+    };
+    const Place places[] = {
+        {"ImgScheda", 0, 0, 10590, 6780},
+        // The contest, the headings and the percentages switch.
+        {"TxtConcorso", 795, 150, 465, 330},
+        {"txtnull", 825, 180, 60, 60},
+        {"Label1", 1350, 150, 1110, 330},
+        {"txtdata", 2475, 150, 930, 330},
+        {"Label6", 795, 915, 2100, 270},
+        {"Label10", 3030, 600, 1410, 270},
+        {"Chkpicc", 4620, 150, 1770, 360},
+        {"Label12", 4620, 600, 1770, 270},
+        {"lblsegno_0", 3030, 915, 330, 270},
+        {"lblsegno_3", 4110, 915, 330, 270},
+        // The first and the last of the 12 rows: team, sign boxes, percentage boxes, total.
+        {"Combo1_0", 795, 1230, 2100, 315},
+        {"Combo1_11", 795, 5025, 2100, 315},
+        {"Check1_1", 3105, 1260, 240, 255},
+        {"Check1_4", 4185, 1260, 240, 255},
+        {"Check1_48", 4185, 5055, 240, 255},
+        {"TxtPic_0", 4620, 1230, 420, 315},
+        {"TxtPic_25", 5070, 3300, 420, 315},
+        {"TxtPic_47", 5970, 5025, 420, 315},
+        {"Label4_0", 6510, 1230, 600, 315},
+        {"Label4_11", 6510, 5025, 600, 315},
+        // Under the grid.
+        {"Command9", 2445, 5445, 450, 420},
+        {"Command7", 3030, 5445, 870, 420},
+        {"Command8", 3990, 5445, 450, 420},
+        {"Command4", 5940, 5445, 450, 420},
+        {"Label5", 795, 6030, 5700, 285},
+        {"Label9", 795, 6360, 5700, 285},
+        // The reduction block.
+        {"Label8", 7350, 180, 1500, 285},
+        {"chkrid", 8880, 135, 1470, 375},
+        {"Option1", 7350, 600, 2900, 270},
+        {"Option2", 7350, 870, 2900, 270},
+        // The command panels: the ends of each row of six.
+        {"CmdNew", 7290, 1395, 495, 495},
+        {"Command3", 9915, 1395, 495, 495},
+        {"Cmdcons", 7290, 2160, 495, 495},
+        {"cmdpres", 9915, 2160, 495, 495},
+        {"cmddists", 7290, 2685, 495, 495},
+        {"cmdseq", 9915, 2685, 495, 495},
+        {"Command1", 7290, 3210, 495, 495},
+        {"cmdauto", 7815, 3210, 495, 495},
+        {"CmdSviluppo", 7290, 3975, 495, 495},
+        {"cmdtoxls", 9390, 3975, 495, 495},
+        {"cmdhelp", 7290, 6090, 495, 495},
+        {"Command6", 7815, 6090, 495, 495},
+        {"Command2", 9240, 6090, 1170, 495},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        auto* c =
+            f().centralWidget()->findChild<QWidget*>(QString::fromLatin1(p.name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->geometry(), forms::twipsRect(p.l, p.t, p.w, p.h));
+    }
     // Every button shows its picture; the two with a caption show it too.
     for (QPushButton* b : f().findChildren<QPushButton*>()) {
         if (b == f().Chkpicc || b == f().chkrid) continue;

@@ -6,6 +6,7 @@
 
 #include "vb/number.h"
 #include "vendaro/core/Module1.h"
+#include "vendaro/engine/ColumnTest.h"
 #include "vendaro/engine/Prepared.h"
 
 #include <gtest/gtest.h>
@@ -365,6 +366,25 @@ inline PlainList list_of(const Module1& m) {
         l.perc.push_back(m.col_perc[static_cast<size_t>(i)]);
     }
     return l;
+}
+
+// One column of a table of filter cases: its signs, whether the filter test passes it, and its
+// value.
+struct ColumnCase {
+    const char* col;
+    bool pass;
+    int val = 0;
+};
+
+// Prepares `m` and decides each column with the filter test and with its plain transcription:
+// both must decide as the case says.
+inline void expect_columns(const Module1& m, const std::vector<ColumnCase>& rows) {
+    const Prepared p = prepare(m);
+    for (const ColumnCase& r : rows) {
+        const auto c = column_of(r.col);
+        EXPECT_EQ(vercond(column_signs(c), r.val, p, ValueSet{}), r.pass) << r.col << " value " << r.val;
+        EXPECT_EQ(plain_vercond(m, p, c, r.val, {}), r.pass) << "plain: " << r.col << " value " << r.val;
+    }
 }
 
 } // namespace vendaro::testing

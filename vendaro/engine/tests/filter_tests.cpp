@@ -15,24 +15,11 @@ namespace {
 using testing::column_of;
 using testing::fresh_model;
 
-struct Row {
-    const char* col;
-    bool pass;
-    int val = 0;
-};
+using Row = testing::ColumnCase;
 
 class Filters : public testing::Italian {
   protected:
-    void check(const Module1& m, std::initializer_list<Row> rows) {
-        const Prepared p = prepare(m);
-        for (const Row& r : rows) {
-            const auto c = column_of(r.col);
-            const bool fast = vercond(column_signs(c), r.val, p, ValueSet{});
-            EXPECT_EQ(fast, r.pass) << r.col << " value " << r.val;
-            EXPECT_EQ(testing::plain_vercond(m, p, c, r.val, {}), r.pass)
-                << "plain: " << r.col << " value " << r.val;
-        }
-    }
+    static void check(const Module1& m, std::initializer_list<Row> rows) { testing::expect_columns(m, rows); }
     std::unique_ptr<Module1> m = fresh_model();
 };
 

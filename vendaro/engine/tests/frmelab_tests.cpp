@@ -214,27 +214,27 @@ TEST_F(FrmelabTest, EndingTheProgramDuringARunDeletesTheWindowOnlyAfterTheRun) {
     start();
     QTest::mouseClick(f().Command7, Qt::LeftButton); // 4^12 columns
     refuseEveryColumn();
-    QPointer<Frmelab> ended;
+    QPointer<Frmelab> gone;
     auto* timer = new QTimer(&f());
     timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, &ended, count = 0]() mutable {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &gone, count = 0]() mutable {
         if (++count < 2) return;
         timer->stop();
         timer->deleteLater();
-        ended = vendaro::frmelab_window();
+        gone = vendaro::frmelab_window();
         vendaro::shutdown_frmelab();
-        EXPECT_FALSE(ended.isNull()) << "not deleted under the run";
+        EXPECT_FALSE(gone.isNull()) << "not deleted under the run";
     });
     timer->start();
     DialogResponder none;
     developNow();
 
-    ASSERT_FALSE(ended.isNull()) << "deleted later, once the pending events run";
-    EXPECT_FALSE(ended->isLoaded());
+    ASSERT_FALSE(gone.isNull()) << "deleted later, once the pending events run";
+    EXPECT_FALSE(gone->isLoaded());
     EXPECT_TRUE(m().da_elab) << "the run stopped";
     EXPECT_EQ(vendaro::frmelab_window(), nullptr);
     forms::testing::settle();
-    EXPECT_TRUE(ended.isNull());
+    EXPECT_TRUE(gone.isNull());
 }
 
 TEST_F(FrmelabTest, EveryOpeningShowsAFreshWindow) {

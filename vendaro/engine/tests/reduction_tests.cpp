@@ -109,7 +109,8 @@ TEST(Reduction, SameColumnsAsThePlainComparison) {
             m->base_scan();
             m->col_pesi();
             const Long total = m->pesi(1) * m->nsegni(1);
-            const double share = std::min(1.0, (50.0 + rng() % 700) / static_cast<double>(total));
+            const double share =
+                std::min(1.0, (50.0 + static_cast<double>(rng() % 700)) / static_cast<double>(total));
             PlainList in;
             for (Long n = 1; n <= total; ++n)
                 if (std::uniform_real_distribution<double>(0, 1)(rng) < share) {

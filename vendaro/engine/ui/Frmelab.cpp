@@ -42,8 +42,8 @@ Frmelab::Frmelab(QWidget* parent) : forms::Form(parent) {
     forms::setFormSizeTw(this, 5400, 4260);
 
     const QFont result = forms::font(QStringLiteral("Times New Roman"), 11.25, true);
-    const auto value = [&result](QWidget* parent, const char* name, int top) {
-        QLabel* l = forms::label(parent, QString::fromLatin1(name), QString(), 165, top, 4725, 300);
+    const auto value = [&result](QWidget* frame, const char* name, int top) {
+        QLabel* l = forms::label(frame, QString::fromLatin1(name), QString(), 165, top, 4725, 300);
         l->setFont(result);
         return l;
     };

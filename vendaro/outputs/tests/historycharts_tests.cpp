@@ -160,7 +160,7 @@ TEST_F(HistoryChartsTest, TheSequenceChartShowsTheCountsItsLengthCanReach) {
     m.st_seq(5) = 2; // beyond what the sequence reaches: not shown
     for (int length : {7, 8, 12}) {
         SCOPED_TRACE(length);
-        m.cnt_j = length;
+        m.cnt_j = static_cast<vb::modeltypes::Integer>(length);
         HistoryChart& w = show(QStringLiteral("frmstseq"), [] { return 2; });
         const int shown = length == 12 ? 2 : 3;
         for (int r = 1; r <= 13; ++r) {

@@ -193,7 +193,7 @@ class DBGrid : public QTableView {
     explicit DBGrid(QWidget* parent = nullptr);
     using QTableView::edit;
 
-    void setDataSource(DataControl* data);
+    void setDataSource(DataControl* source);
     DataControl* dataSource() const { return data_; }
     void setColumns(std::vector<GridColumn> columns);
     // Width of column `column` in twips.
