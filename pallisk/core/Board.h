@@ -31,9 +31,9 @@ struct Tabellone {
 
 // What a click on the label `index` (0..89) changed besides the number itself.
 struct EsitoClic {
-    bool marked = false;        // the number is marked now
-    bool condizioni = false;    // the fixed numbers or the section groups changed
-    bool abilitazioni = false;  // the enabling of the commands changed
+    bool marked = false;       // the number is marked now
+    bool condizioni = false;   // the fixed numbers or the section groups changed
+    bool abilitazioni = false; // the enabling of the commands changed
 };
 
 // Marks the number index + 1 when it is unmarked, else unmarks it. Any click while conditions are

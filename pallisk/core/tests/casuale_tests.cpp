@@ -22,10 +22,10 @@ TEST(CasualeTest, TheBoxChecksRefuseCountsAndRangesThatCannotBeDrawn) {
     const Case cases[] = {
         {"6", 1, 90, EsitoConteggio::Valido, false, false},
         {"90", 1, 90, EsitoConteggio::Valido, false, false},
-        {"4", 10, 13, EsitoConteggio::Valido, false, false},  // exactly four numbers
-        {"5", 10, 13, EsitoConteggio::Svuota, true, true},     // the range holds four
+        {"4", 10, 13, EsitoConteggio::Valido, false, false}, // exactly four numbers
+        {"5", 10, 13, EsitoConteggio::Svuota, true, true},   // the range holds four
         {"0", 1, 90, EsitoConteggio::Svuota, false, false},
-        {"91", 1, 90, EsitoConteggio::Svuota, true, true},     // more than the range too
+        {"91", 1, 90, EsitoConteggio::Svuota, true, true},      // more than the range too
         {"", 1, 90, EsitoConteggio::NonNumerico, false, false}, // an empty box counts 0
         {"6", 0, 90, EsitoConteggio::Valido, true, true},
         {"6", 95, 90, EsitoConteggio::Svuota, true, true},
@@ -50,7 +50,8 @@ TEST(CasualeTest, DrawsWithAFixedSeedAreDistinctWithinTheRangeAndRepeatable) {
     };
     const Case cases[] = {{6, 1, 90}, {4, 10, 13}, {1, 90, 90}, {30, 41, 70}, {12, 1, 15}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.count) + " in " + std::to_string(c.low) + ".." + std::to_string(c.high));
+        SCOPED_TRACE(std::to_string(c.count) + " in " + std::to_string(c.low) + ".." +
+                     std::to_string(c.high));
         for (std::uint32_t seed : {1u, 7u, 20261227u}) {
             std::mt19937 rng(seed);
             const std::vector<int> drawn = pallisk::estraiCasuali(c.count, c.low, c.high, rng);

@@ -8,6 +8,7 @@
 #include "pallisk/core/Casuale.h"
 #include "pallisk/core/tests/program_folder.h"
 #include "pallisk/core/ui/Main.h"
+#include "pallisk/core/ui/SideWindows.h"
 #include "pallisk/core/ui/frmCasuale.h"
 #include "pallisk/core/ui/frmDocument.h"
 #include "pallisk/core/ui/frmMain.h"
@@ -228,6 +229,57 @@ TEST_F(BoardWindowTest, AzzeraFromTheMenuAndTheSideMenuClearsTheBoardAndTheCondi
     main_->setWindowTitle(QStringLiteral("Pallisk - altro.se8"));
     bar->itemButton(1, 3)->click();
     EXPECT_EQ(main_->windowTitle(), QStringLiteral("Pallisk"));
+}
+
+TEST_F(BoardWindowTest, TheSideMenuItemsRunTheMainWindowsCommandsAndPressTheViewButtons) {
+    ASSERT_TRUE(board_);
+    std::vector<Command> ran;
+    const Command recorded[] = {Command::Form5,          Command::frmSpoglio,   Command::StampaFoglio,
+                                Command::StampaSchedina, Command::frmopt,       Command::vistaFrequenze,
+                                Command::vistaRitardi,   Command::vistaArchivio};
+    forms::ListBar* bar = board_->sideMenu();
+    // Without their windows the archive items press no toolbar button.
+    bar->setCurrentGroup(3);
+    bar->itemButton(3, 1)->click();
+    EXPECT_FALSE(main_->toolButton(11)->isChecked());
+    for (Command c : recorded)
+        frmMain::setOpener(c, [&ran, c] { ran.push_back(c); });
+    struct Case {
+        int group, item;
+        Command command;
+        int toolButton; // pressed by the item, 0 for none
+    };
+    const Case cases[] = {
+        {1, 2, Command::Form5, 0},         {1, 6, Command::frmSpoglio, 0},
+        {2, 1, Command::StampaFoglio, 0},  {2, 2, Command::StampaSchedina, 0},
+        {2, 3, Command::frmopt, 0},        {3, 1, Command::vistaFrequenze, 11},
+        {3, 2, Command::vistaRitardi, 10}, {3, 3, Command::vistaArchivio, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(bar->itemButton(c.group, c.item)->text().toStdString());
+        ran.clear();
+        bar->setCurrentGroup(c.group);
+        bar->itemButton(c.group, c.item)->click();
+        EXPECT_EQ(ran, std::vector<Command>{c.command});
+        if (c.toolButton != 0) {
+            EXPECT_TRUE(main_->toolButton(c.toolButton)->isChecked());
+        }
+    }
+    // Any other group or item does nothing.
+    ran.clear();
+    board_->lbarMenu1_ItemClick(1, 8);
+    board_->lbarMenu1_ItemClick(4, 1);
+    EXPECT_TRUE(ran.empty());
+
+    // "Aiuto" shows the help box over its page.
+    bar->setCurrentGroup(1);
+    bar->itemButton(1, 7)->click();
+    pallisk::frmAiuti* aiuti = pallisk::side_windows().aiuti;
+    ASSERT_TRUE(aiuti);
+    EXPECT_TRUE(aiuti->isVisible());
+    EXPECT_TRUE(aiuti->fileAiuto.endsWith(QStringLiteral("man19.rtf")));
+    EXPECT_TRUE(aiuti->isModal());
+    aiuti->bOkAiuti_Click();
 }
 
 TEST_F(BoardWindowTest, SviluppoHandsOnThePlayedNumbersWithTheFixedNumbersFirst) {

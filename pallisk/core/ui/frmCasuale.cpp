@@ -29,8 +29,8 @@ forms::MaskEdBox* twoDigitBox(QWidget* parent, const char* name, int leftTw, int
 } // namespace
 
 frmCasuale::frmCasuale(QWidget* owner)
-    : forms::Form(owner ? owner->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                         Qt::WindowCloseButtonHint),
+    : forms::Form(owner ? owner->window() : nullptr,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       owner_(owner) {
     setObjectName(QStringLiteral("frmCasuale"));
     setWindowTitle(QStringLiteral("Scelta casuale"));
@@ -47,10 +47,10 @@ frmCasuale::frmCasuale(QWidget* owner)
     mskMinCasuale = twoDigitBox(this, "mskMinCasuale", 1200, 720);
     forms::label(this, QStringLiteral("Label4"), QStringLiteral("e"), 1770, 720, 240, 315, Qt::AlignCenter);
     mskMaxCasuale = twoDigitBox(this, "mskMaxCasuale", 2130, 720);
-    bOkCasuale = forms::commandButton(this, QStringLiteral("bOkCasuale"), QStringLiteral("&OK"), QString(), 240,
-                                      1260, 1335, 375);
-    bCancellaCasuale = forms::commandButton(this, QStringLiteral("bCancellaCasuale"), QStringLiteral("&Cancella"),
-                                            QString(), 1785, 1260, 1335, 375);
+    bOkCasuale = forms::commandButton(this, QStringLiteral("bOkCasuale"), QStringLiteral("&OK"), QString(),
+                                      240, 1260, 1335, 375);
+    bCancellaCasuale = forms::commandButton(this, QStringLiteral("bCancellaCasuale"),
+                                            QStringLiteral("&Cancella"), QString(), 1785, 1260, 1335, 375);
 
     for (forms::MaskEdBox* box : {mskCasuali, mskMinCasuale, mskMaxCasuale})
         box->installEventFilter(this);
@@ -120,7 +120,9 @@ void frmCasuale::mskCasuali_LostFocus() {
         mskCasuali->clear();
         mskCasuali->setFocus();
         break;
-    case EsitoConteggio::Valido: bOkCasuale->setEnabled(true); break;
+    case EsitoConteggio::Valido:
+        bOkCasuale->setEnabled(true);
+        break;
     }
 }
 

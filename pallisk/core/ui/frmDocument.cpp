@@ -56,18 +56,18 @@ struct SideItem {
     const char* picture;
 };
 constexpr SideItem kSideItems[] = {
-    {1, "Scelta casuale", "pallisk.svg"},   {1, "Smorfia", "icons/smorfia.svg"},
+    {1, "Scelta casuale", "pallisk.svg"},     {1, "Smorfia", "icons/smorfia.svg"},
     {1, "Azzera tutto", "icons/cestino.svg"}, {1, "Condizioni", "icons/sezioni.svg"},
-    {1, "Sviluppo", "pallisk.svg"},          {1, "Spoglio", "icons/occhio.svg"},
-    {1, "Aiuto", "icons/aiuto.svg"},         {2, "Su foglio", "icons/foglio.svg"},
+    {1, "Sviluppo", "pallisk.svg"},           {1, "Spoglio", "icons/occhio.svg"},
+    {1, "Aiuto", "icons/aiuto.svg"},          {2, "Su foglio", "icons/foglio.svg"},
     {2, "Su schedina", "icons/schedina.svg"}, {2, "Imposta", "icons/righello.svg"},
-    {3, "Frequenze", "icons/frequenze.svg"}, {3, "Ritardi", "icons/ritardi.svg"},
+    {3, "Frequenze", "icons/frequenze.svg"},  {3, "Ritardi", "icons/ritardi.svg"},
     {3, "Archivio", "icons/archivio.svg"},
 };
 
 QPushButton* hiddenButton(QWidget* parent, const char* name, const char* caption, bool enabled) {
-    QPushButton* b = forms::commandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption), QString(),
-                                          0, 0, 1215, 495);
+    QPushButton* b = forms::commandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
+                                          QString(), 0, 0, 1215, 495);
     b->setVisible(false);
     b->setEnabled(enabled);
     return b;
@@ -106,8 +106,8 @@ frmDocument::frmDocument(frmMain& main) : main_(main) {
     // The bottom line: "Sviluppo integrale =" nColonne "sestine con" lblGiocati "numeri giocati".
     const QFont lineFont = forms::font(QStringLiteral("MS Sans Serif"), 9.75, true);
     auto lineLabel = [&](const char* name, const char* caption, int left, int width, Qt::Alignment align) {
-        QLabel* l = forms::label(this, QString::fromLatin1(name), QString::fromUtf8(caption), left, kBottomTopTw,
-                                 width, 315, align);
+        QLabel* l = forms::label(this, QString::fromLatin1(name), QString::fromUtf8(caption), left,
+                                 kBottomTopTw, width, 315, align);
         l->setFont(lineFont);
         return l;
     };
@@ -234,27 +234,55 @@ void frmDocument::lbarMenu1_ItemClick(int group, int item) {
         if (b->isEnabled()) b->click();
     };
     auto view = [this](int toolButton, const char* key) {
-        main_.setToolPressed(toolButton, true);
-        ApriVista(QString::fromLatin1(key));
+        const QString k = QString::fromLatin1(key);
+        // The view's window releases the button when it closes; a view not there yet would
+        // leave it pressed for good.
+        if (frmMain::hasOpener(vistaCommand(k))) main_.setToolPressed(toolButton, true);
+        ApriVista(k);
     };
     switch (group * 100 + item) {
-    case 101: bCasuale_Click(); break;
-    case 102: frmMain::open(Command::Form5); break;
+    case 101:
+        bCasuale_Click();
+        break;
+    case 102:
+        frmMain::open(Command::Form5);
+        break;
     case 103:
         pressWhenEnabled(bAzzera);
         main_.setWindowTitle(QStringLiteral("Pallisk"));
         break;
-    case 104: pressWhenEnabled(bCondizioni); break;
-    case 105: pressWhenEnabled(bSviluppo); break;
-    case 106: frmMain::open(Command::frmSpoglio); break;
-    case 107: side_windows().showAiuti(QStringLiteral("man19.rtf"), this); break;
-    case 201: frmMain::open(Command::StampaFoglio); break;
-    case 202: frmMain::open(Command::StampaSchedina); break;
-    case 203: frmMain::open(Command::frmopt); break;
-    case 301: view(11, "Frequenze"); break;
-    case 302: view(10, "Ritardi"); break;
-    case 303: view(18, "Archivio"); break;
-    default: break; // any other group or item does nothing
+    case 104:
+        pressWhenEnabled(bCondizioni);
+        break;
+    case 105:
+        pressWhenEnabled(bSviluppo);
+        break;
+    case 106:
+        frmMain::open(Command::frmSpoglio);
+        break;
+    case 107:
+        side_windows().showAiuti(QStringLiteral("man19.rtf"), this);
+        break;
+    case 201:
+        frmMain::open(Command::StampaFoglio);
+        break;
+    case 202:
+        frmMain::open(Command::StampaSchedina);
+        break;
+    case 203:
+        frmMain::open(Command::frmopt);
+        break;
+    case 301:
+        view(11, "Frequenze");
+        break;
+    case 302:
+        view(10, "Ritardi");
+        break;
+    case 303:
+        view(18, "Archivio");
+        break;
+    default:
+        break; // any other group or item does nothing
     }
 }
 
