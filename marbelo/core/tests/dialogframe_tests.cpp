@@ -20,8 +20,7 @@ TEST_F(DialogFrameTest, AConditionDialogRefusesItsCloseBoxAndOnlyOkHandsTheMainW
     ASSERT_TRUE(d->isVisible());
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(d->windowTitle(), QStringLiteral("RIDUZIONE"));
-    EXPECT_EQ(forms::formGeometryTw(d).topLeft() - forms::formGeometryTw(f).topLeft(),
-              QPoint(3945, 1305));
+    EXPECT_EQ(forms::formGeometryTw(d).topLeft() - forms::formGeometryTw(f).topLeft(), QPoint(3945, 1305));
     d->close();
     forms::testing::settle();
     EXPECT_TRUE(d->isVisible());
@@ -54,8 +53,9 @@ TEST_F(DialogFrameTest, ANumericBoxStoresOnlyValuesWithinItsBoundsAndShowsTheSto
     QWidget host;
     Integer stored = 5;
     Integer partner = 8;
-    SpinNumber n(&host, QStringLiteral("num"), QStringLiteral("spin"), 0, 0, 600, 285, 2, stored,
-                 [] { return 1; }, [&partner] { return static_cast<int>(partner); });
+    SpinNumber n(
+        &host, QStringLiteral("num"), QStringLiteral("spin"), 0, 0, 600, 285, 2, stored, [] { return 1; },
+        [&partner] { return static_cast<int>(partner); });
     n.show();
     EXPECT_EQ(n.box()->text(), QStringLiteral("5"));
     struct Case {

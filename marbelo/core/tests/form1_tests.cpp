@@ -7,6 +7,7 @@
 #include "marbelo/core/WorkFile.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 
@@ -20,10 +21,11 @@ using forms::testing::expectMessage;
 
 class Form1Test : public MarbeloWindowTest {};
 
-const char* const kConditions[] = {"cmdelab", "Framecond", "cmdfix",  "cmdcons", "cmddists", "cmdpd",
-                                   "cmdsec",  "cmdfil",    "cmdsum",  "cmdpar",  "cmdsimm",  "cmdprid",
-                                   "mnucond", "mnuelab"};
-const char* const kOutputs[] = {"cmdsave", "mnufilesalva", "mnuopz", "Frame3D5", "cmdstat", "cmdprint", "cmdwinsearch"};
+const char* const kConditions[] = {"cmdelab", "Framecond", "cmdfix",  "cmdcons", "cmddists",
+                                   "cmdpd",   "cmdsec",    "cmdfil",  "cmdsum",  "cmdpar",
+                                   "cmdsimm", "cmdprid",   "mnucond", "mnuelab"};
+const char* const kOutputs[] = {"cmdsave", "mnufilesalva", "mnuopz",      "Frame3D5",
+                                "cmdstat", "cmdprint",     "cmdwinsearch"};
 
 void expectEnabled(const Form1& f, const char* const* names, std::size_t n, bool on) {
     for (std::size_t i = 0; i < n; ++i)
@@ -60,6 +62,27 @@ TEST_F(Form1Test, TheCountsThePriceAndTheConditionsFollowTheSelection) {
     for (int k = 1; k <= 32; ++k)
         f->segno(k)->setChecked(true);
     EXPECT_EQ(m().przint, std::int64_t{8414640000});
+}
+
+TEST_F(Form1Test, EveryBuiltWindowHasItsCommandAndTheConditionsMenuTicksTheSwitchesOn) {
+    Form1* f = start();
+    program::testing::expectEveryCommandConnected<Form1, Command>(
+        {Command::Form2, Command::frmcons, Command::frmdists, Command::Form4, Command::Form5, Command::Form6,
+         Command::Form7, Command::Form9, Command::frmsimm, Command::Form15, Command::Form12, Command::Form11,
+         Command::Help, Command::frminfo, Command::frmpromo, Command::Form16});
+    tick(f, 9);
+    m().condizioni.conson = 1;
+    child<QCheckBox>(finestre().form8, "ridenable")->click();
+    auto* menu = f->findChild<QMenu*>(QStringLiteral("mnucond"));
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    for (const char* name : {"mnuconfix", "mnuconcons", "mnucondists", "mnuconpd", "mnuconsect", "mnuconfil",
+                             "mnuconsum", "mnuconpar", "mnuconsimm", "mnuconprid"}) {
+        const std::string n = name;
+        EXPECT_EQ(f->findChild<QAction*>(QString::fromLatin1(name))->isChecked(),
+                  n == "mnuconcons" || n == "mnuconprid")
+            << name;
+    }
 }
 
 TEST_F(Form1Test, TheSplashGoesByEnterOrAClickAndOnlyThePictureEnablesTheHelp) {
@@ -111,8 +134,8 @@ TEST_F(Form1Test, NuovoAsksFromNineNumbersAndLeavesEveryBoxAndMemberAtItsDefault
     {
         DialogResponder r{Answer::cancel()};
         f->cmdnewsys_Click();
-        expectMessage(r.last(), QStringLiteral("Il sistema sarà reinizializzato. Procedere ?"), QStringLiteral("NUOVO"),
-                      dialogs::vbQuestion, dialogs::vbOKCancel);
+        expectMessage(r.last(), QStringLiteral("Il sistema sarà reinizializzato. Procedere ?"),
+                      QStringLiteral("NUOVO"), dialogs::vbQuestion, dialogs::vbOKCancel);
     }
     EXPECT_EQ(m().nsegni, 10);
     EXPECT_EQ(m().condizioni.ridon, 1);
@@ -188,8 +211,8 @@ TEST_F(Form1Test, ASavedSystemIsACopyOfTheWorkFileAndOpensAgainWithEveryDialog) 
     {
         DialogResponder r{Answer::ofFile(QString::fromStdString(a)), Answer::cancel()};
         f->cmdopen_Click();
-        expectMessage(r.last(), QStringLiteral("Sostituire il sistema corrente ?"), QStringLiteral("AVVERTENZA"),
-                      dialogs::vbQuestion, dialogs::vbOKCancel);
+        expectMessage(r.last(), QStringLiteral("Sostituire il sistema corrente ?"),
+                      QStringLiteral("AVVERTENZA"), dialogs::vbQuestion, dialogs::vbOKCancel);
     }
     EXPECT_EQ(m().nsegni, 12);
 }
@@ -225,10 +248,11 @@ TEST_F(Form1Test, SavingAndOpeningRefuseWhatTheyCannotDo) {
     {
         DialogResponder r{Answer::cancel()};
         f->cmdstat_Click();
-        expectMessage(r.last(),
-                      QStringLiteral("Il sistema è stato cambiato; prima del calcolo delle statistiche è necessaria "
-                                     "una nuova elaborazione."),
-                      QStringLiteral("AVVERTENZA"), dialogs::vbExclamation, dialogs::vbOKOnly);
+        expectMessage(
+            r.last(),
+            QStringLiteral("Il sistema è stato cambiato; prima del calcolo delle statistiche è necessaria "
+                           "una nuova elaborazione."),
+            QStringLiteral("AVVERTENZA"), dialogs::vbExclamation, dialogs::vbOKOnly);
     }
     f->segno(10)->click();
     m().incompleto = true;
@@ -241,10 +265,11 @@ TEST_F(Form1Test, SavingAndOpeningRefuseWhatTheyCannotDo) {
     {
         DialogResponder r{Answer::cancel()};
         f->cmdstat_Click();
-        expectMessage(r.last(),
-                      QStringLiteral("Prima del calcolo delle statistiche è necessaria una elaborazione completa del "
-                                     "sistema."),
-                      QStringLiteral("AVVERTENZA."), dialogs::vbExclamation, dialogs::vbOKOnly);
+        expectMessage(
+            r.last(),
+            QStringLiteral("Prima del calcolo delle statistiche è necessaria una elaborazione completa del "
+                           "sistema."),
+            QStringLiteral("AVVERTENZA."), dialogs::vbExclamation, dialogs::vbOKOnly);
     }
 }
 
@@ -253,8 +278,8 @@ TEST_F(Form1Test, TheExitQuestionEndsTheProgramOnlyOnOk) {
     {
         DialogResponder r{Answer::cancel()};
         f->close(); // the close box
-        expectMessage(r.last(), QStringLiteral("Uscire da Marbelo ?"), QStringLiteral("ESCI"), dialogs::vbQuestion,
-                      dialogs::vbOKCancel);
+        expectMessage(r.last(), QStringLiteral("Uscire da Marbelo ?"), QStringLiteral("ESCI"),
+                      dialogs::vbQuestion, dialogs::vbOKCancel);
     }
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(exits_, 0);
@@ -273,10 +298,11 @@ TEST_F(Form1Test, AMissingOrDamagedSettingsFileIsWrittenAgainWithItsDefaults) {
         {
             DialogResponder r{Answer::cancel()};
             ASSERT_TRUE(Main(QString::fromStdString(dir_.string())));
-            expectMessage(r.last(),
-                          QStringLiteral("Il file mbprint.ini mancava o era danneggiato: è stato scritto di nuovo "
-                                         "con i valori predefiniti."),
-                          QStringLiteral("AVVERTENZA"), dialogs::vbExclamation, dialogs::vbOKOnly);
+            expectMessage(
+                r.last(),
+                QStringLiteral("Il file mbprint.ini mancava o era danneggiato: è stato scritto di nuovo "
+                               "con i valori predefiniti."),
+                QStringLiteral("AVVERTENZA"), dialogs::vbExclamation, dialogs::vbOKOnly);
         }
         MbPrint v{9, 9, 9};
         EXPECT_TRUE(leggi_mbprint(ini, v));

@@ -31,9 +31,9 @@ using forms::testing::child;
 class MarbeloWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = program::testing::startProgramRun(MARBELO_PROGRAM_DIR, "marbelo",
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-                                                 [] { program::resetProgramModel<Modsist>(); });
+        dir_ = program::testing::startProgramRun(
+            MARBELO_PROGRAM_DIR, "marbelo", ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+            [] { program::resetProgramModel<Modsist>(); });
         Form1::setExitAction([this] { ++exits_; });
     }
     void TearDown() override {

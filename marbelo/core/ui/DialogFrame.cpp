@@ -74,8 +74,9 @@ void DialogFrame::setSwitch(QCheckBox* box, Integer& flag, bool on) {
     box->setChecked(on);
 }
 
-SpinNumber::SpinNumber(QWidget* parent, const QString& boxName, const QString& spinName, int leftTw, int topTw,
-                       int widthTw, int heightTw, int maxLength, Integer& stored, Bound lo, Bound hi)
+SpinNumber::SpinNumber(QWidget* parent, const QString& boxName, const QString& spinName, int leftTw,
+                       int topTw, int widthTw, int heightTw, int maxLength, Integer& stored, Bound lo,
+                       Bound hi)
     : QObject(parent), box_(forms::textBox(parent, boxName, leftTw, topTw, widthTw, heightTw, maxLength)),
       stored_(stored), lo_(std::move(lo)), hi_(std::move(hi)) {
     box_->setSelectAllOnFocus(true);

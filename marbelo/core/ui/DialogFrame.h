@@ -28,11 +28,11 @@ class DialogFrame : public forms::Form {
         QString name;    // objectName
         QString caption; // window title
         int widthTw = 0, heightTw = 0;
-        int dxTw = 0, dyTw = 0;     // place relative to the main window's left and top edge
-        bool orange = true;         // the orange look with SSPanel1
-        bool closeRefused = true;   // the close box does nothing
-        bool disablesMain = true;   // activation disables the main window
-        bool placeOnce = false;     // placed once, when first shown
+        int dxTw = 0, dyTw = 0;   // place relative to the main window's left and top edge
+        bool orange = true;       // the orange look with SSPanel1
+        bool closeRefused = true; // the close box does nothing
+        bool disablesMain = true; // activation disables the main window
+        bool placeOnce = false;   // placed once, when first shown
     };
     // The dialog has no parent (a window owned by the main window would be disabled with it):
     // whoever makes it deletes it, or it is deleted with the main window.

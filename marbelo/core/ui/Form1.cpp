@@ -48,14 +48,14 @@ struct Condizione {
     const char* entry;
     const char* entryCaption;
     Command command;
-    Integer Condizioni::* on;
+    Integer Condizioni::*on;
     int topTw;
 };
 const Condizione kCondizioni[10] = {
     {"cmdfix", "FISSE", "mnuconfix", "&Fisse", Command::Form2, &Condizioni::fixon, 360},
     {"cmdcons", "CONSECUTIVITA'", "mnuconcons", "&Consecutività", Command::frmcons, &Condizioni::conson, 720},
-    {"cmddists", "DISTANZE SEGNI", "mnucondists", "Dis&tanze segni", Command::frmdists, &Condizioni::distsenable,
-     1065},
+    {"cmddists", "DISTANZE SEGNI", "mnucondists", "Dis&tanze segni", Command::frmdists,
+     &Condizioni::distsenable, 1065},
     {"cmdpd", "PARI / DISPARI", "mnuconpd", "&Pari/Dispari", Command::Form4, &Condizioni::pdenable, 1425},
     {"cmdsec", "SEZIONI", "mnuconsect", "&Sezioni", Command::Form5, &Condizioni::secenable, 1785},
     {"cmdfil", "FILTRI", "mnuconfil", "F&iltri", Command::Form6, &Condizioni::filton, 2145},
@@ -118,7 +118,8 @@ void Form1::buildControls() {
     forms::setBackColor(c, forms::vbColor(kBack));
     setCentralWidget(c);
 
-    filelabel = forms::label(c, QStringLiteral("filelabel"), QStringLiteral("  File corrente:"), 600, 360, 2772, 252);
+    filelabel =
+        forms::label(c, QStringLiteral("filelabel"), QStringLiteral("  File corrente:"), 600, 360, 2772, 252);
     forms::setBorder(filelabel, true);
     forms::setBackColor(filelabel, forms::vbColor(0x00E0E0E0));
     filelabel->setFont(forms::boldFont());
@@ -179,6 +180,14 @@ void Form1::buildControls() {
     status->setFrameShadow(QFrame::Sunken);
     forms::placeTw(status, 0, 6060, 9480, 270);
 
+    // Two text boxes that are never shown.
+    auto* text6 = forms::textBox(c, QStringLiteral("Text6"), 0, 0, 1000, 285, 22);
+    text6->setSelectAllOnFocus(true);
+    text6->hide();
+    auto* text7 = forms::textBox(c, QStringLiteral("Text7"), 0, 0, 1000, 285);
+    text7->setLocked(true);
+    text7->hide();
+
     // The splash covers the window until a click or Enter.
     Picture1 = new QFrame(c);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -210,7 +219,8 @@ void Form1::buildMenus() {
     mnucond = forms::addMenu(bar, QStringLiteral("mnucond"), QStringLiteral("&Condizioni"));
     for (std::size_t i = 0; i < 10; ++i) {
         const Condizione& d = kCondizioni[i];
-        QAction* a = forms::addMenuEntry(mnucond, QString::fromLatin1(d.entry), QString::fromUtf8(d.entryCaption));
+        QAction* a =
+            forms::addMenuEntry(mnucond, QString::fromLatin1(d.entry), QString::fromUtf8(d.entryCaption));
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [cmd = d.command] { open(cmd); });
         mnucondEntries_[i] = a;
@@ -236,14 +246,16 @@ void Form1::buildMenus() {
     connect(mnuhelp, &QAction::triggered, this, [] { open(Command::Help); });
     mnuinfo = forms::addMenuEntry(bar, QStringLiteral("mnuinfo"), QStringLiteral("&Info"));
     connect(mnuinfo, &QAction::triggered, this, [] { open(Command::frminfo); });
-    mnutarvelline = forms::addMenuEntry(bar, QStringLiteral("mnutarvelline"), QStringLiteral("&Linea Tarvel"));
+    mnutarvelline =
+        forms::addMenuEntry(bar, QStringLiteral("mnutarvelline"), QStringLiteral("&Linea Tarvel"));
     connect(mnutarvelline, &QAction::triggered, this, [] { open(Command::frmpromo); });
 }
 
 void Form1::Form_Load() {
     Modsist& m = model();
     setWindowTitle(kTitolo);
-    Image1->setPixmap(forms::renderPicture(QString::fromStdString(m.path("splash.svg")), Image1->size(), Qt::white));
+    Image1->setPixmap(
+        forms::renderPicture(QString::fromStdString(m.path("splash.svg")), Image1->size(), Qt::white));
     setWindowIcon(QIcon(QString::fromStdString(m.path("marbelo.svg"))));
     m.azz_cond();
     m.azz_cond2();
@@ -377,14 +389,14 @@ void Form1::cmdopen_Click() {
     Modsist& m = model();
     CMDialog1.filter = kFiltro;
     CMDialog1.initDir = QString::fromStdString(m.dirprog);
-    CMDialog1.flags = dialogs::cdlOFNFileMustExist | dialogs::cdlOFNPathMustExist | dialogs::cdlOFNNoChangeDir |
-                      dialogs::cdlOFNHideReadOnly;
+    CMDialog1.flags = dialogs::cdlOFNFileMustExist | dialogs::cdlOFNPathMustExist |
+                      dialogs::cdlOFNNoChangeDir | dialogs::cdlOFNHideReadOnly;
     if (!CMDialog1.showOpen()) return;
     const QString path = CMDialog1.fileName;
     if (!path.endsWith(QStringLiteral(".ttg"))) return;
     if (apri_chiede(m)) {
-        risposta_ = ask(QStringLiteral("Sostituire il sistema corrente ?"), dialogs::vbOKCancel | dialogs::vbQuestion,
-                        QStringLiteral("AVVERTENZA"));
+        risposta_ = ask(QStringLiteral("Sostituire il sistema corrente ?"),
+                        dialogs::vbOKCancel | dialogs::vbQuestion, QStringLiteral("AVVERTENZA"));
         if (risposta_ != dialogs::vbOK) return;
     }
     std::string why;
@@ -404,20 +416,22 @@ void Form1::cmdopen_Click() {
             return;
         }
     }
-    ask(QString::fromStdString(why), dialogs::vbOKOnly | dialogs::vbExclamation, QStringLiteral("AVVERTENZA"));
+    ask(QString::fromStdString(why), dialogs::vbOKOnly | dialogs::vbExclamation,
+        QStringLiteral("AVVERTENZA"));
 }
 
 void Form1::salva_sis() {
     Modsist& m = model();
     if (const auto no = salva_rifiuto(m)) {
-        ask(QString::fromStdString(*no), dialogs::vbOKOnly | dialogs::vbExclamation, QStringLiteral("AVVERTENZA"));
+        ask(QString::fromStdString(*no), dialogs::vbOKOnly | dialogs::vbExclamation,
+            QStringLiteral("AVVERTENZA"));
         return;
     }
     CMDialog2.filter = kFiltro;
     CMDialog2.defaultExt = QStringLiteral("ttg");
     CMDialog2.initDir = QString::fromStdString(m.dirprog);
-    CMDialog2.flags = dialogs::cdlOFNOverwritePrompt | dialogs::cdlOFNPathMustExist | dialogs::cdlOFNNoChangeDir |
-                      dialogs::cdlOFNHideReadOnly;
+    CMDialog2.flags = dialogs::cdlOFNOverwritePrompt | dialogs::cdlOFNPathMustExist |
+                      dialogs::cdlOFNNoChangeDir | dialogs::cdlOFNHideReadOnly;
     if (!CMDialog2.showSave()) return;
     const QString path = CMDialog2.fileName;
     std::string why;
@@ -427,7 +441,8 @@ void Form1::salva_sis() {
         ok = marbelo::salva_sis(m, path.toStdString(), why);
     }
     if (!ok) {
-        ask(QString::fromStdString(why), dialogs::vbOKOnly | dialogs::vbExclamation, QStringLiteral("AVVERTENZA"));
+        ask(QString::fromStdString(why), dialogs::vbOKOnly | dialogs::vbExclamation,
+            QStringLiteral("AVVERTENZA"));
         return;
     }
     setFileLabel(kFileCorrente + QFileInfo(path).fileName());
@@ -437,13 +452,15 @@ void Form1::cmdstat_Click() {
     Modsist& m = model();
     m.cambiato = m.sis_cambiato();
     if (m.cambiato) {
-        ask(QStringLiteral("Il sistema è stato cambiato; prima del calcolo delle statistiche è necessaria una "
-                           "nuova elaborazione."),
+        ask(QStringLiteral(
+                "Il sistema è stato cambiato; prima del calcolo delle statistiche è necessaria una "
+                "nuova elaborazione."),
             dialogs::vbOKOnly | dialogs::vbExclamation, QStringLiteral("AVVERTENZA"));
         return;
     }
     if (m.incompleto) {
-        ask(QStringLiteral("Prima del calcolo delle statistiche è necessaria una elaborazione completa del sistema."),
+        ask(QStringLiteral(
+                "Prima del calcolo delle statistiche è necessaria una elaborazione completa del sistema."),
             dialogs::vbOKOnly | dialogs::vbExclamation, QStringLiteral("AVVERTENZA."));
         return;
     }

@@ -27,11 +27,12 @@ void leggiImpostazioni(Modsist& m) {
     if (!leggi_mbprint(path, v)) {
         v = MbPrint{};
         const bool scritto = scrivi_mbprint(path, v);
-        dialogs::msgBox(scritto ? QStringLiteral("Il file mbprint.ini mancava o era danneggiato: è stato scritto di "
-                                                 "nuovo con i valori predefiniti.")
-                                : QStringLiteral("Il file mbprint.ini mancava o era danneggiato e non è stato possibile "
-                                                 "scriverlo di nuovo: si usano i valori predefiniti."),
-                        dialogs::vbOKOnly | dialogs::vbExclamation, QStringLiteral("AVVERTENZA"));
+        dialogs::msgBox(
+            scritto ? QStringLiteral("Il file mbprint.ini mancava o era danneggiato: è stato scritto di "
+                                     "nuovo con i valori predefiniti.")
+                    : QStringLiteral("Il file mbprint.ini mancava o era danneggiato e non è stato possibile "
+                                     "scriverlo di nuovo: si usano i valori predefiniti."),
+            dialogs::vbOKOnly | dialogs::vbExclamation, QStringLiteral("AVVERTENZA"));
     }
     m.xcorr = static_cast<Integer>(v.xcorr);
     m.ycorr = static_cast<Integer>(v.ycorr);

@@ -50,7 +50,8 @@ TEST_F(Form10Test, TheFactorAndTheCountsAreWrittenAsTheWindowShowsThem) {
         double v;
         const char* text;
     };
-    for (const Case c : {Case{1, "1,"}, Case{0.5, ",5"}, Case{1234.56789, "1234,568"}, Case{10518300, "10518300,"}})
+    for (const Case c :
+         {Case{1, "1,"}, Case{0.5, ",5"}, Case{1234.56789, "1234,568"}, Case{10518300, "10518300,"}})
         EXPECT_EQ(testoFattore(c.v), QString::fromLatin1(c.text)) << c.v;
     EXPECT_EQ(strValore(0), QStringLiteral(" 0"));
     EXPECT_EQ(strValore(std::int64_t{8414640000}), QStringLiteral(" 8414640000"));
@@ -79,8 +80,8 @@ TEST_F(Form10Test, TheLongReductionWarningKeepsItsThresholdsForEachGuarantee) {
         std::int64_t colfin;
         bool warns;
     };
-    for (const Case c : {Case{0, 6000, false}, Case{0, 6001, true}, Case{1, 6001, false}, Case{1, 18000, false},
-                         Case{1, 18001, true}}) {
+    for (const Case c : {Case{0, 6000, false}, Case{0, 6001, true}, Case{1, 6001, false},
+                         Case{1, 18000, false}, Case{1, 18001, true}}) {
         Condizioni k;
         k.gar6 = static_cast<Integer>(c.gar6);
         k.gar7 = static_cast<Integer>(1 - c.gar6);
@@ -96,9 +97,9 @@ TEST_F(Form10Test, CancelToTheWarningKeepsTheConditionedColumnsAndOkReduces) {
     {
         DialogResponder r{Answer::cancel()};
         Form10* w = run(f);
-        forms::testing::expectMessage(r.last(),
-                                      QStringLiteral("La riduzione a garanzia richiederà parecchi minuti. Continuare ?"),
-                                      QStringLiteral("AVVERTENZA"), dialogs::vbQuestion, dialogs::vbOKCancel);
+        forms::testing::expectMessage(
+            r.last(), QStringLiteral("La riduzione a garanzia richiederà parecchi minuti. Continuare ?"),
+            QStringLiteral("AVVERTENZA"), dialogs::vbQuestion, dialogs::vbOKCancel);
         EXPECT_EQ(m().colfin, 6435);
         EXPECT_EQ(text(w, "Label6"), QStringLiteral("ELABORAZIONE TERMINATA."));
         closeRun(w);

@@ -23,7 +23,8 @@ namespace marbelo {
 namespace {
 
 QLabel* valore(QWidget* parent, const char* name, int top) {
-    auto* l = forms::borderedLabel(parent, QString::fromLatin1(name), QStringLiteral(" "), 3180, top, 2160, 285);
+    auto* l =
+        forms::borderedLabel(parent, QString::fromLatin1(name), QStringLiteral(" "), 3180, top, 2160, 285);
     l->setFont(forms::boldFont());
     return l;
 }
@@ -49,8 +50,8 @@ QString testoFattore(double fattrid) {
 }
 
 Form10::Form10(Form1* main)
-    : DialogFrame(main, {QStringLiteral("Form10"), QStringLiteral("ELABORA"), 5895, 4080, 2115, 1200, true,
-                         false}),
+    : DialogFrame(main,
+                  {QStringLiteral("Form10"), QStringLiteral("ELABORA"), 5895, 4080, 2115, 1200, true, false}),
       form1_(main) {
     QWidget* a = area();
     auto* f = forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("RISULTATI  ELABORAZIONE"), 120, 120,
@@ -72,16 +73,18 @@ Form10::Form10(Form1* main)
     Label6->setFont(forms::boldFont());
 
     chkshow = forms::checkBox(a, QStringLiteral("chkshow"),
-                              QStringLiteral("    MOSTRA MESSAGGIO SE RIDUZIONE TROPPO LUNGA"), 120, 2640, 5535, 300);
+                              QStringLiteral("    MOSTRA MESSAGGIO SE RIDUZIONE TROPPO LUNGA"), 120, 2640,
+                              5535, 300);
     chkshow->setFont(forms::boldFont());
     connect(chkshow, &QCheckBox::toggled, this, [] {
         Integer& g = model().msgrid;
         g = static_cast<Integer>(1 - g);
     });
 
-    cmdstartelab =
-        forms::commandButton(a, QStringLiteral("cmdstartelab"), QStringLiteral("INIZIA"), {}, 720, 3060, 1815, 495);
-    cmdexitel = forms::commandButton(a, QStringLiteral("cmdexitel"), QStringLiteral("ESCI"), {}, 3270, 3060, 1815, 495);
+    cmdstartelab = forms::commandButton(a, QStringLiteral("cmdstartelab"), QStringLiteral("INIZIA"), {}, 720,
+                                        3060, 1815, 495);
+    cmdexitel = forms::commandButton(a, QStringLiteral("cmdexitel"), QStringLiteral("ESCI"), {}, 3270, 3060,
+                                     1815, 495);
     for (QPushButton* b : {cmdstartelab, cmdexitel}) {
         b->setFont(forms::boldFont());
         forms::setBackColor(b, forms::vbColor(0x80000005));
@@ -178,9 +181,10 @@ bool Form10::elabora() {
     if (m.condizioni.ridon == 1) {
         bool ok = true;
         if (m.msgrid == 1 && riduzioneLunga(m.condizioni, m.colfin)) {
-            ok = dialogs::msgBox(QStringLiteral("La riduzione a garanzia richiederà parecchi minuti. Continuare ?"),
-                                 dialogs::vbOKCancel | dialogs::vbQuestion,
-                                 QStringLiteral("AVVERTENZA")) == dialogs::vbOK;
+            ok =
+                dialogs::msgBox(
+                    QStringLiteral("La riduzione a garanzia richiederà parecchi minuti. Continuare ?"),
+                    dialogs::vbOKCancel | dialogs::vbQuestion, QStringLiteral("AVVERTENZA")) == dialogs::vbOK;
         }
         Label6->setText(QStringLiteral("    RIDUZIONE IN CORSO, ATTENDERE..."));
         for (int pass = 0; pass < 2 && ok && m.colfin > kBlocco; ++pass) {

@@ -13,10 +13,14 @@ namespace marbelo {
 Form8::Form8(Form1* main)
     : DialogFrame(main, {QStringLiteral("Form8"), QStringLiteral("RIDUZIONE"), 2055, 2775, 3945, 1305}) {
     QWidget* a = area();
-    optgar7 = forms::optionButton(a, QStringLiteral("optgar7"), QStringLiteral(" GAR. N-1"), 240, 240, 1500, 375);
-    optgar6 = forms::optionButton(a, QStringLiteral("optgar6"), QStringLiteral(" GAR. N-2"), 240, 720, 1500, 375);
-    ridenable = forms::checkBox(a, QStringLiteral("ridenable"), QStringLiteral(" ABILITA"), 240, 1200, 1500, 375);
-    cmdridok = forms::commandButton(a, QStringLiteral("cmdridok"), QStringLiteral("OK"), {}, 330, 1740, 1335, 495);
+    optgar7 =
+        forms::optionButton(a, QStringLiteral("optgar7"), QStringLiteral(" GAR. N-1"), 240, 240, 1500, 375);
+    optgar6 =
+        forms::optionButton(a, QStringLiteral("optgar6"), QStringLiteral(" GAR. N-2"), 240, 720, 1500, 375);
+    ridenable =
+        forms::checkBox(a, QStringLiteral("ridenable"), QStringLiteral(" ABILITA"), 240, 1200, 1500, 375);
+    cmdridok =
+        forms::commandButton(a, QStringLiteral("cmdridok"), QStringLiteral("OK"), {}, 330, 1740, 1335, 495);
     for (QWidget* w : {static_cast<QWidget*>(optgar7), static_cast<QWidget*>(optgar6),
                        static_cast<QWidget*>(ridenable), static_cast<QWidget*>(cmdridok)})
         w->setFont(forms::boldFont());
