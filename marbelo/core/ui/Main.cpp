@@ -46,6 +46,9 @@ void collegaComandi(Form1& main) {
         if (f.form8) forms::showAndActivate(f.form8);
     });
     Form1::setOpener(Command::Form10, [&f, p] {
+        // A window closed during a run goes once the run has returned; until then it stays
+        // closed.
+        if (f.form10 && f.form10->running()) return;
         if (!f.form10) f.form10 = new Form10(p);
         forms::showAndActivate(f.form10);
     });

@@ -63,7 +63,13 @@ TEST_F(Form10Test, EsciDuringTheDevelopmentStopsTheRunAndLeavesItIncomplete) {
     f->findChild<QPushButton*>(QStringLiteral("cmdelab"))->click();
     Form10* w = finestre().form10;
     ASSERT_NE(w, nullptr);
-    QTimer::singleShot(0, w, [w] { child<QPushButton>(w, "cmdexitel")->click(); });
+    // ESCI, then ELABORA at once while the stopped run has not returned yet: the window stays
+    // closed.
+    QTimer::singleShot(0, w, [w, f] {
+        child<QPushButton>(w, "cmdexitel")->click();
+        f->findChild<QPushButton*>(QStringLiteral("cmdelab"))->click();
+        EXPECT_FALSE(w->isVisible());
+    });
     child<QPushButton>(w, "cmdstartelab")->click();
     EXPECT_TRUE(m().incompleto);
     EXPECT_LT(m().colfin, 319770);
