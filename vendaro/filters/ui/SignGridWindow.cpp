@@ -59,6 +59,7 @@ SignGridWindow::SignGridWindow(Frmbase* main, const Twin& twin)
     }
     for (int c = 1; c <= 4; ++c)
         Grid1->setColAlignment(c, Qt::AlignHCenter);
+    Grid1->setRowHeightTw(240);
     Grid1->setScrollBars(forms::FlexGrid::ScrollBars::Horizontal);
     connect(Grid1, &forms::FlexGrid::keyPress, this, [this](const QString& t) { Grid1_KeyPress(t); });
     connect(Grid1, &forms::FlexGrid::keyDown, this,
