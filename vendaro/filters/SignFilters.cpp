@@ -90,8 +90,8 @@ Arr<Byte, 12> base_column(const Module1& m) {
     return base;
 }
 
-Insert insert_link(const Module1& m, const std::vector<ListItem>& filters, const std::vector<ListItem>& counts,
-                   std::vector<ListItem>& links) {
+Insert insert_link(const Module1& m, const std::vector<ListItem>& filters,
+                   const std::vector<ListItem>& counts, std::vector<ListItem>& links) {
     const std::string line = pointfilters::ticked_link(filters, counts);
     if (line.empty()) return Insert::Nothing;
     for (std::size_t i = 0; i < filters.size() && i < 20; ++i)

@@ -60,8 +60,8 @@ inline constexpr int kMaxLinks = 49;
 
 // ">": the line of the ticked filters and counts added, unticked, at the end of `links`.
 enum class Insert { Nothing, FilterOff, Full, Added };
-Insert insert_link(const Module1& m, const std::vector<ListItem>& filters, const std::vector<ListItem>& counts,
-                   std::vector<ListItem>& links);
+Insert insert_link(const Module1& m, const std::vector<ListItem>& filters,
+                   const std::vector<ListItem>& counts, std::vector<ListItem>& links);
 // The lines the window lists when it opens: link_txt up to its first empty entry, ticked.
 std::vector<ListItem> stored_links(const Module1& m);
 // Takes every filter that is off out of the ticked lines: a count above the filters left goes

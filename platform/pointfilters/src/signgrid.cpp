@@ -82,7 +82,8 @@ LinkParts parse_link(const std::string& line, int filterCount) {
     const std::size_t p = line.find('P');
     if (p == std::string::npos) return parts;
     parts.filters = numbers(filter_part(line), 1, filterCount);
-    if (p + kPunti.size() < line.size()) parts.counts = numbers(line.substr(p + kPunti.size()), 0, filterCount);
+    if (p + kPunti.size() < line.size())
+        parts.counts = numbers(line.substr(p + kPunti.size()), 0, filterCount);
     // At most the tables' room: every filter once, every count once.
     if (parts.filters.size() > static_cast<std::size_t>(filterCount))
         parts.filters.resize(static_cast<std::size_t>(filterCount));

@@ -24,10 +24,10 @@ TEST(SignGrid, KeySequencesGiveTheCellText) {
         std::string start, keys, text;
     };
     const std::vector<Case> cases = {
-        {&kThree, "12", "0", "0"},      {&kThree, "", "01", "01"},  {&kThree, "", "012", "012"},
-        {&kThree, "", "012M", "M"},     {&kThree, "", "m", "M"},    {&kThree, "", "11", "11"},
-        {&kThree, "2", "a9X1", "1"},    {&kThree, "", "0120M", "0M"}, {&kTwo, "", "1x2", "2"},
-        {&kTwo, "1X", "X", "X"},        {&kTwo, "", "12", "12"},
+        {&kThree, "12", "0", "0"},   {&kThree, "", "01", "01"},    {&kThree, "", "012", "012"},
+        {&kThree, "", "012M", "M"},  {&kThree, "", "m", "M"},      {&kThree, "", "11", "11"},
+        {&kThree, "2", "a9X1", "1"}, {&kThree, "", "0120M", "0M"}, {&kTwo, "", "1x2", "2"},
+        {&kTwo, "1X", "X", "X"},     {&kTwo, "", "12", "12"},
     };
     for (const Case& c : cases) {
         std::string cell = c.start;
@@ -106,8 +106,12 @@ struct Tables {
                     txt.clear();
                 },
                 [this](int l, const std::string& t) { txt[l] = t; },
-                [this](int l, int c, int v) { fil[{l, c}] = v; },
-                [this](int l, int c, int v) { cnt[{l, c}] = v; },
+                [this](int l, int c, int v) {
+                    fil[{l, c}] = v;
+                },
+                [this](int l, int c, int v) {
+                    cnt[{l, c}] = v;
+                },
                 pack};
     }
     std::vector<int> row(const std::map<std::pair<int, int>, int>& t, int l, int n) {
@@ -139,9 +143,8 @@ TEST(SignGrid, RebuildGivesOrdinalsAndTheFreeFiltersLink) {
 }
 
 TEST(SignGrid, RebuildStoresTheTickedTexts) {
-    const std::vector<ListItem> links = {{"Filtri: 1 Punti: 1 ", true},
-                                         {"Filtri: 2 Punti: 1 ", false},
-                                         {"Filtri: 3 Punti: 0 ", true}};
+    const std::vector<ListItem> links = {
+        {"Filtri: 1 Punti: 1 ", true}, {"Filtri: 2 Punti: 1 ", false}, {"Filtri: 3 Punti: 0 ", true}};
     Tables packed, placed;
     for (Tables* t : {&packed, &placed})
         t->on[1] = t->on[2] = t->on[3] = 1;

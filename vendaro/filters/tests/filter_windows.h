@@ -51,7 +51,8 @@ inline const QString kResetAll =
 
 // The base of the developments: "0", "1", "M" on positions 1 to 6 and "0", "2" on 7 to 12
 // (729 x 64 = 46656 columns).
-inline const char* const kBase[12] = {"01M", "01M", "01M", "01M", "01M", "01M", "02", "02", "02", "02", "02", "02"};
+inline const char* const kBase[12] = {"01M", "01M", "01M", "01M", "01M", "01M",
+                                      "02",  "02",  "02",  "02",  "02",  "02"};
 
 inline int sign_code(char c) {
     return c == '0' ? 1 : c == '1' ? 2 : c == '2' ? 3 : 4;

@@ -143,7 +143,7 @@ TEST(SignFilters, AFilterSwitchedOffLeavesTheLinksAndIsNotSwitchedOnAgain) {
     for (std::size_t f : {1u, 2u, 3u})
         give(m, cells, f);
     m.ptiand_mat(2, 14) = 0; // switched off in its points window after the links were made
-    std::vector<ListItem> links = {{"Filtri: 1 2 Punti: 2 ", true},      // only 1 is left, 2 of 1 goes
+    std::vector<ListItem> links = {{"Filtri: 1 2 Punti: 2 ", true},       // only 1 is left, 2 of 1 goes
                                    {"Filtri: 1 2 3 Punti: 0 2 3 ", true}, // 1 and 3, counts 0 and 2
                                    {"Filtri: 2 Punti: 1 ", false}};       // unticked: not a link
     EXPECT_TRUE(vendaro::close_and(m, cells, links));

@@ -30,8 +30,8 @@ std::vector<int> row(const auto& table, std::size_t l, std::size_t n) {
     return r;
 }
 
-const QString kResetFilters =
-    QStringLiteral("Attenzione: questa operazione cancellerà tutti i filtri ed i relativi punti. Continuare ?");
+const QString kResetFilters = QStringLiteral(
+    "Attenzione: questa operazione cancellerà tutti i filtri ed i relativi punti. Continuare ?");
 
 class SignGridsTest : public FilterWindowsTest {
   protected:
@@ -113,9 +113,9 @@ TEST_F(SignGridsTest, TypedSignsShowInTheCellAndAreStoredWhenTheWindowCloses) {
         std::vector<int> codes;
     };
     const Case cases[] = {
-        {"", "0", "0", {1, 0, 0}},      {"", "01", "01", {1, 2, 0}},    {"", "012", "012", {1, 2, 3}},
-        {"", "012M", "M", {4, 0, 0}},   {"", "m", "M", {4, 0, 0}},      {"", "11", "11", {2, 2, 0}},
-        {"12", "0", "0", {1, 0, 0}},    {"0", "x7 ", "0", {1, 0, 0}},
+        {"", "0", "0", {1, 0, 0}},    {"", "01", "01", {1, 2, 0}},  {"", "012", "012", {1, 2, 3}},
+        {"", "012M", "M", {4, 0, 0}}, {"", "m", "M", {4, 0, 0}},    {"", "11", "11", {2, 2, 0}},
+        {"12", "0", "0", {1, 0, 0}},  {"0", "x7 ", "0", {1, 0, 0}},
     };
     DialogResponder none;
     for (bool isAnd : {true, false}) {
@@ -200,7 +200,8 @@ TEST_F(SignGridsTest, ColBaseWritesTheMostProbableSignsAndRefusesAPercentageThat
     DialogResponder ok{Answer::ofButton(dialogs::vbOK)};
     w->Command4->click();
     ASSERT_EQ(ok.shown().size(), 1u);
-    EXPECT_EQ(ok.last().text, QStringLiteral("La percentuale del segno 1 della posizione 3 non è un numero."));
+    EXPECT_EQ(ok.last().text,
+              QStringLiteral("La percentuale del segno 1 della posizione 3 non è un numero."));
     EXPECT_EQ(w->Grid1->textMatrix(1, 10), QString());
     EXPECT_EQ(m().qor_mat(1, 5, 1), 0);
     w->close();
@@ -340,8 +341,9 @@ TEST_F(SignGridsTest, TheLinkEditorComposesLinksAndClosingRebuildsThem) {
         DialogResponder ok{Answer::ofButton(dialogs::vbOK)};
         w->Command7->click();
         ASSERT_EQ(ok.shown().size(), 1u);
-        EXPECT_EQ(ok.last().text,
-                  QStringLiteral("Attenzione: nel LINK non si possono inserire filtri che non sono attivati."));
+        EXPECT_EQ(
+            ok.last().text,
+            QStringLiteral("Attenzione: nel LINK non si possono inserire filtri che non sono attivati."));
     }
     w->close();
     EXPECT_EQ(m().link_txt(1), "Filtri: 1 3 Punti: 1 2 ");
@@ -450,7 +452,8 @@ TEST_F(SignGridsTest, DevelopmentsWithTheFiltersGiveTheDirectCount) {
         w->Check1->click();
         w->close();
     }
-    const auto expectedOr = direct([&](const std::string& c) { return score(c, "1", "0") == 2 || c[1] == 'M'; });
+    const auto expectedOr =
+        direct([&](const std::string& c) { return score(c, "1", "0") == 2 || c[1] == 'M'; });
     ASSERT_FALSE(expectedOr.empty());
     EXPECT_EQ(develop(), expectedOr);
 }

@@ -26,8 +26,8 @@ const char* const kSignTexts[5] = {"", "0", "1", "2", "M"};
 } // namespace
 
 PointsRow::PointsRow(QWidget* opener, Design design)
-    : filters::PointsWindow(opener, {design.name, kWidthTw, kHeightTw, design.dxTw, design.dyTw,
-                                     design.switchInArray, 13}),
+    : filters::PointsWindow(
+          opener, {design.name, kWidthTw, kHeightTw, design.dxTw, design.dyTw, design.switchInArray, 13}),
       design_(std::move(design)) {
     if (design_.switchInArray)
         for (int i = 0; i <= 13; ++i)
@@ -89,18 +89,15 @@ PointsRow* grid_points(QWidget* opener, forms::FlexGrid* grid, GridPoints kind) 
         const bool on = table(model())(ix(row), 14) == 1;
         grid->setCellBackColor(0, row + kFirstFilterCol - 1, on ? light_cyan() : QColor());
     };
-    return new PointsRow(opener, {QString::fromLatin1(k.name), 5600, -270, false,
-                                  [grid] {
-                                      const int f = grid->col() - kFirstFilterCol + 1;
-                                      return f >= 1 && f <= 20 ? f : 0;
-                                  },
-                                  [caption = QString::fromLatin1(k.caption)](int row) {
-                                      return caption + QString::number(row);
-                                  },
-                                  [table](int row, int entry) -> Byte& {
-                                      return table(model())(ix(row), ix(entry));
-                                  },
-                                  mark, mark});
+    return new PointsRow(
+        opener,
+        {QString::fromLatin1(k.name), 5600, -270, false,
+         [grid] {
+             const int f = grid->col() - kFirstFilterCol + 1;
+             return f >= 1 && f <= 20 ? f : 0;
+         },
+         [caption = QString::fromLatin1(k.caption)](int row) { return caption + QString::number(row); },
+         [table](int row, int entry) -> Byte& { return table(model())(ix(row), ix(entry)); }, mark, mark});
 }
 
 PointsRow* band_points(QWidget* opener, std::function<void(int row, bool on)> mark) {
@@ -109,36 +106,33 @@ PointsRow* band_points(QWidget* opener, std::function<void(int row, bool on)> ma
         for (int r = 1; r <= 16; ++r)
             mark(r, on(r));
     };
-    return new PointsRow(opener, {QStringLiteral("frmpti3"), 1750, -800, true,
-                                  [] { return std::clamp<int>(model().idx_ptifasce, 0, 15) + 1; },
-                                  [](int row) {
-                                      return QStringLiteral("Fascia n.") + QString::number((row - 1) / 4 + 1) +
-                                             QStringLiteral(": cons. '") +
-                                             QString::fromLatin1(kSignTexts[(row - 1) % 4 + 1]) +
-                                             QStringLiteral("'");
-                                  },
-                                  [](int row, int entry) -> Byte& {
-                                      return model().cons_ptifasce(ix(row), ix(entry));
-                                  },
-                                  all, all});
+    return new PointsRow(
+        opener,
+        {QStringLiteral("frmpti3"), 1750, -800, true,
+         [] { return std::clamp<int>(model().idx_ptifasce, 0, 15) + 1; },
+         [](int row) {
+             return QStringLiteral("Fascia n.") + QString::number((row - 1) / 4 + 1) +
+                    QStringLiteral(": cons. '") + QString::fromLatin1(kSignTexts[(row - 1) % 4 + 1]) +
+                    QStringLiteral("'");
+         },
+         [](int row, int entry) -> Byte& { return model().cons_ptifasce(ix(row), ix(entry)); }, all, all});
 }
 
 PointsRow* sign_points(QWidget* opener, std::function<void(int row, bool on)> mark) {
     const auto on = [](int row) { return model().cons_ptigen(ix(row), 14) == 1; };
-    return new PointsRow(opener, {QStringLiteral("frmpti4"), 4700, -800, true,
-                                  [] { return std::clamp<int>(model().idx_ptigen, 0, 3) + 1; },
-                                  [](int row) {
-                                      return QStringLiteral("Generali  '") + QString::fromLatin1(kSignTexts[row]) +
-                                             QStringLiteral("'");
-                                  },
-                                  [](int row, int entry) -> Byte& {
-                                      return model().cons_ptigen(ix(row), ix(entry));
-                                  },
-                                  [mark, on](int row) { mark(row, on(row)); },
-                                  [mark, on](int) {
-                                      for (int r = 1; r <= 4; ++r)
-                                          mark(r, on(r));
-                                  }});
+    return new PointsRow(opener,
+                         {QStringLiteral("frmpti4"), 4700, -800, true,
+                          [] { return std::clamp<int>(model().idx_ptigen, 0, 3) + 1; },
+                          [](int row) {
+                              return QStringLiteral("Generali  '") + QString::fromLatin1(kSignTexts[row]) +
+                                     QStringLiteral("'");
+                          },
+                          [](int row, int entry) -> Byte& { return model().cons_ptigen(ix(row), ix(entry)); },
+                          [mark, on](int row) { mark(row, on(row)); },
+                          [mark, on](int) {
+                              for (int r = 1; r <= 4; ++r)
+                                  mark(r, on(r));
+                          }});
 }
 
 } // namespace vendaro

@@ -24,10 +24,10 @@ class PointsRow : public filters::PointsWindow {
   public:
     struct Design {
         QString name;
-        int dxTw, dyTw;       // offset from the opener
-        bool switchInArray;   // the switch is Check1(13), captioned "Off"/"On" and tinted
-        std::function<int()> row;                 // the row the opener points at (1 up)
-        std::function<QString(int row)> caption;  // the caption of a row
+        int dxTw, dyTw;                          // offset from the opener
+        bool switchInArray;                      // the switch is Check1(13), captioned "Off"/"On" and tinted
+        std::function<int()> row;                // the row the opener points at (1 up)
+        std::function<QString(int row)> caption; // the caption of a row
         std::function<Byte&(int row, int entry)> cell;
         std::function<void(int row)> markDeactivate; // marks the opener's controls
         std::function<void(int row)> markUnload;

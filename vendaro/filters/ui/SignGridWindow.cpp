@@ -45,7 +45,8 @@ QColor light_cyan() {
 }
 
 SignGridWindow::SignGridWindow(Frmbase* main, const Twin& twin)
-    : filters::FilterWindow(main, filter_frame(twin.window, kWidthTw, twin.heightTw)), twin_(twin), main_(main) {
+    : filters::FilterWindow(main, filter_frame(twin.window, kWidthTw, twin.heightTw)), twin_(twin),
+      main_(main) {
     SSPanel1 = framePanel();
     Frame1 = forms::frame(SSPanel1, QStringLiteral("Frame1"), QString(), 105, 90, 8640, 4050);
     Grid1 = new forms::FlexGrid(Frame1, QStringLiteral("Grid1"), 13, 26, 1, 6);
@@ -71,7 +72,8 @@ SignGridWindow::SignGridWindow(Frmbase* main, const Twin& twin)
     const auto top = [](int t) { return t - 90; };
     Check1 = enableToggle(Frame1, QStringLiteral("Check1"), l, top(390), w, h);
     bindEnable(
-        Check1, [this] { return filters().on == 1 ? 1 : 0; }, [this](int v) { filters().on = static_cast<Byte>(v); });
+        Check1, [this] { return filters().on == 1 ? 1 : 0; },
+        [this](int v) { filters().on = static_cast<Byte>(v); });
     help = helpButton(Frame1, twin_.helpName, l, top(1080), w, h);
     chartButton = historyButton(Frame1, twin_.chartName, history_picture(), l, top(1500), w, h);
     Command3 = forms::commandButton(Frame1, QStringLiteral("Command3"), QStringLiteral("&Punti"),
@@ -122,8 +124,8 @@ void SignGridWindow::fillControls() {
         Grid1->setTextMatrix(r, 0, main_ ? main_->teamList(r)->currentText() : QString());
         for (int s = 1; s <= 4; ++s) {
             const bool chosen = m.base(ix(r), ix(s)) == 1;
-            Grid1->setTextMatrix(r, s, chosen ? QString::fromStdString(Module1::segno_str(static_cast<Byte>(s)))
-                                              : QString());
+            Grid1->setTextMatrix(
+                r, s, chosen ? QString::fromStdString(Module1::segno_str(static_cast<Byte>(s))) : QString());
             Grid1->setCellBackColor(r, s, chosen ? light_cyan() : QColor());
         }
         // The match number over its two positions.
@@ -151,8 +153,8 @@ void SignGridWindow::Form_Activate() {
 
 void SignGridWindow::Command3_Click() {
     if (!points_) {
-        points_ = grid_points(this, Grid1, twin_.pointsWindow == QStringLiteral("frmpti") ? GridPoints::And
-                                                                                          : GridPoints::Or);
+        points_ = grid_points(
+            this, Grid1, twin_.pointsWindow == QStringLiteral("frmpti") ? GridPoints::And : GridPoints::Or);
         addPointsWindow(points_);
     }
     forms::showAndActivate(points_);
@@ -167,10 +169,11 @@ void SignGridWindow::Command4_Click() {
         for (int p = 1; p <= 12; ++p)
             for (int s = 1; s <= 4; ++s)
                 if (m.base(ix(p), ix(s)) == 1 && !reads_as_number(main_->percBox(p, s)->text())) {
-                    dialogs::msgBox(QStringLiteral("La percentuale del segno %1 della posizione %2 non è un numero.")
-                                        .arg(QString::fromStdString(Module1::segno_str(static_cast<Byte>(s))))
-                                        .arg(p),
-                                    dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
+                    dialogs::msgBox(
+                        QStringLiteral("La percentuale del segno %1 della posizione %2 non è un numero.")
+                            .arg(QString::fromStdString(Module1::segno_str(static_cast<Byte>(s))))
+                            .arg(p),
+                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Avvertenza"));
                     return;
                 }
     m.base_scan();

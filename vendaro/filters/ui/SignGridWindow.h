@@ -47,12 +47,12 @@ class SignGridWindow : public filters::FilterWindow {
     QFrame* SSPanel1 = nullptr;
     QGroupBox* Frame1 = nullptr; // holds the grid and the buttons
     forms::FlexGrid* Grid1 = nullptr;
-    QCheckBox* Check1 = nullptr;     // the enable toggle
-    QPushButton* Command3 = nullptr; // "&Punti"
-    QPushButton* Command4 = nullptr; // "Col. &Base"
-    QPushButton* Command1 = nullptr; // "C&ancella"
-    QPushButton* Command2 = nullptr; // "&Chiudi"
-    QPushButton* help = nullptr;     // "?"
+    QCheckBox* Check1 = nullptr;        // the enable toggle
+    QPushButton* Command3 = nullptr;    // "&Punti"
+    QPushButton* Command4 = nullptr;    // "Col. &Base"
+    QPushButton* Command1 = nullptr;    // "C&ancella"
+    QPushButton* Command2 = nullptr;    // "&Chiudi"
+    QPushButton* help = nullptr;        // "?"
     QPushButton* chartButton = nullptr; // "Traccia grafico"
 
     // The points window, null while it is not loaded; the chart window, null before a history.
@@ -70,10 +70,10 @@ class SignGridWindow : public filters::FilterWindow {
     // What the twins differ in.
     struct Twin {
         QString window;
-        int heightTw;                       // outer height (the AND window holds its links below)
-        QString helpName, chartName;        // the names of "?" and "Traccia grafico"
-        QString pointsWindow;               // frmpti or frmpti2
-        QString chartWindow;                // frmstand or frmstor
+        int heightTw;                // outer height (the AND window holds its links below)
+        QString helpName, chartName; // the names of "?" and "Traccia grafico"
+        QString pointsWindow;        // frmpti or frmpti2
+        QString chartWindow;         // frmstand or frmstor
         SignFilters (*filters)(Module1&);
     };
     SignGridWindow(Frmbase* main, const Twin& twin);

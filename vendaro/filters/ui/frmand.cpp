@@ -26,8 +26,9 @@ constexpr int kTopTw = 4200; // the link editor, below Frame1
 } // namespace
 
 frmand::frmand(Frmbase* main)
-    : SignGridWindow(main, {QStringLiteral("frmand"), 6120, QStringLiteral("Command5"), QStringLiteral("Command8"),
-                            QStringLiteral("frmpti"), QStringLiteral("frmstand"), &and_filters}) {
+    : SignGridWindow(main,
+                     {QStringLiteral("frmand"), 6120, QStringLiteral("Command5"), QStringLiteral("Command8"),
+                      QStringLiteral("frmpti"), QStringLiteral("frmstand"), &and_filters}) {
     const QIcon clear = clear_picture();
     Label1 = forms::label(SSPanel1, QStringLiteral("Label1"), QStringLiteral("Filtri"), 135, kTopTw + 30);
     Command9 = forms::pictureButton(SSPanel1, QStringLiteral("Command9"), clear,
@@ -39,8 +40,8 @@ frmand::frmand(Frmbase* main)
     List2 = new forms::TickList(SSPanel1, QStringLiteral("List2"), 1275, kTopTw + 300, 1020, 1110);
     Command7 = forms::commandButton(SSPanel1, QStringLiteral("Command7"), QStringLiteral(">"),
                                     QStringLiteral("Inserisci link"), 2430, kTopTw + 390, 405, 375);
-    Command6 = forms::pictureButton(SSPanel1, QStringLiteral("Command6"), clear, QStringLiteral("Cancella link"),
-                                    2497, kTopTw + 915, 270, 270);
+    Command6 = forms::pictureButton(SSPanel1, QStringLiteral("Command6"), clear,
+                                    QStringLiteral("Cancella link"), 2497, kTopTw + 915, 270, 270);
     Label3 = forms::label(SSPanel1, QStringLiteral("Label3"), QStringLiteral("Link"), 2970, kTopTw + 30);
     List3 = new forms::TickList(SSPanel1, QStringLiteral("List3"), 2970, kTopTw + 300, 5775, 1110);
     for (int f = 1; f <= 20; ++f)

@@ -3,8 +3,9 @@
 namespace vendaro {
 
 frmor::frmor(Frmbase* main)
-    : SignGridWindow(main, {QStringLiteral("frmor"), 4680, QStringLiteral("Command8"), QStringLiteral("Command5"),
-                            QStringLiteral("frmpti2"), QStringLiteral("frmstor"), &or_filters}) {}
+    : SignGridWindow(main,
+                     {QStringLiteral("frmor"), 4680, QStringLiteral("Command8"), QStringLiteral("Command5"),
+                      QStringLiteral("frmpti2"), QStringLiteral("frmstor"), &or_filters}) {}
 
 frmor::~frmor() = default;
 

@@ -69,11 +69,11 @@ std::string ticked_link(const std::vector<ListItem>& filters, const std::vector<
 // The link tables of one program's model, reached through its cells. Filter switches read 0
 // (off), 1 (on) or, during the rebuild only, 2 (named by a link).
 struct LinkTables {
-    int filterCount;                         // 20
-    int rows;                                // rows of the tables: 50
-    std::function<int(int f)> on;            // the switch of filter f
+    int filterCount;              // 20
+    int rows;                     // rows of the tables: 50
+    std::function<int(int f)> on; // the switch of filter f
     std::function<void(int f, int v)> setOn;
-    std::function<void()> clear;             // every text and table cell emptied
+    std::function<void()> clear;                            // every text and table cell emptied
     std::function<void(int l, const std::string&)> setText; // stored text l (1..rows)
     std::function<void(int l, int c, int v)> setFilters;    // link table (l, c)
     std::function<void(int l, int c, int v)> setCounts;     // counts table (l, c)
