@@ -13,10 +13,6 @@ namespace fendril {
 
 namespace {
 
-std::string integer(std::int64_t v) {
-    return (v < 0 ? std::string() : std::string(" ")) + std::to_string(v) + " ";
-}
-
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> out;
     std::string line;
@@ -34,8 +30,13 @@ std::vector<std::string> linesOf(const std::string& text) {
     return out;
 }
 
-// A whole number between blanks, within lo..hi.
-bool readInteger(const std::string& line, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
+} // namespace
+
+std::string fileInteger(std::int64_t v) {
+    return (v < 0 ? std::string() : std::string(" ")) + std::to_string(v) + " ";
+}
+
+bool readFileInteger(const std::string& line, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
     std::size_t b = line.find_first_not_of(" \t");
     std::size_t e = line.find_last_not_of(" \t");
     if (b == std::string::npos) return false;
@@ -49,34 +50,32 @@ bool readInteger(const std::string& line, std::int64_t lo, std::int64_t hi, std:
     return true;
 }
 
-} // namespace
-
 std::string playFileText(const PlayFile& play) {
     std::string s;
     auto line = [&](const std::string& v) { s += v + "\r\n"; };
     for (std::uint8_t f : play.flags)
-        line(integer(f));
+        line(fileInteger(f));
     for (std::uint8_t r : play.ruote)
-        line(integer(r));
+        line(fileInteger(r));
     for (std::int32_t v : play.stakes)
-        line(integer(v));
+        line(fileInteger(v));
     line(vb::utf8ToCp1252(play.sistema));
-    line(integer(play.posizione));
+    line(fileInteger(play.posizione));
     return s;
 }
 
 PlayFile parsePlayFile(const std::string& text, const std::string& fileName) {
     const std::vector<std::string> lines = linesOf(text);
     auto bad = [&](std::size_t lineNo) {
-        return PlayFileError("Il file " + fileName + " non è una giocata valida (riga " + std::to_string(lineNo) +
-                             ").");
+        return PlayFileError("Il file " + fileName + " non è una giocata valida (riga " +
+                             std::to_string(lineNo) + ").");
     };
     if (lines.size() < static_cast<std::size_t>(kPlayFileLines)) throw bad(lines.size() + 1);
     PlayFile p;
     std::size_t n = 0;
     auto next = [&](std::int64_t lo, std::int64_t hi) {
         std::int64_t v = 0;
-        if (!readInteger(lines[n], lo, hi, v)) throw bad(n + 1);
+        if (!readFileInteger(lines[n], lo, hi, v)) throw bad(n + 1);
         ++n;
         return v;
     };

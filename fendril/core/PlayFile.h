@@ -30,6 +30,12 @@ class PlayFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// An integer as the program's text files hold it: a blank (or the minus sign) before it and a
+// blank after it.
+std::string fileInteger(std::int64_t v);
+// Reads such a line: a whole number within lo..hi, blanks around it skipped.
+bool readFileInteger(const std::string& line, std::int64_t lo, std::int64_t hi, std::int64_t& out);
+
 // The file's text.
 std::string playFileText(const PlayFile& play);
 // Reads and checks all 108 lines before anything is returned: a missing line, a value that is

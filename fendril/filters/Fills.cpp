@@ -43,7 +43,8 @@ std::vector<Draw> readArchive(const std::string& percorso) {
         std::vector<Draw> out;
         for (; !rs.eof(); rs.moveNext()) {
             Draw draw;
-            draw.data = QDate::fromString(QString::fromStdString(rs.field("data").toString()).left(10), Qt::ISODate);
+            draw.data =
+                QDate::fromString(QString::fromStdString(rs.field("data").toString()).left(10), Qt::ISODate);
             for (int i = 0; i < 50; ++i) {
                 const vb::Variant v = rs.field("Ruota" + std::to_string(i + 1));
                 const double x = v.isNumeric() ? v.toDouble() : -1;
@@ -70,7 +71,8 @@ Keys frequencies(const std::vector<Draw>& draws, int p0, int p1, const WheelFlag
     checkRange(draws, p0, p1);
     Keys count{};
     for (int p = p0; p <= p1; ++p)
-        eachField(draws[static_cast<std::size_t>(p)], wheels, [&](int v) { ++count[static_cast<std::size_t>(v)]; });
+        eachField(draws[static_cast<std::size_t>(p)], wheels,
+                  [&](int v) { ++count[static_cast<std::size_t>(v)]; });
     return count;
 }
 
@@ -111,14 +113,22 @@ std::array<int, 90> exchangeRanking(const Keys& keys, bool descending) {
     return out;
 }
 
-std::vector<int> chooseNumbers(Fill fill, const std::vector<Draw>& draws, int p0, int p1, const WheelFlags& wheels,
-                               int numeri) {
+std::vector<int> chooseNumbers(Fill fill, const std::vector<Draw>& draws, int p0, int p1,
+                               const WheelFlags& wheels, int numeri) {
     std::array<int, 90> ranked{};
     switch (fill) {
-    case Fill::MostFrequent: ranked = exchangeRanking(frequencies(draws, p0, p1, wheels), true); break;
-    case Fill::LeastFrequent: ranked = exchangeRanking(frequencies(draws, p0, p1, wheels), false); break;
-    case Fill::CurrentDelay: ranked = exchangeRanking(currentDelays(draws, p0, p1, wheels), false); break;
-    case Fill::LargestDelay: ranked = exchangeRanking(largestDelays(draws, p0, p1, wheels), true); break;
+    case Fill::MostFrequent:
+        ranked = exchangeRanking(frequencies(draws, p0, p1, wheels), true);
+        break;
+    case Fill::LeastFrequent:
+        ranked = exchangeRanking(frequencies(draws, p0, p1, wheels), false);
+        break;
+    case Fill::CurrentDelay:
+        ranked = exchangeRanking(currentDelays(draws, p0, p1, wheels), false);
+        break;
+    case Fill::LargestDelay:
+        ranked = exchangeRanking(largestDelays(draws, p0, p1, wheels), true);
+        break;
     }
     numeri = std::clamp(numeri, 0, 90);
     return {ranked.begin(), ranked.begin() + numeri};

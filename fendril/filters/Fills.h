@@ -58,8 +58,8 @@ std::array<int, 90> exchangeRanking(const Keys& keys, bool descending);
 
 enum class Fill : std::uint8_t { MostFrequent = 0, LeastFrequent = 1, CurrentDelay = 2, LargestDelay = 3 };
 // The first `numeri` numbers the fill chooses.
-std::vector<int> chooseNumbers(Fill fill, const std::vector<Draw>& draws, int p0, int p1, const WheelFlags& wheels,
-                               int numeri);
+std::vector<int> chooseNumbers(Fill fill, const std::vector<Draw>& draws, int p0, int p1,
+                               const WheelFlags& wheels, int numeri);
 
 // The progress window's line of the wheels read, from the main window's boxes (0 "Tutte",
 // 1 Venezia .. 10 Bari): "Su tutte le ruote", "Sulla ruota di Roma", or "Sulle ruote di " and

@@ -1,8 +1,7 @@
 #include "fendril/outputs/Slip.h"
 
+#include "fendril/core/PlayFile.h"
 #include "vb/textfile.h"
-
-#include <charconv>
 
 namespace fendril {
 
@@ -51,16 +50,9 @@ SlipPlan planSlip(const std::array<std::int64_t, 7>& importi, const std::array<b
 namespace {
 
 bool readValue(const std::string& line, long lo, long hi, long& out) {
-    const std::size_t b = line.find_first_not_of(" \t");
-    const std::size_t e = line.find_last_not_of(" \t");
-    if (b == std::string::npos) return false;
-    const char* first = line.data() + b;
-    const char* last = line.data() + e + 1;
-    if (*first == '+') ++first;
-    long v = 0;
-    const auto [ptr, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || ptr != last || v < lo || v > hi) return false;
-    out = v;
+    std::int64_t v = 0;
+    if (!readFileInteger(line, lo, hi, v)) return false;
+    out = static_cast<long>(v);
     return true;
 }
 
@@ -98,11 +90,10 @@ bool readPrintSettings(const std::string& path, PrintSettings& out) {
 }
 
 void writePrintSettings(const std::string& path, const PrintSettings& s) {
-    auto integer = [](long v) { return (v < 0 ? std::string() : std::string(" ")) + std::to_string(v) + " "; };
     vb::TextFileWriter w(path);
-    w.writeLine(integer(s.x));
-    w.writeLine(integer(s.y));
-    w.writeLine(integer(s.symbol));
+    w.writeLine(fileInteger(s.x));
+    w.writeLine(fileInteger(s.y));
+    w.writeLine(fileInteger(s.symbol));
     w.close();
 }
 

@@ -69,7 +69,8 @@ TEST_F(MenusTest, SaveAsWritesThePlayAndNamesTheWindowAfterIt) {
         DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         f.mnusalva_Click();
         ASSERT_EQ(r.shown().size(), 1u);
-        expectError(r.shown()[0], QStringLiteral("Prima di eseguire il salvataggio è necessario elaborare i dati."));
+        expectError(r.shown()[0],
+                    QStringLiteral("Prima di eseguire il salvataggio è necessario elaborare i dati."));
     }
     prepare(f);
     DialogResponder r{Answer::ofFile(file("prova.fgl"))};
@@ -158,7 +159,8 @@ TEST_F(MenusTest, PromptsBeforeAPlayIsLeft) {
     saveAs(f, "base.fgl");
     DialogResponder r{no};
     f.mnuesci_Click();
-    forms::testing::expectMessage(r.last(), kExit, QStringLiteral("Fendril"), dialogs::vbQuestion, dialogs::vbYesNo);
+    forms::testing::expectMessage(r.last(), kExit, QStringLiteral("Fendril"), dialogs::vbQuestion,
+                                  dialogs::vbYesNo);
     type(f, Ambo, "2500");
     DialogResponder r2{cancel};
     f.mnuesci_Click();
@@ -400,8 +402,8 @@ TEST_F(MenusTest, SlipsOfTheDevelopment) {
     {
         DialogResponder r{Answer::ofButton(dialogs::vbNo)};
         f.Stampaschedina(0);
-        forms::testing::expectMessage(r.last(), QStringLiteral("Inizio la stampa ?"), QStringLiteral("Fendril"),
-                                      dialogs::vbQuestion, dialogs::vbYesNo);
+        forms::testing::expectMessage(r.last(), QStringLiteral("Inizio la stampa ?"),
+                                      QStringLiteral("Fendril"), dialogs::vbQuestion, dialogs::vbYesNo);
         EXPECT_TRUE(rec.jobs().empty());
     }
     f.Data2->moveTo(2);
@@ -439,8 +441,8 @@ TEST_F(MenusTest, SlipsOfTheDevelopment) {
                           Answer::ofButton(dialogs::vbYes), Answer::ofButton(dialogs::vbNo)};
         f.Stampaschedina(1);
         EXPECT_EQ(r.pending(), 0u);
-        forms::testing::expectMessage(r.last(), QStringLiteral("Proseguire con la stampa."), QStringLiteral("Fendril"),
-                                      dialogs::vbInformation, dialogs::vbYesNo);
+        forms::testing::expectMessage(r.last(), QStringLiteral("Proseguire con la stampa."),
+                                      QStringLiteral("Fendril"), dialogs::vbInformation, dialogs::vbYesNo);
     }
     EXPECT_EQ(rec.jobs().size(), 1u + 2u);
     // Mode 2 prints all six without asking, into a PDF; then no play is selected.

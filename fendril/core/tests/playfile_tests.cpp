@@ -25,7 +25,8 @@ TEST(PlayFile, GoldenFileReadsAndWritesBackUnchanged) {
     const std::string golden = slurp(kGolden);
     const PlayFile p = readPlayFile(kGolden.string());
     for (int n = 1; n <= 90; ++n)
-        EXPECT_EQ(p.flags[static_cast<std::size_t>(n - 1)], n == 3 || n == 17 || n == 45 || n == 62 || n == 90)
+        EXPECT_EQ(p.flags[static_cast<std::size_t>(n - 1)],
+                  n == 3 || n == 17 || n == 45 || n == 62 || n == 90)
             << n;
     EXPECT_EQ(p.ruote, (std::array<std::uint8_t, 11>{0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(p.stakes, (std::array<std::int32_t, 5>{1000, 500, 0, 0, 0}));
@@ -68,14 +69,18 @@ TEST(PlayFile, AnyBadLineRefusesTheWholeFileNamingIt) {
         const char* value; // nullptr: the file ends before this line
     };
     const Case cases[] = {
-        {"a flag that is no number", 5, "x"},    {"a flag of 2", 5, " 2 "},
-        {"an empty wheel line", 95, ""},         {"a stake beyond 32 bits", 103, " 3000000000 "},
-        {"a position with letters", 108, " 2a "}, {"a file of 107 lines", 108, nullptr},
+        {"a flag that is no number", 5, "x"},
+        {"a flag of 2", 5, " 2 "},
+        {"an empty wheel line", 95, ""},
+        {"a stake beyond 32 bits", 103, " 3000000000 "},
+        {"a position with letters", 108, " 2a "},
+        {"a file of 107 lines", 108, nullptr},
         {"a file ending in the stakes", 104, nullptr},
     };
     for (const Case& c : cases) {
         const auto [at, len] = lineAt(c.line);
-        const std::string text = c.value ? golden.substr(0, at) + c.value + golden.substr(at + len) : golden.substr(0, at);
+        const std::string text =
+            c.value ? golden.substr(0, at) + c.value + golden.substr(at + len) : golden.substr(0, at);
         try {
             parsePlayFile(text, "prova.fgl");
             ADD_FAILURE() << c.what << " was read";

@@ -115,6 +115,10 @@ Form2::Form2(QWidget* parent) : forms::MainForm(parent) {
 
 Form2::~Form2() {
     ending_ = true;
+    // The tool windows stand apart from this window, so that disabling it leaves them enabled.
+    delete form3_;
+    delete form4_;
+    delete form6_;
     if (windows().frmbase == this) windows().frmbase = nullptr;
 }
 
@@ -269,6 +273,8 @@ void Form2::createCommands(QWidget* client) {
 void Form2::Form_Load() {
     Module1& m = model();
     forms::setFormSizeTw(this, kWidthTw, kHeightTw);
+    // The menu bar stands above the controls' client area.
+    setFixedHeight(height() + menuBar()->sizeHint().height());
     forms::centreOnScreen(this);
     loadFailed_ = false;
     try {
@@ -614,10 +620,16 @@ bool Form2::systemChosen() {
     return true;
 }
 
-bool Form2::anyWheel() const {
+std::array<bool, 11> Form2::tickedWheels() const {
+    std::array<bool, 11> boxes{};
     for (const auto& [i, box] : Check1)
-        if (box->isChecked()) return true;
-    return false;
+        boxes[static_cast<std::size_t>(i)] = box->isChecked();
+    return boxes;
+}
+
+bool Form2::anyWheel() const {
+    const auto boxes = tickedWheels();
+    return std::find(boxes.begin(), boxes.end(), true) != boxes.end();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -836,14 +848,11 @@ void Form2::autoFill(Fill fill) {
     emptyDevelopment();
     model().Sviluppato = false;
     if (!form4_) {
-        form4_ = new Form4(this, [this](Fill f, int p0, int p1) {
+        form4_ = new Form4(nullptr, [this](Fill f, int p0, int p1) {
             switch (f) {
             case Fill::MostFrequent:
             case Fill::LeastFrequent: {
-                std::array<bool, 11> boxes{};
-                for (const auto& [i, box] : Check1)
-                    boxes[static_cast<std::size_t>(i)] = box->isChecked();
-                Leggi(p0, p1, static_cast<int>(f), wheelFlags(boxes));
+                Leggi(p0, p1, static_cast<int>(f), wheelFlags(tickedWheels()));
                 break;
             }
             case Fill::CurrentDelay:
@@ -860,13 +869,10 @@ void Form2::autoFill(Fill fill) {
     forms::showAndActivate(form4_);
 }
 
-void Form2::runFill(const std::function<std::vector<int>(const std::vector<Draw>&)>& choose, int posizione0,
-                    int posizione1) {
+void Form2::runFill(Fill fill, const WheelFlags& wheels, int posizione0, int posizione1) {
     Module1& m = model();
-    std::array<bool, 11> boxes{};
-    for (const auto& [i, box] : Check1)
-        boxes[static_cast<std::size_t>(i)] = box->isChecked();
-    if (!form3_) form3_ = new Form3(this);
+    const std::array<bool, 11> boxes = tickedWheels();
+    if (!form3_) form3_ = new Form3();
     QString error;
     {
         forms::HourGlass busy;
@@ -883,7 +889,8 @@ void Form2::runFill(const std::function<std::vector<int>(const std::vector<Draw>
             const std::vector<Draw> draws = readArchive(m.Percorso);
             form3_->ProgressBar1->setRange(0, std::max(posizione1 + 1, 1));
             form3_->ProgressBar1->setValue(std::clamp(posizione0, 0, std::max(posizione1 + 1, 1)));
-            const std::vector<int> numbers = choose(draws);
+            const std::vector<int> numbers =
+                chooseNumbers(fill, draws, posizione0, posizione1, wheels, m.SistemaScelto.numeri);
             form3_->ProgressBar1->setValue(form3_->ProgressBar1->maximum());
             for (int n : numbers)
                 Label1_MouseDown(n - 1, vbLeftButton);
@@ -900,37 +907,15 @@ void Form2::runFill(const std::function<std::vector<int>(const std::vector<Draw>
 
 void Form2::Leggi(int posizione0, int posizione1, int giocata, const WheelFlags& LaRuota) {
     if (!systemChosen()) return;
-    const Fill f = giocata == 0 ? Fill::MostFrequent : Fill::LeastFrequent;
-    const int numeri = model().SistemaScelto.numeri;
-    runFill(
-        [&](const std::vector<Draw>& d) {
-            return chooseNumbers(f, d, posizione0, posizione1, LaRuota, numeri);
-        },
-        posizione0, posizione1);
+    runFill(giocata == 0 ? Fill::MostFrequent : Fill::LeastFrequent, LaRuota, posizione0, posizione1);
 }
 
 void Form2::Ritardoattuale(int posizione0, int posizione1) {
-    std::array<bool, 11> boxes{};
-    for (const auto& [i, box] : Check1)
-        boxes[static_cast<std::size_t>(i)] = box->isChecked();
-    const int numeri = model().SistemaScelto.numeri;
-    runFill(
-        [&](const std::vector<Draw>& d) {
-            return chooseNumbers(Fill::CurrentDelay, d, posizione0, posizione1, wheelFlags(boxes), numeri);
-        },
-        posizione0, posizione1);
+    runFill(Fill::CurrentDelay, wheelFlags(tickedWheels()), posizione0, posizione1);
 }
 
 void Form2::Massimoritardostorico(int posizione0, int posizione1) {
-    std::array<bool, 11> boxes{};
-    for (const auto& [i, box] : Check1)
-        boxes[static_cast<std::size_t>(i)] = box->isChecked();
-    const int numeri = model().SistemaScelto.numeri;
-    runFill(
-        [&](const std::vector<Draw>& d) {
-            return chooseNumbers(Fill::LargestDelay, d, posizione0, posizione1, wheelFlags(boxes), numeri);
-        },
-        posizione0, posizione1);
+    runFill(Fill::LargestDelay, wheelFlags(tickedWheels()), posizione0, posizione1);
 }
 
 void Form2::mnurandom_Click() {
@@ -963,7 +948,7 @@ void Form2::mnustatabu_Click() {
 }
 
 void Form2::mnuimposta_Click() {
-    if (!form6_) form6_ = new Form6(this);
+    if (!form6_) form6_ = new Form6();
     forms::openedBy(form6_, this);
     forms::centreOnScreen(form6_);
     forms::showAndActivate(form6_);
@@ -994,10 +979,7 @@ void Form2::printSlip(print::Printer& out, const print::Picture& mark, int x0, i
     std::vector<int> numbers;
     for (int f = 0; f < m.SistemaScelto.tipo; ++f)
         numbers.push_back(static_cast<int>(rs->field(f).toDouble()));
-    std::array<bool, 11> wheels{};
-    for (const auto& [i, box] : Check1)
-        wheels[static_cast<std::size_t>(i)] = box->isChecked();
-    const SlipPlan plan = planSlip(m.Importi, wheels, numbers, x0, y0);
+    const SlipPlan plan = planSlip(m.Importi, tickedWheels(), numbers, x0, y0);
     for (const TwPoint& p : plan.marks)
         out.picture(mark, p.x, p.y);
     out.picture(titlePicture(), plan.title.x, plan.title.y);

@@ -176,16 +176,18 @@ class Form2 : public forms::MainForm {
     // Whether a system is chosen that selects numbers; the message when not.
     bool systemChosen();
     bool anyWheel() const;
+    // The wheel boxes ticked (0 "Tutte", 1 Venezia .. 10 Bari).
+    std::array<bool, 11> tickedWheels() const;
     // The play as the file keeps it.
     PlayFile currentPlay();
-    // Runs a fill over the archive with the progress window; `choose` ranks the numbers.
-    void runFill(const std::function<std::vector<int>(const std::vector<Draw>&)>& choose, int posizione0,
-                 int posizione1);
+    // Runs a fill over the archive with the progress window and selects the numbers it chooses.
+    void runFill(Fill fill, const WheelFlags& wheels, int posizione0, int posizione1);
     // One slip for the current play of the development table.
     void printSlip(print::Printer& out, const print::Picture& mark, int x0, int y0);
 
     VerificaVincite verifica_;
-    Form3* form3_ = nullptr; // children of the window, made at first use
+    // Made at first use, owned by this window.
+    Form3* form3_ = nullptr;
     Form4* form4_ = nullptr;
     Form6* form6_ = nullptr;
     QPrinter printer_;

@@ -80,7 +80,8 @@ TEST(Fills, FrequenciesCountTheFieldsOfTheWheelsTicked) {
     // The main window's boxes: box 1 Venezia is archive wheel 10, box 10 Bari wheel 1.
     std::array<bool, 11> boxes{};
     boxes[1] = boxes[10] = true;
-    EXPECT_EQ(wheelFlags(boxes), (WheelFlags{false, true, false, false, false, false, false, false, false, false, true}));
+    EXPECT_EQ(wheelFlags(boxes),
+              (WheelFlags{false, true, false, false, false, false, false, false, false, false, true}));
     EXPECT_EQ(chooseNumbers(Fill::MostFrequent, a, 0, 3, wheelFlags(boxes), 3), (std::vector<int>{90, 8, 7}));
     EXPECT_EQ(chooseNumbers(Fill::LeastFrequent, a, 2, 1, only(0), 3), (std::vector<int>{1, 2, 3}));
 }
@@ -124,12 +125,13 @@ TEST(Fills, DatesMoveBackToTheNearestDraw) {
         QDate moved;
     };
     const Case cases[] = {
-        {"07/09/1999", 1, {1999, 9, 7}}, {"7/9/1999", 1, {1999, 9, 7}},  {"09/09/1999", 1, {1999, 9, 7}},
+        {"07/09/1999", 1, {1999, 9, 7}},  {"7/9/1999", 1, {1999, 9, 7}},   {"09/09/1999", 1, {1999, 9, 7}},
         {"13/09/1999", 3, {1999, 9, 13}}, {"04/09/1999", 0, {1999, 9, 4}}, {"03/09/1999", -1, {}},
     };
     for (const Case& c : cases) {
         QDate moved;
-        EXPECT_EQ(positionOnOrBefore(a, parseShortDate(QString::fromLatin1(c.text)), &moved), c.position) << c.text;
+        EXPECT_EQ(positionOnOrBefore(a, parseShortDate(QString::fromLatin1(c.text)), &moved), c.position)
+            << c.text;
         if (c.position >= 0) {
             EXPECT_EQ(moved, c.moved) << c.text;
         }

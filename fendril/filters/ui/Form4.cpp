@@ -40,7 +40,8 @@ Form4::Form4(QWidget* parent, std::function<void(Fill, int, int)> run)
         auto* l = forms::label(this, {}, QString::fromLatin1(captions[i]), 120, 630 + i * 480, 855, 315);
         Label3.add(i, l);
         l->setAutoFillBackground(true);
-        l->setToolTip(i == 0 ? QStringLiteral("Data inizio statistica") : QStringLiteral("Data fine statistica"));
+        l->setToolTip(i == 0 ? QStringLiteral("Data inizio statistica")
+                             : QStringLiteral("Data fine statistica"));
         l->installEventFilter(this);
         auto* box = forms::textBox(this, {}, 1080, 600 + i * 480, 1995, 315);
         Text1.add(i, box);
@@ -99,8 +100,8 @@ void Form4::Command1_Click() {
     for (int i = 0; i < 2; ++i) {
         dates[i] = parseShortDate(Text1[i]->text());
         if (!dates[i].isValid()) {
-            dialogs::msgBox(QStringLiteral("Formato data non valido."), dialogs::vbExclamation | dialogs::vbOKOnly,
-                            QStringLiteral("Errore."));
+            dialogs::msgBox(QStringLiteral("Formato data non valido."),
+                            dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Errore."));
             Text1[i]->setFocus();
             return;
         }
@@ -109,8 +110,8 @@ void Form4::Command1_Click() {
         if (draws_.empty() || dates[i] < draws_.front().data || dates[i] > draws_.back().data) {
             const QString first = draws_.empty() ? QString() : shortDate(draws_.front().data);
             const QString last = draws_.empty() ? QString() : shortDate(draws_.back().data);
-            dialogs::msgBox(QStringLiteral("Inserire una data compresa tra ") + first + QStringLiteral(" e ") + last +
-                                QStringLiteral("."),
+            dialogs::msgBox(QStringLiteral("Inserire una data compresa tra ") + first +
+                                QStringLiteral(" e ") + last + QStringLiteral("."),
                             dialogs::vbInformation | dialogs::vbOKOnly, QString::fromUtf8(kAppTitle));
             Text1[i]->setFocus();
             return;

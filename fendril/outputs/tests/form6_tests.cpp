@@ -54,7 +54,8 @@ class Form6Test : public ::testing::Test {
 };
 
 TEST_F(Form6Test, MissingOrBadFileIsDefaulted) {
-    for (const char* bad : std::initializer_list<const char*>{nullptr, " 0 \r\n 0 \r\n 7 \r\n", " 100 \r\n"}) {
+    for (const char* bad :
+         std::initializer_list<const char*>{nullptr, " 0 \r\n 0 \r\n 7 \r\n", " 100 \r\n"}) {
         std::filesystem::remove(stampa());
         if (bad) put(bad);
         Form6& f = open();
@@ -96,7 +97,9 @@ TEST_F(Form6Test, BoxesClampAndRefuse) {
         const char* shown;
         int value;
     };
-    const Case cases[] = {{0, "9000", "8000", 8000}, {0, "-9000", "-8000", -8000}, {1, "120", "120", 120},
+    const Case cases[] = {{0, "9000", "8000", 8000},
+                          {0, "-9000", "-8000", -8000},
+                          {1, "120", "120", 120},
                           {1, "99999", "8000", 8000}};
     for (const Case& c : cases) {
         forms::TextBox* box = c.box == 0 ? f.Text1 : f.Text2;

@@ -47,7 +47,8 @@ TEST(Slip, NumbersWheelsTitleAndShifts) {
     std::array<bool, 11> single{};
     single[1] = single[10] = true; // Venezia, Bari
     const SlipPlan p = planSlip(importi, single, {37}, 0, 0);
-    EXPECT_EQ(p.marks, (std::vector<TwPoint>{{1235, 1920}, {2485, 2880}, {5715, 960}, {5715, 3120}, {7155, 2415}}));
+    EXPECT_EQ(p.marks,
+              (std::vector<TwPoint>{{1235, 1920}, {2485, 2880}, {5715, 960}, {5715, 3120}, {7155, 2415}}));
     EXPECT_EQ(p.title, (TwPoint{1500, 50}));
     EXPECT_EQ(p.numberText, (TwPoint{5, 300}));
 
@@ -73,7 +74,8 @@ TEST(Slip, PrintSettingsFile) {
     struct Bad {
         const char* text;
     };
-    for (const char* bad : {" 0 \r\n 0 \r\n 7 \r\n", " 9000 \r\n 0 \r\n 0 \r\n", " 0 \r\n 0 \r\n", "x\r\n0\r\n0\r\n"}) {
+    for (const char* bad :
+         {" 0 \r\n 0 \r\n 7 \r\n", " 9000 \r\n 0 \r\n 0 \r\n", " 0 \r\n 0 \r\n", "x\r\n0\r\n0\r\n"}) {
         put(bad);
         EXPECT_FALSE(readPrintSettings(path, s)) << bad;
     }

@@ -34,7 +34,8 @@ Form6::Form6(QWidget* parent) : forms::Form(parent, Qt::Window) {
     for (int i = 0; i < 2; ++i) {
         forms::label(centratura, QString::fromLatin1(names[i][0]), QString::fromLatin1(names[i][1]), 180,
                      420 + i * 570, 240, 255);
-        auto* box = forms::textBox(centratura, QString::fromLatin1(names[i][2]), 480, 390 + i * 570, 975, 315, 5);
+        auto* box =
+            forms::textBox(centratura, QString::fromLatin1(names[i][2]), 480, 390 + i * 570, 975, 315, 5);
         box->setAlignment(Qt::AlignCenter);
         box->setToolTip(i == 0 ? QStringLiteral("Coordinata X per la stampa")
                                : QStringLiteral("Coordinata Y della stampa"));
@@ -47,14 +48,15 @@ Form6::Form6(QWidget* parent) : forms::Form(parent, Qt::Window) {
         bar->setSingleStep(1);
         forms::placeTw(bar, 1560, 420 + i * 570, 2235, 255);
         *bars[i] = bar;
-        connect(bar, &QScrollBar::valueChanged, this, [box = box](int v) { box->setText(QString::number(v)); });
+        connect(bar, &QScrollBar::valueChanged, this,
+                [box = box](int v) { box->setText(QString::number(v)); });
         connect(box, &forms::TextBox::gotFocus, this, [this, i, box = box] { remembered_[i] = box->text(); });
         connect(box, &forms::TextBox::lostFocus, this, [this, i] { TextLeft(i); });
         connect(box, &QLineEdit::returnPressed, this, [this, i] { TextLeft(i); });
     }
 
-    auto* simbolo = forms::frame(this, QStringLiteral("Frame2"), QStringLiteral("Simbolo per la stampa"), 4215,
-                                 120, 2040, 1605);
+    auto* simbolo = forms::frame(this, QStringLiteral("Frame2"), QStringLiteral("Simbolo per la stampa"),
+                                 4215, 120, 2040, 1605);
     auto* square = forms::panel(simbolo, QStringLiteral("Picture2"), 240, 480, 630, 630);
     forms::setBackColor(square, Qt::white);
     square->setAutoFillBackground(true);
@@ -67,7 +69,6 @@ Form6::Form6(QWidget* parent) : forms::Form(parent, Qt::Window) {
     }
     Command4 = forms::pictureButton(simbolo, QStringLiteral("Command4"), QIcon(markPixmap(0)),
                                     QStringLiteral("Scegli il simbolo per la stampa"), 1110, 555, 690, 480);
-    Command4->setText(QStringLiteral(">"));
     forms::onClick(Command4, [this] { Command4_Click(); });
 
     struct Button {
@@ -144,8 +145,8 @@ void Form6::Command4_Click() {
 }
 
 void Form6::Command2_Click() {
-    const PrintSettings s{static_cast<std::int16_t>(-HScroll1->value()), static_cast<std::int16_t>(HScroll2->value()),
-                          static_cast<std::uint8_t>(simbolo_)};
+    const PrintSettings s{static_cast<std::int16_t>(-HScroll1->value()),
+                          static_cast<std::int16_t>(HScroll2->value()), static_cast<std::uint8_t>(simbolo_)};
     try {
         writePrintSettings(path(), s);
     } catch (const vb::FileError& e) {
