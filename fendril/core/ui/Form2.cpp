@@ -597,18 +597,23 @@ void Form2::createMenus() {
     mnuopzioni->addSeparator();
     entry(mnuopzioni, "mnuverifica", "&Verifica vincite", &Form2::mnuverifica_Click);
     mnuopzioni->addSeparator();
-    entry(mnuopzioni, "mnusmorfia", "&Smorfia", nullptr);
+    connect(entry(mnuopzioni, "mnusmorfia", "&Smorfia", nullptr), &QAction::triggered, this,
+            [] { open(Command::Form5); });
     mnuopzioni->addSeparator();
-    entry(mnuopzioni, "mnuaggiorna", "&Archivio estrazioni", nullptr);
+    connect(entry(mnuopzioni, "mnuaggiorna", "&Archivio estrazioni", nullptr), &QAction::triggered, this,
+            [] { open(Command::Form8); });
     mnuopzioni->addSeparator();
     mnustatistiche = entry(mnuopzioni, "mnustatistiche", "S&tatistiche", nullptr);
     mnustatistiche->setEnabled(false);
     mnuopzioni->addSeparator();
-    entry(mnuopzioni, "mnupro", "&Prontuario vincite", nullptr);
+    connect(entry(mnuopzioni, "mnupro", "&Prontuario vincite", nullptr), &QAction::triggered, this,
+            [] { open(Command::Form13); });
 
-    entry(bar, "mnuhelp", "&Help", nullptr);
-    entry(bar, "mnuinfo", "&Info", nullptr);
-    entry(bar, "mnutarvelline", "&Linea Tarvel", nullptr);
+    connect(entry(bar, "mnuhelp", "&Help", nullptr), &QAction::triggered, this, [] { open(Command::Form7); });
+    connect(entry(bar, "mnuinfo", "&Info", nullptr), &QAction::triggered, this,
+            [] { open(Command::frminfo); });
+    connect(entry(bar, "mnutarvelline", "&Linea Tarvel", nullptr), &QAction::triggered, this,
+            [] { open(Command::frmpromo); });
 }
 
 bool Form2::systemChosen() {
@@ -847,6 +852,11 @@ void Form2::autoFill(Fill fill) {
     }
     emptyDevelopment();
     model().Sviluppato = false;
+    tipoGiocata_ = fill;
+    open(Command::Form4);
+}
+
+void Form2::showDateWindow() {
     if (!form4_) {
         form4_ = new Form4(nullptr, [this](Fill f, int p0, int p1) {
             switch (f) {
@@ -864,7 +874,7 @@ void Form2::autoFill(Fill fill) {
             }
         });
     }
-    form4_->TipoGiocata = fill;
+    form4_->TipoGiocata = tipoGiocata_;
     forms::centreOnScreen(form4_);
     forms::showAndActivate(form4_);
 }
@@ -942,12 +952,19 @@ void Form2::mnurandom_Click() {
 // Printing and the other entries.
 
 void Form2::mnustatabu_Click() {
-    if (!model().Sviluppato)
+    if (!model().Sviluppato) {
         failure(QStringLiteral("Prima di eseguire la stampa è necessario elaborare i dati."),
                 QStringLiteral("Errore."));
+        return;
+    }
+    open(Command::Form12);
 }
 
 void Form2::mnuimposta_Click() {
+    open(Command::Form6);
+}
+
+void Form2::showPrintSettings() {
     if (!form6_) form6_ = new Form6();
     forms::openedBy(form6_, this);
     forms::centreOnScreen(form6_);

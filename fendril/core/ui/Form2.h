@@ -11,10 +11,12 @@
 #include "dialogs/dialogs.h"
 #include "fendril/core/Library.h"
 #include "fendril/core/PlayFile.h"
+#include "fendril/core/ui/Commands.h"
 #include "fendril/filters/Fills.h"
 #include "forms/controlarray.h"
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "program/openers.h"
 
 #include <QPrinter>
 
@@ -51,7 +53,7 @@ struct VerificaVincite {
 constexpr int vbLeftButton = 1;
 constexpr int vbRightButton = 2;
 
-class Form2 : public forms::MainForm {
+class Form2 : public forms::MainForm, public program::MainCommands<Form2, Command> {
     Q_OBJECT
   public:
     explicit Form2(QWidget* parent = nullptr);
@@ -64,6 +66,10 @@ class Form2 : public forms::MainForm {
     // What "Yes" to the exit question runs; by default (or given no function) it ends the
     // program's event loop.
     static void setEndProgram(std::function<void()> fn);
+
+    // The windows the openers of Command::Form4 and Command::Form6 show.
+    void showDateWindow();
+    void showPrintSettings();
 
     // The systems of the list, in its order.
     const std::vector<SchemeEntry>& systems() const { return systems_; }
@@ -186,6 +192,7 @@ class Form2 : public forms::MainForm {
     void printSlip(print::Printer& out, const print::Picture& mark, int x0, int y0);
 
     VerificaVincite verifica_;
+    Fill tipoGiocata_ = Fill::MostFrequent; // the fill the date window runs
     // Made at first use, owned by this window.
     Form3* form3_ = nullptr;
     Form4* form4_ = nullptr;
