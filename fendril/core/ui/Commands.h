@@ -7,15 +7,15 @@
 namespace fendril {
 
 enum class Command {
-    Form4,   // the date range of the automatic fills
-    Form6,   // the slip print settings
-    Form12,  // the report options of "Stampa tabulato"
-    Form11,  // the win check
-    Form5,   // the dream-book
-    Form8,   // the draw archive
-    Form13,  // the prize table
-    Form7,   // the help
-    frminfo, // the information window
+    Form4,    // the date range of the automatic fills
+    Form6,    // the slip print settings
+    Form12,   // the report options of "Stampa tabulato"
+    Form11,   // the win check
+    Form5,    // the dream-book
+    Form8,    // the draw archive
+    Form13,   // the prize table
+    Form7,    // the help
+    frminfo,  // the information window
     frmpromo, // the product line
     Count     // not a command: the number of commands
 };

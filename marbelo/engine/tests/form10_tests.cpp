@@ -63,6 +63,7 @@ TEST_F(Form10Test, EsciDuringTheDevelopmentStopsTheRunAndLeavesItIncomplete) {
     f->findChild<QPushButton*>(QStringLiteral("cmdelab"))->click();
     Form10* w = finestre().form10;
     ASSERT_NE(w, nullptr);
+    w->setYieldInterval(std::chrono::milliseconds(0));
     // ESCI, then ELABORA at once while the stopped run has not returned yet: the window stays
     // closed.
     QTimer::singleShot(0, w, [w, f] {

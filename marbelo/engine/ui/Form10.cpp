@@ -166,6 +166,7 @@ bool Form10::elabora() {
     m.inizia_elab();
     Label6->setText(QStringLiteral("CONDIZIONAMENTO IN CORSO, ATTENDERE..."));
     ElabControl ctl;
+    ctl.interval = yieldInterval_;
     ctl.yield = [this] {
         QCoreApplication::processEvents();
         return stopelab_;
