@@ -21,7 +21,7 @@ tarvel_ship_files(TARGET pallisk_data OUTPUT_DIR ${PALLISK_DIR} SOURCE_DIR ${PAL
   FILES ${PALLISK_FILES})
 tarvel_ship_animation(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/tarvellogo.avi
   SVG ${PALLISK_DATA}/pictures/tarvellogo.svg WIDTH 50 HEIGHT 39 FRAMES 12 FRAME_MS 100)
-# The toolbar's pictures in the "icons" folder.
+# The pictures of the toolbar and of the board's side menu in the "icons" folder.
 file(GLOB PALLISK_ICONS CONFIGURE_DEPENDS ${PALLISK_DATA}/icons/*.svg)
 tarvel_ship_files(TARGET pallisk_data OUTPUT_DIR ${PALLISK_DIR}/icons SOURCE_DIR ${PALLISK_DATA}/icons
   FILES ${PALLISK_ICONS})

@@ -23,28 +23,14 @@ inline constexpr int kMaxLinks = 49;
 
 std::string link_line(const std::vector<int>& filters, const std::vector<int>& counts);
 
-struct LinkParts {
-    std::vector<int> filters; // 1..20
-    std::vector<int> counts;  // 0..20
-};
-// The filter numbers stand from the 9th character up to the "P" of "Punti: ", the counts from the
-// 7th character after that "P" to the end, each number ending at a blank. Numbers outside their
-// range, and text that is no number, are left out (a line read from a file may hold anything).
+using LinkParts = pointfilters::LinkParts;
+// The parts of a line over the 20 filters (see pointfilters::parse_link).
 LinkParts parse_link(const std::string& line);
-// True when the filter part of the line (the text before its first "P") holds the number f,
-// compared whole: "Filtri: 12 " does not name 2.
+// True when the filter part of the line names the number f, compared whole.
 bool line_names(const std::string& line, int f);
 
-// A line of a tick-box list.
-struct ListItem {
-    std::string text;
-    bool ticked = false;
-};
-
-// The counts list after one item of the filters list was ticked or unticked, `ticked` items of the
-// filters list being ticked now: it holds "0" to `ticked` (none while nothing is ticked); the
-// remaining items keep their ticks. Run once for every item that changes.
-void follow_filters(std::vector<ListItem>& counts, int ticked);
+using ListItem = pointfilters::ListItem;
+using pointfilters::follow_filters;
 
 // ">": the line of the ticked filters (numbers 1..20 at items 0..19) and ticked counts.
 enum class Insert { Nothing, FilterOff, Full, Added };

@@ -26,17 +26,7 @@ SignFilters or_filters(Module1& m) {
 }
 
 bool type_sign(std::string& cell, int& state, char key) {
-    if (key != '1' && key != '2' && key != 'X' && key != 'x') return false;
-    const char sign = key == 'x' ? 'X' : key;
-    if (state < kEntered) {
-        cell += sign;
-        ++state;
-    }
-    if (state == kEntered) {
-        cell.assign(1, sign);
-        state = 1;
-    }
-    return true;
+    return ::pointfilters::type_sign(kSigns, cell, state, key);
 }
 
 void delete_cell(const SignFilters& q, std::string& cell, int match, int filter) {
@@ -46,21 +36,11 @@ void delete_cell(const SignFilters& q, std::string& cell, int match, int filter)
 }
 
 int sign_code(char c) {
-    switch (c) {
-    case '1':
-        return 1;
-    case 'X':
-        return 2;
-    case '2':
-        return 3;
-    default:
-        return 0;
-    }
+    return ::pointfilters::sign_code(kSigns, c);
 }
 
 std::string sign_text(int code) {
-    static const char* const texts[4] = {"", "1", "X", "2"};
-    return texts[slot_code(code)];
+    return ::pointfilters::sign_text(kSigns, slot_code(code));
 }
 
 std::string cell_text(const SignFilters& q, int match, int filter) {

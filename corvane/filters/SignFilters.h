@@ -10,6 +10,7 @@
 
 #include "corvane/core/Module1.h"
 #include "corvane/filters/History.h"
+#include "pointfilters/signgrid.h"
 
 #include <array>
 #include <string>
@@ -31,7 +32,8 @@ SignFilters or_filters(Module1& m);
 
 // ---- Typing in a cell
 // The typing state of the current cell; a cell that becomes current starts at kEntered.
-inline constexpr int kEntered = 3;
+inline constexpr pointfilters::SignAlphabet kSigns{"1X2", 2};
+inline constexpr int kEntered = kSigns.entered();
 // A sign key typed on the current cell: "1", "2", "X" or "x" (in upper case). Below kEntered the
 // sign is appended and the state rises; at kEntered the cell becomes the sign alone and the state
 // 1. So the first sign after entering a cell replaces it, the next is appended, the third

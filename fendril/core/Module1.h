@@ -57,6 +57,11 @@ struct Module1 {
     bool Caricamento = false;
     bool Annullato = false;
     Copia CopiaSalvata;
+    // The print-settings window's own symbol counter, kept while the program runs.
+    std::uint8_t ContatoreSimbolo = 0;
+    // The slip offsets last read from "stampa.dat".
+    std::int16_t StampaX = 0;
+    std::int16_t StampaY = 0;
 
     // Packs Selezione into Compattati: every non-zero entry, in index order, from index 0;
     // zeros after them.
@@ -72,6 +77,10 @@ void resetModelForTests();
 // ---- The wheel boxes
 inline constexpr int kTutte = 0;
 inline constexpr int kWheelBoxes = 11;
+// The captions of the wheel boxes.
+inline constexpr const char* kWheelNames[kWheelBoxes] = {"Tutte",   "Venezia",  "Torino", "Roma",
+                                                         "Palermo", "Napoli",   "Milano", "Genova",
+                                                         "Firenze", "Cagliari", "Bari"};
 
 struct WheelBoxes {
     std::array<bool, kWheelBoxes> ticked{};

@@ -92,6 +92,8 @@ struct Modsist {
     bool cambiato = false;
     Integer msgrid = 0;
     Integer nclick = 0;
+    // The values of "mbprint.ini": the bet slip's print shift and whether the advice opens.
+    Integer xcorr = 0, ycorr = 0, avviso = 0;
     Arr<Integer, 32> formula{};
     Integer nfiltri = 0;
     // False when the last reading of "consec.dat" failed and the built-in patterns were used.

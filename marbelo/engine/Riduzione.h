@@ -13,6 +13,8 @@
 #include "marbelo/core/Modsist.h"
 #include "marbelo/engine/ElabControl.h"
 
+#include <cstdint>
+
 namespace marbelo {
 
 // One reduction pass over "last.tpr" with the working set's guarantee. Nothing happens when
@@ -20,6 +22,11 @@ namespace marbelo {
 // failed: "last.tpr" and colfin are as before the pass.
 EsitoElab rid_grande(Modsist& m, const ElabControl& ctl);
 // The pass of a system that fits one block (colfin <= 2000): the same pass and the same result.
+// Whether a pass over `colfin` columns deserves the warning that it takes minutes: more than
+// 6000 columns with GAR. N-1, more than 18000 with GAR. N-2.
+inline bool riduzioneLunga(const Condizioni& c, std::int64_t colfin) {
+    return (c.gar7 == 1 && colfin > 6000) || (c.gar6 == 1 && colfin > 18000);
+}
 inline EsitoElab rid_piccola(Modsist& m, const ElabControl& ctl) {
     return rid_grande(m, ctl);
 }

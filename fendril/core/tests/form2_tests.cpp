@@ -6,6 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "fendril/core/Module1.h"
 #include "fendril/core/settings/Passwords.h"
+#include "fendril/core/tests/Form2Fixture.h"
 #include "fendril/core/ui/Form1.h"
 #include "fendril/core/ui/Form2.h"
 #include "fendril/core/ui/Main.h"
@@ -28,56 +29,6 @@ namespace {
 
 using dialogs::Answer;
 using dialogs::DialogResponder;
-
-class Form2Test : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Form2::setEndProgram([this] { ++ended; });
-        folder = program::testing::startProgramRun(FENDRIL_PROGRAM_DIR, "fendril", "form2",
-                                                   [] { resetModelForTests(); });
-    }
-    void TearDown() override {
-        shutdown();
-        QCoreApplication::processEvents();
-        Form2::setEndProgram({});
-        std::filesystem::remove_all(folder);
-    }
-
-    Form2& start() {
-        DialogResponder none;
-        Form2* f = program::testing::startPastTheSplash(&Main, &windows, folder);
-        EXPECT_TRUE(none.shown().empty());
-        return *f;
-    }
-    // Chooses the system named `name` from the list, as a click on its entry does.
-    static void choose(Form2& f, const char* name) {
-        const int i = f.DBCombo1->findText(QString::fromUtf8(name));
-        ASSERT_GE(i, 0) << name;
-        f.DBCombo1->setCurrentIndex(i);
-        f.DBCombo1_Click(2);
-    }
-    static void select(Form2& f, std::initializer_list<int> numbers) {
-        for (int n : numbers)
-            f.Label1_MouseDown(n - 1, vbLeftButton);
-    }
-    static void type(Form2& f, int box, const char* text) {
-        f.Text2_GotFocus(box);
-        f.Text2[box]->setText(QString::fromUtf8(text));
-        f.Text2_LostFocus(box);
-    }
-    long long developedRows() {
-        db::Database d = db::Database::open(folder.string() + "/sviluppo.mdb");
-        return static_cast<long long>(d.scalar("SELECT COUNT(*) FROM tsw").toDouble());
-    }
-    static void expectError(const dialogs::ShownDialog& d, const QString& text,
-                            const char* title = "Errore.") {
-        forms::testing::expectMessage(d, text, QString::fromUtf8(title), dialogs::vbExclamation,
-                                      dialogs::vbOKOnly);
-    }
-
-    std::filesystem::path folder;
-    int ended = 0;
-};
 
 TEST_F(Form2Test, StartsWithAnEmptyPlay) {
     Form2& f = start();

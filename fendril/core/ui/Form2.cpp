@@ -6,10 +6,18 @@
 #include "fendril/core/ui/Main.h"
 #include "fendril/core/ui/PressedPointer.h"
 #include "fendril/engine/Development.h"
+#include "fendril/filters/ui/Form3.h"
+#include "fendril/filters/ui/Form4.h"
+#include "fendril/outputs/Slip.h"
+#include "fendril/outputs/ui/Form6.h"
+#include "fendril/outputs/ui/Pictures.h"
+#include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
+#include "forms/menus.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
+#include "print/target.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,8 +25,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 
 namespace fendril {
 
@@ -35,9 +47,6 @@ constexpr int kHeightTw = 6480;
 const QColor kGrey(192, 192, 192);
 const QColor kYellow(255, 255, 0);
 const QColor kDarkBlue(0, 0, 128);
-
-const char* const kWheels[] = {"Tutte",  "Venezia", "Torino",  "Roma",     "Palermo", "Napoli",
-                               "Milano", "Genova",  "Firenze", "Cagliari", "Bari"};
 
 struct StakeLabel {
     const char* caption;
@@ -86,6 +95,7 @@ Form2::Form2(QWidget* parent) : forms::MainForm(parent) {
     createStakes(client);
     createSystem(client);
     createCommands(client);
+    createMenus();
 
     for (int i = 0; i < 2; ++i) {
         auto* picture = forms::label(client, {}, QString(), 0, 0, 480, 480);
@@ -105,6 +115,10 @@ Form2::Form2(QWidget* parent) : forms::MainForm(parent) {
 
 Form2::~Form2() {
     ending_ = true;
+    // The tool windows stand apart from this window, so that disabling it leaves them enabled.
+    delete form3_;
+    delete form4_;
+    delete form6_;
     if (windows().frmbase == this) windows().frmbase = nullptr;
 }
 
@@ -143,10 +157,11 @@ void Form2::createWheels(QWidget* client) {
     auto* frame =
         forms::frame(client, QStringLiteral("Frame2"), QStringLiteral("Ruote"), 2940, 60, 1560, 3090);
     for (int i = 0; i < kWheelBoxes; ++i) {
-        auto* box = forms::checkBox(frame, {}, QString::fromUtf8(kWheels[i]), 150, 270 + i * 250, 1320, 240);
+        auto* box =
+            forms::checkBox(frame, {}, QString::fromUtf8(kWheelNames[i]), 150, 270 + i * 250, 1320, 240);
         Check1.add(i, box);
         box->setToolTip(i == kTutte ? QStringLiteral("Gioca su tutte le ruote")
-                                    : QStringLiteral("Ruota di ") + QString::fromUtf8(kWheels[i]));
+                                    : QStringLiteral("Ruota di ") + QString::fromUtf8(kWheelNames[i]));
     }
     for (const auto& [i, box] : Check1)
         forms::onClick(box, [this, i = i] {
@@ -258,6 +273,8 @@ void Form2::createCommands(QWidget* client) {
 void Form2::Form_Load() {
     Module1& m = model();
     forms::setFormSizeTw(this, kWidthTw, kHeightTw);
+    // The menu bar stands above the controls' client area.
+    setFixedHeight(height() + menuBar()->sizeHint().height());
     forms::centreOnScreen(this);
     loadFailed_ = false;
     try {
@@ -281,7 +298,7 @@ void Form2::Form_Load() {
 void Form2::Form_Activate() {
     Module1& m = model();
     if (m.NomeGiocata.empty()) m.NomeGiocata = "Nuova Giocata";
-    setWindowTitle(qs(std::string(kTitle) + ": " + m.NomeGiocata));
+    setCaption();
     refreshStakes(true);
     setCursor(PressedPointer::normal());
 }
@@ -294,12 +311,13 @@ void Form2::Form_QueryUnload(bool& cancel, int unloadMode) {
     }
 }
 
+void Form2::setCaption() {
+    setWindowTitle(qs(std::string(kTitle) + ": " + model().NomeGiocata));
+}
+
 void Form2::mnuesci_Click() {
-    if (dialogs::msgBox(QStringLiteral("Sicuro di voler uscire ?"), dialogs::vbQuestion | dialogs::vbYesNo,
-                        QString::fromUtf8(kAppTitle)) != dialogs::vbYes)
-        return;
-    ending_ = true;
-    endProgram()();
+    model().Annullato = false;
+    Salva(1);
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* e) {
@@ -345,12 +363,16 @@ void Form2::Label1_MouseUp(int, int Button) {
     if (Button == vbLeftButton) setCursor(PressedPointer::normal());
 }
 
-void Form2::Command2_Click() {
+void Form2::clearNumbers() {
     for (int i = 0; i < 90; ++i)
         paintNumber(i, false);
+    setCounter(0);
+}
+
+void Form2::Command2_Click() {
+    clearNumbers();
     model().Sviluppato = false;
     emptyDevelopment();
-    setCounter(0);
 }
 
 void Form2::Command3_Click() {
@@ -515,6 +537,519 @@ void Form2::Command1_Click() {
 void Form2::Data2_Reposition() {
     const long long row = Data2->currentRow();
     if (row >= 0) Data2->setCaption(QStringLiteral("Giocata N. ") + QString::number(row + 1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The menus.
+
+void Form2::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    auto entry = [this](QWidget* menu, const char* name, const char* caption, void (Form2::*handler)()) {
+        QAction* a = forms::addMenuEntry(menu, QString::fromUtf8(name), QString::fromUtf8(caption));
+        if (handler) connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return a;
+    };
+    mnufile = forms::addMenu(bar, QStringLiteral("mnufile"), QStringLiteral("&File"));
+    entry(mnufile, "mnunuovo", "&Nuovo", &Form2::mnunuovo_Click);
+    entry(mnufile, "mnuapri", "&Apri", &Form2::mnuapri_Click);
+    mnufile->addSeparator();
+    entry(mnufile, "mnusalva", "&Salva con nome", &Form2::mnusalva_Click);
+    mnufile->addSeparator();
+    QMenu* stampa = forms::addMenu(mnufile, QStringLiteral("mnustampa"), QStringLiteral("S&tampa"));
+    entry(stampa, "mnustatabu", "S&tampa tabulato", &Form2::mnustatabu_Click);
+    connect(entry(stampa, "mnustaschedina", "&Stampa giocata selezionata su schedina", nullptr),
+            &QAction::triggered, this, [this] { Stampaschedina(0); });
+    connect(entry(stampa, "mnututteschede", "St&ampa tutte le giocate su schedine con conferma", nullptr),
+            &QAction::triggered, this, [this] { Stampaschedina(1); });
+    connect(entry(stampa, "mnustampaconferma", "Sta&mpa tutte le giocate su schedine", nullptr),
+            &QAction::triggered, this, [this] { Stampaschedina(2); });
+    entry(stampa, "mnuimposta", "I&mposta stampa", &Form2::mnuimposta_Click);
+    mnufile->addSeparator();
+    entry(mnufile, "mnuesci", "&Esci", &Form2::mnuesci_Click);
+
+    mnuopzioni = forms::addMenu(bar, QStringLiteral("mnuopzioni"), QStringLiteral("&Opzioni"));
+    // Opening the menu leaves a stake box being edited, so that its value is taken first.
+    connect(mnuopzioni, &QMenu::aboutToShow, this, [this] {
+        if (Text1->isEnabled()) Text1->setFocus();
+    });
+    QMenu* automatica =
+        forms::addMenu(mnuopzioni, QStringLiteral("mnuauto"), QStringLiteral("&Compilazione Automatica"));
+    QMenu* frequenza =
+        forms::addMenu(automatica, QStringLiteral("mnufrequenza"), QStringLiteral("&Frequenza"));
+    struct Auto {
+        QMenu* menu;
+        const char* name;
+        const char* caption;
+        Fill fill;
+    };
+    QMenu* ritardo = nullptr;
+    const auto autoEntry = [&](const Auto& a) {
+        connect(entry(a.menu, a.name, a.caption, nullptr), &QAction::triggered, this,
+                [this, f = a.fill] { autoFill(f); });
+    };
+    autoEntry({frequenza, "mnufrequenzapiùdatax", "&Numeri più frequenti", Fill::MostFrequent});
+    autoEntry({frequenza, "mnufrequenzamenodatax", "N&umeri meno frequenti", Fill::LeastFrequent});
+    ritardo = forms::addMenu(automatica, QStringLiteral("mnuritardo"), QStringLiteral("&Ritardo"));
+    autoEntry({ritardo, "mnuritardatari", "&Numeri con max ritardo attuale", Fill::CurrentDelay});
+    autoEntry({ritardo, "mnuritardoassoluto", "N&umeri con max ritardo assoluto", Fill::LargestDelay});
+    entry(automatica, "mnurandom", "&Casuale", &Form2::mnurandom_Click);
+    mnuopzioni->addSeparator();
+    entry(mnuopzioni, "mnuverifica", "&Verifica vincite", &Form2::mnuverifica_Click);
+    mnuopzioni->addSeparator();
+    connect(entry(mnuopzioni, "mnusmorfia", "&Smorfia", nullptr), &QAction::triggered, this,
+            [] { open(Command::Form5); });
+    mnuopzioni->addSeparator();
+    connect(entry(mnuopzioni, "mnuaggiorna", "&Archivio estrazioni", nullptr), &QAction::triggered, this,
+            [] { open(Command::Form8); });
+    mnuopzioni->addSeparator();
+    mnustatistiche = entry(mnuopzioni, "mnustatistiche", "S&tatistiche", nullptr);
+    mnustatistiche->setEnabled(false);
+    mnuopzioni->addSeparator();
+    connect(entry(mnuopzioni, "mnupro", "&Prontuario vincite", nullptr), &QAction::triggered, this,
+            [] { open(Command::Form13); });
+
+    connect(entry(bar, "mnuhelp", "&Help", nullptr), &QAction::triggered, this, [] { open(Command::Form7); });
+    connect(entry(bar, "mnuinfo", "&Info", nullptr), &QAction::triggered, this,
+            [] { open(Command::frminfo); });
+    connect(entry(bar, "mnutarvelline", "&Linea Tarvel", nullptr), &QAction::triggered, this,
+            [] { open(Command::frmpromo); });
+}
+
+bool Form2::systemChosen() {
+    if (DBCombo1->currentText().isEmpty() || model().SistemaScelto.numeri == 0) {
+        failure(QStringLiteral("Scegliere il sistema nella schermata principale."),
+                QStringLiteral("Errore."));
+        return false;
+    }
+    return true;
+}
+
+std::array<bool, 11> Form2::tickedWheels() const {
+    std::array<bool, 11> boxes{};
+    for (const auto& [i, box] : Check1)
+        boxes[static_cast<std::size_t>(i)] = box->isChecked();
+    return boxes;
+}
+
+bool Form2::anyWheel() const {
+    const auto boxes = tickedWheels();
+    return std::find(boxes.begin(), boxes.end(), true) != boxes.end();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The play file and the prompts before a play is left.
+
+PlayFile Form2::currentPlay() {
+    Module1& m = model();
+    PlayFile p;
+    for (int i = 0; i < 90; ++i) {
+        const bool selected = forms::backColor(Label1[i]) == kYellow;
+        if (selected) m.Segnati[static_cast<std::size_t>(i)] = 1;
+        p.flags[static_cast<std::size_t>(i)] = selected ? 1 : 0;
+    }
+    for (int i = 0; i < kWheelBoxes; ++i)
+        p.ruote[static_cast<std::size_t>(i)] = Check1[i]->isChecked() ? 1 : 0;
+    for (int k = Estratto; k <= Cinquina; ++k)
+        p.stakes[static_cast<std::size_t>(k - 1)] =
+            static_cast<std::int32_t>(m.Importi[static_cast<std::size_t>(k)]);
+    p.sistema = DBCombo1->currentText().toStdString();
+    p.posizione = std::max(DBCombo1->currentIndex(), 0);
+    return p;
+}
+
+void Form2::mnusalva_Click() {
+    Module1& m = model();
+    if (!m.Sviluppato) {
+        failure(QStringLiteral("Prima di eseguire il salvataggio è necessario elaborare i dati."),
+                QStringLiteral("Errore."));
+        return;
+    }
+    if (m.NomeGiocata.empty()) m.NomeGiocata = "Nuova Giocata";
+    CommonDialog1.fileName = qs(m.NomeGiocata);
+    CommonDialog1.filter = QStringLiteral("FileLotto(*.fgl)|*.fgl");
+    CommonDialog1.initDir = qs(m.UltimaCartella);
+    CommonDialog1.flags =
+        dialogs::cdlOFNOverwritePrompt | dialogs::cdlOFNHideReadOnly | dialogs::cdlOFNPathMustExist;
+    CommonDialog1.defaultExt = QStringLiteral("FGL");
+    if (!CommonDialog1.showSave()) {
+        m.Annullato = true;
+        return;
+    }
+    const QString path = CommonDialog1.fileName;
+    const QString title = CommonDialog1.fileTitle();
+    m.UltimaCartella = path.left(path.size() - title.size()).toStdString();
+    const PlayFile p = currentPlay();
+    for (int i = 0; i < kWheelBoxes; ++i)
+        m.RuoteScelte[static_cast<std::size_t>(i)] = p.ruote[static_cast<std::size_t>(i)];
+    m.NomeSistema = p.sistema;
+    m.PosizioneSistema = p.posizione;
+    try {
+        writePlayFile(path.toStdString(), p);
+    } catch (const PlayFileError& e) {
+        // Nothing was saved: the play is kept as unsaved, and a prompt that asked stays.
+        m.Annullato = true;
+        failure(qs(e.what()), QStringLiteral("Errore."));
+        return;
+    }
+    Copia& c = m.CopiaSalvata;
+    c.flags = p.flags;
+    c.ruote = p.ruote;
+    for (int k = 0; k < 5; ++k)
+        c.stakes[static_cast<std::size_t>(k + 1)] = p.stakes[static_cast<std::size_t>(k)];
+    c.sistema = p.sistema;
+    c.posizione = p.posizione;
+    m.NomeGiocata = title.toStdString();
+    setCaption();
+}
+
+void Form2::Salva(int Chiamata) {
+    Module1& m = model();
+    auto endNow = [this] {
+        ending_ = true;
+        endProgram()();
+    };
+    auto askExit = [] {
+        return dialogs::msgBox(QStringLiteral("Sicuro di voler uscire ?"),
+                               dialogs::vbQuestion | dialogs::vbYesNo,
+                               QString::fromUtf8(kAppTitle)) == dialogs::vbYes;
+    };
+    const int counter = Label7->text().trimmed().toInt();
+    if (counter != m.SistemaScelto.numeri || !m.Sviluppato) {
+        if (Chiamata == 1 && askExit()) endNow();
+        return;
+    }
+    const Copia& c = m.CopiaSalvata;
+    bool changed = m.Segnati != c.flags || m.RuoteScelte != c.ruote || m.NomeSistema != c.sistema ||
+                   m.PosizioneSistema != c.posizione;
+    for (int k = Estratto; k <= Cinquina; ++k)
+        changed = changed || m.Importi[static_cast<std::size_t>(k)] != c.stakes[static_cast<std::size_t>(k)];
+    if (changed) {
+        const int answer =
+            dialogs::msgBox(QStringLiteral("Salvare le modifiche apportate alla giocata?"),
+                            dialogs::vbExclamation | dialogs::vbYesNoCancel, QString::fromUtf8(kAppTitle));
+        if (answer == dialogs::vbCancel) {
+            m.Annullato = true;
+            return;
+        }
+        if (answer == dialogs::vbYes) {
+            if (m.NomeGiocata.empty()) m.NomeGiocata = "Nuova Giocata";
+            mnusalva_Click();
+            if (m.Annullato) return;
+        } else {
+            m.Sviluppato = false;
+        }
+    }
+    if (Chiamata != 1) return;
+    if (!m.Sviluppato || askExit()) endNow();
+}
+
+void Form2::mnuapri_Click() {
+    Module1& m = model();
+    m.Annullato = false;
+    Salva(2);
+    if (m.Annullato) {
+        m.Annullato = false;
+        return;
+    }
+    CommonDialog1.fileName.clear();
+    CommonDialog1.filter = QStringLiteral("FileLotto(*.fgl)|*.fgl");
+    CommonDialog1.initDir = qs(m.UltimaCartella);
+    CommonDialog1.flags =
+        dialogs::cdlOFNOverwritePrompt | dialogs::cdlOFNHideReadOnly | dialogs::cdlOFNPathMustExist;
+    CommonDialog1.defaultExt = QStringLiteral("FGL");
+    if (!CommonDialog1.showOpen()) return;
+    const QString path = CommonDialog1.fileName;
+    const QString title = CommonDialog1.fileTitle();
+    // The whole file is read and checked before the play changes: a bad file changes nothing.
+    PlayFile p;
+    try {
+        p = readPlayFile(path.toStdString());
+    } catch (const PlayFileError& e) {
+        failure(qs(e.what()), QStringLiteral("Errore."));
+        return;
+    }
+    m.UltimaCartella = path.left(path.size() - title.size()).toStdString();
+    m.NomeGiocata = title.toStdString();
+    setCaption();
+    {
+        forms::HourGlass busy;
+        setEnabled(false);
+        emptyDevelopment();
+        m.Sviluppato = false;
+        clearNumbers();
+        for (int i = 0; i < 90; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            m.CopiaSalvata.flags[k] = p.flags[k];
+            if (p.flags[k] == 1) Label1_MouseDown(i, vbLeftButton);
+        }
+        for (int i = 0; i < kWheelBoxes; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            m.CopiaSalvata.ruote[k] = p.ruote[k];
+            applyingWheels_ = true;
+            Check1[i]->setChecked(p.ruote[k] != 0);
+            applyingWheels_ = false;
+            Check1_Click(i);
+        }
+        for (int k = Estratto; k <= Cinquina; ++k) {
+            const std::int32_t v = p.stakes[static_cast<std::size_t>(k - 1)];
+            m.CopiaSalvata.stakes[static_cast<std::size_t>(k)] = v;
+            m.Importi[static_cast<std::size_t>(k)] = v;
+            Text2[k]->setText(QString::number(v));
+            Text2_LostFocus(k);
+        }
+        m.NomeSistema = m.CopiaSalvata.sistema = p.sistema;
+        m.Caricamento = true;
+        DBCombo1->setCurrentIndex(DBCombo1->findText(qs(p.sistema)));
+        DBCombo1_Click(0);
+        m.Caricamento = false;
+        m.PosizioneSistema = m.CopiaSalvata.posizione = p.posizione;
+        setEnabled(true);
+    }
+    setCursor(PressedPointer::normal());
+    Form_Activate();
+    Command1_Click();
+}
+
+void Form2::mnunuovo_Click() {
+    Module1& m = model();
+    m.Annullato = false;
+    Salva(3);
+    if (m.Annullato) return;
+    emptyDevelopment();
+    m.Sviluppato = false;
+    m.NomeGiocata = "Nuova Giocata";
+    setCaption();
+    for (int k = Estratto; k <= Cinquina; ++k)
+        Text2[k]->setEnabled(false);
+    clearNumbers();
+    for (int i = 0; i < kWheelBoxes; ++i) {
+        m.RuoteScelte[static_cast<std::size_t>(i)] = 0;
+        applyingWheels_ = true;
+        Check1[i]->setChecked(false);
+        applyingWheels_ = false;
+        Check1_Click(i);
+    }
+    for (int k = Parziale; k <= Cinquina; ++k) {
+        m.Importi[static_cast<std::size_t>(k)] = 0;
+        Text2[k]->setText(QStringLiteral("0"));
+        Text2_LostFocus(k);
+    }
+    m.NomeSistema.clear();
+    m.PosizioneSistema = 0;
+    DBCombo1->setCurrentIndex(-1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fills of the selection.
+
+void Form2::autoFill(Fill fill) {
+    if (!systemChosen()) return;
+    if (!anyWheel()) {
+        failure(QStringLiteral("Selezionare una o più ruote per la compilazione automatica."),
+                QStringLiteral("Errore."));
+        return;
+    }
+    emptyDevelopment();
+    model().Sviluppato = false;
+    tipoGiocata_ = fill;
+    open(Command::Form4);
+}
+
+void Form2::showDateWindow() {
+    if (!form4_) {
+        form4_ = new Form4(nullptr, [this](Fill f, int p0, int p1) {
+            switch (f) {
+            case Fill::MostFrequent:
+            case Fill::LeastFrequent: {
+                Leggi(p0, p1, static_cast<int>(f), wheelFlags(tickedWheels()));
+                break;
+            }
+            case Fill::CurrentDelay:
+                Ritardoattuale(p0, p1);
+                break;
+            case Fill::LargestDelay:
+                Massimoritardostorico(p0, p1);
+                break;
+            }
+        });
+    }
+    form4_->TipoGiocata = tipoGiocata_;
+    forms::centreOnScreen(form4_);
+    forms::showAndActivate(form4_);
+}
+
+void Form2::runFill(Fill fill, const WheelFlags& wheels, int posizione0, int posizione1) {
+    Module1& m = model();
+    const std::array<bool, 11> boxes = tickedWheels();
+    if (!form3_) form3_ = new Form3();
+    QString error;
+    {
+        forms::HourGlass busy;
+        setEnabled(false);
+        forms::doEvents();
+        form3_->fill(form4_ ? form4_->Text1[0]->text() : QString(),
+                     form4_ ? form4_->Text1[1]->text() : QString(), boxes);
+        forms::centreOnScreen(form3_);
+        form3_->show();
+        forms::doEvents();
+        clearNumbers();
+        forms::doEvents();
+        try {
+            const std::vector<Draw> draws = readArchive(m.Percorso);
+            form3_->ProgressBar1->setRange(0, std::max(posizione1 + 1, 1));
+            form3_->ProgressBar1->setValue(std::clamp(posizione0, 0, std::max(posizione1 + 1, 1)));
+            const std::vector<int> numbers =
+                chooseNumbers(fill, draws, posizione0, posizione1, wheels, m.SistemaScelto.numeri);
+            form3_->ProgressBar1->setValue(form3_->ProgressBar1->maximum());
+            for (int n : numbers)
+                Label1_MouseDown(n - 1, vbLeftButton);
+        } catch (const FillError& e) {
+            error = qs(e.what());
+        }
+        setEnabled(true);
+    }
+    setCursor(PressedPointer::normal());
+    forms::doEvents();
+    form3_->hide();
+    if (!error.isEmpty()) failure(error, QStringLiteral("Errore."));
+}
+
+void Form2::Leggi(int posizione0, int posizione1, int giocata, const WheelFlags& LaRuota) {
+    if (!systemChosen()) return;
+    runFill(giocata == 0 ? Fill::MostFrequent : Fill::LeastFrequent, LaRuota, posizione0, posizione1);
+}
+
+void Form2::Ritardoattuale(int posizione0, int posizione1) {
+    runFill(Fill::CurrentDelay, wheelFlags(tickedWheels()), posizione0, posizione1);
+}
+
+void Form2::Massimoritardostorico(int posizione0, int posizione1) {
+    runFill(Fill::LargestDelay, wheelFlags(tickedWheels()), posizione0, posizione1);
+}
+
+void Form2::mnurandom_Click() {
+    if (!systemChosen()) return;
+    const int numeri = model().SistemaScelto.numeri;
+    {
+        forms::HourGlass busy;
+        setEnabled(false);
+        emptyDevelopment();
+        clearNumbers();
+        for (int r = 0; r < numeri; ++r) {
+            int i = 0;
+            do {
+                i = static_cast<int>(QRandomGenerator::global()->bounded(90));
+            } while (model().Segnati[static_cast<std::size_t>(i)] != 0);
+            Label1_MouseDown(i, vbLeftButton);
+        }
+        setEnabled(true);
+    }
+    setCursor(PressedPointer::normal());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing and the other entries.
+
+void Form2::mnustatabu_Click() {
+    if (!model().Sviluppato) {
+        failure(QStringLiteral("Prima di eseguire la stampa è necessario elaborare i dati."),
+                QStringLiteral("Errore."));
+        return;
+    }
+    open(Command::Form12);
+}
+
+void Form2::mnuimposta_Click() {
+    open(Command::Form6);
+}
+
+void Form2::showPrintSettings() {
+    if (!form6_) form6_ = new Form6();
+    forms::openedBy(form6_, this);
+    forms::centreOnScreen(form6_);
+    forms::showAndActivate(form6_);
+}
+
+void Form2::mnuverifica_Click() {
+    forms::doEvents();
+    Module1& m = model();
+    if (!systemChosen()) return;
+    const char* refusal = !anyWheel()     ? "Selezionare una o più ruote per la verifica."
+                          : !m.Sviluppato ? "Elaborare il sistema per la verifica."
+                                          : nullptr;
+    bool staked = false;
+    for (int k = Estratto; k <= Cinquina; ++k)
+        staked = staked || m.Importi[static_cast<std::size_t>(k)] != 0;
+    if (!refusal && !staked) refusal = "Inserire l'importo delle giocate.";
+    if (refusal) {
+        failure(QString::fromUtf8(refusal), QStringLiteral("Errore."));
+        return;
+    }
+    verifica_ = {m.SistemaScelto.tipo,  m.Importi[Estratto] != 0, m.Importi[Ambo] != 0,
+                 m.Importi[Terno] != 0, m.Importi[Quaterna] != 0, m.Importi[Cinquina] != 0};
+}
+
+void Form2::printSlip(print::Printer& out, const print::Picture& mark, int x0, int y0) {
+    Module1& m = model();
+    db::Recordset* rs = Data2->Recordset();
+    std::vector<int> numbers;
+    for (int f = 0; f < m.SistemaScelto.tipo; ++f)
+        numbers.push_back(static_cast<int>(rs->field(f).toDouble()));
+    const SlipPlan plan = planSlip(m.Importi, tickedWheels(), numbers, x0, y0);
+    for (const TwPoint& p : plan.marks)
+        out.picture(mark, p.x, p.y);
+    out.picture(titlePicture(), plan.title.x, plan.title.y);
+    out.print(plan.numberText.x, plan.numberText.y,
+              QStringLiteral("N. ") + QString::number(Data2->currentRow() + 1));
+    out.endDoc();
+}
+
+void Form2::Stampaschedina(int modo) {
+    Module1& m = model();
+    if (!m.Sviluppato) {
+        failure(QStringLiteral("Prima di eseguire la stampa è necessario elaborare i dati."),
+                QStringLiteral("Errore."));
+        return;
+    }
+    printer_.setColorMode(QPrinter::GrayScale);
+    const PrintSettings s = readSlipSettings(m.Percorso + kStampaFile, {m.StampaX, m.StampaY, 0});
+    m.StampaX = s.x;
+    m.StampaY = s.y;
+    if (dialogs::msgBox(QStringLiteral("Inizio la stampa ?"), dialogs::vbQuestion | dialogs::vbYesNo,
+                        QString::fromUtf8(kAppTitle)) != dialogs::vbYes)
+        return;
+    db::Recordset* rs = Data2->Recordset();
+    if (modo == 0 && (!rs || Data2->currentRow() < 0 || rs->eof())) {
+        dialogs::msgBox(QStringLiteral("Selezionare la giocata da stampare."),
+                        dialogs::vbExclamation | dialogs::vbOKOnly, QString::fromUtf8(kAppTitle));
+        return;
+    }
+    if (!rs) return;
+    std::unique_ptr<print::PrintTarget> target = print::PrintTarget::choose(printer_);
+    if (!target) return;
+    const print::Picture mark = markPicture(s.symbol);
+    try {
+        if (modo == 0) {
+            printSlip(target->printer(), mark, s.x, s.y);
+        } else {
+            Data2->moveFirst();
+            forms::doEvents();
+            while (!rs->eof()) {
+                printSlip(target->printer(), mark, s.x, s.y);
+                Data2->moveNext();
+                forms::doEvents();
+                if (rs->eof()) break;
+                if (modo == 1 && dialogs::msgBox(QStringLiteral("Proseguire con la stampa."),
+                                                 dialogs::vbInformation | dialogs::vbYesNo,
+                                                 QString::fromUtf8(kAppTitle)) != dialogs::vbYes)
+                    break;
+            }
+        }
+        target->finish();
+    } catch (const std::exception&) {
+        // A failing printer prints nothing more; no message.
+    }
 }
 
 } // namespace fendril

@@ -8,14 +8,28 @@
 // of the program read and write them directly.
 
 #include "dbgrid/datacontrol.h"
+#include "dialogs/dialogs.h"
 #include "fendril/core/Library.h"
+#include "fendril/core/PlayFile.h"
+#include "fendril/core/ui/Commands.h"
+#include "fendril/filters/Fills.h"
 #include "forms/controlarray.h"
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "program/openers.h"
+
+#include <QPrinter>
 
 #include <functional>
 #include <vector>
 
+namespace print {
+class Printer;
+class Picture;
+} // namespace print
+
+class QAction;
+class QMenu;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -24,11 +38,22 @@ class QPushButton;
 
 namespace fendril {
 
+class Form3;
+class Form4;
+class Form6;
+
+// What the win check is handed: the numbers of a developed row and the prize classes staked.
+struct VerificaVincite {
+    std::uint8_t giocata = 0;
+    bool Estratto = false, Ambo = false, Terno = false, Quaterna = false, Cinquina = false;
+    bool operator==(const VerificaVincite&) const = default;
+};
+
 // Mouse buttons as the handlers take them.
 constexpr int vbLeftButton = 1;
 constexpr int vbRightButton = 2;
 
-class Form2 : public forms::MainForm {
+class Form2 : public forms::MainForm, public program::MainCommands<Form2, Command> {
     Q_OBJECT
   public:
     explicit Form2(QWidget* parent = nullptr);
@@ -41,6 +66,10 @@ class Form2 : public forms::MainForm {
     // What "Yes" to the exit question runs; by default (or given no function) it ends the
     // program's event loop.
     static void setEndProgram(std::function<void()> fn);
+
+    // The windows the openers of Command::Form4 and Command::Form6 show.
+    void showDateWindow();
+    void showPrintSettings();
 
     // The systems of the list, in its order.
     const std::vector<SchemeEntry>& systems() const { return systems_; }
@@ -71,6 +100,42 @@ class Form2 : public forms::MainForm {
     // parked on Text1: every stake re-accepted and the amounts recomputed.
     void refreshStakes(bool all);
     void Data2_Reposition();
+
+    // ---- The play file and the prompts before a play is left
+    // Offers to save a changed play before it is left: Chiamata 1 exit, 2 open, 3 new. Raises
+    // Annullato when the user cancels; with 1 it may end the program.
+    void Salva(int Chiamata);
+    void mnusalva_Click(); // "&Salva con nome"
+    void mnuapri_Click();  // "&Apri"
+    void mnunuovo_Click(); // "&Nuovo"
+
+    // ---- Fills of the selection
+    void autoFill(Fill fill); // the four entries of "&Compilazione Automatica"
+    void mnurandom_Click();   // "&Casuale"
+    // The fills the date-range window runs over the positions p0..p1 of the archive.
+    void Leggi(int posizione0, int posizione1, int giocata, const WheelFlags& LaRuota);
+    void Ritardoattuale(int posizione0, int posizione1);
+    void Massimoritardostorico(int posizione0, int posizione1);
+
+    // ---- Printing and the other entries
+    void mnustatabu_Click();
+    // Prints developed plays on bet slips: 0 the selected one, 1 all asking before each further
+    // slip, 2 all.
+    void Stampaschedina(int modo);
+    void mnuimposta_Click();
+    void mnuverifica_Click();
+    // The hand-over the last "&Verifica vincite" made.
+    const VerificaVincite& verifica() const { return verifica_; }
+    Form4* form4() const { return form4_; }
+    Form6* form6() const { return form6_; }
+    QPrinter& printer() { return printer_; }
+
+    // The file dialog of Open and Save As.
+    dialogs::FileDialog CommonDialog1;
+    // The menus by name.
+    QMenu* mnufile = nullptr;
+    QMenu* mnuopzioni = nullptr;
+    QAction* mnustatistiche = nullptr;
 
     // ---- Controls
     forms::ControlArray<forms::ClickLabel> Label1{QStringLiteral("Label1")};
@@ -110,6 +175,29 @@ class Form2 : public forms::MainForm {
     // Empties the development, reporting a failure; the play goes on.
     void emptyDevelopment();
     void showAmount(int Index);
+    void createMenus();
+    void setCaption();
+    // Every number unselected, the counter at 0.
+    void clearNumbers();
+    // Whether a system is chosen that selects numbers; the message when not.
+    bool systemChosen();
+    bool anyWheel() const;
+    // The wheel boxes ticked (0 "Tutte", 1 Venezia .. 10 Bari).
+    std::array<bool, 11> tickedWheels() const;
+    // The play as the file keeps it.
+    PlayFile currentPlay();
+    // Runs a fill over the archive with the progress window and selects the numbers it chooses.
+    void runFill(Fill fill, const WheelFlags& wheels, int posizione0, int posizione1);
+    // One slip for the current play of the development table.
+    void printSlip(print::Printer& out, const print::Picture& mark, int x0, int y0);
+
+    VerificaVincite verifica_;
+    Fill tipoGiocata_ = Fill::MostFrequent; // the fill the date window runs
+    // Made at first use, owned by this window.
+    Form3* form3_ = nullptr;
+    Form4* form4_ = nullptr;
+    Form6* form6_ = nullptr;
+    QPrinter printer_;
 
     std::vector<SchemeEntry> systems_;
     bool loadFailed_ = false;

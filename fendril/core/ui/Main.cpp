@@ -38,6 +38,10 @@ bool Main(const QString& programFolder) {
         return false;
     }
 
+    // The windows this program has; the other commands open nothing yet.
+    Form2::setOpener(Command::Form4, [form2] { form2->showDateWindow(); });
+    Form2::setOpener(Command::Form6, [form2] { form2->showPrintSettings(); });
+
     windows().splash = new Form1(QString::fromStdString(m.Percorso + "splash.svg"), form2);
     windows().splash->setCursor(PressedPointer::normal());
     windows().splash->present();
@@ -46,6 +50,7 @@ bool Main(const QString& programFolder) {
 
 void shutdown() {
     windows().close();
+    Form2::clearOpeners();
 }
 
 } // namespace fendril

@@ -274,7 +274,7 @@ TEST_F(MainWindowTest, SviluppoAndAzzeraPressTheBoardsButtonsOnlyWhileTheyAreEna
     ASSERT_TRUE(start());
     recordCommands();
     action("mnuAzzera")->trigger();
-    EXPECT_TRUE(ran_.empty()) << "there is no board";
+    EXPECT_TRUE(ran_.empty()) << "the board starts with nothing to clear";
     bool enabled = false;
     frmMain::setBoardButtonEnabled([&enabled](Command) { return enabled; });
     action("mnuAzzera")->trigger();
@@ -353,12 +353,14 @@ TEST_F(MainWindowTest, StatoBarraShowsItsTextInTheFirstPanelAndAnEmptyTextClears
     forms::testing::saveScreenshot(main_, QStringLiteral("pallisk-main"));
 }
 
-TEST_F(MainWindowTest, OnlyTheHelpAboutAndProductLineCommandsHaveWindowsSoFar) {
+TEST_F(MainWindowTest, OnlyTheHelpAboutProductLineAndBoardCommandsHaveWindowsSoFar) {
     ASSERT_TRUE(start());
-    std::vector<Command> later;
+    const std::set<Command> built = {Command::frmhelp,  Command::frmAbout, Command::frmpromo,
+                                     Command::bCasuale, Command::bAzzera,  Command::bCondizioni,
+                                     Command::bSviluppo};
+    std::set<Command> notBuilt;
     for (Command c : program::everyCommand<Command>())
-        if (c != Command::frmhelp && c != Command::frmAbout && c != Command::frmpromo) later.push_back(c);
-    const std::set<Command> notBuilt(later.begin(), later.end());
+        if (built.count(c) == 0) notBuilt.insert(c);
     for (Command c : program::everyCommand<Command>())
         EXPECT_EQ(frmMain::hasOpener(c), notBuilt.count(c) == 0) << static_cast<int>(c);
 }

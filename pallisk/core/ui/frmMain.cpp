@@ -170,6 +170,7 @@ void frmMain::buildMenus() {
     }
 
     QMenu* cond = forms::addMenu(bar, QStringLiteral("mnuCondizioni"), QStringLiteral("&Condizioni..."));
+    condMenu_ = cond;
     for (int tab = 0; tab < static_cast<int>(CondMenu::Count); ++tab) {
         QAction* a = entry(cond, kCond[tab].name, kCond[tab].caption, [this, tab] { condMenu_Click(tab); });
         a->setCheckable(true);
@@ -182,9 +183,8 @@ void frmMain::buildMenus() {
     entry(view, "mnuCasuale", "Scelta &casuale...", [] { open(Command::bCasuale); });
     entry(view, "mnuSmorfia", "&Smorfia...", [] { open(Command::Form5); });
     separator(view, "mnuViewBar1");
-    entry(view, "mnuSviluppo", "S&viluppo...", [this] {
-        pressWhenEnabled(Command::bSviluppo);
-    })->setEnabled(false);
+    sviluppo_ = entry(view, "mnuSviluppo", "S&viluppo...", [this] { pressWhenEnabled(Command::bSviluppo); });
+    sviluppo_->setEnabled(false);
     entry(view, "mnuAzzera", "A&zzera!", [this] { pressWhenEnabled(Command::bAzzera); });
     separator(view, "mnuViewBar2");
     entry(view, "mnuSpoglio", "S&poglio...", [] { open(Command::frmSpoglio); });
@@ -279,6 +279,11 @@ void frmMain::condMenu_Click(int tab) {
     open(Command::bCondizioni);
     // The check marks follow the condition set, not the click.
     setCondMenuChecks(condMenuChecks(model().cond));
+}
+
+void frmMain::setDevelopmentEnabled(bool enabled) {
+    sviluppo_->setEnabled(enabled);
+    forms::setMenuEnabled(condMenu_, enabled);
 }
 
 void frmMain::setCondMenuChecks(const CondMenuChecks& checks) {

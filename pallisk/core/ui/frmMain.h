@@ -60,6 +60,9 @@ class frmMain : public forms::MainForm, public program::MainCommands<frmMain, Co
     // A view's button is pressed while its view is open.
     void setToolPressed(int position, bool pressed);
 
+    // "S&viluppo..." and the menu "&Condizioni..." follow the board's "S&viluppo".
+    void setDevelopmentEnabled(bool enabled);
+
     // The seven entries of "&Condizioni..." by the condition menu rule.
     void setCondMenuChecks(const CondMenuChecks& checks);
     QAction* condEntry(CondMenu entry) const { return cond_[static_cast<std::size_t>(entry)]; }
@@ -89,6 +92,8 @@ class frmMain : public forms::MainForm, public program::MainCommands<frmMain, Co
     std::array<QAction*, kToolButtons + 1> tool_{};   // 1..24
     std::array<QAction*, kRecentFiles + 1> recent_{}; // 0 the separator, 1..5 the files
     std::array<QAction*, static_cast<std::size_t>(CondMenu::Count)> cond_{};
+    QMenu* condMenu_ = nullptr;
+    QAction* sviluppo_ = nullptr;
     Placement restored_;
     bool placing_ = false; // while Form_Load sets the place from the settings
 };

@@ -2,6 +2,7 @@
 
 #include "forms/animation.h"
 #include "forms/twips.h"
+#include "pallisk/core/ui/frmDocument.h"
 #include "pallisk/core/ui/frmMain.h"
 
 namespace pallisk {
@@ -40,6 +41,7 @@ void frmSplash::Form_Unload(bool& cancel) {
         main_ = nullptr;
         m->setWindowState(m->windowState() | Qt::WindowMaximized);
         forms::showAndActivate(m);
+        caricaTavola(*m);
     }
 }
 

@@ -32,24 +32,27 @@ PointsWindow::PointsWindow(QWidget* filter, PointsLayout layout)
     forms::setFormSizeTw(this, layout_.widthTw, layout_.heightTw);
     setFont(forms::defaultFont());
 
-    // Three rows filling the client area: 0 to 5, 6 to 11, then 12, 13 and "On".
+    // Three rows filling the client area: 0 to 5, 6 to 11, then the last values and "On".
     const int rowTw = (forms::pxToTwips(height()) - 2 * kMarginTw) / 3;
     const QFont digits = forms::font(QStringLiteral("Arial"), 8.25);
     const auto place = [&](int column, int row, int columns) {
         return forms::twipsRect(kMarginTw + column * kToggleWidthTw, kMarginTw + row * rowTw,
                                 columns * kToggleWidthTw, rowTw);
     };
-    for (int c = 0; c <= 13; ++c)
+    const int n = layout_.values;
+    for (int c = 0; c < (layout_.onInArray ? n : 14); ++c) {
         Check1.add(c, makeToggle(this, QString::number(c), digits, place(c % 6, c / 6, 1)));
+        Check1[c]->setVisible(c < n);
+    }
     QPushButton* on = makeToggle(this, QStringLiteral("On"), forms::font(QStringLiteral("Arial"), 8.25, true),
-                                 place(2, 2, 2));
+                                 place(n % 6, 2, 2));
     if (layout_.onInArray) {
-        Check1.add(14, on);
+        Check1.add(n, on);
     } else {
         on->setObjectName(QStringLiteral("Check2"));
         Check2 = on;
     }
-    for (int i = 0; i <= 14; ++i) {
+    for (int i = 0; i <= n; ++i) {
         QPushButton* t = toggle(i);
         connect(t, &QPushButton::toggled, this, [this, i](bool checked) {
             if (!showing_) setCell(i, checked ? 1 : 0);
@@ -58,12 +61,12 @@ PointsWindow::PointsWindow(QWidget* filter, PointsLayout layout)
 }
 
 QPushButton* PointsWindow::toggle(int i) const {
-    return i == 14 && Check2 ? Check2 : Check1[i];
+    return i == layout_.values && Check2 ? Check2 : Check1[i];
 }
 
 void PointsWindow::showRow() {
     showing_ = true;
-    for (int i = 0; i <= 14; ++i)
+    for (int i = 0; i <= layout_.values; ++i)
         toggle(i)->setChecked(cell(i) == 1);
     showing_ = false;
 }

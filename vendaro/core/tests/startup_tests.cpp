@@ -155,8 +155,6 @@ TEST_F(StartupTest, EveryCommandHasItsOpenerButTheWindowsNotBuiltYet) {
     program::testing::expectEveryCommandConnected<vendaro::Frmbase, Command>({
         // The filter windows, with the two loaded unseen before every development.
         Command::frmcons,
-        Command::frmand,
-        Command::frmor,
         Command::frmpicc,
         Command::frmint,
         Command::frmdistc,

@@ -5,7 +5,9 @@
 #include "vendaro/core/ui/Frmbase.h"
 #include "vendaro/core/ui/SideWindows.h"
 #include "vendaro/filters/ui/FrmPres.h"
+#include "vendaro/filters/ui/frmand.h"
 #include "vendaro/filters/ui/frmdists.h"
+#include "vendaro/filters/ui/frmor.h"
 #include "vendaro/filters/ui/frmpar.h"
 #include "vendaro/filters/ui/frmsimm.h"
 
@@ -17,6 +19,8 @@ namespace vendaro {
 
 namespace {
 
+const QString kResetFilters = QStringLiteral(
+    "Attenzione: questa operazione cancellerà tutti i filtri ed i relativi punti. Continuare ?");
 const QString kResetAll =
     QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?");
 
@@ -28,6 +32,8 @@ const std::vector<FilterWindowInfo>& filter_windows() {
         {QStringLiteral("frmdists"), QStringLiteral("Distanze segni"), 4600, 1000, kResetAll, false, false},
         {QStringLiteral("frmpar"), QStringLiteral("Paralleli"), 4200, 2000, kResetAll, false, false},
         {QStringLiteral("frmsimm"), QStringLiteral("Simmetrie"), 4200, 2000, kResetAll, true, false},
+        {QStringLiteral("frmand"), QStringLiteral("Filtri AND"), 1800, 1450, kResetFilters, false, false},
+        {QStringLiteral("frmor"), QStringLiteral(" Filtri OR"), 1800, 1450, kResetFilters, false, false},
     };
     return table;
 }
@@ -55,6 +61,8 @@ void connect_filters(Frmbase& main) {
     program::connectWindow<frmdists>(main, Command::frmdists);
     program::connectWindow<frmpar>(main, Command::frmpar);
     program::connectWindow<frmsimm>(main, Command::frmsimm);
+    program::connectWindow<frmand>(main, Command::frmand);
+    program::connectWindow<frmor>(main, Command::frmor);
 }
 
 } // namespace vendaro

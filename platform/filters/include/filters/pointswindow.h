@@ -1,9 +1,10 @@
 #pragma once
-// The small points windows of the filter windows: fourteen toggle buttons "0" to "13" (Arial 8.25,
-// grey face) in rows of six, six and two, and a wider bold toggle "On" beside "12" and "13".
-// Toggle c stands for the value c of the row the window edits, "On" for the row's own switch.
-// The toggles are the members 0 to 13 of Check1; "On" is Check2, or member 14 of Check1 where the
-// window's design has it so.
+// The small points windows of the filter windows: a toggle button for each value "0" up to "13"
+// (or "12"; Arial 8.25, grey face) in rows of six, and a wider bold toggle "On" beside the last
+// ones. Toggle c stands for the value c of the row the window edits, "On" for the row's own
+// switch. The value toggles are the members 0 up of Check1; "On" is Check2 (Check1 then always
+// has a member 13, hidden where the values end at 12), or the member after the last value where
+// the window's design has it so.
 //
 // Modeless: it leaves its filter window enabled (which registers it with addPointsWindow, so it
 // closes with it) and stays above it. When it loads it places itself at an offset from its filter
@@ -26,7 +27,8 @@ struct PointsLayout {
     int heightTw = 0;
     int dxTw = 0; // offset from the filter window's Left and Top at load
     int dyTw = 0;
-    bool onInArray = false; // "On" is Check1(14), not Check2
+    bool onInArray = false; // "On" is Check1(values), not Check2
+    int values = 14;        // the values 0 .. values - 1
 };
 
 class PointsWindow : public forms::Form {
@@ -37,8 +39,9 @@ class PointsWindow : public forms::Form {
     forms::ControlArray<QPushButton> Check1{QStringLiteral("Check1")};
     QPushButton* Check2 = nullptr;
 
-    // Toggle i: the value i for i = 0..13, "On" for i = 14.
+    // Toggle i: the value i for i below values(), "On" for i = values().
     QPushButton* toggle(int i) const;
+    int values() const { return layout_.values; }
     QWidget* filter() const { return filter_; }
 
   protected:

@@ -1,0 +1,85 @@
+#pragma once
+// Support for Marbelo's window tests: a fresh copy of the built program folder, the program
+// started on it past its splash, and the few steps the tests share (ticking numbers, a run).
+
+#include "marbelo/core/Modsist.h"
+#include "marbelo/core/ui/Form1.h"
+#include "marbelo/core/ui/Main.h"
+#include "marbelo/engine/ui/Form10.h"
+#include "marbelo/engine/ui/Form8.h"
+
+#include "program/model.h"
+#include "testing/program.h"
+#include "testing/testapp.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace marbelo::testing {
+
+using forms::testing::child;
+
+class MarbeloWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = program::testing::startProgramRun(
+            MARBELO_PROGRAM_DIR, "marbelo", ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+            [] { program::resetProgramModel<Modsist>(); });
+        Form1::setExitAction([this] { ++exits_; });
+    }
+    void TearDown() override {
+        shutdown();
+        forms::testing::settle();
+        Form1::setExitAction({});
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Starts the program and takes the splash away with Enter.
+    Form1* start() {
+        EXPECT_TRUE(Main(QString::fromStdString(dir_.string())));
+        Form1* f = finestre().form1;
+        f->hideSplash(true);
+        return f;
+    }
+    Modsist& m() { return model(); }
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+    static std::string bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Ticks the numbers 1..n, as the user clicks them.
+    static void tick(Form1* f, int n) {
+        for (int k = 1; k <= n; ++k)
+            f->segno(k)->click();
+    }
+
+    // Opens the elaboration window and presses INIZIA; returns the window.
+    Form10* run(Form1* f) {
+        f->findChild<QPushButton*>(QStringLiteral("cmdelab"))->click();
+        Form10* w = finestre().form10;
+        EXPECT_NE(w, nullptr);
+        if (w) child<QPushButton>(w, "cmdstartelab")->click();
+        return w;
+    }
+    // Presses ESCI of the elaboration window and lets it go.
+    static void closeRun(Form10* w) {
+        child<QPushButton>(w, "cmdexitel")->click();
+        forms::testing::settle();
+    }
+
+    std::filesystem::path dir_;
+    int exits_ = 0;
+};
+
+} // namespace marbelo::testing

@@ -1,0 +1,155 @@
+#include "marbelo/core/ui/DialogFrame.h"
+
+#include "forms/fonts.h"
+#include "forms/twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace marbelo {
+
+namespace {
+constexpr std::uint32_t kOrange = 0x0080C0FF;
+} // namespace
+
+DialogFrame::DialogFrame(QWidget* main, Look look)
+    // No parent: a window owned by the main window would be disabled with it.
+    : forms::Form(nullptr, Qt::Window), main_(main), look_(std::move(look)) {
+    setObjectName(look_.name);
+    setWindowTitle(look_.caption);
+    forms::setBorderStyle(this, forms::FormBorder::Fixed);
+    forms::setFormSizeTw(this, look_.widthTw, look_.heightTw);
+    setFont(forms::boldFont());
+    if (look_.orange) {
+        forms::setBackColor(this, forms::vbColor(kOrange));
+        auto* p = forms::panel(this, QStringLiteral("SSPanel1"), 0, 0, forms::pxToTwips(width()),
+                               forms::pxToTwips(height()));
+        forms::setBackColor(p, forms::vbColor(kOrange));
+        area_ = p;
+    } else {
+        area_ = this;
+    }
+    if (main) connect(main, &QObject::destroyed, this, &QObject::deleteLater);
+}
+
+void DialogFrame::Form_Activate() {
+    if (main_ && (!look_.placeOnce || !placed_)) forms::placeAtOffset(this, main_, look_.dxTw, look_.dyTw);
+    placed_ = true;
+    if (main_ && look_.disablesMain) {
+        forms::keepAboveOpener(this, main_);
+        main_->setEnabled(false);
+    }
+    activated();
+}
+
+void DialogFrame::Form_QueryUnload(bool& cancel, int unloadMode) {
+    if (look_.closeRefused && unloadMode == forms::vbFormControlMenu) cancel = true;
+}
+
+void DialogFrame::Form_Unload(bool& cancel) {
+    if (!cancel && main_) main_->setEnabled(true);
+}
+
+void DialogFrame::okHide() {
+    hide();
+    if (!main_) return;
+    main_->setEnabled(true);
+    forms::showAndActivate(main_);
+}
+
+void DialogFrame::bindSwitch(QCheckBox* box, Integer& flag) {
+    QObject::connect(box, &QCheckBox::toggled, box, [&flag] { flag = static_cast<Integer>(1 - flag); });
+}
+
+void DialogFrame::setSwitch(QCheckBox* box, Integer& flag, bool on) {
+    if (box->isChecked() == on) {
+        flag = on ? 1 : 0; // no change of the box, so no toggle
+        return;
+    }
+    flag = on ? 0 : 1;
+    box->setChecked(on);
+}
+
+SpinNumber::SpinNumber(QWidget* parent, const QString& boxName, const QString& spinName, int leftTw,
+                       int topTw, int widthTw, int heightTw, int maxLength, Integer& stored, Bound lo,
+                       Bound hi)
+    : QObject(parent), box_(forms::textBox(parent, boxName, leftTw, topTw, widthTw, heightTw, maxLength)),
+      stored_(stored), lo_(std::move(lo)), hi_(std::move(hi)) {
+    box_->setSelectAllOnFocus(true);
+    auto* spin = new QWidget(parent);
+    spin->setObjectName(spinName);
+    spin->setGeometry(forms::twipsToPx(leftTw + widthTw), forms::twipsToPx(topTw), 16,
+                      forms::twipsToPx(heightTw));
+    up_ = new QToolButton(spin);
+    down_ = new QToolButton(spin);
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    const int h = spin->height();
+    up_->setGeometry(0, 0, 16, h / 2);
+    down_->setGeometry(0, h / 2, 16, h - h / 2);
+    connect(up_, &QToolButton::clicked, this, &SpinNumber::spinUp);
+    connect(down_, &QToolButton::clicked, this, &SpinNumber::spinDown);
+    connect(box_, &QLineEdit::textChanged, this, &SpinNumber::changed);
+    connect(box_, &forms::TextBox::lostFocus, this, &SpinNumber::show);
+    box_->installEventFilter(this);
+}
+
+void SpinNumber::spinUp() {
+    if (stored_ >= hi_()) return;
+    ++stored_;
+    show();
+}
+
+void SpinNumber::spinDown() {
+    if (stored_ <= lo_()) return;
+    --stored_;
+    show();
+}
+
+void SpinNumber::show() {
+    box_->setText(QString::number(stored_));
+}
+
+double SpinNumber::leadingNumber(const QString& text) {
+    const QString t = text.trimmed();
+    int i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
+    while (i < t.size() && t[i].isDigit())
+        ++i;
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < t.size() && t[i].isDigit())
+            ++i;
+    }
+    bool ok = false;
+    const double v = t.left(i).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+void SpinNumber::changed(const QString& text) {
+    if (text.isEmpty()) return;
+    const double v = std::floor(leadingNumber(text));
+    if (v < lo_() || v > hi_()) return;
+    stored_ = static_cast<Integer>(v);
+}
+
+bool SpinNumber::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == box_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Up) {
+            spinUp();
+            return true;
+        }
+        if (key == Qt::Key_Down) {
+            spinDown();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+} // namespace marbelo

@@ -1,0 +1,31 @@
+#pragma once
+// The reduction options "RIDUZIONE": the guarantee (GAR. N-1 or GAR. N-2) and the switch that
+// enables the reduction, written to the working set at once.
+
+#include "marbelo/core/ui/DialogFrame.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+
+namespace marbelo {
+
+class Form1;
+
+class Form8 : public DialogFrame {
+    Q_OBJECT
+  public:
+    explicit Form8(Form1* main);
+
+    // The boxes set from the model: a new system, an opened one.
+    void nuovo();
+    void caricato();
+
+  private:
+    QRadioButton* optgar7;
+    QRadioButton* optgar6;
+    QCheckBox* ridenable;
+    QPushButton* cmdridok;
+};
+
+} // namespace marbelo
