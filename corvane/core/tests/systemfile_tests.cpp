@@ -119,13 +119,13 @@ class SystemFileTest : public vb::testing::FolderTest {
         m.picc_n = 1234;
         m.picc_escl = 1;
         for (std::size_t b = 1; b <= 4; ++b) {
-            m.int_fasce(b, 1) = static_cast<int>(b);
-            m.int_fasce(b, 2) = static_cast<int>(b + 5);
-            m.int_fasce(b, 3) = static_cast<int>(b - 1);
-            m.int_fasce(b, 4) = static_cast<int>(b + 2);
+            m.int_fasce(b, 1) = static_cast<Byte>(b);
+            m.int_fasce(b, 2) = static_cast<Byte>(b + 5);
+            m.int_fasce(b, 3) = static_cast<Byte>(b - 1);
+            m.int_fasce(b, 4) = static_cast<Byte>(b + 2);
             m.int_fasce(b, 5) = static_cast<int>(b % 2);
-            m.cons_fasce(b, 1) = static_cast<int>(b + 1);
-            m.cons_fasce(b, 2) = static_cast<int>(b + 4);
+            m.cons_fasce(b, 1) = static_cast<Byte>(b + 1);
+            m.cons_fasce(b, 2) = static_cast<Byte>(b + 4);
         }
         m.int_min = 3;
         m.int_max = 11;
@@ -138,9 +138,9 @@ class SystemFileTest : public vb::testing::FolderTest {
             }
         m.pres_on = 1;
         for (std::size_t f = 1; f <= 105; ++f) {
-            m.fder(f, 1) = static_cast<int>(f % 14);
-            m.fder(f, 2) = static_cast<int>((f + 1) % 14);
-            m.fder(f, 3) = static_cast<int>((f + 2) % 14);
+            m.fder(f, 1) = static_cast<Byte>(f % 14);
+            m.fder(f, 2) = static_cast<Byte>((f + 1) % 14);
+            m.fder(f, 3) = static_cast<Byte>((f + 2) % 14);
             m.fder(f, 4) = static_cast<int>(f % 2);
         }
         m.fder_on = 1;
@@ -587,7 +587,7 @@ TEST_F(SystemFileTest, TheRowLayoutMatchesTheGoldenFile) {
         }
         m->arc_sqd = "Squadre" + std::to_string(k) + ".mdb";
         m->picc_n = 1000 + k;
-        m->int_min = 3 + k;
+        m->int_min = static_cast<Byte>(3 + k);
         m->int_max = static_cast<Byte>(8 + k);
         m->distc_sum = static_cast<Integer>(700 + k);
         m->distc_d = 2.5f + static_cast<float>(k);
@@ -681,7 +681,8 @@ TEST_F(SystemFileTest, EveryStateTheWindowsCanStoreOpensAsItWasSaved) {
              std::string line = "Filtri: ";
              std::vector<int> filters, counts{0};
              for (int f = 1; f <= 20; ++f) {
-                 m.qand(static_cast<std::size_t>(f % 13 + 1), static_cast<std::size_t>(f), 1) = f % 3 + 1;
+                 m.qand(static_cast<std::size_t>(f % 13 + 1), static_cast<std::size_t>(f), 1) =
+                     static_cast<Byte>(f % 3 + 1);
                  m.qand_pti(static_cast<std::size_t>(f), 15) = 1;
                  line += std::to_string(f) + " ";
                  filters.push_back(f);
@@ -702,7 +703,7 @@ TEST_F(SystemFileTest, EveryStateTheWindowsCanStoreOpensAsItWasSaved) {
                  {0, 13, 0, 12, 1}, {13, 13, 12, 12, 0}, {5, 5, 12, 0, 1}, {1, 1, 0, 0, 0}};
              for (std::size_t b = 1; b <= 4; ++b)
                  for (std::size_t k = 1; k <= 5; ++k)
-                     m.int_fasce(b, k) = ints[b - 1][k - 1];
+                     m.int_fasce(b, k) = static_cast<Byte>(ints[b - 1][k - 1]);
              m.int_min = 12;
              m.int_max = 12;
              m.int_gen = 1;
@@ -731,7 +732,7 @@ TEST_F(SystemFileTest, EveryStateTheWindowsCanStoreOpensAsItWasSaved) {
              const int rows[][4] = {{99, 99, 0, 0}, {13, 0, 0, 1}, {0, 6, 7, 1}};
              for (std::size_t r = 0; r < std::size(rows); ++r)
                  for (std::size_t c = 1; c <= 4; ++c)
-                     m.fder(r * 50 + 1, c) = rows[r][c - 1];
+                     m.fder(r * 50 + 1, c) = static_cast<Byte>(rows[r][c - 1]);
          }},
         {"the column distance at the ends of its boxes",
          [](Module1& m) {

@@ -112,9 +112,9 @@ class AutoPercTest : public ::testing::Test {
         }
     }
     void bases(int cls, int reti, int vps, int arc) {
-        m->auto_cls = cls;
-        m->auto_reti = reti;
-        m->auto_vps = vps;
+        m->auto_cls = static_cast<Byte>(cls);
+        m->auto_reti = static_cast<Byte>(reti);
+        m->auto_vps = static_cast<Byte>(vps);
         m->auto_arc = static_cast<Byte>(arc);
     }
     std::array<int, 3> perc(int i) const { return {a.picc_auto(i, 1), a.picc_auto(i, 2), a.picc_auto(i, 3)}; }

@@ -217,14 +217,14 @@ class RandomSettings {
     void fill(Module1& m, double on, double allow) {
         m.int_on = flag(on);
         for (int b = 1; b <= 4; ++b) {
-            m.int_fasce(b, 1) = pick(0, 13);
-            m.int_fasce(b, 2) = pick(0, 14);
-            m.int_fasce(b, 3) = pick(0, 3);
-            m.int_fasce(b, 4) = pick(1, 8);
+            m.int_fasce(b, 1) = static_cast<Byte>(pick(0, 13));
+            m.int_fasce(b, 2) = static_cast<Byte>(pick(0, 14));
+            m.int_fasce(b, 3) = static_cast<Byte>(pick(0, 3));
+            m.int_fasce(b, 4) = static_cast<Byte>(pick(1, 8));
             m.int_fasce(b, 5) = flag(0.5);
         }
         m.int_gen = flag(0.5);
-        m.int_min = pick(0, 5);
+        m.int_min = static_cast<Byte>(pick(0, 5));
         m.int_max = static_cast<Byte>(pick(3, 12));
 
         m.pres_on = flag(on);
@@ -236,17 +236,17 @@ class RandomSettings {
         m.fder_on = flag(on);
         for (int f = 1; f <= 105; ++f) {
             const int ones = pick(0, 13), draws = pick(0, 13 - ones);
-            m.fder(f, 1) = ones;
-            m.fder(f, 2) = draws;
-            m.fder(f, 3) = 13 - ones - draws;
+            m.fder(f, 1) = static_cast<Byte>(ones);
+            m.fder(f, 2) = static_cast<Byte>(draws);
+            m.fder(f, 3) = static_cast<Byte>(13 - ones - draws);
             m.fder(f, 4) = flag(allow);
         }
 
         auto grid = [&](auto& cells, auto& pti) {
             for (int f = 1; f <= 20; ++f) {
                 for (int p = 1; p <= 13; ++p) {
-                    cells(p, f, 1) = sign_or_empty(0.3);
-                    cells(p, f, 2) = sign_or_empty(0.2);
+                    cells(p, f, 1) = static_cast<Byte>(sign_or_empty(0.3));
+                    cells(p, f, 2) = static_cast<Byte>(sign_or_empty(0.2));
                 }
                 for (int k = 1; k <= 14; ++k)
                     pti(f, k) = flag(allow * 0.6);
@@ -278,8 +278,8 @@ class RandomSettings {
             m.cons_gen(s, 15) = flag(0.4);
         }
         for (int b = 1; b <= 4; ++b) {
-            m.cons_fasce(b, 1) = pick(0, 13);
-            m.cons_fasce(b, 2) = pick(0, 14);
+            m.cons_fasce(b, 1) = static_cast<Byte>(pick(0, 13));
+            m.cons_fasce(b, 2) = static_cast<Byte>(pick(0, 14));
         }
         for (int r = 1; r <= 12; ++r) {
             for (int k = 1; k <= 14; ++k)
@@ -290,7 +290,7 @@ class RandomSettings {
         m.seq_on = flag(on);
         for (int q = 1; q <= 20; ++q) {
             for (int p = 1; p <= 13; ++p)
-                m.seq(p, q) = sign_or_empty(0.15);
+                m.seq(p, q) = static_cast<Byte>(sign_or_empty(0.15));
             for (int k = 1; k <= 14; ++k)
                 m.seq_pti(q, k) = flag(allow);
             m.seq_pti(q, 15) = flag(0.2);
@@ -316,7 +316,7 @@ class RandomSettings {
         m.distc_dx = static_cast<float>(pick(0, 30000)) / 1000.0f;
         m.picc_on = flag(on);
         m.picc_mfasce = flag(0.7);
-        m.picc_mprime = 1 - N(m.picc_mfasce);
+        m.picc_mprime = static_cast<Byte>(1 - N(m.picc_mfasce));
         for (int r = 1; r <= 5; ++r) {
             const float lo = static_cast<float>(pick(0, 600000)) / 10000.0f;
             m.prange(r, 1) = lo;

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- 4. AND filters with links
 void and_one_sign(Module1& m, int f, int match, int sign, int points) {
-    m.qand(match, f, 1) = sign;
+    m.qand(match, f, 1) = static_cast<Byte>(sign);
     m.qand_pti(f, points + 1) = 1;
     m.qand_pti(f, 15) = 1;
 }
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- 5. OR filters
 void or_one_sign(Module1& m, int f, int match, int sign) {
-    m.qor(match, f, 1) = sign;
+    m.qor(match, f, 1) = static_cast<Byte>(sign);
     m.qor_pti(f, 2) = 1;
     m.qor_pti(f, 15) = 1;
 }

@@ -43,6 +43,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using corvane::Byte;
 using corvane::frmelab;
 using corvane::model;
 using corvane::Module1;
@@ -225,8 +226,8 @@ TEST_F(FrmelabTest, DevelopmentShowsCountsFactorCostAndTime) {
         TearDown();
         SetUp();
         Module1& m = model();
-        m.picc_on = c.picc_on;
-        m.picc_mprime = c.prime;
+        m.picc_on = static_cast<Byte>(c.picc_on);
+        m.picc_mprime = static_cast<Byte>(c.prime);
         m.picc_mfasce = c.prime ? 0 : 1;
         m.picc_n = c.picc_n;
         open();

@@ -57,7 +57,7 @@ struct Rule {
 
 // AND filter `filter`, switched on: a point for sign `sign` of match `match`, `points` points admitted.
 void one_cell_filter(Module1& m, int filter, int match, int sign, int points) {
-    m.qand(match, filter, 1) = sign;
+    m.qand(match, filter, 1) = static_cast<Byte>(sign);
     m.qand_pti(filter, points + 1) = 1;
     m.qand_pti(filter, 15) = 1;
 }
@@ -239,19 +239,19 @@ TEST_F(PrepareTest, SysIntCountsEveryEnableFlag) {
             m->int_on = static_cast<Byte>(v);
             break;
         case 1:
-            m->fder_on = v;
+            m->fder_on = static_cast<Byte>(v);
             break;
         case 2:
-            m->picc_on = v;
+            m->picc_on = static_cast<Byte>(v);
             break;
         case 3:
-            m->pres_on = v;
+            m->pres_on = static_cast<Byte>(v);
             break;
         case 4:
-            m->qand_on = v;
+            m->qand_on = static_cast<Byte>(v);
             break;
         case 5:
-            m->qor_on = v;
+            m->qor_on = static_cast<Byte>(v);
             break;
         case 6:
             m->cons_on = static_cast<Byte>(v);

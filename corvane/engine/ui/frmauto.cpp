@@ -300,13 +300,13 @@ void frmauto::chkbase_Click(int k) {
     const int v = chkbase[k]->isChecked() ? 1 : 0;
     switch (k) {
     case 0:
-        m.auto_cls = v;
+        m.auto_cls = static_cast<Byte>(v);
         break;
     case 1:
-        m.auto_reti = v;
+        m.auto_reti = static_cast<Byte>(v);
         break;
     case 2:
-        m.auto_vps = v;
+        m.auto_vps = static_cast<Byte>(v);
         break;
     default:
         m.auto_arc = static_cast<Byte>(v);

@@ -21,6 +21,7 @@
 
 namespace {
 
+using corvane::Byte;
 using corvane::frmfder2;
 using corvane::Long;
 using corvane::model;
@@ -261,9 +262,9 @@ TEST_F(Frmfder2Test, TheScrollBarWalksTheFormulasSwitchedOnTenAtATime) {
     // 25 formulas on: rows 1 to 25 hold a = 0..24 / 13, b = 0.
     for (std::size_t r = 1; r <= 25; ++r) {
         const int a = static_cast<int>((r - 1) % 14);
-        m.fder(r, 1) = a;
+        m.fder(r, 1) = static_cast<Byte>(a);
         m.fder(r, 2) = 0;
-        m.fder(r, 3) = 13 - a;
+        m.fder(r, 3) = static_cast<Byte>(13 - a);
         m.fder(r, 4) = 1;
     }
     m.fder(7, 1) = 2; // row 7: 2, 2, 9

@@ -42,7 +42,7 @@ int Frmpres::flag() const {
 }
 
 void Frmpres::setFlag(int value) {
-    model().pres_on = value;
+    model().pres_on = static_cast<Byte>(value);
 }
 
 void Frmpres::history() {

@@ -48,7 +48,8 @@ SignGridWindow::SignGridWindow(Frmbase* main, const Twin& twin)
     const int l = shapeLeft + 105, w = kButtonsWidthTw - 210, top = kMarginTw;
     Check1 = forms::checkBox(SSPanel1, info.enableBox, info.enableCaption, l, top + 135, w, 255);
     bindEnable(
-        Check1, [this] { return filters().on == 1 ? 1 : 0; }, [this](int v) { filters().on = v; });
+        Check1, [this] { return filters().on == 1 ? 1 : 0; },
+        [this](int v) { filters().on = static_cast<Byte>(v); });
     Command3 = forms::commandButton(SSPanel1, QStringLiteral("Command3"), QStringLiteral("&Punti"),
                                     QStringLiteral("Imposta punti filtro"), l, top + 480, w, 345);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

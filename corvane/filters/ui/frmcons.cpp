@@ -161,7 +161,7 @@ void frmcons::band_Change(int b, int field) {
         value = 13;
         box->setText(QStringLiteral("13"));
     }
-    m.cons_fasce(static_cast<std::size_t>(b), static_cast<std::size_t>(field)) = value;
+    m.cons_fasce(static_cast<std::size_t>(b), static_cast<std::size_t>(field)) = static_cast<Byte>(value);
     // The "to" spinner does not step below the "from" value (a refused minimum is ignored).
     if (field == 1) bandSpin(b, 2)->setMinimum(value);
 }
@@ -171,7 +171,7 @@ void frmcons::spin_Change(int b) {
 }
 
 void frmcons::Command3_Click(int index) {
-    model().k = index;
+    model().k = static_cast<Byte>(index);
     // Shown again, an open window shows the newly chosen row.
     general_->markInactive();
     forms::showAndActivate(general_.get());
@@ -191,7 +191,7 @@ void frmcons::resetSettings() {
     for (int b = 1; b <= 4; ++b) {
         for (int f = 1; f <= 2; ++f)
             m.cons_fasce(static_cast<std::size_t>(b), static_cast<std::size_t>(f)) =
-                kDefaultBands[b - 1][f - 1];
+                static_cast<Byte>(kDefaultBands[b - 1][f - 1]);
         bandSpin(b, 2)->setMinimum(kDefaultBands[b - 1][0]);
     }
     for (std::size_t r = 1; r <= 12; ++r)

@@ -74,7 +74,8 @@ frmfder2::frmfder2(Frmbase* main)
     const FilterWindowInfo& info = filter_window(QStringLiteral("frmfder2"));
     Check2 = forms::checkBox(SSPanel1, info.enableBox, info.enableCaption, 2400, 150, 1200, 255);
     bindEnable(
-        Check2, [] { return model().fder_on == 1 ? 1 : 0; }, [](int v) { model().fder_on = v; });
+        Check2, [] { return model().fder_on == 1 ? 1 : 0; },
+        [](int v) { model().fder_on = static_cast<Byte>(v); });
     Frame1 = forms::frame(SSPanel1, QStringLiteral("Frame1"), QStringLiteral("Top N:"), 2280, 510, 1740, 840);
     msktopn = new forms::MaskEdBox(Frame1, 3);
     msktopn->setObjectName(QStringLiteral("msktopn"));
@@ -201,7 +202,7 @@ void frmfder2::Grid_KeyPress(const QString& key) {
         digits_ = 1;
     }
     model().fder(static_cast<std::size_t>(row), static_cast<std::size_t>(col)) =
-        cell_number(MSFlexGrid1->textMatrix(row, col));
+        static_cast<Byte>(cell_number(MSFlexGrid1->textMatrix(row, col)));
 }
 
 void frmfder2::Grid_KeyDown(int key, Qt::KeyboardModifiers shift) {
@@ -338,7 +339,7 @@ void frmfder2::Command4_Click() {
             const FormulaCount& f = fder_tab_[r - 1];
             const int numbers[3] = {f.ones, f.draws, 13 - f.ones - f.draws};
             for (int c = 1; c <= 3; ++c) {
-                m.fder(r, static_cast<std::size_t>(c)) = numbers[c - 1];
+                m.fder(r, static_cast<std::size_t>(c)) = static_cast<Byte>(numbers[c - 1]);
                 MSFlexGrid1->setTextMatrix(i, c, QString::number(numbers[c - 1]));
             }
             setOn(i, true);

@@ -60,7 +60,7 @@ frmint::frmint(Frmbase* main)
     UpDown6 = general[1].spin;
     Check4 = forms::checkBox(Frame5, QStringLiteral("Check4"), QStringLiteral("On"), kOnTw, 353, 555, 255);
     bindCheck(
-        Check4, [] { return model().int_gen; }, [](int v) { model().int_gen = v; });
+        Check4, [] { return model().int_gen; }, [](int v) { model().int_gen = static_cast<Byte>(v); });
 
     QGroupBox* bands =
         Frame4.add(0, forms::frame(SSPanel1, QString(), QStringLiteral("A fasce"), 165, 960, 5910, 1980));
@@ -80,25 +80,26 @@ frmint::frmint(Frmbase* main)
             Check5.add(k, forms::checkBox(bands, QString(), QStringLiteral("On"), kOnTw, top + 23, 555, 255));
         bindCheck(
             on, [k] { return model().int_fasce(at(k + 1), 5); },
-            [k](int v) { model().int_fasce(at(k + 1), 5) = v; });
+            [k](int v) { model().int_fasce(at(k + 1), 5) = static_cast<Byte>(v); });
 
         // The boxes store their values as they change; a band's last match and greatest count
         // spin no lower than its first match and least count.
         connectBox(
-            text4[k], 13, [k](int v) { model().int_fasce(at(k + 1), 1) = v; },
+            text4[k], 13, [k](int v) { model().int_fasce(at(k + 1), 1) = static_cast<Byte>(v); },
             [this, k](int v) { UpDown2[k]->setMinimum(v); });
-        connectBox(text5[k], 13, [k](int v) { model().int_fasce(at(k + 1), 2) = v; });
+        connectBox(text5[k], 13, [k](int v) { model().int_fasce(at(k + 1), 2) = static_cast<Byte>(v); });
         connectBox(
-            text7[k], 12, [k](int v) { model().int_fasce(at(k + 1), 3) = v; },
+            text7[k], 12, [k](int v) { model().int_fasce(at(k + 1), 3) = static_cast<Byte>(v); },
             [this, k](int v) { UpDown5[k]->setMinimum(v); });
-        connectBox(text8[k], 12, [k](int v) { model().int_fasce(at(k + 1), 4) = v; });
+        connectBox(text8[k], 12, [k](int v) { model().int_fasce(at(k + 1), 4) = static_cast<Byte>(v); });
         connect(UpDown1[k], &forms::UpDown::change, this,
                 [this, k] { UpDown2[k]->setMinimum(UpDown1[k]->value()); });
         connect(UpDown3[k], &forms::UpDown::change, this,
                 [this, k] { UpDown5[k]->setMinimum(UpDown3[k]->value()); });
     }
     connectBox(
-        text6, 12, [](int v) { model().int_min = v; }, [this](int v) { UpDown6->setMinimum(v); });
+        text6, 12, [](int v) { model().int_min = static_cast<Byte>(v); },
+        [this](int v) { UpDown6->setMinimum(v); });
     connectBox(text9, 12, [](int v) { model().int_max = static_cast<Byte>(v); });
     connect(UpDown4, &forms::UpDown::change, this, [this] { UpDown6->setMinimum(UpDown4->value()); });
 
@@ -162,7 +163,7 @@ void frmint::resetSettings() {
     Module1& m = model();
     for (int k = 0; k < 4; ++k) {
         for (int f = 0; f < 4; ++f)
-            m.int_fasce(at(k + 1), at(f + 1)) = kDefaultBands[k][f];
+            m.int_fasce(at(k + 1), at(f + 1)) = static_cast<Byte>(kDefaultBands[k][f]);
         m.int_fasce(at(k + 1), 5) = 0;
     }
     m.int_min = 0;

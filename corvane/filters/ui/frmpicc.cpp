@@ -94,7 +94,8 @@ frmpicc::frmpicc(Frmbase* main)
     Check2 = forms::checkBox(SSPanel1, QStringLiteral("Check2"),
                              QStringLiteral(" Escludi percentuali uguali"), 4110, 1950, 2595, 255);
     bindCheck(
-        Check2, [] { return isOne(model().picc_escl) ? 1 : 0; }, [](int v) { model().picc_escl = v; });
+        Check2, [] { return isOne(model().picc_escl) ? 1 : 0; },
+        [](int v) { model().picc_escl = static_cast<Byte>(v); });
 
     Command3 = helpButton(SSPanel1, QStringLiteral("Command3"), 4110, 3225, 600, 345);
     Command2 = resetButton(SSPanel1, QStringLiteral("Command2"), 4800, 3225, 915, 345);

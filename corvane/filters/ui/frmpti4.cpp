@@ -28,7 +28,8 @@ int frmpti4::cell(int i) const {
 }
 
 void frmpti4::setCell(int i, int value) {
-    model().cons_gen(static_cast<std::size_t>(sign() + 1), static_cast<std::size_t>(i + 1)) = value;
+    model().cons_gen(static_cast<std::size_t>(sign() + 1), static_cast<std::size_t>(i + 1)) =
+        static_cast<Byte>(value);
 }
 
 void frmpti4::Form_Activate() {

@@ -109,7 +109,8 @@ void frmseq::Grid1_KeyPress(const QString& key) {
     // A sign goes only below another sign (or into the first row).
     if (r > 1 && Grid1->textMatrix(r - 1, c).isEmpty()) return;
     Grid1->setTextMatrix(r, c, signText(code));
-    model().seq(static_cast<std::size_t>(r), static_cast<std::size_t>(c - kFirstFilterCol + 1)) = code;
+    model().seq(static_cast<std::size_t>(r), static_cast<std::size_t>(c - kFirstFilterCol + 1)) =
+        static_cast<Byte>(code);
 }
 
 void frmseq::Grid1_KeyDown(int key, Qt::KeyboardModifiers shift) {

@@ -205,7 +205,7 @@ void enable_every_filter(Module1& m) {
     const int formulas[][4] = {{7, 5, 4, 4}, {8, 6, 4, 3}, {9, 6, 5, 2}};
     for (const auto& f : formulas)
         for (int i = 1; i <= 3; ++i)
-            m.fder(f[0], i) = f[i];
+            m.fder(f[0], i) = static_cast<Byte>(f[i]);
     m.fder(7, 4) = 1;
     m.fder(8, 4) = 1;
 

@@ -85,7 +85,7 @@ TEST(FuzzInputs, AviClips) {
     const std::size_t movi = good.find("movi");
     ASSERT_NE(movi, std::string::npos);
     for (std::size_t at = 0; at < movi + 12; ++at) {
-        for (unsigned char v : {0x00, 0x7f, 0xff}) {
+        for (const int v : {0x00, 0x7f, 0xff}) {
             std::string bad = good;
             bad[at] = static_cast<char>(v);
             EXPECT_EQ(run(bad), 0) << at;
