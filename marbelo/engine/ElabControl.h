@@ -3,19 +3,15 @@
 // thread: at its yield points it lets the window handle its events, at most once an interval, and
 // then stops at once when the window asks it to (ESCI or the close box).
 
-#include <chrono>
-#include <cstdint>
-#include <functional>
+#include "runctl/runctl.h"
+
 #include <string>
 
 namespace marbelo {
 
-struct ElabControl {
-    // Lets the window handle its events; returns the stop request (stopelab).
-    std::function<bool()> yield;
-    // 0: yield at every yield point.
-    std::chrono::milliseconds interval{30};
-};
+// `yield` lets the window handle its events; `stop` is the window's stop request (stopelab), read
+// after every yield; a `yield_interval` of 0 yields at every yield point.
+struct ElabControl : runctl::Control<> {};
 
 // How a run ended. A stopped or failed run leaves incompleto as it was (true during a run).
 enum class Esito { Completo, Interrotto, ErroreFile };
@@ -28,25 +24,18 @@ struct EsitoElab {
 // tells whether the window asked to stop.
 class Pacer {
   public:
-    explicit Pacer(const ElabControl& ctl) : ctl_(ctl), last_(Clock::now()) {}
+    // The clock is read once every 64 points: most points cost a counter.
+    explicit Pacer(const ElabControl& ctl)
+        : ctl_(ctl), pacer_(ctl), every_(ctl.yield_interval.count() > 0 ? 64u : 1u) {}
     bool stop() {
-        if (!ctl_.yield) return false;
-        if (ctl_.interval.count() > 0) {
-            // The clock is read once every 64 points: most points cost a counter.
-            if ((++count_ & 63) != 0) return false;
-            const auto now = Clock::now();
-            if (now - last_ < ctl_.interval) return false;
-        }
-        const bool s = ctl_.yield();
-        last_ = Clock::now();
-        return s;
+        if (!ctl_.yield || !every_() || !pacer_.due()) return false;
+        return ctl_.stopped();
     }
 
   private:
-    using Clock = std::chrono::steady_clock;
     const ElabControl& ctl_;
-    Clock::time_point last_;
-    std::uint32_t count_ = 0;
+    runctl::Pacer pacer_;
+    runctl::Every every_;
 };
 
 } // namespace marbelo

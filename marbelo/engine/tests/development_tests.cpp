@@ -110,7 +110,8 @@ TEST_F(DevelopmentTest, aStopLeavesTheHeaderAndWholeBlocks) {
     for (const int at : {1, 900, 2000, 3000}) {
         seleziona(15);
         int yields = 0;
-        const ElabControl ctl{[&] { return ++yields == at; }, std::chrono::milliseconds(0)};
+        const ElabControl ctl{
+            {[&] { ++yields; }, [&] { return yields == at; }, {}, std::chrono::milliseconds(0)}};
         ASSERT_EQ(sviluppa(ctl).esito, Esito::Interrotto) << at;
         EXPECT_TRUE(m_->incompleto);
         const std::vector<Numeri> got = colonne(last());

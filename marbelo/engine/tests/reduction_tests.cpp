@@ -195,7 +195,8 @@ TEST_F(ReductionTest, aStopKeepsTheWorkFileAndItsCount) {
     const std::string before = leggi(last());
     const std::int64_t colfin = m_->colfin;
     int yields = 0;
-    const ElabControl ctl{[&] { return ++yields == 3000; }, std::chrono::milliseconds(0)};
+    const ElabControl ctl{
+        {[&] { ++yields; }, [&] { return yields == 3000; }, {}, std::chrono::milliseconds(0)}};
     EXPECT_EQ(rid_grande(*m_, ctl).esito, Esito::Interrotto);
     EXPECT_EQ(leggi(last()), before);
     EXPECT_EQ(m_->colfin, colfin);

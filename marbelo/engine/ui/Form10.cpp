@@ -166,11 +166,9 @@ bool Form10::elabora() {
     m.inizia_elab();
     Label6->setText(QStringLiteral("CONDIZIONAMENTO IN CORSO, ATTENDERE..."));
     ElabControl ctl;
-    ctl.interval = yieldInterval_;
-    ctl.yield = [this] {
-        QCoreApplication::processEvents();
-        return stopelab_;
-    };
+    ctl.yield_interval = yieldInterval_;
+    ctl.yield = [] { QCoreApplication::processEvents(); };
+    ctl.stop = [this] { return stopelab_; };
     // A monotonic clock: the time of a run is never negative, across midnight too.
     using Clock = std::chrono::steady_clock;
     const Clock::time_point t0 = Clock::now();
