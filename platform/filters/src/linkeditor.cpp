@@ -30,8 +30,8 @@ void LinkEditor::buildLinkEditor(QWidget* panel, QObject* context, const LinkEdi
     const int x = at.left;
     const int y = at.top;
     Label1 = forms::label(panel, QStringLiteral("Label1"), QStringLiteral("Filtri"), x, y + 30);
-    Command9 = forms::pictureButton(panel, QStringLiteral("Command9"), clear, QStringLiteral("Cancella lista filtri"),
-                                    x + 750, y, 270, 270);
+    Command9 = forms::pictureButton(panel, QStringLiteral("Command9"), clear,
+                                    QStringLiteral("Cancella lista filtri"), x + 750, y, 270, 270);
     List1 = new forms::TickList(panel, QStringLiteral("List1"), x, y + 300, 1020, 1110);
     Label2 = forms::label(panel, QStringLiteral("Label2"), QStringLiteral("Punti"), x + 1140, y + 30);
     Command11 = forms::pictureButton(panel, QStringLiteral("Command11"), clear,
@@ -39,8 +39,8 @@ void LinkEditor::buildLinkEditor(QWidget* panel, QObject* context, const LinkEdi
     List2 = new forms::TickList(panel, QStringLiteral("List2"), x + 1140, y + 300, 1020, 1110);
     Command7 = forms::commandButton(panel, QStringLiteral("Command7"), QStringLiteral(">"),
                                     QStringLiteral("Inserisci link"), x + 2295, y + 390, 405, 375);
-    Command6 = forms::pictureButton(panel, QStringLiteral("Command6"), clear, at.clearLinksTip, x + 2362, y + 915,
-                                    270, 270);
+    Command6 = forms::pictureButton(panel, QStringLiteral("Command6"), clear, at.clearLinksTip, x + 2362,
+                                    y + 915, 270, 270);
     Label3 = forms::label(panel, QStringLiteral("Label3"), QStringLiteral("Link"), x + 2835, y + 30);
     List3 = new forms::TickList(panel, QStringLiteral("List3"), x + 2835, y + 300, at.linksWidth, 1110);
     for (int f = 1; f <= 20; ++f)

@@ -27,9 +27,9 @@ namespace filters {
 
 // Where the editor stands on its panel (twips) and what differs between the programs.
 struct LinkEditorLayout {
-    int left = 0;       // the left edge of the filters list
-    int top = 0;        // the top of the clear buttons; the labels stand 30 below, the lists 300
-    int linksWidth = 0; // the width of the list "Link"
+    int left = 0;          // the left edge of the filters list
+    int top = 0;           // the top of the clear buttons; the labels stand 30 below, the lists 300
+    int linksWidth = 0;    // the width of the list "Link"
     QString clearLinksTip; // the tool tip of the button that removes a link line
 };
 
@@ -71,8 +71,8 @@ class LinkEditor {
                 QStringLiteral("Attenzione: nel LINK non si possono inserire filtri che non sono attivati."));
             return;
         case Insert::Full:
-            dialogs::warn(QStringLiteral("Attenzione: si possono inserire al massimo ") + QString::number(maxLinks) +
-                          QStringLiteral(" LINK."));
+            dialogs::warn(QStringLiteral("Attenzione: si possono inserire al massimo ") +
+                          QString::number(maxLinks) + QStringLiteral(" LINK."));
             return;
         case Insert::Added:
             addLine(links.back().text);
