@@ -9,8 +9,7 @@
 namespace corvane {
 
 SideWindows& side_windows() {
-    static SideWindows s;
-    return s;
+    return SideWindows::instance();
 }
 
 void connect_side_windows(Frmbase& main, TeamsHook teams) {
@@ -21,9 +20,7 @@ void connect_side_windows(Frmbase& main, TeamsHook teams) {
             if (m) m->bind_teams();
         };
     }
-    side_windows().connect(main, std::move(teams),
-                           sidewin::SideCommands<Command>{Command::frmopt, Command::frmhelp, Command::frminfo,
-                                                          Command::frmpromo});
+    side_windows().connect(main, std::move(teams), sidewin::windowCommands<Command>());
 }
 
 } // namespace corvane

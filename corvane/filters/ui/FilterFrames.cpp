@@ -18,14 +18,13 @@
 #include "corvane/outputs/Checking.h"
 #include "corvane/outputs/ui/OutputsCommon.h"
 #include "filters/history.h"
+#include "filters/windowtable.h"
 #include "forms/pointer.h"
 #include "forms/windowslot.h"
 
 #include "vb/number.h"
 
 #include <algorithm>
-
-#include <stdexcept>
 
 namespace corvane {
 
@@ -101,9 +100,7 @@ const std::vector<FilterWindowInfo>& filter_windows() {
 }
 
 const FilterWindowInfo& filter_window(const QString& window) {
-    for (const FilterWindowInfo& w : filter_windows())
-        if (w.window == window) return w;
-    throw std::out_of_range("no filter window " + window.toStdString());
+    return filters::windowRow(filter_windows(), window);
 }
 
 filters::FrameLayout filter_frame(const QString& window, int widthTw, int heightTw) {

@@ -6,6 +6,7 @@
 #include "corvane/filters/ui/GridPoints.h"
 #include "corvane/filters/ui/MatchGrid.h"
 #include "corvane/outputs/ui/OutputsCommon.h"
+#include "filters/signgridkeys.h"
 #include "forms/controls.h"
 #include "forms/flexgrid.h"
 #include "forms/twips.h"
@@ -34,11 +35,13 @@ SignGridWindow::SignGridWindow(Frmbase* main, const Twin& twin)
     const int clientWidthTw = forms::pxToTwips(width());
     const int shapeLeft = clientWidthTw - kMarginTw - kButtonsWidthTw;
     Grid1 = match_grid(SSPanel1, kMarginTw, kMarginTw, shapeLeft - 2 * kMarginTw, twin_.gridHeightTw);
-    connect(Grid1, &forms::FlexGrid::keyPress, this, [this](const QString& t) { Grid1_KeyPress(t); });
-    connect(Grid1, &forms::FlexGrid::keyDown, this,
-            [this](int key, Qt::KeyboardModifiers shift) { Grid1_KeyDown(key, shift); });
-    connect(Grid1, &forms::FlexGrid::enterCell, this, [this] { typing_ = kEntered; });
-    connect(Grid1, &forms::FlexGrid::dblClick, this, [this] { Command3_Click(); });
+    filters::connectSignKeys(this, Grid1, typing_,
+                             {kSigns, kFirstFilterCol,
+                              [this](int r, int f) {
+                                  std::string cell;
+                                  delete_cell(filters(), cell, r, f);
+                              },
+                              [this] { Command3_Click(); }});
 
     Shape1 = new QFrame(SSPanel1);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -147,24 +150,6 @@ void SignGridWindow::Command4_Click() {
         q.signs(ix(r), ix(f), 1) = base(ix(r));
         q.signs(ix(r), ix(f), 2) = 0;
     }
-}
-
-void SignGridWindow::Grid1_KeyPress(const QString& text) {
-    const int r = Grid1->row(), c = Grid1->col();
-    if (text.size() != 1 || r < 1 || c < kFirstFilterCol) return;
-    std::string cell = Grid1->textMatrix(r, c).toStdString();
-    if (type_sign(cell, typing_, text.at(0).toLatin1()))
-        Grid1->setTextMatrix(r, c, QString::fromStdString(cell));
-}
-
-void SignGridWindow::Grid1_KeyDown(int key, Qt::KeyboardModifiers shift) {
-    const int r = Grid1->row(), c = Grid1->col();
-    if (key != Qt::Key_Delete || (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ||
-        r < 1 || c < kFirstFilterCol)
-        return;
-    std::string cell;
-    delete_cell(filters(), cell, r, c - kFirstFilterCol + 1);
-    Grid1->setTextMatrix(r, c, QString());
 }
 
 } // namespace corvane

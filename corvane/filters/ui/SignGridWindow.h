@@ -83,9 +83,6 @@ class SignGridWindow : public filters::FilterWindow {
     void Form_Activate() override;
 
   private:
-    void Grid1_KeyPress(const QString& text);
-    void Grid1_KeyDown(int key, Qt::KeyboardModifiers shift);
-
     Twin twin_;
     Frmbase* main_;
     QPointer<GridPoints> points_;

@@ -5,12 +5,8 @@
 #include "corvane/outputs/ui/OutputsCommon.h"
 #include "corvane/outputs/ui/frmstand.h"
 #include "dialogs/dialogs.h"
-#include "forms/controls.h"
 #include "forms/pictures.h"
 #include "forms/ticklist.h"
-
-#include <QLabel>
-#include <QPushButton>
 
 namespace corvane {
 
@@ -26,93 +22,24 @@ QIcon clear_picture() {
 frmand::frmand(Frmbase* main)
     : SignGridWindow(main, {QStringLiteral("frmand"), 8475, 5490, 3465, QStringLiteral("frmpti"),
                             QStringLiteral("Punti filtro AND n."), 2490, 1290, &and_filters}) {
-    const QIcon clear = clear_picture();
-    Label1 = forms::label(SSPanel1, QStringLiteral("Label1"), QStringLiteral("Filtri"), 90, 3645);
-    Command9 = forms::pictureButton(SSPanel1, QStringLiteral("Command9"), clear,
-                                    QStringLiteral("Cancella lista filtri"), 840, 3615, 270, 270);
-    List1 = new forms::TickList(SSPanel1, QStringLiteral("List1"), 90, 3915, 1020, 1110);
-    Label2 = forms::label(SSPanel1, QStringLiteral("Label2"), QStringLiteral("Punti"), 1230, 3645);
-    Command11 = forms::pictureButton(SSPanel1, QStringLiteral("Command11"), clear,
-                                     QStringLiteral("Cancella lista punti"), 1980, 3615, 270, 270);
-    List2 = new forms::TickList(SSPanel1, QStringLiteral("List2"), 1230, 3915, 1020, 1110);
-    Command7 = forms::commandButton(SSPanel1, QStringLiteral("Command7"), QStringLiteral(">"),
-                                    QStringLiteral("Inserisci link"), 2385, 4005, 405, 375);
-    Command6 = forms::pictureButton(SSPanel1, QStringLiteral("Command6"), clear,
-                                    QStringLiteral("Cancella lista link"), 2452, 4530, 270, 270);
-    Label3 = forms::label(SSPanel1, QStringLiteral("Label3"), QStringLiteral("Link"), 2925, 3645);
-    List3 = new forms::TickList(SSPanel1, QStringLiteral("List3"), 2925, 3915, 5370, 1110);
-    for (int f = 1; f <= 20; ++f)
-        List1->addItem(QString::number(f));
-
-    connect(List1, &forms::TickList::itemCheck, this, [this] { List1_ItemCheck(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(Command9, &QPushButton::clicked, this, [this] {
-        for (int i = 0; i < List1->count(); ++i)
-            List1->setTicked(i, false);
-    });
-    connect(Command11, &QPushButton::clicked, this, [this] {
-        for (int i = 0; i < List2->count(); ++i)
-            List2->setTicked(i, false);
-    });
-    connect(Command6, &QPushButton::clicked, this, [this] {
-        const int i = List3->highlighted();
-        if (i >= 0) delete List3->takeItem(i);
-    });
+    buildLinkEditor(SSPanel1, this, {90, 3615, 5370, QStringLiteral("Cancella lista link")}, clear_picture(),
+                    [this] { Command7_Click(); });
 }
 
 frmand::~frmand() = default;
 
-std::vector<ListItem> frmand::items(const forms::TickList* list) {
-    std::vector<ListItem> out;
-    for (int i = 0; i < list->count(); ++i)
-        out.push_back({list->itemText(i).toStdString(), list->ticked(i)});
-    return out;
-}
-
-void frmand::show(forms::TickList* list, const std::vector<ListItem>& items) {
-    list->clear();
-    for (const ListItem& it : items)
-        list->addItem(QString::fromStdString(it.text), it.ticked);
-}
-
 void frmand::Form_Load() {
     SignGridWindow::Form_Load();
-    // The filters list unticked, its counts list empty, the stored lines ticked.
-    for (int i = 0; i < List1->count(); ++i)
-        List1->setTicked(i, false);
-    List2->clear();
-    show(List3, stored_links(model()));
-}
-
-void frmand::List1_ItemCheck() {
-    int ticked = 0;
-    for (int i = 0; i < List1->count(); ++i)
-        ticked += List1->ticked(i) ? 1 : 0;
-    std::vector<ListItem> counts = items(List2);
-    follow_filters(counts, ticked);
-    show(List2, counts);
+    loadLinks(stored_links(model()));
 }
 
 void frmand::Command7_Click() {
-    std::vector<ListItem> links = items(List3);
-    switch (insert_link(filters(), items(List1), items(List2), links)) {
-    case Insert::Nothing:
-        return;
-    case Insert::FilterOff:
-        warn(QStringLiteral("Attenzione: nel LINK non si possono inserire filtri che non sono attivati."));
-        return;
-    case Insert::Full:
-        warn(QStringLiteral("Attenzione: si possono inserire al massimo ") + QString::number(kMaxLinks) +
-             QStringLiteral(" LINK."));
-        return;
-    case Insert::Added:
-        List3->addItem(QString::fromStdString(links.back().text));
-        return;
-    }
+    std::vector<ListItem> links = listItems(List3);
+    placed(insert_link(filters(), listItems(List1), listItems(List2), links), links, kMaxLinks);
 }
 
 bool frmand::settle() {
-    std::vector<ListItem> links = items(List3);
+    std::vector<ListItem> links = listItems(List3);
     close_and(model(), cells(), links);
     for (std::size_t i = 0; i < links.size(); ++i)
         List3->setTicked(static_cast<int>(i), links[i].ticked);

@@ -14,37 +14,20 @@
 
 #include "corvane/filters/AndLinks.h"
 #include "corvane/filters/ui/SignGridWindow.h"
+#include "filters/linkeditor.h"
 
 #include <memory>
 #include <vector>
-
-class QLabel;
-
-namespace forms {
-class TickList;
-}
 
 namespace corvane {
 
 class frmstand;
 
-class frmand : public SignGridWindow {
+class frmand : public SignGridWindow, public filters::LinkEditor {
     Q_OBJECT
   public:
     explicit frmand(Frmbase* main);
     ~frmand() override;
-
-    // ---- The LINK editor
-    QLabel* Label1 = nullptr; // "Filtri"
-    QLabel* Label2 = nullptr; // "Punti"
-    QLabel* Label3 = nullptr; // "Link"
-    forms::TickList* List1 = nullptr;
-    forms::TickList* List2 = nullptr;
-    forms::TickList* List3 = nullptr;
-    QPushButton* Command7 = nullptr;  // ">"
-    QPushButton* Command9 = nullptr;  // clears the filters list
-    QPushButton* Command11 = nullptr; // clears the counts list
-    QPushButton* Command6 = nullptr;  // removes the highlighted link line
 
     // The chart window, null before the first history.
     frmstand* chart() const { return chart_.get(); }
@@ -57,10 +40,6 @@ class frmand : public SignGridWindow {
     void history() override;
 
   private:
-    void List1_ItemCheck();
-    static std::vector<ListItem> items(const forms::TickList* list);
-    static void show(forms::TickList* list, const std::vector<ListItem>& items);
-
     std::unique_ptr<frmstand> chart_;
 };
 

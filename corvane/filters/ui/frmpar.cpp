@@ -3,6 +3,7 @@
 #include "corvane/core/ui/Frmbase.h"
 #include "corvane/filters/ui/FilterFrames.h"
 #include "corvane/outputs/ui/frmstpar.h"
+#include "filters/countswitch.h"
 #include "forms/controls.h"
 #include "forms/twips.h"
 
@@ -62,16 +63,12 @@ Long frmpar::count() const {
 
 void frmpar::resetSettings() {
     Module1& m = model();
-    (m.*twin_.counts).fill(0);
-    m.*twin_.flag = 0;
+    filters::clearCounts(m.*twin_.counts, m.*twin_.flag);
 }
 
 bool frmpar::settle() {
     Module1& m = model();
-    bool allows = false;
-    for (Byte v : m.*twin_.counts)
-        allows = allows || v == 1;
-    if (!allows) m.*twin_.flag = 0;
+    filters::offWithoutCounts(m.*twin_.counts, m.*twin_.flag);
     return true;
 }
 

@@ -9,8 +9,7 @@
 namespace vendaro {
 
 SideWindows& side_windows() {
-    static SideWindows s;
-    return s;
+    return SideWindows::instance();
 }
 
 void connect_side_windows(Frmbase& main, TeamsHook teams) {
@@ -24,9 +23,7 @@ void connect_side_windows(Frmbase& main, TeamsHook teams) {
             if (changed) m->fill_teams();
         };
     }
-    side_windows().connect(main, std::move(teams),
-                           sidewin::SideCommands<Command>{Command::frmopt, Command::frmhelp, Command::frminfo,
-                                                          Command::frmpromo});
+    side_windows().connect(main, std::move(teams), sidewin::windowCommands<Command>());
 }
 
 } // namespace vendaro

@@ -1,5 +1,6 @@
 #include "vendaro/filters/ui/FilterFrames.h"
 
+#include "filters/windowtable.h"
 #include "program/openers.h"
 #include "vendaro/core/Module1.h"
 #include "vendaro/core/ui/Frmbase.h"
@@ -12,8 +13,6 @@
 #include "vendaro/filters/ui/frmsimm.h"
 
 #include <QPointer>
-
-#include <stdexcept>
 
 namespace vendaro {
 
@@ -39,9 +38,7 @@ const std::vector<FilterWindowInfo>& filter_windows() {
 }
 
 const FilterWindowInfo& filter_window(const QString& window) {
-    for (const FilterWindowInfo& w : filter_windows())
-        if (w.window == window) return w;
-    throw std::out_of_range("no filter window " + window.toStdString());
+    return filters::windowRow(filter_windows(), window);
 }
 
 filters::FrameLayout filter_frame(const QString& window, int widthTw, int heightTw) {

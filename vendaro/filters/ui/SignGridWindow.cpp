@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogs.h"
 #include "filters/history.h"
+#include "filters/signgridkeys.h"
 #include "forms/controls.h"
 #include "forms/flexgrid.h"
 #include "forms/twips.h"
@@ -62,11 +63,9 @@ SignGridWindow::SignGridWindow(Frmbase* main, const Twin& twin)
         Grid1->setColAlignment(c, Qt::AlignHCenter);
     Grid1->setRowHeightTw(240);
     Grid1->setScrollBars(forms::FlexGrid::ScrollBars::Horizontal);
-    connect(Grid1, &forms::FlexGrid::keyPress, this, [this](const QString& t) { Grid1_KeyPress(t); });
-    connect(Grid1, &forms::FlexGrid::keyDown, this,
-            [this](int key, Qt::KeyboardModifiers shift) { Grid1_KeyDown(key, shift); });
-    connect(Grid1, &forms::FlexGrid::enterCell, this, [this] { typing_ = kEntered; });
-    connect(Grid1, &forms::FlexGrid::dblClick, this, [this] { Command3_Click(); });
+    filters::connectSignKeys(this, Grid1, typing_,
+                             {kSigns, kFirstFilterCol, [this](int r, int f) { clear_cell(filters(), r, f); },
+                              [this] { Command3_Click(); }});
 
     const int l = kButtonLeftTw, w = kButtonWidthTw, h = kButtonHeightTw;
     const auto top = [](int t) { return t - 90; };
@@ -203,23 +202,6 @@ void SignGridWindow::history() {
             return static_cast<long long>(points_history(m, signs, history_source(m)));
         },
         twin_.chartWindow, [this] { return currentFilter(); });
-}
-
-void SignGridWindow::Grid1_KeyPress(const QString& text) {
-    const int r = Grid1->row(), c = Grid1->col();
-    if (text.size() != 1 || r < 1 || c < kFirstFilterCol) return;
-    std::string cell = Grid1->textMatrix(r, c).toStdString();
-    if (pointfilters::type_sign(kSigns, cell, typing_, text.at(0).toLatin1()))
-        Grid1->setTextMatrix(r, c, QString::fromStdString(cell));
-}
-
-void SignGridWindow::Grid1_KeyDown(int key, Qt::KeyboardModifiers shift) {
-    const int r = Grid1->row(), c = Grid1->col();
-    if (key != Qt::Key_Delete || (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ||
-        r < 1 || c < kFirstFilterCol)
-        return;
-    clear_cell(filters(), r, c - kFirstFilterCol + 1);
-    Grid1->setTextMatrix(r, c, QString());
 }
 
 } // namespace vendaro

@@ -88,8 +88,6 @@ class SignGridWindow : public filters::FilterWindow {
     void history() override;
 
   private:
-    void Grid1_KeyPress(const QString& text);
-    void Grid1_KeyDown(int key, Qt::KeyboardModifiers shift);
     void showHeader(int f);
 
     Twin twin_;

@@ -12,46 +12,24 @@
 // notice; the link tables are rebuilt from the ticked lines; the master switch is cleared when no
 // filter is on or no cell holds a sign.
 
+#include "filters/linkeditor.h"
 #include "vendaro/filters/ui/SignGridWindow.h"
 
 #include <vector>
 
-class QLabel;
-
-namespace forms {
-class TickList;
-}
-
 namespace vendaro {
 
-class frmand : public SignGridWindow {
+class frmand : public SignGridWindow, public filters::LinkEditor {
     Q_OBJECT
   public:
     explicit frmand(Frmbase* main);
     ~frmand() override;
-
-    // ---- The link editor
-    QLabel* Label1 = nullptr; // "Filtri"
-    QLabel* Label2 = nullptr; // "Punti"
-    QLabel* Label3 = nullptr; // "Link"
-    forms::TickList* List1 = nullptr;
-    forms::TickList* List2 = nullptr;
-    forms::TickList* List3 = nullptr;
-    QPushButton* Command7 = nullptr;  // ">"
-    QPushButton* Command9 = nullptr;  // unticks the filters list
-    QPushButton* Command11 = nullptr; // unticks the counts list
-    QPushButton* Command6 = nullptr;  // removes the highlighted link line
 
     void Command7_Click();
 
   protected:
     void Form_Load() override;
     bool settle() override;
-
-  private:
-    void List1_ItemCheck();
-    static std::vector<ListItem> items(const forms::TickList* list);
-    static void show(forms::TickList* list, const std::vector<ListItem>& items);
 };
 
 } // namespace vendaro

@@ -1,5 +1,6 @@
 #include "vendaro/filters/ui/frmpar.h"
 
+#include "filters/countswitch.h"
 #include "filters/history.h"
 #include "forms/controls.h"
 #include "vendaro/core/ui/Frmbase.h"
@@ -53,16 +54,12 @@ frmpar::~frmpar() = default;
 
 void frmpar::resetSettings() {
     Module1& m = model();
-    (m.*twin_.counts).fill(0);
-    m.*twin_.flag = 0;
+    filters::clearCounts(m.*twin_.counts, m.*twin_.flag);
 }
 
 bool frmpar::settle() {
     Module1& m = model();
-    bool admits = false;
-    for (Byte v : m.*twin_.counts)
-        admits = admits || v == 1;
-    if (!admits) m.*twin_.flag = 0;
+    filters::offWithoutCounts(m.*twin_.counts, m.*twin_.flag);
     return true;
 }
 

@@ -15,6 +15,12 @@ namespace sidewin {
 // enum of commands.
 template <class Command> struct SideCommands { Command opt, help, info, promo; };
 
+// The commands named after the windows they open (frmopt, frmhelp, frminfo, frmpromo), as the
+// programs' enums of commands name them.
+template <class Command> constexpr SideCommands<Command> windowCommands() {
+    return {Command::frmopt, Command::frmhelp, Command::frminfo, Command::frmpromo};
+}
+
 // A program's four side windows: Opt(main, teams) is its settings window, given what its closing
 // does to the main window's teams; Help(main), Info(main) and Promo() the others. A program keeps
 // one set for its run and connects it to its main window once that is loaded.
@@ -25,6 +31,12 @@ template <class Opt, class Help, class Info, class Promo, class TeamsHook> struc
     forms::WindowSlot<Help> help;
     forms::WindowSlot<Info> info;
     forms::WindowSlot<Promo> promo;
+
+    // The one set of the program's run.
+    static SideWindows& instance() {
+        static SideWindows s;
+        return s;
+    }
 
     // Remembers the main window `m` and `hook`, what the settings window's closing does to its
     // teams, and gives the main window's class the openers of the four windows' `commands`: each
