@@ -10,12 +10,18 @@ namespace {
 
 Integer& valore(Condizioni& c, PdCasella b) {
     switch (b) {
-    case PdCasella::parimin: return c.parimin;
-    case PdCasella::parimax: return c.parimax;
-    case PdCasella::dispmin: return c.dispmin;
-    case PdCasella::dispmax: return c.dispmax;
-    case PdCasella::paricons: return c.paricons;
-    case PdCasella::dispcons: break;
+    case PdCasella::parimin:
+        return c.parimin;
+    case PdCasella::parimax:
+        return c.parimax;
+    case PdCasella::dispmin:
+        return c.dispmin;
+    case PdCasella::dispmax:
+        return c.dispmax;
+    case PdCasella::paricons:
+        return c.paricons;
+    case PdCasella::dispcons:
+        break;
     }
     return c.dispcons;
 }
@@ -33,12 +39,21 @@ bool pd_digitato(Condizioni& c, PdCasella b, std::string_view text) {
     const double v = std::floor(vb::val(text));
     bool ok = true;
     switch (b) {
-    case PdCasella::parimin: ok = v <= c.parimax; break;
-    case PdCasella::parimax: ok = v >= c.parimin; break;
-    case PdCasella::dispmin: ok = v <= c.dispmax; break;
-    case PdCasella::dispmax: ok = v >= c.dispmin; break;
+    case PdCasella::parimin:
+        ok = v <= c.parimax;
+        break;
+    case PdCasella::parimax:
+        ok = v >= c.parimin;
+        break;
+    case PdCasella::dispmin:
+        ok = v <= c.dispmax;
+        break;
+    case PdCasella::dispmax:
+        ok = v >= c.dispmin;
+        break;
     case PdCasella::paricons:
-    case PdCasella::dispcons: break;
+    case PdCasella::dispcons:
+        break;
     }
     if (!ok) return false;
     valore(c, b) = static_cast<Integer>(v);
@@ -49,12 +64,21 @@ void pd_su(Condizioni& c, PdCasella b) {
     Integer& v = valore(c, b);
     int hi = 8;
     switch (b) {
-    case PdCasella::parimin: hi = c.parimax; break;
-    case PdCasella::dispmin: hi = c.dispmax; break;
-    case PdCasella::paricons: hi = c.parimax; break;
-    case PdCasella::dispcons: hi = c.dispmax; break;
+    case PdCasella::parimin:
+        hi = c.parimax;
+        break;
+    case PdCasella::dispmin:
+        hi = c.dispmax;
+        break;
+    case PdCasella::paricons:
+        hi = c.parimax;
+        break;
+    case PdCasella::dispcons:
+        hi = c.dispmax;
+        break;
     case PdCasella::parimax:
-    case PdCasella::dispmax: break;
+    case PdCasella::dispmax:
+        break;
     }
     if (v < hi) ++v;
 }
@@ -63,13 +87,20 @@ void pd_giu(Condizioni& c, PdCasella b) {
     Integer& v = valore(c, b);
     int lo = 0;
     switch (b) {
-    case PdCasella::parimax: lo = c.parimin; break;
+    case PdCasella::parimax:
+        lo = c.parimin;
+        break;
     // The odd maximum stops at 1 even when the odd minimum is 0 (a typed 0 is still taken).
-    case PdCasella::dispmax: lo = c.dispmin > 1 ? c.dispmin : 1; break;
+    case PdCasella::dispmax:
+        lo = c.dispmin > 1 ? c.dispmin : 1;
+        break;
     case PdCasella::paricons:
-    case PdCasella::dispcons: lo = 1; break;
+    case PdCasella::dispcons:
+        lo = 1;
+        break;
     case PdCasella::parimin:
-    case PdCasella::dispmin: break;
+    case PdCasella::dispmin:
+        break;
     }
     if (v > lo) --v;
 }

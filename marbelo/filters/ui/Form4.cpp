@@ -21,14 +21,16 @@ struct Riga {
     const char* spin;
     bool limiti; // in the limits frame, else in the runs frame
     int top;
-    Integer Condizioni::* valore;
+    Integer Condizioni::*valore;
 };
 
 constexpr Riga kRighe[] = {
     {PdCasella::parimin, "Label2", "INFERIORE PARI:", "parimin", "Spin2", true, 360, &Condizioni::parimin},
     {PdCasella::parimax, "Label1", "SUPERIORE PARI:", "parimax", "Spin1", true, 840, &Condizioni::parimax},
-    {PdCasella::dispmin, "Label4", "INFERIORE DISPARI:", "dispmin", "Spin4", true, 1320, &Condizioni::dispmin},
-    {PdCasella::dispmax, "Label3", "SUPERIORE DISPARI:", "dispmax", "Spin3", true, 1800, &Condizioni::dispmax},
+    {PdCasella::dispmin, "Label4", "INFERIORE DISPARI:", "dispmin", "Spin4", true, 1320,
+     &Condizioni::dispmin},
+    {PdCasella::dispmax, "Label3", "SUPERIORE DISPARI:", "dispmax", "Spin3", true, 1800,
+     &Condizioni::dispmax},
     {PdCasella::paricons, "Label5", "PARI:", "paricons", "Spin5", false, 480, &Condizioni::paricons},
     {PdCasella::dispcons, "Label6", "DISPARI:", "dispcons", "Spin6", false, 960, &Condizioni::dispcons},
 };
@@ -38,7 +40,8 @@ constexpr Riga kRighe[] = {
 Form4::Form4(Form1* main)
     : DialogFrame(main, {QStringLiteral("Form4"), QStringLiteral("PARI / DISPARI"), 5865, 3900, 1950, 1110}) {
     QWidget* a = area();
-    QGroupBox* limiti = forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("LIMITI"), 240, 240, 3135, 3375);
+    QGroupBox* limiti =
+        forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("LIMITI"), 240, 240, 3135, 3375);
     QGroupBox* consec =
         forms::frame(a, QStringLiteral("Frame3D2"), QStringLiteral("CONSECUTIVITA'"), 3435, 240, 2130, 2055);
     Condizioni& c = model().condizioni;
@@ -47,18 +50,22 @@ Form4::Form4(Form1* main)
         const int boxLeft = r.limiti ? 2280 : 1200;
         forms::label(f, QString::fromLatin1(r.label), QString::fromLatin1(r.caption), 120, r.top + 30,
                      boxLeft - 160, 255);
-        auto* n = new SpinNumber(f, QString::fromLatin1(r.box), QString::fromLatin1(r.spin), boxLeft, r.top, 375,
-                                 285, 1, c.*r.valore, [] { return 0; }, [] { return 8; });
+        auto* n = new SpinNumber(
+            f, QString::fromLatin1(r.box), QString::fromLatin1(r.spin), boxLeft, r.top, 375, 285, 1,
+            c.*r.valore, [] { return 0; }, [] { return 8; });
         const PdCasella b = r.casella;
         n->setRules({[&c, b](const std::string& t) { pd_digitato(c, b, t); }, [&c, b] { pd_su(c, b); },
                      [&c, b] { pd_giu(c, b); }});
         caselle[static_cast<std::size_t>(b)] = n;
     }
-    pdlimen = forms::checkBox(limiti, QStringLiteral("pdlimen"), QStringLiteral(" ATTIVA"), 120, 2760, 1500, 375);
+    pdlimen =
+        forms::checkBox(limiti, QStringLiteral("pdlimen"), QStringLiteral(" ATTIVA"), 120, 2640, 1500, 375);
     pdconsen =
         forms::checkBox(consec, QStringLiteral("pdconsen"), QStringLiteral(" ATTIVA"), 120, 1500, 1500, 375);
-    pdenable = forms::checkBox(a, QStringLiteral("pdenable"), QStringLiteral(" ABILITA"), 3555, 2460, 1500, 375);
-    cmdpdok = forms::commandButton(a, QStringLiteral("cmdpdok"), QStringLiteral("OK"), {}, 3840, 3000, 1335, 495);
+    pdenable =
+        forms::checkBox(a, QStringLiteral("pdenable"), QStringLiteral(" ABILITA"), 3555, 2460, 1500, 375);
+    cmdpdok =
+        forms::commandButton(a, QStringLiteral("cmdpdok"), QStringLiteral("OK"), {}, 3840, 2880, 1335, 495);
     forms::setBackColor(cmdpdok, forms::vbColor(0x80000005));
     forms::setDefaultButton(cmdpdok);
     bindSwitch(pdlimen, c.pdlimen);
