@@ -99,12 +99,22 @@ SpinNumber::SpinNumber(QWidget* parent, const QString& boxName, const QString& s
 }
 
 void SpinNumber::spinUp() {
+    if (rules_.up) {
+        rules_.up();
+        show();
+        return;
+    }
     if (stored_ >= hi_()) return;
     ++stored_;
     show();
 }
 
 void SpinNumber::spinDown() {
+    if (rules_.down) {
+        rules_.down();
+        show();
+        return;
+    }
     if (stored_ <= lo_()) return;
     --stored_;
     show();
@@ -131,6 +141,10 @@ double SpinNumber::leadingNumber(const QString& text) {
 }
 
 void SpinNumber::changed(const QString& text) {
+    if (rules_.typed) {
+        rules_.typed(text.toStdString());
+        return;
+    }
     if (text.isEmpty()) return;
     const double v = std::floor(leadingNumber(text));
     if (v < lo_() || v > hi_()) return;

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <string>
 
 class QCheckBox;
 class QFrame;
@@ -78,6 +79,14 @@ class SpinNumber : public QObject {
                int widthTw, int heightTw, int maxLength, Integer& stored, Bound lo, Bound hi);
 
     forms::TextBox* box() const { return box_; }
+    // Rules of a dialog's own in place of the bounds: `typed` gets every changed text (and stores
+    // what passes), `up` and `down` step the stored value, and after each step the text is
+    // rewritten, changed or not.
+    struct Rules {
+        std::function<void(const std::string&)> typed;
+        std::function<void()> up, down;
+    };
+    void setRules(Rules rules) { rules_ = std::move(rules); }
     void spinUp();
     void spinDown();
     // Rewrites the text from the stored value (code's write: it goes through the change handling).
@@ -96,6 +105,7 @@ class SpinNumber : public QObject {
     QToolButton* down_;
     Integer& stored_;
     Bound lo_, hi_;
+    Rules rules_;
 };
 
 } // namespace marbelo

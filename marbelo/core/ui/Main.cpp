@@ -4,6 +4,7 @@
 #include "marbelo/core/ui/Form1.h"
 #include "marbelo/engine/ui/Form10.h"
 #include "marbelo/engine/ui/Form8.h"
+#include "marbelo/filters/ui/Form4.h"
 
 #include "dialogs/dialogs.h"
 #include "program/folder.h"
@@ -45,6 +46,9 @@ void collegaComandi(Form1& main) {
     Form1::setOpener(Command::Form8, [&f] {
         if (f.form8) forms::showAndActivate(f.form8);
     });
+    Form1::setOpener(Command::Form4, [&f] {
+        if (f.form4) forms::showAndActivate(f.form4);
+    });
     Form1::setOpener(Command::Form10, [&f, p] {
         // A window closed during a run goes once the run has returned; until then it stays
         // closed.
@@ -68,6 +72,7 @@ bool Main(const QString& programFolder) {
     f.form1 = new Form1();
     // The dialogs exist before the main window loads: its new system sets their boxes.
     f.form8 = new Form8(f.form1);
+    f.form4 = new Form4(f.form1);
     collegaComandi(*f.form1);
     f.form1->load();
     forms::showAndActivate(f.form1);
@@ -78,6 +83,7 @@ void shutdown() {
     Finestre& f = finestre();
     delete f.form10.data();
     delete f.form8.data();
+    delete f.form4.data();
     delete f.form1.data();
     Form1::clearOpeners();
 }

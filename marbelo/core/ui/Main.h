@@ -8,11 +8,13 @@
 namespace marbelo {
 
 class Form1;
+class Form4;
 class Form8;
 class Form10;
 
 struct Finestre {
     QPointer<Form1> form1;
+    QPointer<Form4> form4;
     QPointer<Form8> form8;
     QPointer<Form10> form10;
 };
