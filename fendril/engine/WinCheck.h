@@ -20,8 +20,8 @@ namespace fendril {
 // 5(k - 1) + p for position p = 0..4.
 inline constexpr int kDrawWheels = 10;
 inline constexpr int kDrawBoxes = 50;
-inline constexpr const char* kDrawWheelNames[kDrawWheels] = {"Bari",    "Cagliari", "Firenze", "Genova", "Milano",
-                                                             "Napoli",  "Palermo",  "Roma",    "Torino", "Venezia"};
+inline constexpr const char* kDrawWheelNames[kDrawWheels] = {
+    "Bari", "Cagliari", "Firenze", "Genova", "Milano", "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
 
 // The classes the play has a stake on.
 struct StakeFlags {
@@ -43,9 +43,9 @@ int countHits(const PlayRow& row, int giocata, const std::uint8_t* wheelDraw);
 std::string prizeText(int hits, const StakeFlags& stakes);
 
 struct WinLine {
-    int wheel = 0;          // archive wheel 1..10
-    std::string vincita;    // the prize list
-    std::int32_t riga = 0;  // 1-based position of the developed row
+    int wheel = 0;         // archive wheel 1..10
+    std::string vincita;   // the prize list
+    std::int32_t riga = 0; // 1-based position of the developed row
 };
 
 // The win lines, wheel by wheel from Bari to Venezia, within a wheel in development order.
@@ -65,15 +65,15 @@ std::optional<std::uint8_t> boxValue(const std::string& text);
 // or a wheel holding the same number twice.
 struct DrawFault {
     enum class Kind { Range, Duplicate } kind = Kind::Range;
-    int box = -1;   // Range: box 0..49
-    int wheel = 0;  // Duplicate: archive wheel 1..10
+    int box = -1;  // Range: box 0..49
+    int wheel = 0; // Duplicate: archive wheel 1..10
     std::string message() const;
 };
 
 // Validates the chosen wheels (the check) or, with `all`, every box first and then every wheel
 // (saving). On success `values` holds the numbers of the validated boxes.
-std::optional<DrawFault> validateDraw(const DrawTexts& texts, const std::array<bool, kDrawWheels>& chosen, bool all,
-                                      DrawNumbers& values);
+std::optional<DrawFault> validateDraw(const DrawTexts& texts, const std::array<bool, kDrawWheels>& chosen,
+                                      bool all, DrawNumbers& values);
 
 // "tnum.rnd": 50 records of 2 characters, left-aligned and padded with a blank; a text that is
 // not numeric or below zero is kept as "0 ". A missing file or a non-numeric record reads "0".

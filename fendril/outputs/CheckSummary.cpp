@@ -16,8 +16,7 @@ std::string winSentence(const WinLine& line) {
 }
 
 std::string playedWheels(const std::array<bool, 11>& boxes) {
-    if (boxes[0])
-        return "Tutte";
+    if (boxes[0]) return "Tutte";
     std::string out;
     for (int k = 1; k <= kDrawWheels; ++k)
         if (boxes[static_cast<std::size_t>(11 - k)])
@@ -25,8 +24,9 @@ std::string playedWheels(const std::array<bool, 11>& boxes) {
     return out;
 }
 
-void writeCheckSummary(const std::string& percorso, const DrawTexts& boxes, const std::array<bool, 11>& wheelBoxes,
-                       const std::array<std::int64_t, 7>& importi, const std::vector<WinLine>& lines) {
+void writeCheckSummary(const std::string& percorso, const DrawTexts& boxes,
+                       const std::array<bool, 11>& wheelBoxes, const std::array<std::int64_t, 7>& importi,
+                       const std::vector<WinLine>& lines) {
     runStoredQuery(percorso + kSpoglioFile, "query1");
     db::Database d = db::Database::open(percorso + kSpoglioFile);
     std::string sql = "INSERT INTO spoglio (";

@@ -26,7 +26,8 @@ std::string playedWheels(const std::array<bool, 11>& boxes);
 // writes one record a win line (one with `vincite` empty when there is none); the first also
 // carries the boxes' texts, the wheels and `importi` (0 Parziale, 1..5 the stakes, 6 Totale).
 // Throws db::Error.
-void writeCheckSummary(const std::string& percorso, const DrawTexts& boxes, const std::array<bool, 11>& wheelBoxes,
-                       const std::array<std::int64_t, 7>& importi, const std::vector<WinLine>& lines);
+void writeCheckSummary(const std::string& percorso, const DrawTexts& boxes,
+                       const std::array<bool, 11>& wheelBoxes, const std::array<std::int64_t, 7>& importi,
+                       const std::vector<WinLine>& lines);
 
 } // namespace fendril

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/recordset.h"
 #include "fendril/core/settings/Passwords.h"
+#include "fendril/core/tests/ShippedDatabase.h"
 #include "fendril/engine/WinCheck.h"
 #include "fendril/filters/Fills.h"
 #include "testing/vb.h"
@@ -74,8 +75,8 @@ TEST(WinCheck, BoxValuesAndDrawFaults) {
         const char* text;
         int expected; // 0: refused
     };
-    const Case cases[] = {{"7", 7},   {"90", 90}, {" 45", 45}, {"0", 0},  {"91", 0},   {"-5", 0},
-                          {"", 0},    {"ab", 0},  {"2.5", 2},  {"3.5", 4}, {"0.5", 0}, {"7a", 0}};
+    const Case cases[] = {{"7", 7}, {"90", 90}, {" 45", 45}, {"0", 0},   {"91", 0},  {"-5", 0},
+                          {"", 0},  {"ab", 0},  {"2.5", 2},  {"3.5", 4}, {"0.5", 0}, {"7a", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(boxValue(c.text).value_or(0), c.expected) << '"' << c.text << '"';
 
@@ -103,7 +104,8 @@ TEST(WinCheck, BoxValuesAndDrawFaults) {
     EXPECT_EQ(fault->kind, DrawFault::Kind::Duplicate);
     EXPECT_EQ(fault->message(), "Errore di inserimento sulla ruota di  Venezia");
     texts[1] = "1"; // and so does Bari: the chosen wheel is the one the check names
-    EXPECT_EQ(validateDraw(texts, bariOnly, false, values)->message(), "Errore di inserimento sulla ruota di  Bari");
+    EXPECT_EQ(validateDraw(texts, bariOnly, false, values)->message(),
+              "Errore di inserimento sulla ruota di  Bari");
 }
 
 TEST(WinCheck, LastDrawFileRoundTrip) {
@@ -140,28 +142,26 @@ TEST(WinCheck, DrawDates) {
         QDate expected;
     };
     const Case cases[] = {
-        {"1/2/99", {1999, 2, 1}},        {"01/02/1999", {1999, 2, 1}}, {"4-9-2026", {2026, 9, 4}},
-        {"31.12.29", {2029, 12, 31}},    {"30/2/2000", {}},            {"1/2", {}},
-        {"01/02/199", {}},               {"", {}},                     {"a/b/c", {}},
+        {"1/2/99", {1999, 2, 1}},
+        {"01/02/1999", {1999, 2, 1}},
+        {"4-9-2026", {2026, 9, 4}},
+        {"31.12.29", {2029, 12, 31}},
+        {"30/2/2000", {}},
+        {"1/2", {}},
+        {"01/02/199", {}},
+        {"", {}},
+        {"a/b/c", {}},
         {"1//99", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseDrawDate(c.text), c.expected) << c.text;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream f(path);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 TEST(WinCheck, SavingADrawComparesDates) {
     const auto folder = vb::testing::freshTestFolder("fendril-savedraw");
     const std::string percorso = folder.string() + "/";
     load_passwords(percorso);
-    db::Database::create(percorso + kLottoFile, connect(PasswordKey::Lotto))
-        .executeScript(readFile(FENDRIL_DATA "/lotto1.sql"));
+    testing::createShippedDatabase(percorso + kLottoFile, "lotto1.sql", connect(PasswordKey::Lotto));
     const auto before = readArchive(percorso).size();
 
     DrawNumbers values{};
@@ -182,7 +182,7 @@ TEST(WinCheck, SavingADrawComparesDates) {
 TEST(WinCheck, WinsListIsRewrittenEachCheck) {
     const auto folder = vb::testing::freshTestFolder("fendril-vincite");
     const std::string percorso = folder.string() + "/";
-    db::Database::create(percorso + kVinciteFile).executeScript(readFile(FENDRIL_DATA "/vincite.sql"));
+    testing::createShippedDatabase(percorso + kVinciteFile, "vincite.sql");
     writeWins(percorso, {{1, "1 estratto", 4}, {10, "1 ambo, 2 estratti", 1}});
     writeWins(percorso, {{8, "3 ambi", 2}, {10, "1 terno, 3 ambi, 3 estratti", 3}, {10, "1 estratto", 7}});
     db::Database d = db::Database::open(percorso + kVinciteFile);

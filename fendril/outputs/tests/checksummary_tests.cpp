@@ -3,23 +3,14 @@
 
 #include "db/database.h"
 #include "db/recordset.h"
+#include "fendril/core/tests/ShippedDatabase.h"
 #include "fendril/outputs/CheckSummary.h"
 #include "testing/vb.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace fendril {
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream f(path);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 TEST(CheckSummary, PlayedWheelsAndSentences) {
     std::array<bool, 11> boxes{};
@@ -31,14 +22,15 @@ TEST(CheckSummary, PlayedWheelsAndSentences) {
     EXPECT_EQ(playedWheels(boxes), "Bari, Napoli, Venezia");
     boxes[0] = true;
     EXPECT_EQ(playedWheels(boxes), "Tutte");
-    EXPECT_EQ(winSentence({1, "1 ambo, 2 estratti", 12}), "Sulla scheda 12 hai fatto 1 ambo, 2 estratti sulla ruota di Bari.");
+    EXPECT_EQ(winSentence({1, "1 ambo, 2 estratti", 12}),
+              "Sulla scheda 12 hai fatto 1 ambo, 2 estratti sulla ruota di Bari.");
 }
 
 class CheckSummaryTest : public ::testing::Test {
   protected:
     void SetUp() override {
         percorso = vb::testing::freshTestFolder("fendril-spoglio").string() + "/";
-        db::Database::create(percorso + kSpoglioFile).executeScript(readFile(FENDRIL_DATA "/spoglio.sql"));
+        testing::createShippedDatabase(percorso + kSpoglioFile, "spoglio.sql");
         boxes.fill("1");
         boxes[0] = "12";
         boxes[1] = "5 "; // as read back from the last-draw file
@@ -83,7 +75,8 @@ TEST_F(CheckSummaryTest, ThreeWinLinesGiveThreeRecordsAndReplaceTheLastSummary) 
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0][0], "12 5  77 1 1 ");
     EXPECT_EQ(r[0][6], "Sulla scheda 2 hai fatto 1 estratto sulla ruota di Bari.");
-    EXPECT_EQ(r[1], (std::vector<std::string>{"", "", "", "", "", "", "Sulla scheda 7 hai fatto 3 ambi sulla ruota di Bari."}));
+    EXPECT_EQ(r[1], (std::vector<std::string>{"", "", "", "", "", "",
+                                              "Sulla scheda 7 hai fatto 3 ambi sulla ruota di Bari."}));
     EXPECT_EQ(r[2][6], "Sulla scheda 2 hai fatto 1 ambo, 2 estratti sulla ruota di Venezia.");
 }
 
