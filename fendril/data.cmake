@@ -1,8 +1,11 @@
 # What Fendril ships in its program folder (FENDRIL_DIR), built from the text sources of
 # data/fendril/ into the one target fendril_data, on which the executable depends.
 
-# The work database carries no password; the draw archive (invented example draws) is keyed.
+# The work databases carry no password; the draw archive (invented example draws) is keyed.
 tarvel_ship_database(TARGET fendril_data OUTPUT ${FENDRIL_DIR}/sviluppo.mdb SQL ${FENDRIL_DATA}/sviluppo.sql)
+tarvel_ship_database(TARGET fendril_data OUTPUT ${FENDRIL_DIR}/vincite.mdb SQL ${FENDRIL_DATA}/vincite.sql)
+tarvel_ship_database(TARGET fendril_data OUTPUT ${FENDRIL_DIR}/spoglio.mdb SQL ${FENDRIL_DATA}/spoglio.sql)
+tarvel_ship_database(TARGET fendril_data OUTPUT ${FENDRIL_DIR}/tabulato.mdb SQL ${FENDRIL_DATA}/tabulato.sql)
 tarvel_ship_database(TARGET fendril_data OUTPUT ${FENDRIL_DIR}/lotto1.mdb
   SQL ${FENDRIL_DATA}/lotto1.sql PASSWORDS ${FENDRIL_PASSWORDS} PASSWORD_KEY lotto)
 tarvel_write_passwords(TARGET fendril_data OUTPUT ${FENDRIL_DIR}/passwords.conf
