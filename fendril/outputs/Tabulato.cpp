@@ -13,12 +13,13 @@ std::string developedRowText(std::int64_t ordinal, const PlayRow& row, int tipo)
     return text + ") ";
 }
 
-void writeTabulato(const std::string& percorso, const PlaySummary& s, bool prospetto, const std::vector<PlayRow>& rows,
-                   int tipo, bool sviluppo) {
+void writeTabulato(const std::string& percorso, const PlaySummary& s, bool prospetto,
+                   const std::vector<PlayRow>& rows, int tipo, bool sviluppo) {
     runStoredQuery(percorso + kTabulatoFile, "query1");
     db::Database d = db::Database::open(percorso + kTabulatoFile);
-    const std::string sql = "INSERT INTO tabulato (numeri, RUOTE, ESTRATTO, AMBO, TERNO, QUATERNA, CINQUINA, SVILUPPO, "
-                            "SISTEMA_SVILUPPATO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    const std::string sql =
+        "INSERT INTO tabulato (numeri, RUOTE, ESTRATTO, AMBO, TERNO, QUATERNA, CINQUINA, SVILUPPO, "
+        "SISTEMA_SVILUPPATO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
     std::vector<vb::Variant> record(9, vb::Variant::null());
     if (prospetto) {
         std::string numeri;
@@ -52,8 +53,7 @@ void writeTabulato(const std::string& percorso, const PlaySummary& s, bool prosp
 }
 
 const char* tabulatoTemplate(bool prospetto, bool sviluppo) {
-    if (prospetto && sviluppo)
-        return "tabulato.rpt";
+    if (prospetto && sviluppo) return "tabulato.rpt";
     return prospetto ? "tabula2.rpt" : "tabula1.rpt";
 }
 

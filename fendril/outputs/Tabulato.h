@@ -27,8 +27,8 @@ std::string developedRowText(std::int64_t ordinal, const PlayRow& row, int tipo)
 // Empties table `tabulato` through its stored query `query1` and writes the summary (when
 // `prospetto`) in the first record and the rows (when `sviluppo`) one a record, the first beside
 // the summary, then one empty record after the rows. Throws db::Error.
-void writeTabulato(const std::string& percorso, const PlaySummary& s, bool prospetto, const std::vector<PlayRow>& rows,
-                   int tipo, bool sviluppo);
+void writeTabulato(const std::string& percorso, const PlaySummary& s, bool prospetto,
+                   const std::vector<PlayRow>& rows, int tipo, bool sviluppo);
 
 // "tabulato.rpt" for both parts, "tabula2.rpt" for the summary alone, "tabula1.rpt" for the rows.
 const char* tabulatoTemplate(bool prospetto, bool sviluppo);
