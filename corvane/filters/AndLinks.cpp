@@ -26,13 +26,8 @@ bool line_names(const std::string& line, int f) {
 
 Insert insert_link(const SignFilters& q, const std::vector<ListItem>& filters,
                    const std::vector<ListItem>& counts, std::vector<ListItem>& links) {
-    const std::string line = ::pointfilters::ticked_link(filters, counts);
-    if (line.empty()) return Insert::Nothing;
-    for (std::size_t i = 0; i < filters.size() && i < 20; ++i)
-        if (filters[i].ticked && q.points(i + 1, 15) == 0) return Insert::FilterOff;
-    if (static_cast<int>(links.size()) >= kMaxLinks) return Insert::Full;
-    links.push_back({line, false});
-    return Insert::Added;
+    return ::pointfilters::insert_link(filters, counts, links,
+                                       [&q](int f) { return f <= 20 && q.points(ix(f), 15) == 0; });
 }
 
 std::vector<ListItem> stored_links(const Module1& m) {

@@ -17,9 +17,7 @@
 
 namespace corvane {
 
-// The link lines a user may keep. The tables hold 50 links and the link of the remaining filters
-// takes the entry after the user's, so the user keeps at most 49.
-inline constexpr int kMaxLinks = 49;
+using pointfilters::kMaxLinks;
 
 std::string link_line(const std::vector<int>& filters, const std::vector<int>& counts);
 
@@ -33,7 +31,7 @@ using ListItem = pointfilters::ListItem;
 using pointfilters::follow_filters;
 
 // ">": the line of the ticked filters (numbers 1..20 at items 0..19) and ticked counts.
-enum class Insert { Nothing, FilterOff, Full, Added };
+using pointfilters::Insert;
 Insert insert_link(const SignFilters& q, const std::vector<ListItem>& filters,
                    const std::vector<ListItem>& counts, std::vector<ListItem>& links);
 

@@ -92,13 +92,8 @@ Arr<Byte, 12> base_column(const Module1& m) {
 
 Insert insert_link(const Module1& m, const std::vector<ListItem>& filters,
                    const std::vector<ListItem>& counts, std::vector<ListItem>& links) {
-    const std::string line = pointfilters::ticked_link(filters, counts);
-    if (line.empty()) return Insert::Nothing;
-    for (std::size_t i = 0; i < filters.size() && i < 20; ++i)
-        if (filters[i].ticked && m.ptiand_mat(i + 1, 14) == 0) return Insert::FilterOff;
-    if (static_cast<int>(links.size()) >= kMaxLinks) return Insert::Full;
-    links.push_back({line, false});
-    return Insert::Added;
+    return pointfilters::insert_link(filters, counts, links,
+                                     [&m](int f) { return f <= 20 && m.ptiand_mat(ix(f), 14) == 0; });
 }
 
 std::vector<ListItem> stored_links(const Module1& m) {

@@ -53,13 +53,11 @@ void close_or(Module1& m, const GridCells& cells);
 Arr<Byte, 12> base_column(const Module1& m);
 
 // ---- AND links
+using pointfilters::kMaxLinks;
 using pointfilters::ListItem;
-// The lines a user keeps: the tables hold 50 rows and the link of the free filters takes the
-// row after the user's links.
-inline constexpr int kMaxLinks = 49;
 
 // ">": the line of the ticked filters and counts added, unticked, at the end of `links`.
-enum class Insert { Nothing, FilterOff, Full, Added };
+using pointfilters::Insert;
 Insert insert_link(const Module1& m, const std::vector<ListItem>& filters,
                    const std::vector<ListItem>& counts, std::vector<ListItem>& links);
 // The lines the window lists when it opens: link_txt up to its first empty entry, ticked.

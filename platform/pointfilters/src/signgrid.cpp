@@ -118,6 +118,17 @@ std::string ticked_link(const std::vector<ListItem>& filters, const std::vector<
     return link_line(fil, pts);
 }
 
+Insert insert_link(const std::vector<ListItem>& filters, const std::vector<ListItem>& counts,
+                   std::vector<ListItem>& links, const std::function<bool(int f)>& admitsNoPoints) {
+    const std::string line = ticked_link(filters, counts);
+    if (line.empty()) return Insert::Nothing;
+    for (std::size_t i = 0; i < filters.size(); ++i)
+        if (filters[i].ticked && admitsNoPoints(static_cast<int>(i + 1))) return Insert::FilterOff;
+    if (static_cast<int>(links.size()) >= kMaxLinks) return Insert::Full;
+    links.push_back({line, false});
+    return Insert::Added;
+}
+
 void rebuild_links(const LinkTables& t, const std::vector<ListItem>& links) {
     t.clear();
     // The filters the ticked lines name hold 2 for a moment, which keeps them out of the link of

@@ -66,6 +66,17 @@ void follow_filters(std::vector<ListItem>& counts, int ticked);
 // text when either list has no tick.
 std::string ticked_link(const std::vector<ListItem>& filters, const std::vector<ListItem>& counts);
 
+// The link lines a user may keep: the tables hold 50 rows and the link of the remaining filters
+// takes the row after the user's, so the user keeps at most 49.
+inline constexpr int kMaxLinks = 49;
+
+// ">": the line of the ticked filters (filter n at item n - 1) and ticked counts added, unticked,
+// at the end of `links`; refused when a ticked filter admits no points (`admitsNoPoints`) or the
+// list is full.
+enum class Insert { Nothing, FilterOff, Full, Added };
+Insert insert_link(const std::vector<ListItem>& filters, const std::vector<ListItem>& counts,
+                   std::vector<ListItem>& links, const std::function<bool(int f)>& admitsNoPoints);
+
 // The link tables of one program's model, reached through its cells. Filter switches read 0
 // (off), 1 (on) or, during the rebuild only, 2 (named by a link).
 struct LinkTables {
