@@ -6,6 +6,7 @@
 #include "db/recordset.h"
 #include "default_passwords.h"
 #include "program/passwords.h"
+#include "shipped.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,7 @@ namespace {
 const std::string folder = FENDRIL_FOLDER;
 
 db::Database openShipped(const std::string& file, const std::string& key) {
-    const auto pw = program::Passwords::load(folder, fendril::defaultPasswords());
-    return db::Database::open(folder + file, key.empty() ? std::string() : pw.connect(key));
+    return shipped::openShipped(folder, fendril::defaultPasswords(), file, key);
 }
 
 TEST(FendrilData, KeyedFilesOpenOnlyWithTheirPassword) {

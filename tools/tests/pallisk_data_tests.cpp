@@ -5,43 +5,30 @@
 #include "db/recordset.h"
 #include "default_passwords.h"
 #include "program/passwords.h"
+#include "shipped.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace {
 
 const std::string folder = PALLISK_FOLDER;
 
-std::string readFile(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using shipped::readFile;
 
 db::Database openShipped(const std::string& file, const std::string& key) {
-    const auto pw = program::Passwords::load(folder, pallisk::defaultPasswords());
-    return db::Database::open(folder + file, key.empty() ? std::string() : pw.connect(key));
+    return shipped::openShipped(folder, pallisk::defaultPasswords(), file, key);
 }
 
 TEST(PalliskPasswords, OneSourceForFileDefaultsAndConf) {
-    const auto source = program::Passwords::parse(readFile(PALLISK_PASSWORDS_TXT));
-    EXPECT_EQ(pallisk::defaultPasswords(), source);
-    EXPECT_EQ(program::Passwords::parse(readFile(folder + "passwords.conf")), source);
+    const auto source =
+        shipped::expectOnePasswordSource(folder, PALLISK_PASSWORDS_TXT, pallisk::defaultPasswords());
     EXPECT_EQ(source.size(), 3u);
-    struct stat st {};
-    ASSERT_EQ(::stat((folder + "passwords.conf").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(PalliskDatabases, EachOpensWithItsOwnPasswordOnly) {

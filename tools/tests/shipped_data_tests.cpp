@@ -2,6 +2,7 @@
 #include "db/recordset.h"
 #include "default_passwords.h"
 #include "program/passwords.h"
+#include "shipped.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,6 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
-
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -22,19 +20,10 @@ namespace {
 
 const std::string folder = CORVANE_FOLDER;
 
-std::string readFile(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-program::Passwords passwords() {
-    return program::Passwords::load(folder, corvane::defaultPasswords());
-}
+using shipped::readFile;
 
 db::Database openShipped(const std::string& file, const std::string& key) {
-    return db::Database::open(folder + file, key.empty() ? std::string() : passwords().connect(key));
+    return shipped::openShipped(folder, corvane::defaultPasswords(), file, key);
 }
 
 long long num(const db::Recordset& rs, const char* f) {
@@ -42,17 +31,13 @@ long long num(const db::Recordset& rs, const char* f) {
 }
 
 TEST(CorvanePasswords, OneSourceForFileDefaultsAndConf) {
-    const auto source = program::Passwords::parse(readFile(CORVANE_PASSWORDS_TXT));
-    EXPECT_EQ(corvane::defaultPasswords(), source);
-    EXPECT_EQ(program::Passwords::parse(readFile(folder + "passwords.conf")), source);
+    const auto source =
+        shipped::expectOnePasswordSource(folder, CORVANE_PASSWORDS_TXT, corvane::defaultPasswords());
     for (const char* key : {"settings", "work", "teams", "columns"}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(source.count(key));
         EXPECT_FALSE(source.at(key).empty());
     }
-    struct stat st {};
-    ASSERT_EQ(::stat((folder + "passwords.conf").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(CorvaneDatabases, KeyedWithTheirPasswordsOnly) {

@@ -5,17 +5,14 @@
 #include "db/recordset.h"
 #include "default_passwords.h"
 #include "program/passwords.h"
+#include "shipped.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
-
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -23,26 +20,16 @@ namespace {
 
 const std::string folder = VENDARO_FOLDER;
 
-std::string readFile(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using shipped::readFile;
 
 db::Database openShipped(const std::string& file, const std::string& key) {
-    const auto pw = program::Passwords::load(folder, vendaro::defaultPasswords());
-    return db::Database::open(folder + file, key.empty() ? std::string() : pw.connect(key));
+    return shipped::openShipped(folder, vendaro::defaultPasswords(), file, key);
 }
 
 TEST(VendaroPasswords, OneSourceForFileDefaultsAndConf) {
-    const auto source = program::Passwords::parse(readFile(VENDARO_PASSWORDS_TXT));
-    EXPECT_EQ(vendaro::defaultPasswords(), source);
-    EXPECT_EQ(program::Passwords::parse(readFile(folder + "passwords.conf")), source);
+    const auto source =
+        shipped::expectOnePasswordSource(folder, VENDARO_PASSWORDS_TXT, vendaro::defaultPasswords());
     EXPECT_EQ(source.size(), 2u);
-    struct stat st {};
-    ASSERT_EQ(::stat((folder + "passwords.conf").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(VendaroDatabases, OnlyTheArchivesCarryPasswords) {
