@@ -8,6 +8,7 @@
 #include "pallisk/core/ui/frmMain.h"
 #include "pallisk/core/ui/frmSplash.h"
 #include "pallisk/core/ui/frmWait.h"
+#include "pallisk/filters/ui/frmCondizioni.h"
 #include "program/folder.h"
 
 #include <QDir>
@@ -42,6 +43,7 @@ bool Main(const QString& programFolder) {
     windows().frmbase = main;
     main->load();
     connect_side_windows(*main);
+    connect_conditions(*main);
 
     // 2: the splash, not modal; closing it shows the main window.
     windows().splash = new frmSplash(m.percorso, main);
