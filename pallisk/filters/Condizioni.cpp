@@ -394,8 +394,8 @@ QString messaggioSomma(bool minima, const std::vector<int>& giocati) {
     QString t = minima ? QStringLiteral("Con i numeri che hai scelto, la somma minima non ")
                        : QStringLiteral("Con i numeri che hai scelto, la somma massima non ");
     const auto s = sommeEstreme(giocati).value_or(std::pair{0, 0});
-    return t + QStringLiteral("puo' essere minore di ") + QString::number(s.first) + QStringLiteral(" ne' maggiore di ") +
-           QString::number(s.second);
+    return t + QStringLiteral("puo' essere minore di ") + QString::number(s.first) +
+           QStringLiteral(" ne' maggiore di ") + QString::number(s.second);
 }
 
 QString messaggioDistanzaMassima() {
@@ -423,8 +423,8 @@ QString paginaAiuto(int tab) {
 
 VistaScheda vistaScheda(int tab) {
     static constexpr VistaScheda kPerScheda[kTabCondizioni] = {
-        {"Fisse", 11},   {"Consecutivita", 12}, {"Interruzioni", 13}, {"Somme", 14},
-        {"PariDispari", 15}, {"Distanze", 16}, {"Frequenze", 11},
+        {"Fisse", 11},       {"Consecutivita", 12}, {"Interruzioni", 13}, {"Somme", 14},
+        {"PariDispari", 15}, {"Distanze", 16},      {"Frequenze", 11},
     };
     return kPerScheda[std::clamp(tab, 0, kTabCondizioni - 1)];
 }

@@ -18,7 +18,15 @@
 namespace pallisk {
 
 // The tabs of the window, in order.
-enum TabCondizioni { TabFissi, TabConsecutivita, TabInterruzioni, TabSomme, TabPari, TabDistanze, TabSezioni };
+enum TabCondizioni {
+    TabFissi,
+    TabConsecutivita,
+    TabInterruzioni,
+    TabSomme,
+    TabPari,
+    TabDistanze,
+    TabSezioni
+};
 inline constexpr int kTabCondizioni = 7;
 inline constexpr int kGruppi = 6;
 inline constexpr int kMaxFissi = 5;
@@ -94,9 +102,9 @@ struct Controlli {
     Coppia cons;                        // cmbConsMin/Max: positions 0..5 (position k = k)
     Coppia inte;                        // cmbIntMin/Max
     std::array<Coppia, 3> somma{{{kVuoto, kVuoto}, {kVuoto, kVuoto}, {kVuoto, kVuoto}}};
-    Coppia pari;                  // cmbMinPari/MaxPari: positions 0..7 (position k + 1 = k)
-    Coppia distPari;              // cmbDistPariMin/Max
-    Coppia dist{kVuoto, kVuoto};  // mskDistMin/Max
+    Coppia pari;                 // cmbMinPari/MaxPari: positions 0..7 (position k + 1 = k)
+    Coppia distPari;             // cmbDistPariMin/Max
+    Coppia dist{kVuoto, kVuoto}; // mskDistMin/Max
     EditorSezioni sezioni;
     int tab = TabDistanze; // the current tab
 

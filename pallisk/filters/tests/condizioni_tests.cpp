@@ -32,7 +32,7 @@ Module1 oneToTen() {
 
 struct MappingCase {
     const char* field;
-    std::function<void(Controlli&)> set;            // the controls as the user left them
+    std::function<void(Controlli&)> set;           // the controls as the user left them
     std::function<Long(const Condizioni&)> stored; // the field OK writes
     Long expected;
     std::function<int(const Controlli&)> shown; // how Load shows it again
@@ -52,38 +52,39 @@ TEST(CondizioniMapping, OkWritesEveryFieldAndLoadShowsItBack) {
         {"intMax", [](Controlli& k) { k.inte.max = 5; }, [](const Condizioni& c) { return c.intMax; }, 5,
          [](const Controlli& k) { return k.inte.max; }, 5},
         {"sommaMin(2)", [](Controlli& k) { k.somma[1].min = 150; },
-         [](const Condizioni& c) { return c.sommaMin(2); }, 150, [](const Controlli& k) { return k.somma[1].min; },
-         150},
+         [](const Condizioni& c) { return c.sommaMin(2); }, 150,
+         [](const Controlli& k) { return k.somma[1].min; }, 150},
         {"sommaMax(3)", [](Controlli& k) { k.somma[2].max = 300; },
-         [](const Condizioni& c) { return c.sommaMax(3); }, 300, [](const Controlli& k) { return k.somma[2].max; },
-         300},
+         [](const Condizioni& c) { return c.sommaMax(3); }, 300,
+         [](const Controlli& k) { return k.somma[2].max; }, 300},
         {"an empty sum field", [](Controlli& k) { k.somma[0].min = kVuoto; },
-         [](const Condizioni& c) { return c.sommaMin(1); }, 0, [](const Controlli& k) { return k.somma[0].min; },
-         kVuoto},
+         [](const Condizioni& c) { return c.sommaMin(1); }, 0,
+         [](const Controlli& k) { return k.somma[0].min; }, kVuoto},
         // The even-number minimum is a count: "" and "0" both store 0, not set.
-        {"pariMin \"0\"", [](Controlli& k) { k.pari.min = 1; }, [](const Condizioni& c) { return c.pariMin; }, 0,
-         [](const Controlli& k) { return k.pari.min; }, 0},
-        {"pariMin \"2\"", [](Controlli& k) { k.pari.min = 3; }, [](const Condizioni& c) { return c.pariMin; }, 2,
-         [](const Controlli& k) { return k.pari.min; }, 3},
+        {"pariMin \"0\"", [](Controlli& k) { k.pari.min = 1; }, [](const Condizioni& c) { return c.pariMin; },
+         0, [](const Controlli& k) { return k.pari.min; }, 0},
+        {"pariMin \"2\"", [](Controlli& k) { k.pari.min = 3; }, [](const Condizioni& c) { return c.pariMin; },
+         2, [](const Controlli& k) { return k.pari.min; }, 3},
         // The maximum is the list position: "0" (no even number) stores 1.
-        {"pariMax \"0\"", [](Controlli& k) { k.pari.max = 1; }, [](const Condizioni& c) { return c.pariMax; }, 1,
-         [](const Controlli& k) { return k.pari.max; }, 1},
-        {"pariMax \"3\"", [](Controlli& k) { k.pari.max = 4; }, [](const Condizioni& c) { return c.pariMax; }, 4,
-         [](const Controlli& k) { return k.pari.max; }, 4},
+        {"pariMax \"0\"", [](Controlli& k) { k.pari.max = 1; }, [](const Condizioni& c) { return c.pariMax; },
+         1, [](const Controlli& k) { return k.pari.max; }, 1},
+        {"pariMax \"3\"", [](Controlli& k) { k.pari.max = 4; }, [](const Condizioni& c) { return c.pariMax; },
+         4, [](const Controlli& k) { return k.pari.max; }, 4},
         {"pariMax without a selection", [](Controlli& k) { k.pari.max = kVuoto; },
          [](const Condizioni& c) { return c.pariMax; }, 0, [](const Controlli& k) { return k.pari.max; }, 0},
         {"distPariMin \"1\"", [](Controlli& k) { k.distPari.min = 2; },
-         [](const Condizioni& c) { return c.distPariMin; }, 1, [](const Controlli& k) { return k.distPari.min; },
-         2},
+         [](const Condizioni& c) { return c.distPariMin; }, 1,
+         [](const Controlli& k) { return k.distPari.min; }, 2},
         {"distPariMax \"0\"", [](Controlli& k) { k.distPari.max = 1; },
-         [](const Condizioni& c) { return c.distPariMax; }, 1, [](const Controlli& k) { return k.distPari.max; },
-         1},
+         [](const Condizioni& c) { return c.distPariMax; }, 1,
+         [](const Controlli& k) { return k.distPari.max; }, 1},
         {"distMin", [](Controlli& k) { k.dist.min = 5; }, [](const Condizioni& c) { return c.distMin; }, 5,
          [](const Controlli& k) { return k.dist.min; }, 5},
         {"distMax", [](Controlli& k) { k.dist.max = 40; }, [](const Condizioni& c) { return c.distMax; }, 40,
          [](const Controlli& k) { return k.dist.max; }, 40},
         {"an empty distance field", [](Controlli& k) { k.dist.max = kVuoto; },
-         [](const Condizioni& c) { return c.distMax; }, 0, [](const Controlli& k) { return k.dist.max; }, kVuoto},
+         [](const Condizioni& c) { return c.distMax; }, 0, [](const Controlli& k) { return k.dist.max; },
+         kVuoto},
     };
     for (const MappingCase& t : cases) {
         SCOPED_TRACE(t.field);
@@ -142,20 +143,41 @@ TEST(CondizioniChecks, AFailedPairClearsItsMaximumAndTheSecondOkCommits) {
         std::function<bool(const Controlli&)> cleared;
     };
     const Case cases[] = {
-        {"consecutive 3 / 2", [](Controlli& k) { k.cons = {3, 2}; }, TabConsecutivita,
-         [](const Controlli& k) { return k.cons.max == 0; }},
-        {"interruptions 4 / 1", [](Controlli& k) { k.inte = {4, 1}; }, TabInterruzioni,
-         [](const Controlli& k) { return k.inte.max == 0; }},
-        {"sum row 2 200 / 150", [](Controlli& k) { k.somma[1] = {200, 150}; }, TabSomme,
-         [](const Controlli& k) { return k.somma[1].max == kVuoto; }},
-        {"even numbers \"2\" / \"1\"", [](Controlli& k) { k.pari = {3, 2}; }, TabPari,
-         [](const Controlli& k) { return k.pari.max == 0; }},
-        {"even numbers \"1\" / \"0\"", [](Controlli& k) { k.pari = {2, 1}; }, TabPari,
-         [](const Controlli& k) { return k.pari.max == 0; }},
-        {"even distances \"3\" / \"2\"", [](Controlli& k) { k.distPari = {4, 3}; }, TabDistanze,
-         [](const Controlli& k) { return k.distPari.max == 0; }},
-        {"distance 5 / 3", [](Controlli& k) { k.dist = {5, 3}; }, TabDistanze,
-         [](const Controlli& k) { return k.dist.max == kVuoto; }},
+        {"consecutive 3 / 2",
+         [](Controlli& k) {
+             k.cons = {3, 2};
+         },
+         TabConsecutivita, [](const Controlli& k) { return k.cons.max == 0; }},
+        {"interruptions 4 / 1",
+         [](Controlli& k) {
+             k.inte = {4, 1};
+         },
+         TabInterruzioni, [](const Controlli& k) { return k.inte.max == 0; }},
+        {"sum row 2 200 / 150",
+         [](Controlli& k) {
+             k.somma[1] = {200, 150};
+         },
+         TabSomme, [](const Controlli& k) { return k.somma[1].max == kVuoto; }},
+        {"even numbers \"2\" / \"1\"",
+         [](Controlli& k) {
+             k.pari = {3, 2};
+         },
+         TabPari, [](const Controlli& k) { return k.pari.max == 0; }},
+        {"even numbers \"1\" / \"0\"",
+         [](Controlli& k) {
+             k.pari = {2, 1};
+         },
+         TabPari, [](const Controlli& k) { return k.pari.max == 0; }},
+        {"even distances \"3\" / \"2\"",
+         [](Controlli& k) {
+             k.distPari = {4, 3};
+         },
+         TabDistanze, [](const Controlli& k) { return k.distPari.max == 0; }},
+        {"distance 5 / 3",
+         [](Controlli& k) {
+             k.dist = {5, 3};
+         },
+         TabDistanze, [](const Controlli& k) { return k.dist.max == kVuoto; }},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
@@ -301,7 +323,7 @@ TEST(EditorSezioniTest, HitListsGrowToSixAndShrinkBelowSix) {
     EXPECT_EQ(ed.voci(1), 7);
     EXPECT_EQ(ed.gruppo(1).min, 6);
     ed.spunta(6, false);
-    EXPECT_EQ(ed.voci(1), 6); // "1" .. "5"
+    EXPECT_EQ(ed.voci(1), 6);            // "1" .. "5"
     EXPECT_EQ(ed.gruppo(1).min, kVuoto); // its item went: not set
     for (int n = 1; n <= 5; ++n)
         ed.spunta(n, false);
@@ -349,7 +371,8 @@ TEST(EditorSezioniTest, OnlyBoundedGroupsArePackedRenumberedFromOneAndLoadedBack
     EXPECT_EQ(c.nSezioni, 2);
     EXPECT_EQ((std::array<int, 4>{c.sezioni(1, 1), c.sezioni(1, 2), c.sezioni(1, 3), c.sezioni(1, 4)}),
               (std::array<int, 4>{2, 4, 6, 0}));
-    EXPECT_EQ((std::array<int, 3>{c.sezioni(2, 1), c.sezioni(2, 2), c.sezioni(2, 3)}), (std::array<int, 3>{4, 10, 0}));
+    EXPECT_EQ((std::array<int, 3>{c.sezioni(2, 1), c.sezioni(2, 2), c.sezioni(2, 3)}),
+              (std::array<int, 3>{4, 10, 0}));
     EXPECT_EQ((std::array<int, 4>{c.sezMin(1), c.sezMax(1), c.sezMin(2), c.sezMax(2)}),
               (std::array<int, 4>{1, 0, 1, 2}));
     EXPECT_EQ(condMenuChecks(c)[static_cast<std::size_t>(CondMenu::Sezioni)], true);

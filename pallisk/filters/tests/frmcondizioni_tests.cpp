@@ -80,8 +80,8 @@ class ConditionsWindowTest : public ::testing::Test {
     }
     // The main window's entries that the window disables while it is loaded.
     bool commandsBlocked() {
-        for (const char* n : {"mnuAzzera", "mnuCasuale", "mnuSmorfia", "mnuSviluppo", "mnuFileOpen", "mnuFileSave",
-                              "mnuFileSaveAs", "mnuSpoglio"})
+        for (const char* n : {"mnuAzzera", "mnuCasuale", "mnuSmorfia", "mnuSviluppo", "mnuFileOpen",
+                              "mnuFileSave", "mnuFileSaveAs", "mnuSpoglio"})
             if (action(n)->isEnabled()) return false;
         for (int pos : {1, 2, 4, 5})
             if (main_->toolButton(pos)->isVisible()) return false;
@@ -174,9 +174,9 @@ TEST_F(ConditionsWindowTest, AFailedPairShowsTheMessageClearsTheMaximumAndASecon
         DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w_->sstCondizioni->setTab(pallisk::TabPari);
         ASSERT_EQ(r.shown().size(), 1u);
-        forms::testing::expectMessage(r.shown()[0],
-                                      QStringLiteral("Il valore massimo non può essere minore del minimo!"),
-                                      QStringLiteral("Attenzione"), dialogs::vbInformation, dialogs::vbOKOnly);
+        forms::testing::expectMessage(
+            r.shown()[0], QStringLiteral("Il valore massimo non può essere minore del minimo!"),
+            QStringLiteral("Attenzione"), dialogs::vbInformation, dialogs::vbOKOnly);
     }
     EXPECT_EQ(w_->tab(), pallisk::TabConsecutivita);
     EXPECT_EQ(ctl<QComboBox>("cmbConsMax")->currentIndex(), 0);
@@ -230,10 +230,11 @@ TEST_F(ConditionsWindowTest, FieldsOutsideTheirRangeAreEmptiedWhenTheyLoseTheFoc
         DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         leave();
         ASSERT_EQ(r.shown().size(), 1u);
-        forms::testing::expectMessage(
-            r.shown()[0],
-            QStringLiteral("Con i numeri che hai scelto, la somma minima non puo' essere minore di 21 ne' maggiore di 27"),
-            QStringLiteral("ATTENZIONE"), dialogs::vbInformation, dialogs::vbOKOnly);
+        forms::testing::expectMessage(r.shown()[0],
+                                      QStringLiteral("Con i numeri che hai scelto, la somma minima non puo' "
+                                                     "essere minore di 21 ne' maggiore di 27"),
+                                      QStringLiteral("ATTENZIONE"), dialogs::vbInformation,
+                                      dialogs::vbOKOnly);
     }
     EXPECT_TRUE(ctl<QLineEdit>("mskMinSomma_2")->text().isEmpty());
     EXPECT_EQ(pallisk::model().cond.sommaMin(2), 0);

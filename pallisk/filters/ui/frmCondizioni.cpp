@@ -105,7 +105,8 @@ frmCondizioni::frmCondizioni(frmMain& main) : forms::Form(nullptr, Qt::Widget), 
     buildCoppia(sstCondizioni->page(TabConsecutivita),
                 "Fissa il numero di coppie formate da numeri consecutivi", "cmbConsMin", "cmbConsMax", false);
     buildCoppia(sstCondizioni->page(TabInterruzioni),
-                "Fissa il numero di coppie formate da numeri non consecutivi", "cmbIntMin", "cmbIntMax", false);
+                "Fissa il numero di coppie formate da numeri non consecutivi", "cmbIntMin", "cmbIntMax",
+                false);
     buildSomme(sstCondizioni->page(TabSomme));
     buildPari(sstCondizioni->page(TabPari));
     buildDistanze(sstCondizioni->page(TabDistanze));
@@ -113,9 +114,9 @@ frmCondizioni::frmCondizioni(frmMain& main) : forms::Form(nullptr, Qt::Widget), 
     connect(sstCondizioni, &forms::TabStrip::tabChanged, this, [this](int t) { sstCondizioni_Click(t); });
 
     auto button = [this](const char* name, const char* caption, int row) {
-        QPushButton* b = forms::commandButton(this, u(name), u(caption), QString(), kButtonLeftTw,
-                                              kTabsTopTw + kTabRowTw + 120 + row * 480, kButtonWidthTw,
-                                              kButtonHeightTw);
+        QPushButton* b =
+            forms::commandButton(this, u(name), u(caption), QString(), kButtonLeftTw,
+                                 kTabsTopTw + kTabRowTw + 120 + row * 480, kButtonWidthTw, kButtonHeightTw);
         return b;
     };
     bOkCondizioni = button("bOkCondizioni", "&OK", 0);
@@ -141,13 +142,15 @@ void frmCondizioni::buildFissi(QWidget* page) {
     connect(lstGiocati, &forms::TickList::itemCheck, this, [this](int i) { lstGiocati_ItemCheck(i); });
     for (int k = 1; k <= kMaxFissi; ++k) {
         const int top = 960 + (k - 1) * 480;
-        forms::TextBox* b = forms::textBox(page, QStringLiteral("txtFisso_%1").arg(k), 2160, top, 615, kRowTw);
+        forms::TextBox* b =
+            forms::textBox(page, QStringLiteral("txtFisso_%1").arg(k), 2160, top, 615, kRowTw);
         b->setLocked(true);
         b->setEnabled(false);
         b->setAlignment(Qt::AlignCenter);
         b->setVisible(false);
         txtFisso[static_cast<std::size_t>(k)] = b;
-        QLabel* l = forms::label(page, QStringLiteral("labFisso_%1").arg(k), QStringLiteral("fisso"), 2880, top);
+        QLabel* l =
+            forms::label(page, QStringLiteral("labFisso_%1").arg(k), QStringLiteral("fisso"), 2880, top);
         l->setVisible(false);
         labFisso[static_cast<std::size_t>(k)] = l;
     }
@@ -181,7 +184,8 @@ void frmCondizioni::buildSomme(QWidget* page) {
     testa(page, "Label3", "Somma massima:", 2880, 840);
     for (int r = 1; r <= 3; ++r) {
         const int top = 1080 + (r - 1) * 480;
-        forms::label(page, QStringLiteral("Label%1").arg(r + 3), QStringLiteral("%1:").arg(r), 480, top, 360, kRowTw);
+        forms::label(page, QStringLiteral("Label%1").arg(r + 3), QStringLiteral("%1:").arg(r), 480, top, 360,
+                     kRowTw);
         auto make = [&](const QString& name, int left, bool minima) {
             auto* b = new forms::MaskEdBox(page, 3);
             b->setObjectName(name);
@@ -251,8 +255,9 @@ void frmCondizioni::buildDistanze(QWidget* page) {
 }
 
 void frmCondizioni::buildSezioni(QWidget* page) {
-    QGroupBox* frame = forms::frame(page, QStringLiteral("Frame1"), QStringLiteral("Sezioni con punteggio minimo e massimo"),
-                                    120, 120, kTabsWidthTw - 360, 6120);
+    QGroupBox* frame =
+        forms::frame(page, QStringLiteral("Frame1"), QStringLiteral("Sezioni con punteggio minimo e massimo"),
+                     120, 120, kTabsWidthTw - 360, 6120);
     lstIniziale = new forms::TickList(frame, QStringLiteral("lstIniziale"), 240, 600, 1215, 5295);
     connect(lstIniziale, &forms::TickList::itemCheck, this, [this](int i) { lstIniziale_ItemCheck(i); });
     forms::label(frame, QStringLiteral("Label1"), QStringLiteral("Minimo"), 7440, 360);
@@ -264,9 +269,9 @@ void frmCondizioni::buildSezioni(QWidget* page) {
         const int top = 600 + (g - 1) * 900;
         QFrame* line = forms::line(frame, QStringLiteral("linGruppo_%1").arg(g), 1455, top + 180, 585, 15);
         linGruppo[gs] = line;
-        QPushButton* b = forms::commandButton(frame, QStringLiteral("optGruppo_%1").arg(g),
-                                              QStringLiteral("Gruppo %1 >>>").arg(g), QString(), 2040, top, 1335,
-                                              375);
+        QPushButton* b =
+            forms::commandButton(frame, QStringLiteral("optGruppo_%1").arg(g),
+                                 QStringLiteral("Gruppo %1 >>>").arg(g), QString(), 2040, top, 1335, 375);
         b->setCheckable(true);
         gruppi_->addButton(b, g);
         optGruppo[gs] = b;
