@@ -286,6 +286,18 @@ void frmMain::setDevelopmentEnabled(bool enabled) {
     forms::setMenuEnabled(condMenu_, enabled);
 }
 
+void frmMain::bloccaComandi(bool bloccati) {
+    for (const char* name : {"mnuAzzera", "mnuCasuale", "mnuSmorfia", "mnuSviluppo", "mnuFileOpen",
+                             "mnuFileSave", "mnuFileSaveAs", "mnuSpoglio"})
+        if (auto* a = findChild<QAction*>(u(name))) a->setEnabled(!bloccati);
+    if (auto* print = findChild<QMenu*>(QStringLiteral("mnuFilePrint")))
+        forms::setMenuEnabled(print, !bloccati);
+    for (int pos : {1, 2, 4, 5})
+        toolButton(pos)->setVisible(!bloccati);
+    for (int k = 1; k <= kRecentFiles; ++k)
+        recent_[static_cast<std::size_t>(k)]->setEnabled(!bloccati);
+}
+
 void frmMain::setCondMenuChecks(const CondMenuChecks& checks) {
     for (std::size_t i = 0; i < checks.size(); ++i)
         cond_[i]->setChecked(checks[i]);

@@ -63,6 +63,12 @@ class frmMain : public forms::MainForm, public program::MainCommands<frmMain, Co
     // "S&viluppo..." and the menu "&Condizioni..." follow the board's "S&viluppo".
     void setDevelopmentEnabled(bool enabled);
 
+    // While the conditions or the development window is loaded: disables the entries that would
+    // change the system under it ("A&zzera!", "Scelta &casuale...", "&Smorfia...", "S&viluppo...",
+    // "&Apri", "&Salva", "Salva con &nome...", "S&poglio...", "Stam&pa") and the recent files, and
+    // hides the toolbar's "Apri", "Salva" and print buttons; false gives them back.
+    void bloccaComandi(bool bloccati);
+
     // The seven entries of "&Condizioni..." by the condition menu rule.
     void setCondMenuChecks(const CondMenuChecks& checks);
     QAction* condEntry(CondMenu entry) const { return cond_[static_cast<std::size_t>(entry)]; }
