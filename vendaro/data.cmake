@@ -12,11 +12,13 @@ tarvel_ship_database(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/arc_vd.mdb
 tarvel_write_passwords(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/passwords.conf
   PASSWORDS ${VENDARO_PASSWORDS})
 
-# The splash, the help pages and the pictures of the side windows. The product-line picture and
+# The splash, the help pages, the pictures of the side windows and the templates of the archive
+# listings. The product-line picture and
 # the help's link pointer are the line's own, the same as Corvane's.
 set(VENDARO_FILES pictures/splash.svg pictures/info.svg
   ${PROJECT_SOURCE_DIR}/data/corvane/pictures/promo.svg
-  ${PROJECT_SOURCE_DIR}/data/corvane/pictures/manina.svg)
+  ${PROJECT_SOURCE_DIR}/data/corvane/pictures/manina.svg
+  reports/repcol.rpt ${PROJECT_SOURCE_DIR}/data/corvane/reports/reptms.rpt)
 foreach(n RANGE 0 21)
   list(APPEND VENDARO_FILES help/man${n}.rtf)
 endforeach()

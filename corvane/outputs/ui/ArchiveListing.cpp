@@ -2,14 +2,11 @@
 
 #include "corvane/core/Module1.h"
 #include "corvane/outputs/ui/OutputsCommon.h"
-#include "db/database.h"
 #include "forms/controls.h"
-#include "forms/pointer.h"
-#include "report/preview.h"
+#include "report/listing.h"
 #include "vb/number.h"
 
 #include <cmath>
-#include <exception>
 
 namespace corvane {
 
@@ -33,49 +30,14 @@ std::optional<int> listing_year(forms::TextBox* box, int fallback) {
 bool print_listing(const std::string& databasePath, const std::string& connect,
                    const std::string& templateName, bool direct,
                    const std::function<void(db::Database&)>& fill) {
-    try {
-        forms::HourGlass busy;
-        db::Database d = db::Database::open(databasePath, connect);
-        d.beginTransaction();
-        try {
-            d.execute("DELETE FROM tabprn");
-            fill(d);
-            d.commit();
-        } catch (...) {
-            // A failure that ended the transaction already (a full disk, a trigger's rollback)
-            // is reported as it is, not as a rollback with no transaction.
-            if (d.inTransaction()) d.rollback();
-            throw;
-        }
-        d.close();
-    } catch (const std::exception& e) {
-        warn(QStringLiteral("Impossibile preparare la stampa: ") + QString::fromUtf8(e.what()));
-        return false;
-    }
-    return run_report(templateName, databasePath, connect, direct);
+    return report::printListing(databasePath, connect,
+                                QString::fromStdString(model().app_path + templateName), direct, fill);
 }
 
 bool run_report(const std::string& templateName, const std::string& databasePath, const std::string& connect,
                 bool direct) {
-    std::unique_ptr<report::Report> r;
-    try {
-        forms::HourGlass busy;
-        r = report::Report::open(QString::fromStdString(model().app_path + templateName),
-                                 QString::fromStdString(databasePath), connect);
-    } catch (const std::exception& e) {
-        warn(QStringLiteral("Impossibile preparare la stampa: ") + QString::fromUtf8(e.what()));
-        return false;
-    }
-    if (!direct) {
-        report::showPreview(std::move(r));
-        return true;
-    }
-    try {
-        return report::printWithDialog(*r);
-    } catch (const std::exception& e) {
-        warn(QString::fromUtf8(e.what()));
-        return false;
-    }
+    return report::runReport(QString::fromStdString(model().app_path + templateName), databasePath, connect,
+                             direct);
 }
 
 } // namespace corvane

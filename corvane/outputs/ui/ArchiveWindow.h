@@ -1,27 +1,21 @@
 #pragma once
-// What the two archive windows (frmcol, frmteams) share: a bound grid over the archive with the
-// data control and the button strip below it, the record caption, the data-entry warning shown
-// at the first edit while the user still wants it, and the closing of the archive.
+// What the two archive windows (frmcol, frmteams) share beyond the archive frame of the platform:
+// the grid, the data control and the button strip laid out as Corvane's windows have them, the
+// data-entry warning shown at the first edit while the user still wants it, and the closing of
+// the archive with that warning.
 
-#include "forms/form.h"
+#include "dbgrid/archiveframe.h"
 
 #include <QPointer>
 
 #include <string>
-
-class QPushButton;
-
-namespace dbgrid {
-class DataControl;
-class DBGrid;
-} // namespace dbgrid
 
 namespace corvane {
 
 class Frmbase;
 class frmmsg;
 
-class ArchiveWindow : public forms::Form {
+class ArchiveWindow : public dbgrid::ArchiveFrame {
     Q_OBJECT
   public:
     // The data-entry warning once made (null before).
@@ -41,21 +35,13 @@ class ArchiveWindow : public forms::Form {
     // is reported naming `file`.
     void bindArchive(const std::string& path, const std::string& connect, const std::string& source,
                      const QString& what, const QString& file);
-    // The caption "Record: " and the current record's position, and the normal pointer.
-    void showRecord();
     // The warning at the first edit of each opening, while `wanted`.
     void editStarts(bool wanted);
-    // Stores the pending edit before the window closes; false when the archive refuses it (its
-    // message was shown): the window then stays open with the edit, to be corrected or dropped.
-    bool storeEdits();
     // The warning and the listing window closed, the pending edit stored and the archive closed.
     void closeArchive(forms::FormLifecycle* listing);
     virtual frmmsg* makeWarning() = 0;
 
-    QPointer<Frmbase> main_;
-    dbgrid::DBGrid* grid_ = nullptr;
-    dbgrid::DataControl* data_ = nullptr;
-    QWidget* strip_ = nullptr;
+    QPointer<Frmbase> mainWindow_;
 
   private:
     QPointer<frmmsg> msg_;

@@ -117,14 +117,14 @@ void frmteams::cmdprn_Click() {
 
 void frmteams::showEditedTeams() {
     Module1& m = model();
-    dbgrid::RecordsetModel* rows = main_->Data1->model();
+    dbgrid::RecordsetModel* rows = mainWindow_->Data1->model();
     for (int i = 1; i <= 13; ++i)
         for (int side = 1; side <= 2; ++side) {
             const Long id = m.sqd(static_cast<std::size_t>(i), static_cast<std::size_t>(side));
             if (id == 1) continue; // no team: the picker keeps its text
             const int row = rows->findRow(QStringLiteral("ID_squadra"), id);
             if (row < 0) continue;
-            DBCombo* picker = main_->teamPicker(i, side);
+            DBCombo* picker = mainWindow_->teamPicker(i, side);
             picker->setCurrentIndex(row);
             picker->setEditText(dbgrid::displayText(rows->value(row, QStringLiteral("nome"))));
         }
@@ -139,9 +139,9 @@ void frmteams::Form_QueryUnload(bool& cancel, int unloadMode) {
 void frmteams::Form_Unload(bool& cancel) {
     (void)cancel;
     closeArchive(prn_.data());
-    if (main_) {
+    if (mainWindow_) {
         // The main window is enabled by the opener's bookkeeping; its pickers follow the edits.
-        main_->Data1_Refresh();
+        mainWindow_->Data1_Refresh();
         forms::UpdateLock<Integer> lock(model().upd_lock);
         showEditedTeams();
     }

@@ -54,6 +54,9 @@ TEST_F(FormsTest, FormGeometryIsTheOuterWindowFrameIncluded) {
     EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize()) << "a fixed dialog cannot be resized";
     EXPECT_FALSE(fixed.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(forms::formGeometryTw(&fixed).size(), QSize(5115, 4275));
+    // Sized by its client area, the window's client is that area whatever its border.
+    forms::setClientSizeTw(&fixed, 8370, 5535);
+    EXPECT_EQ(fixed.size(), QSize(8370 / 15, 5535 / 15));
 
     QWidget main;
     forms::setBorderStyle(&main, forms::FormBorder::FixedSingle);

@@ -163,13 +163,11 @@ TEST_F(StartupTest, EveryCommandHasItsOpenerButTheWindowsNotBuiltYet) {
         Command::frmexp,
         Command::frmdistc_unseen,
         Command::frmexp_unseen,
-        // The statistical percentages, the display of the columns, checking, statistics, the archives.
+        // The statistical percentages, the display of the columns, checking, statistics.
         Command::frmauto,
         Command::frmshow,
         Command::frmsp,
         Command::frmstat,
-        Command::frmteams,
-        Command::frmcol,
     });
 }
 
