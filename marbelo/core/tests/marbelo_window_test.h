@@ -19,8 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -72,6 +75,53 @@ class MarbeloWindowTest : public ::testing::Test {
         if (w) child<QPushButton>(w, "cmdstartelab")->click();
         return w;
     }
+    // Clicks a button of the main window and lets the window it opens come up.
+    static void press(Form1* f, const char* button) {
+        child<QPushButton>(f, button)->click();
+        forms::testing::settle();
+    }
+    // Presses a dialog's OK and lets the main window come back.
+    static void ok(QWidget* d, const char* button) {
+        child<QPushButton>(d, button)->click();
+        forms::testing::settle();
+    }
+    // Develops the system and closes the elaboration window; the columns kept.
+    std::int64_t develop(Form1* f) {
+        closeRun(run(f));
+        EXPECT_FALSE(m().incompleto);
+        return m().colfin;
+    }
+    // The columns of 8 of the numbers 1..n that `admits` admits, counted directly.
+    static std::int64_t direct(int n, const std::function<bool(const std::array<int, 8>&)>& admits) {
+        std::int64_t count = 0;
+        for (std::uint32_t mask = 0; mask < (1u << n); ++mask) {
+            if (__builtin_popcount(mask) != 8) continue;
+            std::array<int, 8> col{};
+            std::size_t p = 0;
+            for (int k = 1; k <= n; ++k)
+                if (mask & (1u << (k - 1))) col[p++] = k;
+            count += admits(col);
+        }
+        return count;
+    }
+    // Saves the system as `name`, starts a new one and opens the saved one again.
+    void salvaNuovoApri(Form1* f, const std::string& name) {
+        const QString path = QString::fromStdString(file(name));
+        {
+            dialogs::DialogResponder r{dialogs::Answer::ofFile(path)};
+            f->salva_sis();
+        }
+        {
+            dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
+            f->cmdnewsys_Click();
+        }
+        {
+            dialogs::DialogResponder r{dialogs::Answer::ofFile(path)};
+            f->cmdopen_Click();
+        }
+        EXPECT_FALSE(m().sis_cambiato());
+    }
+
     // Presses ESCI of the elaboration window and lets it go.
     static void closeRun(Form10* w) {
         child<QPushButton>(w, "cmdexitel")->click();

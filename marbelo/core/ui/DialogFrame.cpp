@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <cmath>
@@ -61,6 +62,15 @@ void DialogFrame::okHide() {
     forms::showAndActivate(main_);
 }
 
+QPushButton* DialogFrame::okButton(const QString& name, int leftTw, int topTw, int widthTw, int heightTw) {
+    QPushButton* b =
+        forms::commandButton(area_, name, QStringLiteral("OK"), {}, leftTw, topTw, widthTw, heightTw);
+    if (look_.orange) forms::setBackColor(b, forms::vbColor(0x80000005));
+    forms::setDefaultButton(b);
+    connect(b, &QPushButton::clicked, this, &DialogFrame::okHide);
+    return b;
+}
+
 void DialogFrame::bindSwitch(QCheckBox* box, Integer& flag) {
     QObject::connect(box, &QCheckBox::toggled, box, [&flag] { flag = static_cast<Integer>(1 - flag); });
 }
@@ -74,25 +84,31 @@ void DialogFrame::setSwitch(QCheckBox* box, Integer& flag, bool on) {
     box->setChecked(on);
 }
 
+QWidget* spinButton(QWidget* parent, const QString& name, int leftTw, int topTw, int heightTw,
+                    std::function<void()> up, std::function<void()> down) {
+    auto* spin = new QWidget(parent);
+    spin->setObjectName(name);
+    spin->setGeometry(forms::twipsToPx(leftTw), forms::twipsToPx(topTw), 16, forms::twipsToPx(heightTw));
+    auto* u = new QToolButton(spin);
+    auto* d = new QToolButton(spin);
+    u->setArrowType(Qt::UpArrow);
+    d->setArrowType(Qt::DownArrow);
+    const int h = spin->height();
+    u->setGeometry(0, 0, 16, h / 2);
+    d->setGeometry(0, h / 2, 16, h - h / 2);
+    QObject::connect(u, &QToolButton::clicked, spin, std::move(up));
+    QObject::connect(d, &QToolButton::clicked, spin, std::move(down));
+    return spin;
+}
+
 SpinNumber::SpinNumber(QWidget* parent, const QString& boxName, const QString& spinName, int leftTw,
                        int topTw, int widthTw, int heightTw, int maxLength, Integer& stored, Bound lo,
                        Bound hi)
     : QObject(parent), box_(forms::textBox(parent, boxName, leftTw, topTw, widthTw, heightTw, maxLength)),
       stored_(stored), lo_(std::move(lo)), hi_(std::move(hi)) {
     box_->setSelectAllOnFocus(true);
-    auto* spin = new QWidget(parent);
-    spin->setObjectName(spinName);
-    spin->setGeometry(forms::twipsToPx(leftTw + widthTw), forms::twipsToPx(topTw), 16,
-                      forms::twipsToPx(heightTw));
-    up_ = new QToolButton(spin);
-    down_ = new QToolButton(spin);
-    up_->setArrowType(Qt::UpArrow);
-    down_->setArrowType(Qt::DownArrow);
-    const int h = spin->height();
-    up_->setGeometry(0, 0, 16, h / 2);
-    down_->setGeometry(0, h / 2, 16, h - h / 2);
-    connect(up_, &QToolButton::clicked, this, &SpinNumber::spinUp);
-    connect(down_, &QToolButton::clicked, this, &SpinNumber::spinDown);
+    spinButton(
+        parent, spinName, leftTw + widthTw, topTw, heightTw, [this] { spinUp(); }, [this] { spinDown(); });
     connect(box_, &QLineEdit::textChanged, this, &SpinNumber::changed);
     connect(box_, &forms::TextBox::lostFocus, this, &SpinNumber::show);
     box_->installEventFilter(this);
@@ -100,8 +116,7 @@ SpinNumber::SpinNumber(QWidget* parent, const QString& boxName, const QString& s
 
 void SpinNumber::spinUp() {
     if (rules_.up) {
-        rules_.up();
-        show();
+        if (rules_.up()) show();
         return;
     }
     if (stored_ >= hi_()) return;
@@ -111,8 +126,7 @@ void SpinNumber::spinUp() {
 
 void SpinNumber::spinDown() {
     if (rules_.down) {
-        rules_.down();
-        show();
+        if (rules_.down()) show();
         return;
     }
     if (stored_ <= lo_()) return;

@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QFrame;
+class QPushButton;
 class QToolButton;
 
 namespace marbelo {
@@ -45,7 +46,15 @@ class DialogFrame : public forms::Form {
 
     // What OK (or ESCI of a hidden window) does: hide, enable the main window, activate it.
     void okHide();
+    // The dialog's OK: the default button (Enter in any box presses it), in the window background
+    // colour on the orange look; its click runs okHide.
+    QPushButton* okButton(const QString& name, int leftTw, int topTw, int widthTw, int heightTw);
 
+    // A switch's box set from the committed set (a system opened): box and working flag end at
+    // the committed value.
+    static void loadSwitch(QCheckBox* box, Integer& flag, Integer committed) {
+        setSwitch(box, flag, committed == 1);
+    }
     // A switch: every change of `box`, by the user or by code, toggles `flag` (flag := 1 - flag).
     static void bindSwitch(QCheckBox* box, Integer& flag);
     // Sets a switch's box from code so that box and flag end at `on`: the flag is first set to the
@@ -66,6 +75,11 @@ class DialogFrame : public forms::Form {
     bool placed_ = false;
 };
 
+// A spin button: an up and a down half, 16 pixels wide, `heightTw` high, at left, top; each
+// half's click runs its action.
+QWidget* spinButton(QWidget* parent, const QString& name, int leftTw, int topTw, int heightTw,
+                    std::function<void()> up, std::function<void()> down);
+
 // A numeric box with its spin button at its right, mirroring one stored value between bounds
 // (constants or a partner's stored value): the whole text selected on focus, Up and Down arrow
 // keys as the spin's halves, every change of the text stored when it reads within the bounds
@@ -80,11 +94,11 @@ class SpinNumber : public QObject {
 
     forms::TextBox* box() const { return box_; }
     // Rules of a dialog's own in place of the bounds: `typed` gets every changed text (and stores
-    // what passes), `up` and `down` step the stored value, and after each step the text is
-    // rewritten, changed or not.
+    // what passes), `up` and `down` step the stored value and tell whether the text is rewritten
+    // (some dialogs rewrite it after every press, others only after a step).
     struct Rules {
         std::function<void(const std::string&)> typed;
-        std::function<void()> up, down;
+        std::function<bool()> up, down;
     };
     void setRules(Rules rules) { rules_ = std::move(rules); }
     void spinUp();
@@ -101,8 +115,6 @@ class SpinNumber : public QObject {
     void changed(const QString& text);
 
     forms::TextBox* box_;
-    QToolButton* up_;
-    QToolButton* down_;
     Integer& stored_;
     Bound lo_, hi_;
     Rules rules_;

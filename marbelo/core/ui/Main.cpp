@@ -4,7 +4,14 @@
 #include "marbelo/core/ui/Form1.h"
 #include "marbelo/engine/ui/Form10.h"
 #include "marbelo/engine/ui/Form8.h"
+#include "marbelo/filters/ui/Coppie.h"
+#include "marbelo/filters/ui/Form2.h"
 #include "marbelo/filters/ui/Form4.h"
+#include "marbelo/filters/ui/Form5.h"
+#include "marbelo/filters/ui/Form6.h"
+#include "marbelo/filters/ui/Form7.h"
+#include "marbelo/filters/ui/frmcons.h"
+#include "marbelo/filters/ui/frmdists.h"
 
 #include "dialogs/dialogs.h"
 #include "program/folder.h"
@@ -43,12 +50,23 @@ void leggiImpostazioni(Modsist& m) {
 void collegaComandi(Form1& main) {
     Finestre& f = finestre();
     Form1* p = &main;
-    Form1::setOpener(Command::Form8, [&f] {
-        if (f.form8) forms::showAndActivate(f.form8);
-    });
-    Form1::setOpener(Command::Form4, [&f] {
-        if (f.form4) forms::showAndActivate(f.form4);
-    });
+    // The condition dialogs live from the start, hidden between openings.
+    const auto dialog = [](Command cmd, auto member) {
+        Form1::setOpener(cmd, [member] {
+            QWidget* w = (finestre().*member).data();
+            if (w) forms::showAndActivate(w);
+        });
+    };
+    dialog(Command::Form2, &Finestre::form2);
+    dialog(Command::frmcons, &Finestre::cons);
+    dialog(Command::frmdists, &Finestre::dists);
+    dialog(Command::Form4, &Finestre::form4);
+    dialog(Command::Form5, &Finestre::form5);
+    dialog(Command::Form6, &Finestre::form6);
+    dialog(Command::Form7, &Finestre::form7);
+    dialog(Command::Form8, &Finestre::form8);
+    dialog(Command::Form9, &Finestre::form9);
+    dialog(Command::frmsimm, &Finestre::simm);
     Form1::setOpener(Command::Form10, [&f, p] {
         // A window closed during a run goes once the run has returned; until then it stays
         // closed.
@@ -71,8 +89,16 @@ bool Main(const QString& programFolder) {
     Finestre& f = finestre();
     f.form1 = new Form1();
     // The dialogs exist before the main window loads: its new system sets their boxes.
-    f.form8 = new Form8(f.form1);
+    f.form2 = new Form2(f.form1);
+    f.cons = new frmcons(f.form1);
+    f.dists = new frmdists(f.form1);
     f.form4 = new Form4(f.form1);
+    f.form5 = new Form5(f.form1);
+    f.form6 = new Form6(f.form1);
+    f.form7 = new Form7(f.form1);
+    f.form8 = new Form8(f.form1);
+    f.form9 = new Form9(f.form1);
+    f.simm = new frmsimm(f.form1);
     collegaComandi(*f.form1);
     f.form1->load();
     forms::showAndActivate(f.form1);
@@ -82,8 +108,16 @@ bool Main(const QString& programFolder) {
 void shutdown() {
     Finestre& f = finestre();
     delete f.form10.data();
+    delete f.simm.data();
+    delete f.form9.data();
     delete f.form8.data();
+    delete f.form7.data();
+    delete f.form6.data();
+    delete f.form5.data();
     delete f.form4.data();
+    delete f.dists.data();
+    delete f.cons.data();
+    delete f.form2.data();
     delete f.form1.data();
     Form1::clearOpeners();
 }

@@ -8,13 +8,29 @@
 namespace marbelo {
 
 class Form1;
+class Form2;
 class Form4;
+class Form5;
+class Form6;
+class Form7;
 class Form8;
+class Form9;
 class Form10;
+class frmcons;
+class frmdists;
+class frmsimm;
 
 struct Finestre {
     QPointer<Form1> form1;
+    QPointer<Form2> form2;
+    QPointer<frmcons> cons;
+    QPointer<frmdists> dists;
     QPointer<Form4> form4;
+    QPointer<Form5> form5;
+    QPointer<Form6> form6;
+    QPointer<Form7> form7;
+    QPointer<Form9> form9;
+    QPointer<frmsimm> simm;
     QPointer<Form8> form8;
     QPointer<Form10> form10;
 };

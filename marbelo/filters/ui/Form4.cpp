@@ -54,8 +54,16 @@ Form4::Form4(Form1* main)
             f, QString::fromLatin1(r.box), QString::fromLatin1(r.spin), boxLeft, r.top, 375, 285, 1,
             c.*r.valore, [] { return 0; }, [] { return 8; });
         const PdCasella b = r.casella;
-        n->setRules({[&c, b](const std::string& t) { pd_digitato(c, b, t); }, [&c, b] { pd_su(c, b); },
-                     [&c, b] { pd_giu(c, b); }});
+        // Every press rewrites the box, stepped or not.
+        n->setRules({[&c, b](const std::string& t) { pd_digitato(c, b, t); },
+                     [&c, b] {
+                         pd_su(c, b);
+                         return true;
+                     },
+                     [&c, b] {
+                         pd_giu(c, b);
+                         return true;
+                     }});
         caselle[static_cast<std::size_t>(b)] = n;
     }
     pdlimen =
@@ -64,14 +72,10 @@ Form4::Form4(Form1* main)
         forms::checkBox(consec, QStringLiteral("pdconsen"), QStringLiteral(" ATTIVA"), 120, 1500, 1500, 375);
     pdenable =
         forms::checkBox(a, QStringLiteral("pdenable"), QStringLiteral(" ABILITA"), 3555, 2460, 1500, 375);
-    cmdpdok =
-        forms::commandButton(a, QStringLiteral("cmdpdok"), QStringLiteral("OK"), {}, 3840, 2880, 1335, 495);
-    forms::setBackColor(cmdpdok, forms::vbColor(0x80000005));
-    forms::setDefaultButton(cmdpdok);
+    cmdpdok = okButton(QStringLiteral("cmdpdok"), 3840, 2880, 1335, 495);
     bindSwitch(pdlimen, c.pdlimen);
     bindSwitch(pdconsen, c.pdconsen);
     bindSwitch(pdenable, c.pdenable);
-    connect(cmdpdok, &QPushButton::clicked, this, &DialogFrame::okHide);
     connect(main, &Form1::sistemaNuovo, this, &Form4::nuovo);
     connect(main, &Form1::sistemaCaricato, this, &Form4::caricato);
 }
