@@ -42,7 +42,8 @@ EsitoSviluppo scriviSviluppo(const std::string& path, const std::string& connect
                 for (int c = 0; c < 6; ++c) {
                     const int v = row[static_cast<std::size_t>(c)];
                     if (v < 1 || v > 90)
-                        throw sysfile::WriteFailed("la sestina " + std::to_string(k + 1) + " ha un numero fuori da 1..90");
+                        throw sysfile::WriteFailed("la sestina " + std::to_string(k + 1) +
+                                                   " ha un numero fuori da 1..90");
                     ins.bindInt64(c + 1, v);
                 }
                 ins.bindInt64(7, k + 1);
@@ -64,7 +65,8 @@ EsitoSviluppo scriviSviluppo(const std::string& path, const std::string& connect
 
 std::vector<std::array<int, 7>> leggiSviluppo(const std::string& path, const std::string& connect) {
     db::Database d = db::Database::open(path, connect);
-    db::Statement q = d.prepare("SELECT num1, num2, num3, num4, num5, num6, Sestina FROM Sviluppo ORDER BY Sestina");
+    db::Statement q =
+        d.prepare("SELECT num1, num2, num3, num4, num5, num6, Sestina FROM Sviluppo ORDER BY Sestina");
     std::vector<std::array<int, 7>> out;
     while (q.step()) {
         std::array<int, 7> r{};
