@@ -271,7 +271,7 @@ TEST_F(SystemFileTest, ADevelopmentFileHoldsOneRowASestinaInOrder) {
                                      calls.push_back(done);
                                      return true;
                                  }),
-                  EsitoSviluppo::Scritto);
+                  EsitoSalvataggio::Scritto);
         const auto got = leggiSviluppo(path, kConnect);
         ASSERT_EQ(static_cast<long long>(got.size()), n);
         const RigheSviluppo src = rows(n);
@@ -289,9 +289,9 @@ TEST_F(SystemFileTest, ADevelopmentFileHoldsOneRowASestinaInOrder) {
 
 TEST_F(SystemFileTest, AStoppedOrRefusedDevelopmentSaveLeavesThePreviousFile) {
     const std::string path = at("sviluppo.svi");
-    ASSERT_EQ(scriviSviluppo(path, kConnect, rows(3), {}), EsitoSviluppo::Scritto);
+    ASSERT_EQ(scriviSviluppo(path, kConnect, rows(3), {}), EsitoSalvataggio::Scritto);
     EXPECT_EQ(scriviSviluppo(path, kConnect, rows(10000), [](long long done) { return done < 4000; }),
-              EsitoSviluppo::Annullato);
+              EsitoSalvataggio::Annullato);
     EXPECT_EQ(leggiSviluppo(path, kConnect).size(), 3u);
     EXPECT_THROW(scriviSviluppo(path, kConnect, {622614630, rows(1).riga}, {}), SviluppoTroppoGrande);
     RigheSviluppo bad = rows(5);
@@ -303,7 +303,7 @@ TEST_F(SystemFileTest, AStoppedOrRefusedDevelopmentSaveLeavesThePreviousFile) {
 
 TEST_F(SystemFileTest, AWriterKilledPartWayLeavesTheOldFileWholeAndTheNextSaveClearsItsTraces) {
     const std::string path = at("sviluppo.svi");
-    ASSERT_EQ(scriviSviluppo(path, kConnect, rows(3), {}), EsitoSviluppo::Scritto);
+    ASSERT_EQ(scriviSviluppo(path, kConnect, rows(3), {}), EsitoSalvataggio::Scritto);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -318,7 +318,7 @@ TEST_F(SystemFileTest, AWriterKilledPartWayLeavesTheOldFileWholeAndTheNextSaveCl
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_FALSE(leftovers().empty());
     EXPECT_EQ(leggiSviluppo(path, kConnect).size(), 3u);
-    ASSERT_EQ(scriviSviluppo(path, kConnect, rows(7), {}), EsitoSviluppo::Scritto);
+    ASSERT_EQ(scriviSviluppo(path, kConnect, rows(7), {}), EsitoSalvataggio::Scritto);
     EXPECT_EQ(leggiSviluppo(path, kConnect).size(), 7u);
     EXPECT_TRUE(leftovers().empty());
 }
