@@ -106,7 +106,8 @@ TEST_F(FileCommandsTest, ASavedSystemOpensAgainFromTheRecentFilesWithEveryValue)
     const pallisk::Module1& m = pallisk::model();
     EXPECT_EQ(m.nGiocati, 10);
     EXPECT_EQ(m.garanzia, 6);
-    EXPECT_EQ(pallisk::condizioni(), nullptr); // OK committed the set read
+    EXPECT_EQ(pallisk::condizioni(), nullptr);  // OK committed the set read
+    EXPECT_EQ(m.tabCond, pallisk::TabDistanze); // the unseen window stayed on its first tab
     EXPECT_EQ(m.cond.condTot, saved.condTot);
     EXPECT_EQ(m.cond.nFissi, 1);
     EXPECT_EQ(m.cond.fissi(1), 40);

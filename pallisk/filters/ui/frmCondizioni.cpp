@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMdiArea>
@@ -312,7 +313,10 @@ int frmCondizioni::tab() const {
 }
 
 bool frmCondizioni::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+    // A hit list's own drop-down taking the focus is no leaving of the list.
+    const bool popup = (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+                       static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason;
+    if (!popup && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         for (int g = 1; g <= kGruppi; ++g) {
             const std::size_t gs = static_cast<std::size_t>(g);
             const bool list = watched == lstGruppo[gs];
