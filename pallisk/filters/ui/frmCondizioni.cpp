@@ -423,7 +423,11 @@ void frmCondizioni::Form_Load() {
     m.condAperto = true;
     pulendo = false;
     main_.bloccaComandi(true);
+    caricaDalModello();
+}
 
+void frmCondizioni::caricaDalModello() {
+    Module1& m = model();
     cambiato = true;
     k_ = caricaControlli(m);
     labMin->setText(testoLabMin(k_.giocati));
@@ -574,7 +578,11 @@ frmCondizioni& caricaCondizioni(frmMain& main) {
 }
 
 void mostraCondizioni(frmMain& main) {
+    const bool unseen = condizioni() && !condizioni()->isVisible();
     frmCondizioni& w = caricaCondizioni(main);
+    // A window left loaded unseen (a refused set read from a file) holds what the model holds, but
+    // the board stayed open under it: its lists follow the numbers played now.
+    if (unseen) w.caricaDalModello();
     if (frmDocument* t = tavola()) t->setEnabled(false);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget())) {
         sub->showMaximized();
