@@ -21,8 +21,9 @@ const char* const kCreate = "CREATE TABLE Sviluppo(num1 INTEGER, num2 INTEGER, n
 SviluppoTroppoGrande::SviluppoTroppoGrande(long long rows)
     : std::runtime_error("development too large"), rows_(rows) {}
 
-EsitoSviluppo scriviSviluppo(const std::string& path, const std::string& connect, const RigheSviluppo& righe,
-                             const std::function<bool(long long done)>& avanti) {
+EsitoSalvataggio scriviSviluppo(const std::string& path, const std::string& connect,
+                                const RigheSviluppo& righe,
+                                const std::function<bool(long long done)>& avanti) {
     if (righe.n > kMaxRigheSviluppo) throw SviluppoTroppoGrande(righe.n);
     const long long n = std::max(righe.n, 0LL);
     vb::removeStaleTempsBeside(path);
@@ -36,20 +37,21 @@ EsitoSviluppo scriviSviluppo(const std::string& path, const std::string& connect
             for (long long k = 0; k < n; ++k) {
                 if (k % kBatch == 0 && avanti && !avanti(k)) {
                     d.rollback();
-                    return EsitoSviluppo::Annullato;
+                    return EsitoSalvataggio::Annullato;
                 }
                 const std::array<int, 6> row = righe.riga(k);
                 for (int c = 0; c < 6; ++c) {
                     const int v = row[static_cast<std::size_t>(c)];
                     if (v < 1 || v > 90)
-                        throw sysfile::WriteFailed("la sestina " + std::to_string(k + 1) + " ha un numero fuori da 1..90");
+                        throw sysfile::WriteFailed("la sestina " + std::to_string(k + 1) +
+                                                   " ha un numero fuori da 1..90");
                     ins.bindInt64(c + 1, v);
                 }
                 ins.bindInt64(7, k + 1);
                 ins.run();
             }
             d.commit();
-            if (avanti && !avanti(n)) return EsitoSviluppo::Annullato;
+            if (avanti && !avanti(n)) return EsitoSalvataggio::Annullato;
         }
         // Read back: the file holds every row.
         db::Database check = db::Database::open(temp.path(), connect);
@@ -59,12 +61,13 @@ EsitoSviluppo scriviSviluppo(const std::string& path, const std::string& connect
         throw sysfile::WriteFailed(e.what());
     }
     if (!temp.renameTo(path)) throw sysfile::WriteFailed("il file non può essere sostituito");
-    return EsitoSviluppo::Scritto;
+    return EsitoSalvataggio::Scritto;
 }
 
 std::vector<std::array<int, 7>> leggiSviluppo(const std::string& path, const std::string& connect) {
     db::Database d = db::Database::open(path, connect);
-    db::Statement q = d.prepare("SELECT num1, num2, num3, num4, num5, num6, Sestina FROM Sviluppo ORDER BY Sestina");
+    db::Statement q =
+        d.prepare("SELECT num1, num2, num3, num4, num5, num6, Sestina FROM Sviluppo ORDER BY Sestina");
     std::vector<std::array<int, 7>> out;
     while (q.step()) {
         std::array<int, 7> r{};

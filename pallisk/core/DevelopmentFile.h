@@ -38,15 +38,16 @@ class SviluppoTroppoGrande : public std::runtime_error {
     long long rows_;
 };
 
-enum class EsitoSviluppo { Scritto, Annullato };
+enum class EsitoSalvataggio { Scritto, Annullato };
 
 // Writes the development to `path` with the connect string `connect`. After each batch of rows
 // `avanti(done)` runs (the caller yields and shows the progress); false stops the save, which
 // then leaves no trace. Throws SviluppoTroppoGrande before writing anything, and
 // sysfile::WriteFailed with the detail when the file cannot be written (a row whose numbers are
 // not 1..90 included).
-EsitoSviluppo scriviSviluppo(const std::string& path, const std::string& connect, const RigheSviluppo& righe,
-                             const std::function<bool(long long done)>& avanti);
+EsitoSalvataggio scriviSviluppo(const std::string& path, const std::string& connect,
+                                const RigheSviluppo& righe,
+                                const std::function<bool(long long done)>& avanti);
 
 // The rows of a development file, in Sestina order (the tests and the readers' checks).
 std::vector<std::array<int, 7>> leggiSviluppo(const std::string& path, const std::string& connect);

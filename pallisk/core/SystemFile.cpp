@@ -24,9 +24,9 @@ struct Header {
     const char* text;
 };
 constexpr Header kHeaders[] = {
-    {1, "[Numeri giocati]"}, {3, "[Garanzia]"}, {5, "[Numeri fissi]"}, {7, "[Consecutivita`]"},
-    {9, "[Interruzioni]"},   {11, "[Somme]"},   {15, "[Pari e dispari]"}, {17, "[Distanze]"},
-    {20, "[Sezioni]"},
+    {1, "[Numeri giocati]"},  {3, "[Garanzia]"},     {5, "[Numeri fissi]"},
+    {7, "[Consecutivita`]"},  {9, "[Interruzioni]"}, {11, "[Somme]"},
+    {15, "[Pari e dispari]"}, {17, "[Distanze]"},    {20, "[Sezioni]"},
 };
 
 std::string joined(const std::vector<int>& v) {
@@ -87,8 +87,8 @@ class Reader {
     }
 
     // Two values separated by one comma.
-    std::pair<long long, long long> pairOf(int row, const char* name, long long lo1, long long hi1, long long lo2,
-                                           long long hi2, bool secondMayBeEmpty = true) const {
+    std::pair<long long, long long> pairOf(int row, const char* name, long long lo1, long long hi1,
+                                           long long lo2, long long hi2, bool secondMayBeEmpty = true) const {
         const std::vector<std::string> f = fields(line(row));
         if (f.size() != 2) throw sysfile::BadData(sysfile::rowDetail(row, name, "non ha due valori"));
         return {number(row, name, f[0], lo1, hi1, true), number(row, name, f[1], lo2, hi2, secondMayBeEmpty)};
@@ -96,19 +96,20 @@ class Reader {
 
     // A list of numbers 1..90 (an empty line gives none); a repeat counts once. With `among`,
     // every number must be one of those.
-    std::vector<int> numbers(int row, const char* name, std::size_t most, const std::vector<int>* among) const {
+    std::vector<int> numbers(int row, const char* name, std::size_t most,
+                             const std::vector<int>* among) const {
         std::vector<int> out;
         if (trimmed(line(row)).empty()) return out;
         for (const std::string& f : fields(line(row))) {
             const int v = static_cast<int>(number(row, name, f, 1, 90, false));
             if (among && !std::binary_search(among->begin(), among->end(), v))
-                throw sysfile::BadData(sysfile::rowDetail(row, name, "ha un numero non giocato (" +
-                                                                       std::to_string(v) + ")"));
+                throw sysfile::BadData(
+                    sysfile::rowDetail(row, name, "ha un numero non giocato (" + std::to_string(v) + ")"));
             if (std::find(out.begin(), out.end(), v) != out.end()) continue;
             out.push_back(v);
             if (out.size() > most)
-                throw sysfile::BadData(sysfile::rowDetail(
-                    row, name, "ha più di " + std::to_string(most) + " numeri"));
+                throw sysfile::BadData(
+                    sysfile::rowDetail(row, name, "ha più di " + std::to_string(most) + " numeri"));
         }
         return out;
     }
@@ -166,7 +167,8 @@ Sistema leggiRighe(const std::vector<std::string>& input) {
     const Reader r(lines);
     for (const Header& h : kHeaders)
         if (trimmed(r.line(h.line)) != h.text)
-            throw sysfile::BadData(sysfile::rowDetail(h.line, "intestazione", "non è " + sysfile::quoted(h.text)));
+            throw sysfile::BadData(
+                sysfile::rowDetail(h.line, "intestazione", "non è " + sysfile::quoted(h.text)));
 
     Sistema s;
     Condizioni& c = s.cond;
@@ -189,7 +191,8 @@ Sistema leggiRighe(const std::vector<std::string>& input) {
 
     const std::size_t rest = lines.size() - static_cast<std::size_t>(kFixedLines);
     if (rest % 2 != 0)
-        throw sysfile::BadData("l'ultima sezione (riga " + std::to_string(lines.size()) + ") non ha i punteggi");
+        throw sysfile::BadData("l'ultima sezione (riga " + std::to_string(lines.size()) +
+                               ") non ha i punteggi");
     if (rest / 2 > 6) throw sysfile::BadData("ha più di 6 sezioni");
     c.nSezioni = static_cast<Long>(rest / 2);
     for (std::size_t g = 1; g <= rest / 2; ++g) {
@@ -207,8 +210,7 @@ Sistema leggiRighe(const std::vector<std::string>& input) {
 
 Sistema leggiSistema(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw vb::FileError("Non posso aprire il file: " + path);
+    if (!std::filesystem::is_regular_file(path, ec)) throw vb::FileError("Non posso aprire il file: " + path);
     if (std::filesystem::file_size(path, ec) > kMaxBytes) throw sysfile::BadData("il file è troppo grande");
     return leggiRighe(vb::readTextLines(path));
 }

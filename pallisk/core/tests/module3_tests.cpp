@@ -106,7 +106,8 @@ TEST_F(FileCommandsTest, ASavedSystemOpensAgainFromTheRecentFilesWithEveryValue)
     const pallisk::Module1& m = pallisk::model();
     EXPECT_EQ(m.nGiocati, 10);
     EXPECT_EQ(m.garanzia, 6);
-    EXPECT_EQ(pallisk::condizioni(), nullptr); // OK committed the set read
+    EXPECT_EQ(pallisk::condizioni(), nullptr);  // OK committed the set read
+    EXPECT_EQ(m.tabCond, pallisk::TabDistanze); // the unseen window stayed on its first tab
     EXPECT_EQ(m.cond.condTot, saved.condTot);
     EXPECT_EQ(m.cond.nFissi, 1);
     EXPECT_EQ(m.cond.fissi(1), 40);
@@ -139,7 +140,8 @@ TEST_F(FileCommandsTest, ABadOrMissingFileIsRefusedAndTheCurrentSystemStays) {
         DialogResponder r{Answer::ofFile(bad), Answer::ofButton(dialogs::vbOK)};
         action("mnuFileOpen")->trigger();
         ASSERT_EQ(r.shown().size(), 2u);
-        EXPECT_TRUE(r.shown()[1].text.startsWith(QStringLiteral("Il file \"rotto.se8\" non è un sistema valido")))
+        EXPECT_TRUE(
+            r.shown()[1].text.startsWith(QStringLiteral("Il file \"rotto.se8\" non è un sistema valido")))
             << r.shown()[1].text.toStdString();
         EXPECT_EQ(r.shown()[1].icon, dialogs::vbExclamation);
     }
@@ -175,7 +177,8 @@ TEST_F(FileCommandsTest, ADevelopmentSavesUnderTheWaitWindowAndAnnullaLeavesTheP
     auto source = [](long long n, std::function<void(long long)> at = {}) {
         return pallisk::RigheSviluppo{n, [at](long long k) {
                                           if (at) at(k);
-                                          return std::array<int, 6>{1, 2, 3, 4, 5, static_cast<int>(6 + k % 80)};
+                                          return std::array<int, 6>{1, 2, 3,
+                                                                    4, 5, static_cast<int>(6 + k % 80)};
                                       }};
     };
     const QString file = path("giugno.svi");
@@ -207,7 +210,8 @@ TEST_F(FileCommandsTest, ADevelopmentSavesUnderTheWaitWindowAndAnnullaLeavesTheP
         DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         EXPECT_FALSE(pallisk::salvaSviluppo(path("manca/x.svi"), source(3)));
         ASSERT_EQ(r.shown().size(), 1u);
-        EXPECT_TRUE(r.shown()[0].text.startsWith(QStringLiteral("Impossibile salvare lo sviluppo nel file \"x.svi\"")));
+        EXPECT_TRUE(r.shown()[0].text.startsWith(
+            QStringLiteral("Impossibile salvare lo sviluppo nel file \"x.svi\"")));
     }
     // A ".svi" name given to SalvaFile takes the development registered, and is no system file.
     pallisk::setSviluppoCorrente([&] { return std::optional<pallisk::RigheSviluppo>(source(4)); });
@@ -219,7 +223,8 @@ TEST_F(FileCommandsTest, ASaveThatFailsIsToldAndLeavesTheCaption) {
     DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     EXPECT_FALSE(pallisk::SalvaFile(path("manca/estate.se8")));
     ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_TRUE(r.shown()[0].text.startsWith(QStringLiteral("Impossibile salvare il sistema nel file \"estate.se8\"")));
+    EXPECT_TRUE(r.shown()[0].text.startsWith(
+        QStringLiteral("Impossibile salvare il sistema nel file \"estate.se8\"")));
     EXPECT_EQ(r.shown()[0].icon, dialogs::vbExclamation);
     EXPECT_EQ(main_->windowTitle(), QStringLiteral("Pallisk"));
 }

@@ -87,7 +87,8 @@ void expectSameConditions(const Condizioni& a, const Condizioni& b) {
     EXPECT_EQ(a.nFissi, b.nFissi);
     for (std::size_t i = 1; i <= 5; ++i)
         EXPECT_EQ(a.fissi(i), i <= static_cast<std::size_t>(a.nFissi) ? b.fissi(i) : 0) << i;
-    EXPECT_EQ(std::tie(a.consMin, a.consMax, a.intMin, a.intMax), std::tie(b.consMin, b.consMax, b.intMin, b.intMax));
+    EXPECT_EQ(std::tie(a.consMin, a.consMax, a.intMin, a.intMax),
+              std::tie(b.consMin, b.consMax, b.intMin, b.intMax));
     for (std::size_t k = 1; k <= 3; ++k)
         EXPECT_EQ(std::tie(a.sommaMin(k), a.sommaMax(k)), std::tie(b.sommaMin(k), b.sommaMax(k))) << k;
     EXPECT_EQ(std::tie(a.pariMin, a.pariMax, a.distPariMin, a.distPariMax, a.distMin, a.distMax),
@@ -106,18 +107,30 @@ TEST_F(SystemFileTest, AFullSystemIsWrittenLineByLineAndReadsBackWithEveryValue)
     const Module1 m = fullSystem();
     const std::vector<std::string> lines = righeSistema(kPlayed, m);
     const std::vector<std::string> expected = {
-        "[Numeri giocati]", "1,5,10,20,30,33,44,55,66,77,88,90",
-        "[Garanzia]",       " 4",
-        "[Numeri fissi]",   "33,5",
-        "[Consecutivita`]", "1,3",
-        "[Interruzioni]",   "2,5",
-        "[Somme]",          "100,200",
-        "0,250",            "90,0",
-        "[Pari e dispari]", "2,3",
-        "[Distanze]",       "1,5",
-        "2,40",             "[Sezioni]",
-        "10,20,30",         "1,2",
-        "5,90",             "0,1",
+        "[Numeri giocati]",
+        "1,5,10,20,30,33,44,55,66,77,88,90",
+        "[Garanzia]",
+        " 4",
+        "[Numeri fissi]",
+        "33,5",
+        "[Consecutivita`]",
+        "1,3",
+        "[Interruzioni]",
+        "2,5",
+        "[Somme]",
+        "100,200",
+        "0,250",
+        "90,0",
+        "[Pari e dispari]",
+        "2,3",
+        "[Distanze]",
+        "1,5",
+        "2,40",
+        "[Sezioni]",
+        "10,20,30",
+        "1,2",
+        "5,90",
+        "0,1",
     };
     EXPECT_EQ(lines, expected);
     const std::string path = at("estate.se8");
@@ -148,9 +161,9 @@ TEST_F(SystemFileTest, ClearedAndNeverSetConditionsReadBackAsNotSet) {
         EXPECT_EQ(lines[1], "");
         EXPECT_EQ(lines[3], " 6"); // the guarantee before any development
         const std::vector<std::string> golden(lines.begin() + 7, lines.begin() + 19);
-        EXPECT_EQ(golden, (std::vector<std::string>{t.pair, "[Interruzioni]", t.pair, "[Somme]", t.pair, t.pair,
-                                                    t.pair, "[Pari e dispari]", t.even, "[Distanze]", t.pair,
-                                                    t.pair}));
+        EXPECT_EQ(golden, (std::vector<std::string>{t.pair, "[Interruzioni]", t.pair, "[Somme]", t.pair,
+                                                    t.pair, t.pair, "[Pari e dispari]", t.even, "[Distanze]",
+                                                    t.pair, t.pair}));
         const Sistema s = leggiRighe(lines);
         EXPECT_TRUE(s.giocati.empty());
         EXPECT_EQ(condTotOf(s.cond), 0);
@@ -167,23 +180,23 @@ TEST_F(SystemFileTest, ABadFileIsRefusedWholeNamingItsLine) {
         const char* detail;
     };
     const Case cases[] = {
-        {6, ",5", "riga 6"},                           // an empty fixed number
-        {6, "1,5,10,20,30,33", "più di 5 numeri"},     // six fixed numbers
-        {6, "2", "non giocato"},                       // a fixed number not played
-        {2, "1,5,91", "riga 2"},                       // beyond 90
+        {6, ",5", "riga 6"},                       // an empty fixed number
+        {6, "1,5,10,20,30,33", "più di 5 numeri"}, // six fixed numbers
+        {6, "2", "non giocato"},                   // a fixed number not played
+        {2, "1,5,91", "riga 2"},                   // beyond 90
         {2, "1,x", "valore non valido"},
-        {4, " 7", "riga 4"},                           // a guarantee of 7
+        {4, " 7", "riga 4"}, // a guarantee of 7
         {8, "1", "non ha due valori"},
-        {8, "6,0", "fuori dall'intervallo"},           // 6 consecutive pairs
-        {12, "100,1000", "riga 12"},                   // a sum of four digits
-        {16, "0,", "riga 16"},                         // the even maximum missing
+        {8, "6,0", "fuori dall'intervallo"}, // 6 consecutive pairs
+        {12, "100,1000", "riga 12"},         // a sum of four digits
+        {16, "0,", "riga 16"},               // the even maximum missing
         {16, "0,7", "riga 16"},
         {18, "0,8", "riga 18"},
         {19, "0,90", "riga 19"},
-        {21, "10,20,31", "non giocato"},               // a group number not played
-        {22, "1,7", "riga 22"},                        // more hits than a sestina has
+        {21, "10,20,31", "non giocato"}, // a group number not played
+        {22, "1,7", "riga 22"},          // more hits than a sestina has
         {21, "", "non ha numeri"},
-        {7, "[Consecutivita]", "riga 7"},              // another header
+        {7, "[Consecutivita]", "riga 7"}, // another header
         {0, "19", "finisce alla riga 19"},
     };
     for (const Case& t : cases) {
@@ -253,11 +266,12 @@ TEST_F(SystemFileTest, ADevelopmentFileHoldsOneRowASestinaInOrder) {
         SCOPED_TRACE(n);
         const std::string path = at("sviluppo.svi");
         std::vector<long long> calls;
-        ASSERT_EQ(scriviSviluppo(path, kConnect, rows(n), [&](long long done) {
-                      calls.push_back(done);
-                      return true;
-                  }),
-                  EsitoSviluppo::Scritto);
+        ASSERT_EQ(scriviSviluppo(path, kConnect, rows(n),
+                                 [&](long long done) {
+                                     calls.push_back(done);
+                                     return true;
+                                 }),
+                  EsitoSalvataggio::Scritto);
         const auto got = leggiSviluppo(path, kConnect);
         ASSERT_EQ(static_cast<long long>(got.size()), n);
         const RigheSviluppo src = rows(n);
@@ -275,9 +289,9 @@ TEST_F(SystemFileTest, ADevelopmentFileHoldsOneRowASestinaInOrder) {
 
 TEST_F(SystemFileTest, AStoppedOrRefusedDevelopmentSaveLeavesThePreviousFile) {
     const std::string path = at("sviluppo.svi");
-    ASSERT_EQ(scriviSviluppo(path, kConnect, rows(3), {}), EsitoSviluppo::Scritto);
+    ASSERT_EQ(scriviSviluppo(path, kConnect, rows(3), {}), EsitoSalvataggio::Scritto);
     EXPECT_EQ(scriviSviluppo(path, kConnect, rows(10000), [](long long done) { return done < 4000; }),
-              EsitoSviluppo::Annullato);
+              EsitoSalvataggio::Annullato);
     EXPECT_EQ(leggiSviluppo(path, kConnect).size(), 3u);
     EXPECT_THROW(scriviSviluppo(path, kConnect, {622614630, rows(1).riga}, {}), SviluppoTroppoGrande);
     RigheSviluppo bad = rows(5);
@@ -289,7 +303,7 @@ TEST_F(SystemFileTest, AStoppedOrRefusedDevelopmentSaveLeavesThePreviousFile) {
 
 TEST_F(SystemFileTest, AWriterKilledPartWayLeavesTheOldFileWholeAndTheNextSaveClearsItsTraces) {
     const std::string path = at("sviluppo.svi");
-    ASSERT_EQ(scriviSviluppo(path, kConnect, rows(3), {}), EsitoSviluppo::Scritto);
+    ASSERT_EQ(scriviSviluppo(path, kConnect, rows(3), {}), EsitoSalvataggio::Scritto);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -304,7 +318,7 @@ TEST_F(SystemFileTest, AWriterKilledPartWayLeavesTheOldFileWholeAndTheNextSaveCl
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_FALSE(leftovers().empty());
     EXPECT_EQ(leggiSviluppo(path, kConnect).size(), 3u);
-    ASSERT_EQ(scriviSviluppo(path, kConnect, rows(7), {}), EsitoSviluppo::Scritto);
+    ASSERT_EQ(scriviSviluppo(path, kConnect, rows(7), {}), EsitoSalvataggio::Scritto);
     EXPECT_EQ(leggiSviluppo(path, kConnect).size(), 7u);
     EXPECT_TRUE(leftovers().empty());
 }

@@ -130,7 +130,7 @@ bool SalvaFile(const QString& name, const RigheSviluppo& righe) {
         if (n > 1) w.setProgress(100.0 * static_cast<double>(done) / static_cast<double>(n));
         return !m.annullaAttesa;
     };
-    EsitoSviluppo esito = EsitoSviluppo::Annullato;
+    EsitoSalvataggio esito = EsitoSalvataggio::Annullato;
     try {
         forms::HourGlass wait;
         esito = scriviSviluppo(path, connect(PasswordKey::Archive), righe, avanti);
@@ -148,8 +148,8 @@ bool SalvaFile(const QString& name, const RigheSviluppo& righe) {
         return false;
     }
     StatoBarra(QString());
-    if (esito == EsitoSviluppo::Annullato) chiudiAttesa();
-    return esito == EsitoSviluppo::Scritto;
+    if (esito == EsitoSalvataggio::Annullato) chiudiAttesa();
+    return esito == EsitoSalvataggio::Scritto;
 }
 
 bool salvaSviluppo(const QString& name, const RigheSviluppo& righe) {

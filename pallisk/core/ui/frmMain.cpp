@@ -282,7 +282,7 @@ void frmMain::condMenu_Click(int tab) {
 }
 
 void frmMain::setDevelopmentEnabled(bool enabled) {
-    sviluppo_->setEnabled(enabled);
+    sviluppo_->setEnabled(enabled && !bloccati_);
     forms::setMenuEnabled(condMenu_, enabled);
 }
 

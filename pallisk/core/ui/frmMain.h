@@ -101,7 +101,8 @@ class frmMain : public forms::MainForm, public program::MainCommands<frmMain, Co
     QMenu* condMenu_ = nullptr;
     QAction* sviluppo_ = nullptr;
     Placement restored_;
-    bool placing_ = false; // while Form_Load sets the place from the settings
+    bool placing_ = false;  // while Form_Load sets the place from the settings
+    bool bloccati_ = false; // bloccaComandi(true) holds
 };
 
 // Opens the archive view of `key`: "Frequenze", "Fisse" and "Sezioni" the frequency view,

@@ -355,6 +355,9 @@ TEST_F(ConditionsWindowTest, TheUnseenLoadAndOkOfARefusedSetLeaveTheWindowLoaded
     m.cond.intMin = 4;
     m.cond.intMax = 2;
     m.cond.consMin = 1;
+    m.cond.nFissi = 2;
+    m.cond.fissi(1) = 3;
+    m.cond.fissi(2) = 8;
     {
         DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         w_ = &pallisk::caricaCondizioni(*main_);
@@ -367,16 +370,24 @@ TEST_F(ConditionsWindowTest, TheUnseenLoadAndOkOfARefusedSetLeaveTheWindowLoaded
     EXPECT_FALSE(w_->isVisible());
     EXPECT_TRUE(commandsBlocked());
     EXPECT_EQ(m.cond.condTot, 0);
+    // The board stayed open under it: a fixed number unmarked there leaves the window's lists.
+    mark({8, 9});
+    EXPECT_EQ(m.cond.nFissi, 1);
     // The board's button shows it with the values it holds; its OK finishes the work.
     board_->bCondizioni->click();
     forms::testing::settle();
     EXPECT_TRUE(w_->isVisible());
+    EXPECT_EQ(ctl<forms::TickList>("lstGiocati")->count(), 8);
+    EXPECT_EQ(ctl<forms::TickList>("lstGiocati")->itemText(7), QStringLiteral(" 9"));
+    EXPECT_FALSE(ctl<QLineEdit>("txtFisso_2")->isVisible());
     EXPECT_EQ(ctl<QComboBox>("cmbIntMin")->currentIndex(), 4);
     EXPECT_EQ(ctl<QComboBox>("cmbIntMax")->currentIndex(), 0);
     w_->bOkCondizioni->click();
     forms::testing::settle();
     EXPECT_EQ(pallisk::condizioni(), nullptr);
-    EXPECT_EQ(m.cond.condTot, 5);
+    EXPECT_EQ(m.cond.condTot, 6);
+    EXPECT_EQ(m.cond.nFissi, 1);
+    EXPECT_EQ(m.cond.fissi(1), 3);
     EXPECT_TRUE(action("mnuInterruzioni")->isChecked());
     EXPECT_FALSE(commandsBlocked());
 }

@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMdiArea>
@@ -312,7 +313,10 @@ int frmCondizioni::tab() const {
 }
 
 bool frmCondizioni::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+    // A hit list's own drop-down taking the focus is no leaving of the list.
+    const bool popup = (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+                       static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason;
+    if (!popup && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         for (int g = 1; g <= kGruppi; ++g) {
             const std::size_t gs = static_cast<std::size_t>(g);
             const bool list = watched == lstGruppo[gs];
@@ -419,7 +423,11 @@ void frmCondizioni::Form_Load() {
     m.condAperto = true;
     pulendo = false;
     main_.bloccaComandi(true);
+    caricaDalModello();
+}
 
+void frmCondizioni::caricaDalModello() {
+    Module1& m = model();
     cambiato = true;
     k_ = caricaControlli(m);
     labMin->setText(testoLabMin(k_.giocati));
@@ -570,7 +578,11 @@ frmCondizioni& caricaCondizioni(frmMain& main) {
 }
 
 void mostraCondizioni(frmMain& main) {
+    const bool unseen = condizioni() && !condizioni()->isVisible();
     frmCondizioni& w = caricaCondizioni(main);
+    // A window left loaded unseen (a refused set read from a file) holds what the model holds, but
+    // the board stayed open under it: its lists follow the numbers played now.
+    if (unseen) w.caricaDalModello();
     if (frmDocument* t = tavola()) t->setEnabled(false);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget())) {
         sub->showMaximized();

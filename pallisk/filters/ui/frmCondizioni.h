@@ -53,6 +53,8 @@ class frmCondizioni : public forms::Form {
     void bAiutoCondizioni_Click();
     // Brings tab `tab` forward without the checks of a tab change (the openers).
     void mostraScheda(int tab);
+    // Fills every control from the model, as Load does.
+    void caricaDalModello();
 
     // True while Load ticks the fixed numbers (the check event then does nothing).
     bool cambiato = false;
