@@ -32,9 +32,10 @@ BandChartsWindow::BandChartsWindow(QWidget* opener, ChartLayout layout, Design d
         bandCharts[b] = b == 0 ? MSChart1
                                : addChart(QStringLiteral("MSChart") + QString::number(b + 1), design_.rows[b],
                                           this->layout().series, rect);
-        QLabel* caption = Picture2.add(static_cast<int>(b),
-                                       forms::label(SSPanel1, QString(), design_.bands[b], left, top - kCaptionTw,
-                                                    design_.chartTw.width(), 225, Qt::AlignHCenter | Qt::AlignVCenter));
+        QLabel* caption =
+            Picture2.add(static_cast<int>(b),
+                         forms::label(SSPanel1, QString(), design_.bands[b], left, top - kCaptionTw,
+                                      design_.chartTw.width(), 225, Qt::AlignHCenter | Qt::AlignVCenter));
         caption->setFont(forms::boldFont());
     }
 

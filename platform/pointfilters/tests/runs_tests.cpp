@@ -78,7 +78,8 @@ TEST(Runs, ConsecutivenessValuesAndInterruptionsOfABand) {
         {"1X21X21X21X21", 'X', 10, 13, 1u << 1, 3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.column) + " " + c.sign + " " + std::to_string(c.a) + "-" + std::to_string(c.b));
+        SCOPED_TRACE(std::string(c.column) + " " + c.sign + " " + std::to_string(c.a) + "-" +
+                     std::to_string(c.b));
         EXPECT_EQ(run_values(c.column, c.sign, c.a, c.b), c.values);
         EXPECT_EQ(interruptions(c.column, c.a, c.b), c.changes);
     }
