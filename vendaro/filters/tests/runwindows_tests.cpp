@@ -245,7 +245,8 @@ TEST_F(RunWindowsTest, InterruptionHistoriesChartTheFixedBandsAndTheUsersOwn) {
         std::vector<int> rows; // the percentages of the rows shown, 0 interruptions first
     };
     // Over 1-12: 5, 0 and 6 changes; over 2-6: 2, 0, 2; over one position none.
-    const Case cases[] = {{1, 12, {33, 0, 0, 0, 0, 33, 33, 0, 0, 0, 0, 0}}, {2, 6, {33, 0, 66, 0, 0}}, {7, 7, {100}}};
+    const Case cases[] = {
+        {1, 12, {33, 0, 0, 0, 0, 33, 33, 0, 0, 0, 0, 0}}, {2, 6, {33, 0, 66, 0, 0}}, {7, 7, {100}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.da << "-" << c.a);
         chart->Text6->setText(QString::number(c.da));
@@ -265,9 +266,11 @@ TEST_F(RunWindowsTest, InterruptionHistoriesChartTheFixedBandsAndTheUsersOwn) {
         ASSERT_EQ(band->MSChart1->rowCount(), 12);
         for (int r = 1; r <= 12; ++r) {
             const bool shownRow = r <= static_cast<int>(c.rows.size());
-            EXPECT_EQ(band->MSChart1->rowLabel(r), shownRow ? QStringLiteral(" ") + QString::number(r - 1) : QString())
+            EXPECT_EQ(band->MSChart1->rowLabel(r),
+                      shownRow ? QStringLiteral(" ") + QString::number(r - 1) : QString())
                 << r;
-            EXPECT_EQ(band->MSChart1->data(r, 1), shownRow ? c.rows[static_cast<std::size_t>(r - 1)] : 0) << r;
+            EXPECT_EQ(band->MSChart1->data(r, 1), shownRow ? c.rows[static_cast<std::size_t>(r - 1)] : 0)
+                << r;
         }
         if (c.da == 1) screenshot(band, "frmstiud");
         band->close();
@@ -388,10 +391,11 @@ TEST_F(RunWindowsTest, ConsecutivenessHistoriesChartTheFixedBandsAndTheUsersOwn)
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->windowTitle(), QStringLiteral(" Consecutività storica fascia 1-12"));
     EXPECT_EQ(band->pos(), chart->pos() + forms::twipsPoint(480, 800));
-    EXPECT_EQ(band->Label3->text(),
-              QStringLiteral("Il grafico mostra quante volte in percentuale sono state presenti le consecutività "
-                             "da 0 a  12 nelle colonne dell'archivio storico nella fascia 1-12 (a partire dalla "
-                             "data impostata nelle opzioni del menu Strumenti)."));
+    EXPECT_EQ(
+        band->Label3->text(),
+        QStringLiteral("Il grafico mostra quante volte in percentuale sono state presenti le consecutività "
+                       "da 0 a  12 nelle colonne dell'archivio storico nella fascia 1-12 (a partire dalla "
+                       "data impostata nelle opzioni del menu Strumenti)."));
     ASSERT_EQ(band->MSChart1->rowCount(), 13);
     EXPECT_EQ(band->MSChart1->rowLabel(13), QStringLiteral(" 12"));
     EXPECT_EQ(band->MSChart1->data(3, 1), 66) << "\"0\" in runs of 2";
@@ -425,7 +429,9 @@ TEST_F(RunWindowsTest, ASequenceIsTypedDownFromRowOneAndShortenedFromItsEnd) {
     EXPECT_EQ(g->textMatrix(3, 5), QStringLiteral(" 2"));
     EXPECT_EQ(g->textMatrix(1, 4), QStringLiteral("M"));
     EXPECT_EQ(g->textMatrix(0, 25), QStringLiteral("20"));
-    const auto code = [&](int r, int s) { return whole(m().seq(static_cast<std::size_t>(r), static_cast<std::size_t>(s))); };
+    const auto code = [&](int r, int s) {
+        return whole(m().seq(static_cast<std::size_t>(r), static_cast<std::size_t>(s)));
+    };
     struct Step {
         int row, col;
         const char* keys; // "del" for Delete
@@ -433,15 +439,13 @@ TEST_F(RunWindowsTest, ASequenceIsTypedDownFromRowOneAndShortenedFromItsEnd) {
         int stored;
     };
     const Step steps[] = {
-        {3, 6, "1", "", 0},  // row 2 is empty: refused
-        {1, 6, "m", "M", 4}, // "m" stores "M"
-        {2, 6, "x", "", 0},  // no sign
-        {2, 6, "0", "0", 1},
-        {3, 6, "2", "2", 3},
-        {1, 6, "1", "1", 2},    // overwritten, the cells below stay
-        {2, 6, "del", "0", 1},  // row 3 holds a sign: refused
-        {3, 6, "del", "", 0},   // the last sign goes
-        {12, 7, "del", "", 0},  // row 12 always clears
+        {3, 6, "1", "", 0},                                              // row 2 is empty: refused
+        {1, 6, "m", "M", 4},                                             // "m" stores "M"
+        {2, 6, "x", "", 0},                                              // no sign
+        {2, 6, "0", "0", 1},   {3, 6, "2", "2", 3}, {1, 6, "1", "1", 2}, // overwritten, the cells below stay
+        {2, 6, "del", "0", 1},                                           // row 3 holds a sign: refused
+        {3, 6, "del", "", 0},                                            // the last sign goes
+        {12, 7, "del", "", 0},                                           // row 12 always clears
         {2, 6, "del", "", 0},
     };
     for (const Step& s : steps) {
@@ -521,7 +525,7 @@ TEST_F(RunWindowsTest, TheSequenceHistoryChartsTheCurrentColumnsSequence) {
 
 TEST_F(RunWindowsTest, OnlyTheResultsTheBaseCanProduceAreEnabled) {
     // Match 1 of the fixture's base: "0", "1", "M" on both positions; match 4: "0", "2".
-    m().exp_ris(1, 3) = 0; // "2-0" of match 1, which the base cannot produce
+    m().exp_ris(1, 3) = 0;  // "2-0" of match 1, which the base cannot produce
     m().exp_ris(4, 11) = 0; // "2-2" of match 4, excluded
     DialogResponder none;
     vendaro::frmexp* w = openExp();
@@ -543,7 +547,8 @@ TEST_F(RunWindowsTest, OnlyTheResultsTheBaseCanProduceAreEnabled) {
             EXPECT_EQ(b->isEnabled(), possible) << r;
             if (!possible) {
                 EXPECT_FALSE(b->isChecked()) << r;
-                EXPECT_EQ(m().exp_ris(static_cast<std::size_t>(c.match), static_cast<std::size_t>(r)), 1) << r;
+                EXPECT_EQ(m().exp_ris(static_cast<std::size_t>(c.match), static_cast<std::size_t>(r)), 1)
+                    << r;
             }
         }
     }

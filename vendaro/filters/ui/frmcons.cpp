@@ -21,7 +21,8 @@ namespace vendaro {
 namespace {
 
 constexpr Byte kDefaultBands[4][2] = {{1, 3}, {4, 6}, {7, 9}, {10, 12}};
-const QString kSigns[4] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("M")};
+const QString kSigns[4] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                           QStringLiteral("M")};
 constexpr int kBandTopTw = 330;
 constexpr int kBandRowTw = 540;
 
@@ -42,7 +43,8 @@ template <class Row> bool admits(Row entry) {
 
 } // namespace
 
-frmcons::frmcons(Frmbase* main) : filters::FilterWindow(main, filter_frame(QStringLiteral("frmcons"), 6345, 3150)) {
+frmcons::frmcons(Frmbase* main)
+    : filters::FilterWindow(main, filter_frame(QStringLiteral("frmcons"), 6345, 3150)) {
     SSPanel1 = framePanel();
     Frame1 = forms::frame(SSPanel1, QStringLiteral("Frame1"), QStringLiteral("A fasce"), 120, 60, 3720, 2580);
     forms::ControlArray<forms::MaskEdBox>* boxes[4] = {&Text1, &Text2, &Text3, &Text4};
@@ -61,16 +63,18 @@ frmcons::frmcons(Frmbase* main) : filters::FilterWindow(main, filter_frame(QStri
         }
         for (int s = 0; s < 4; ++s) {
             const int index = 4 * (b - 1) + s;
-            QPushButton* button = Command2.add(
-                index, forms::commandButton(Frame1, QString(), kSigns[s], QString(), 1650 + s * 480, top, 450, 450));
+            QPushButton* button =
+                Command2.add(index, forms::commandButton(Frame1, QString(), kSigns[s], QString(),
+                                                         1650 + s * 480, top, 450, 450));
             forms::onClick(button, [this, index] { Command2_Click(index); });
         }
     }
 
-    Frame5 = forms::frame(SSPanel1, QStringLiteral("Frame5"), QStringLiteral("Generali"), 3960, 60, 2130, 840);
+    Frame5 =
+        forms::frame(SSPanel1, QStringLiteral("Frame5"), QStringLiteral("Generali"), 3960, 60, 2130, 840);
     for (int s = 0; s < 4; ++s) {
-        QPushButton* button =
-            Command3.add(s, forms::commandButton(Frame5, QString(), kSigns[s], QString(), 135 + s * 480, 270, 450, 450));
+        QPushButton* button = Command3.add(
+            s, forms::commandButton(Frame5, QString(), kSigns[s], QString(), 135 + s * 480, 270, 450, 450));
         forms::onClick(button, [this, s] { Command3_Click(s); });
     }
 

@@ -28,7 +28,9 @@ constexpr int kButtonsLeftTw = 10575;
 } // namespace
 
 QString frmexp::resultText(int r) {
-    const auto sign = [](int code) { return QString::fromStdString(Module1::segno_str(static_cast<Byte>(code))); };
+    const auto sign = [](int code) {
+        return QString::fromStdString(Module1::segno_str(static_cast<Byte>(code)));
+    };
     return sign((r - 1) % 4 + 1) + QStringLiteral("-") + sign((r - 1) / 4 + 1);
 }
 
@@ -45,14 +47,19 @@ frmexp::frmexp(Frmbase* main)
                                                                 2940 + kColumnTw * (r - 1), top, 465, 375));
             b->setCheckable(true);
             b->setEnabled(false);
+            // Light blue while pressed (the result admitted), as every ticked toggle.
+            connect(b, &QPushButton::toggled, b, [b](bool on) {
+                forms::setBackColor(b, on ? filters::tickedColour() : forms::vbColor(0x8000000F));
+            });
             // A click of the mouse or the space bar flips the toggle; its value is stored at once.
             connect(b, &QPushButton::clicked, this,
                     [k, r](bool on) { model().exp_ris(ix(k), ix(r)) = on ? Byte{1} : Byte{0}; });
         }
     }
-    Label3 = forms::label(SSPanel1, QStringLiteral("Label3"),
-                          QStringLiteral("Per escludere un risultato disabilitare (spegnere) la casella corrispondente."),
-                          2940, 2625, 7440, 255);
+    Label3 = forms::label(
+        SSPanel1, QStringLiteral("Label3"),
+        QStringLiteral("Per escludere un risultato disabilitare (spegnere) la casella corrispondente."), 2940,
+        2625, 7440, 255);
     chkattivo = enableToggle(SSPanel1, QStringLiteral("chkattivo"), kButtonsLeftTw, 180, 1215, 405);
     bindEnable(
         chkattivo, [] { return model().exp_on; }, [](int v) { model().exp_on = static_cast<Byte>(v); });

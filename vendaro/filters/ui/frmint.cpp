@@ -36,18 +36,20 @@ int whole(const Variant& v) {
 
 } // namespace
 
-frmint::frmint(Frmbase* main) : filters::FilterWindow(main, filter_frame(QStringLiteral("frmint"), 7755, 3510)) {
+frmint::frmint(Frmbase* main)
+    : filters::FilterWindow(main, filter_frame(QStringLiteral("frmint"), 7755, 3510)) {
     SSPanel1 = framePanel();
     const QString captions[4] = {QStringLiteral("Da:"), QStringLiteral("A:"), QStringLiteral("Min.:"),
                                  QStringLiteral("Max.:")};
 
-    Frame5 = forms::frame(SSPanel1, QStringLiteral("Frame5"), QStringLiteral("Generali"), 150, 180, 5910, 780);
+    Frame5 =
+        forms::frame(SSPanel1, QStringLiteral("Frame5"), QStringLiteral("Generali"), 150, 180, 5910, 780);
     for (int i = 0; i < 2; ++i)
         Label11.add(i, forms::label(Frame5, QString(), captions[i + 2], kLabelTw[i + 2], 375, 450, 225));
-    const forms::SpinBox lo =
-        forms::spinBox(Frame5, QStringLiteral("Text6"), QStringLiteral("UpDown4"), kBoxTw[2], 330, 360, 300, 240, 0, 11);
-    const forms::SpinBox hi =
-        forms::spinBox(Frame5, QStringLiteral("text9"), QStringLiteral("UpDown6"), kBoxTw[3], 330, 360, 300, 240, 0, 11);
+    const forms::SpinBox lo = forms::spinBox(Frame5, QStringLiteral("Text6"), QStringLiteral("UpDown4"),
+                                             kBoxTw[2], 330, 360, 300, 240, 0, 11);
+    const forms::SpinBox hi = forms::spinBox(Frame5, QStringLiteral("text9"), QStringLiteral("UpDown6"),
+                                             kBoxTw[3], 330, 360, 300, 240, 0, 11);
     Text6 = lo.box;
     UpDown4 = lo.spin;
     text9 = hi.box;
@@ -58,7 +60,8 @@ frmint::frmint(Frmbase* main) : filters::FilterWindow(main, filter_frame(QString
     bindCheck(
         Check4, [] { return model().int_gen; }, [](int v) { model().int_gen = static_cast<Byte>(v); });
 
-    Frame4 = forms::frame(SSPanel1, QStringLiteral("Frame4"), QStringLiteral("A fasce"), 150, 1020, 5910, 1980);
+    Frame4 =
+        forms::frame(SSPanel1, QStringLiteral("Frame4"), QStringLiteral("A fasce"), 150, 1020, 5910, 1980);
     forms::ControlArray<QLabel>* labels[4] = {&Label9, &Label10, &Label12, &Label13};
     forms::ControlArray<forms::MaskEdBox>* boxes[4] = {&Text4, &Text5, &Text7, &Text8};
     forms::ControlArray<forms::UpDown>* spins[4] = {&UpDown1, &UpDown2, &UpDown3, &UpDown5};
@@ -67,13 +70,13 @@ frmint::frmint(Frmbase* main) : filters::FilterWindow(main, filter_frame(QString
         for (int i = 0; i < 4; ++i) {
             labels[i]->add(k, forms::label(Frame4, QString(), captions[i], kLabelTw[i], top + 45, 450, 225));
             const bool position = i < 2;
-            const forms::SpinBox s = forms::spinBox(Frame4, QString(), QString(), kBoxTw[i], top, 360, 300, 240,
-                                                    position ? 1 : 0, position ? 12 : 11);
+            const forms::SpinBox s = forms::spinBox(Frame4, QString(), QString(), kBoxTw[i], top, 360, 300,
+                                                    240, position ? 1 : 0, position ? 12 : 11);
             boxes[i]->add(k, s.box);
             spins[i]->add(k, s.spin);
         }
-        QCheckBox* on =
-            Check5.add(k, forms::checkBox(Frame4, QString(), QStringLiteral("Off"), kOnTw, top + 23, 555, 255));
+        QCheckBox* on = Check5.add(
+            k, forms::checkBox(Frame4, QString(), QStringLiteral("Off"), kOnTw, top + 23, 555, 255));
         filters::onOffCaption(on);
         filters::tintWhenTicked(on);
         bindCheck(
@@ -85,8 +88,10 @@ frmint::frmint(Frmbase* main) : filters::FilterWindow(main, filter_frame(QString
         connectBox(Text5[k], 12, true, field(2));
         connectBox(Text7[k], 11, true, field(3), [this, k](int v) { UpDown5[k]->setMinimum(v); });
         connectBox(Text8[k], 11, true, field(4));
-        connect(UpDown1[k], &forms::UpDown::change, this, [this, k] { UpDown2[k]->setMinimum(UpDown1[k]->value()); });
-        connect(UpDown3[k], &forms::UpDown::change, this, [this, k] { UpDown5[k]->setMinimum(UpDown3[k]->value()); });
+        connect(UpDown1[k], &forms::UpDown::change, this,
+                [this, k] { UpDown2[k]->setMinimum(UpDown1[k]->value()); });
+        connect(UpDown3[k], &forms::UpDown::change, this,
+                [this, k] { UpDown5[k]->setMinimum(UpDown3[k]->value()); });
     }
     connectBox(
         Text6, 11, true, [](int v) { model().int_min = static_cast<Byte>(v); },

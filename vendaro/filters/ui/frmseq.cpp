@@ -98,8 +98,9 @@ void frmseq::fillControls() {
         showHeader(s);
         for (int r = 1; r <= 12; ++r) {
             const int code = code_at(m, r, s);
-            Grid1->setTextMatrix(r, s + kFirstFilterCol - 1,
-                                 code == 0 ? QString() : QString::fromStdString(Module1::segno_str(static_cast<Byte>(code))));
+            Grid1->setTextMatrix(
+                r, s + kFirstFilterCol - 1,
+                code == 0 ? QString() : QString::fromStdString(Module1::segno_str(static_cast<Byte>(code))));
         }
     }
     Grid1->setCurrent(1, kFirstFilterCol);
@@ -114,12 +115,14 @@ void frmseq::Grid1_KeyPress(const QString& key) {
     Module1& m = model();
     // A sign goes into the first row or below another sign only.
     if (r > 1 && code_at(m, r - 1, s) == 0) return;
-    Grid1->setTextMatrix(r, Grid1->col(), QString::fromStdString(Module1::segno_str(static_cast<Byte>(code))));
+    Grid1->setTextMatrix(r, Grid1->col(),
+                         QString::fromStdString(Module1::segno_str(static_cast<Byte>(code))));
     m.seq(ix(r), ix(s)) = code;
 }
 
 void frmseq::Grid1_KeyDown(int key, Qt::KeyboardModifiers shift) {
-    if (key != Qt::Key_Delete || (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) return;
+    if (key != Qt::Key_Delete || (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        return;
     const int r = Grid1->row(), s = currentSequence();
     if (r < 1 || r > 12 || s == 0) return;
     Module1& m = model();
@@ -187,7 +190,8 @@ void frmseq::history() {
     }
     model().cnt_j = static_cast<Integer>(sequence.size());
     if (!chart_)
-        chart_ = std::make_unique<HistoryChart>(this, QStringLiteral("frmstseq"), [this] { return currentSequence(); });
+        chart_ = std::make_unique<HistoryChart>(this, QStringLiteral("frmstseq"),
+                                                [this] { return currentSequence(); });
     forms::showAndActivate(chart_.get());
 }
 
