@@ -67,23 +67,6 @@ void Module1::rst_int() {
     int_on = int_on_snap = 0;
 }
 
-void Module1::keep_bands() {
-    for (size_t b = 1; b <= 4; ++b) {
-        for (auto* bands : {&cons_fasce, &cons_fasce_snap}) {
-            Byte& from = (*bands)(b, 1);
-            Byte& to = (*bands)(b, 2);
-            if (from < 1) from = 1;
-            if (to > 12) to = 12;
-        }
-        for (auto* bands : {&int_fasce, &int_fasce_snap}) {
-            Variant& from = (*bands)(b, 1);
-            Variant& to = (*bands)(b, 2);
-            if (from.isNumeric() && from.toDouble() < 1) from = 1;
-            if (to.isNumeric() && to.toDouble() > 12) to = 12;
-        }
-    }
-}
-
 void Module1::rst_pres() {
     pres.fill(0);
     pres_snap.fill(0);

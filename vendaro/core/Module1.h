@@ -243,11 +243,6 @@ struct Module1 {
     // opened system sets it.
     void rst_startup();
 
-    // Keeps the band ends of the interruptions and of the consecutiveness within positions 1..12,
-    // working copies and snapshots alike: a first position below 1 (an emptied box) becomes 1, a
-    // last position above 12 becomes 12.
-    void keep_bands();
-
     // ---- Column numbers and sign helpers
     // nsegni and lsegni from base: the chosen sign codes of each position, in code order.
     void base_scan();

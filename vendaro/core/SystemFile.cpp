@@ -204,7 +204,6 @@ std::unique_ptr<Staged> readSystem(const std::string& dbPath, const sysfile::Sch
     const auto rows = sysfile::readRows(d, "prospetto", "prosp", kProspettoRows);
     auto s = std::make_unique<Staged>();
     sysfile::readBlocks<Module1>(kLayout, rows, s->m);
-    s->m.keep_bands();
     checkInvariants(s->m);
     s->col_num.reserve(static_cast<size_t>(s->m.n_col));
     s->col_perc.reserve(static_cast<size_t>(s->m.n_col));
