@@ -27,45 +27,6 @@ template <class H1, class H4, class F> void fixed_bands(H1& h1, H1& h2, H1& h3, 
 
 } // namespace
 
-std::uint32_t run_values(std::string_view colonna, char sign, int a, int b) {
-    std::uint32_t values = 0;
-    int run = 0, others = 0;
-    for (int i = a; i <= b; ++i) {
-        if (colonna[static_cast<std::size_t>(i - 1)] == sign) {
-            ++run;
-            continue;
-        }
-        if (run > 0) values |= 1u << run;
-        run = 0;
-        ++others;
-    }
-    if (run > 0) values |= 1u << run;
-    if (others == b - a + 1) values |= 1u;
-    return values;
-}
-
-int interruptions(std::string_view colonna, int a, int b) {
-    int n = 0;
-    for (int j = a + 1; j <= b; ++j)
-        if (colonna[static_cast<std::size_t>(j - 1)] != colonna[static_cast<std::size_t>(j - 2)]) ++n;
-    return n;
-}
-
-int occurrences(std::string_view colonna, std::string_view sequence) {
-    const std::size_t len = sequence.size();
-    int n = 0;
-    std::size_t p = 0;
-    while (p + len <= colonna.size()) {
-        if (colonna.substr(p, len) == sequence) {
-            ++n;
-            p += len;
-        } else {
-            ++p;
-        }
-    }
-    return n;
-}
-
 Long sequence_history(Module1& m, std::string_view sequence, const ArchiveSource& src) {
     m.st_seqlen = static_cast<Byte>(sequence.size());
     return count_history(

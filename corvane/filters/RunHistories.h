@@ -13,17 +13,20 @@
 
 #include "corvane/core/Module1.h"
 #include "corvane/filters/History.h"
+#include "pointfilters/runs.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace corvane {
 
-// Bit L set for each consecutiveness value L of `sign` in matches a..b (1 <= a <= b <= 13).
-std::uint32_t run_values(std::string_view colonna, char sign, int a, int b);
-int interruptions(std::string_view colonna, int a, int b);
+// The counts on one column, shared with the other programs.
+using pointfilters::interruptions;
+using pointfilters::run_values;
 // Occurrences of a non-empty sequence of signs.
-int occurrences(std::string_view colonna, std::string_view sequence);
+inline int occurrences(std::string_view colonna, std::string_view sequence) {
+    return pointfilters::sequence_count(colonna, sequence);
+}
 
 // The histories. Each sets its histogram and st_ncol to zero, then counts every column of
 // history_columns(src) and returns st_ncol; on OutputError both stay zero.

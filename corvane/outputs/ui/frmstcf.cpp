@@ -2,6 +2,7 @@
 
 #include "corvane/core/Module1.h"
 #include "corvane/filters/RunHistories.h"
+#include "corvane/filters/ui/FilterFrames.h"
 #include "corvane/outputs/Statistics.h"
 
 #include <type_traits>
@@ -20,15 +21,24 @@ const QStringList kSigns = {QStringLiteral("1"), QStringLiteral("X"), QStringLit
 } // namespace
 
 frmstcf::frmstcf(QWidget* opener)
-    : BandChartsWindow(
-          opener,
-          {QStringLiteral("frmstcf"), QStringLiteral(" Consecutività storica a fasce"), 6480, 5655, -350,
-           -800, 4, kSigns, QRect(270, 300, 2850, 1650), kFixedText, QRect(150, 3945, 6090, 540),
-           QRect(5190, 4740, 1035, 345), false},
-          {QSize(2850, 1650), {270, 3420}, {300, 2250}, 4, QRect(150, 4530, 3600, 615), 1, 13, 1, 13}) {}
+    : charts::BandChartsWindow(opener,
+                               {QStringLiteral("frmstcf"), QStringLiteral(" Consecutività storica a fasce"),
+                                6480, 5655, -350, -800, 4, kSigns, QRect(270, 300, 2850, 1650), kFixedText,
+                                QRect(150, 3945, 6090, 540), QRect(5190, 4740, 1035, 345), false},
+                               {QSize(2850, 1650),
+                                {270, 3420},
+                                {300, 2250},
+                                {4, 4, 4, 5},
+                                charts::fixedBands(13),
+                                QRect(150, 4530, 3600, 615),
+                                1,
+                                13,
+                                1,
+                                13,
+                                history_picture()}) {}
 
 frmstcud* frmstcf::bandChart() const {
-    return static_cast<frmstcud*>(BandChartsWindow::bandChart());
+    return static_cast<frmstcud*>(charts::BandChartsWindow::bandChart());
 }
 
 void frmstcf::fillChart() {
@@ -45,16 +55,18 @@ void frmstcf::fillChart() {
     fill(bandCharts[3], m.st_consf4);
 }
 
-Long frmstcf::countBand(int a, int b) {
-    Module1& m = model();
-    return consecutiveness_band_history(m, a, b, history_source(m));
+bool frmstcf::countBand(int a, int b) {
+    return run_history([a, b] {
+        Module1& m = model();
+        return consecutiveness_band_history(m, a, b, history_source(m));
+    });
 }
 
 std::unique_ptr<charts::ChartWindow> frmstcf::makeBandChart() {
     return std::make_unique<frmstcud>(this);
 }
 
-frmstcud::frmstcud(BandChartsWindow* band)
+frmstcud::frmstcud(charts::BandChartsWindow* band)
     : UserBandChart(band, {QStringLiteral("frmstcud"), QStringLiteral(" Consecutività storica fascia "), 5565,
                            3915, 480, 800, 14, kSigns, QRect(390, 165, 4890, 2460), QString(),
                            QRect(135, 2790, 3900, 660), QRect(4245, 3060, 1035, 345), false}) {}

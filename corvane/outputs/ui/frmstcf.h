@@ -5,13 +5,14 @@
 // (0: the sign absent from it). Its band of the user's own ("Da:" 1 to 13, "A:" 1 to 13) is
 // counted by Command1 and shown in frmstcud: the consecutiveness values 0 to A - Da + 1 there.
 
-#include "corvane/outputs/ui/BandCharts.h"
+#include "charts/bandcharts.h"
+#include "corvane/core/Module1.h"
 
 namespace corvane {
 
 class frmstcud;
 
-class frmstcf : public BandChartsWindow {
+class frmstcf : public charts::BandChartsWindow {
     Q_OBJECT
   public:
     explicit frmstcf(QWidget* opener);
@@ -21,14 +22,14 @@ class frmstcf : public BandChartsWindow {
 
   protected:
     void fillChart() override;
-    Long countBand(int a, int b) override;
+    bool countBand(int a, int b) override;
     std::unique_ptr<charts::ChartWindow> makeBandChart() override;
 };
 
-class frmstcud : public UserBandChart {
+class frmstcud : public charts::UserBandChart {
     Q_OBJECT
   public:
-    explicit frmstcud(BandChartsWindow* band);
+    explicit frmstcud(charts::BandChartsWindow* band);
 
   protected:
     QString labelAtLoad() const override;

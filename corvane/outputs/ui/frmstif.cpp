@@ -2,6 +2,7 @@
 
 #include "corvane/core/Module1.h"
 #include "corvane/filters/RunHistories.h"
+#include "corvane/filters/ui/FilterFrames.h"
 #include "corvane/outputs/Statistics.h"
 
 namespace corvane {
@@ -16,25 +17,34 @@ const QString kFixedText = QStringLiteral(
 } // namespace
 
 frmstif::frmstif(QWidget* opener)
-    : BandChartsWindow(
-          opener,
-          {QStringLiteral("frmstif"),
-           QStringLiteral(" Interruzioni storiche a fasce"),
-           5805,
-           5265,
-           120,
-           -300,
-           3,
-           {},
-           QRect(270, 390, 1950, 1650),
-           kFixedText,
-           QRect(4620, 390, 960, 3660),
-           QRect(4590, 4290, 990, 345),
-           false},
-          {QSize(1950, 1650), {270, 2520}, {390, 2400}, 3, QRect(150, 4140, 3600, 660), 1, 12, 2, 13}) {}
+    : charts::BandChartsWindow(opener,
+                               {QStringLiteral("frmstif"),
+                                QStringLiteral(" Interruzioni storiche a fasce"),
+                                5805,
+                                5265,
+                                120,
+                                -300,
+                                3,
+                                {},
+                                QRect(270, 390, 1950, 1650),
+                                kFixedText,
+                                QRect(4620, 390, 960, 3660),
+                                QRect(4590, 4290, 990, 345),
+                                false},
+                               {QSize(1950, 1650),
+                                {270, 2520},
+                                {390, 2400},
+                                {3, 3, 3, 4},
+                                charts::fixedBands(13),
+                                QRect(150, 4140, 3600, 660),
+                                1,
+                                12,
+                                2,
+                                13,
+                                history_picture()}) {}
 
 frmstiud* frmstif::bandChart() const {
-    return static_cast<frmstiud*>(BandChartsWindow::bandChart());
+    return static_cast<frmstiud*>(charts::BandChartsWindow::bandChart());
 }
 
 void frmstif::fillChart() {
@@ -49,16 +59,18 @@ void frmstif::fillChart() {
     fill(bandCharts[3], m.st_intf4);
 }
 
-Long frmstif::countBand(int a, int b) {
-    Module1& m = model();
-    return interruptions_band_history(m, a, b, history_source(m));
+bool frmstif::countBand(int a, int b) {
+    return run_history([a, b] {
+        Module1& m = model();
+        return interruptions_band_history(m, a, b, history_source(m));
+    });
 }
 
 std::unique_ptr<charts::ChartWindow> frmstif::makeBandChart() {
     return std::make_unique<frmstiud>(this);
 }
 
-frmstiud::frmstiud(BandChartsWindow* band)
+frmstiud::frmstiud(charts::BandChartsWindow* band)
     : UserBandChart(band, {QStringLiteral("frmstiud"),
                            QStringLiteral(" Interruzioni storiche fascia "),
                            4440,

@@ -4,13 +4,14 @@
 // each interruption count inside it. Its band of the user's own ("Da:" 1 to 12, "A:" 2 to 13) is
 // counted by Command1 and shown in frmstiud: the counts 0 to A - Da there.
 
-#include "corvane/outputs/ui/BandCharts.h"
+#include "charts/bandcharts.h"
+#include "corvane/core/Module1.h"
 
 namespace corvane {
 
 class frmstiud;
 
-class frmstif : public BandChartsWindow {
+class frmstif : public charts::BandChartsWindow {
     Q_OBJECT
   public:
     explicit frmstif(QWidget* opener);
@@ -20,14 +21,14 @@ class frmstif : public BandChartsWindow {
 
   protected:
     void fillChart() override;
-    Long countBand(int a, int b) override;
+    bool countBand(int a, int b) override;
     std::unique_ptr<charts::ChartWindow> makeBandChart() override;
 };
 
-class frmstiud : public UserBandChart {
+class frmstiud : public charts::UserBandChart {
     Q_OBJECT
   public:
-    explicit frmstiud(BandChartsWindow* band);
+    explicit frmstiud(charts::BandChartsWindow* band);
 
   protected:
     QString labelAtLoad() const override;

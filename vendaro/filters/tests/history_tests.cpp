@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "vendaro/core/Module1.h"
 #include "vendaro/filters/History.h"
+#include "vendaro/filters/RunHistories.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,60 @@ TEST_F(HistoryTest, PointsCountThePositionsAFilterAdmits) {
     EXPECT_EQ(vendaro::filter_points("2MMMMMMMMMMM", f), 1);
     vendaro::points_history(m, f, src);
     EXPECT_EQ(m.st_pti, (vendaro::Arr<Long, 12>{0, 1, 2}));
+}
+
+// The runs' histories, over the Part-worked column 0 0 1 1 0 0 2 2 0 0 1 1 and two more: the
+// consecutiveness values of each sign (a value once a column however many runs show it, 0 for a
+// sign absent), the interruptions of a band, the presences of a sequence.
+TEST_F(HistoryTest, RunHistoriesCountEachColumnOnceAValue) {
+    const ArchiveSource src = archive(
+        {{"2000-05-07", "001100220011"}, {"2000-05-14", "000000000000"}, {"2000-05-21", "110022MMM012"}});
+    Module1 m;
+    ASSERT_EQ(vendaro::consecutiveness_band_history(m, 1, 12, src), 3);
+    // (value, sign code) -> columns: "0", "1", "2" runs of 2 in the first column, "0" of 12 in
+    // the second, and in the third "0" 2 and 1, "1" 2 and 1, "2" 2 and 1, "M" 3.
+    vendaro::Arr2<Long, 12, 4> ud;
+    for (std::size_t s = 1; s <= 3; ++s) {
+        ud(2, s) = 2;
+        ud(1, s) = 1;
+    }
+    ud(0, 4) = 2;
+    ud(12, 1) = 1;
+    ud(0, 2) = 1;
+    ud(0, 3) = 1;
+    ud(3, 4) = 1;
+    EXPECT_EQ(m.st_consud.d, ud.d);
+
+    ASSERT_EQ(vendaro::interruptions_band_history(m, 1, 12, src), 3);
+    EXPECT_EQ(m.st_intud, (vendaro::Arr<Long, 11>{1, 0, 0, 0, 0, 1, 1})); // 0, 5 and 6 changes
+    ASSERT_EQ(vendaro::interruptions_band_history(m, 2, 6, src), 3);
+    EXPECT_EQ(m.st_intud, (vendaro::Arr<Long, 11>{1, 0, 2}));
+    // One position holds no pair: every column counts 0.
+    ASSERT_EQ(vendaro::interruptions_band_history(m, 7, 7, src), 3);
+    EXPECT_EQ(m.st_intud, (vendaro::Arr<Long, 11>{3}));
+    ASSERT_EQ(vendaro::consecutiveness_band_history(m, 7, 7, src), 3);
+    EXPECT_EQ(m.st_consud(1, 3), 1); // "2" at position 7 of the first column
+    EXPECT_EQ(m.st_consud(0, 3), 2);
+
+    // The fixed bands 1-3 ... 10-12: the run of "0" over positions 3 and 4 of the third column
+    // is cut at the bands' border.
+    ASSERT_EQ(vendaro::consecutiveness_bands_history(m, src), 3);
+    EXPECT_EQ(m.st_cons1(2, 1), 1); // "001"
+    EXPECT_EQ(m.st_cons1(3, 1), 1); // "000"
+    EXPECT_EQ(m.st_cons1(1, 1), 1); // "110"
+    EXPECT_EQ(m.st_cons2(1, 1), 1); // "022"
+    EXPECT_EQ(m.st_cons2(2, 1), 1); // "100"
+    EXPECT_EQ(m.st_cons3(3, 4), 1); // "MMM"
+    EXPECT_EQ(m.st_cons3(0, 1), 1);
+    EXPECT_EQ(m.st_cons4(3, 1), 1);
+    ASSERT_EQ(vendaro::interruptions_bands_history(m, src), 3);
+    EXPECT_EQ(m.st_int1, (vendaro::Arr<Long, 2>{1, 2, 0})); // "001", "000", "110"
+    EXPECT_EQ(m.st_int4, (vendaro::Arr<Long, 2>{1, 1, 1})); // "011", "000", "012"
+
+    ASSERT_EQ(vendaro::sequence_history(m, "00", src), 3);
+    EXPECT_EQ(m.st_seq, (vendaro::Arr<Long, 12>{0, 1, 0, 1, 0, 0, 1})); // 3, 6 and 1 presences
+    ASSERT_EQ(vendaro::sequence_history(m, "", src), 3);                // only counts: its window refuses it
+    EXPECT_EQ(m.st_seq, (vendaro::Arr<Long, 12>{}));
 }
 
 // A sign distance adds its distance: the entries pass 16 bits long before the 32-bit counters.

@@ -7,9 +7,13 @@
 #include "vendaro/core/ui/SideWindows.h"
 #include "vendaro/filters/ui/FrmPres.h"
 #include "vendaro/filters/ui/frmand.h"
+#include "vendaro/filters/ui/frmcons.h"
 #include "vendaro/filters/ui/frmdists.h"
+#include "vendaro/filters/ui/frmexp.h"
+#include "vendaro/filters/ui/frmint.h"
 #include "vendaro/filters/ui/frmor.h"
 #include "vendaro/filters/ui/frmpar.h"
+#include "vendaro/filters/ui/frmseq.h"
 #include "vendaro/filters/ui/frmsimm.h"
 
 #include <QPointer>
@@ -22,6 +26,8 @@ const QString kResetFilters = QStringLiteral(
     "Attenzione: questa operazione cancellerà tutti i filtri ed i relativi punti. Continuare ?");
 const QString kResetAll =
     QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?");
+const QString kResetSequences = QStringLiteral(
+    "Attenzione: questa operazione cancellerà tutte le sequele e le relative presenze. Continuare ?");
 
 } // namespace
 
@@ -33,6 +39,10 @@ const std::vector<FilterWindowInfo>& filter_windows() {
         {QStringLiteral("frmsimm"), QStringLiteral("Simmetrie"), 4200, 2000, kResetAll, true, false},
         {QStringLiteral("frmand"), QStringLiteral("Filtri AND"), 1800, 1450, kResetFilters, false, false},
         {QStringLiteral("frmor"), QStringLiteral(" Filtri OR"), 1800, 1450, kResetFilters, false, false},
+        {QStringLiteral("frmint"), QStringLiteral(" Interruzioni"), 3100, 1800, kResetAll, false, false},
+        {QStringLiteral("frmcons"), QStringLiteral("Consecutività"), 4150, 2600, kResetAll, false, false},
+        {QStringLiteral("frmseq"), QStringLiteral(" Sequele"), 1800, 2000, kResetSequences, false, false},
+        {QStringLiteral("frmexp"), QStringLiteral(" Filtra per risultato"), 0, 0, kResetAll, true, false},
     };
     return table;
 }
@@ -60,6 +70,12 @@ void connect_filters(Frmbase& main) {
     program::connectWindow<frmsimm>(main, Command::frmsimm);
     program::connectWindow<frmand>(main, Command::frmand);
     program::connectWindow<frmor>(main, Command::frmor);
+    program::connectWindow<frmint>(main, Command::frmint);
+    program::connectWindow<frmcons>(main, Command::frmcons);
+    program::connectWindow<frmseq>(main, Command::frmseq);
+    program::connectWindow<frmexp>(main, Command::frmexp);
+    Frmbase* f = &main;
+    Frmbase::setOpener(Command::frmexp_unseen, [f] { frmexp_unseen(f); });
 }
 
 } // namespace vendaro

@@ -45,24 +45,50 @@ QColor light_cyan() {
     return QColor(0, 255, 255);
 }
 
+forms::FlexGrid* position_grid(QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
+                               int columnTw) {
+    auto* grid = new forms::FlexGrid(parent, QStringLiteral("Grid1"), 13, 26, 1, 6);
+    forms::placeTw(grid, leftTw, topTw, widthTw, heightTw);
+    const int widths[6] = {2000, 230, 230, 230, 230, 400};
+    for (int c = 0; c < 6; ++c)
+        grid->setColWidthTw(c, widths[c]);
+    for (int c = kFirstFilterCol; c <= 25; ++c) {
+        grid->setColWidthTw(c, columnTw);
+        grid->setColAlignment(c, Qt::AlignHCenter);
+    }
+    for (int c = 1; c <= 4; ++c)
+        grid->setColAlignment(c, Qt::AlignHCenter);
+    grid->setRowHeightTw(240);
+    grid->setScrollBars(forms::FlexGrid::ScrollBars::Horizontal);
+    return grid;
+}
+
+void fill_positions(forms::FlexGrid* grid, const Frmbase* main, bool blankBeforeMatch) {
+    const Module1& m = model();
+    grid->setTextMatrix(0, 0, QStringLiteral("Squadre"));
+    for (int c = 1; c <= 4; ++c)
+        grid->setTextMatrix(0, c, QStringLiteral("*"));
+    for (int r = 1; r <= 12; ++r) {
+        grid->setTextMatrix(r, 0, main ? main->teamList(r)->currentText() : QString());
+        for (int s = 1; s <= 4; ++s) {
+            const bool chosen = m.base(ix(r), ix(s)) == 1;
+            grid->setTextMatrix(
+                r, s, chosen ? QString::fromStdString(Module1::segno_str(static_cast<Byte>(s))) : QString());
+            grid->setCellBackColor(r, s, chosen ? light_cyan() : QColor());
+        }
+        // The match number over its two positions.
+        grid->setTextMatrix(
+            r, 5, (blankBeforeMatch ? QStringLiteral(" ") : QString()) + QString::number((r + 1) / 2));
+        grid->setCellAlignment(r, 5, Qt::AlignHCenter);
+    }
+}
+
 SignGridWindow::SignGridWindow(Frmbase* main, const Twin& twin)
     : filters::FilterWindow(main, filter_frame(twin.window, kWidthTw, twin.heightTw)), twin_(twin),
       main_(main) {
     SSPanel1 = framePanel();
     Frame1 = forms::frame(SSPanel1, QStringLiteral("Frame1"), QString(), 105, 90, 8640, 4050);
-    Grid1 = new forms::FlexGrid(Frame1, QStringLiteral("Grid1"), 13, 26, 1, 6);
-    forms::placeTw(Grid1, 135 - 105, 225 - 90, 6855, 3540);
-    const int widths[6] = {2000, 230, 230, 230, 230, 400};
-    for (int c = 0; c < 6; ++c)
-        Grid1->setColWidthTw(c, widths[c]);
-    for (int c = kFirstFilterCol; c <= 25; ++c) {
-        Grid1->setColWidthTw(c, 450);
-        Grid1->setColAlignment(c, Qt::AlignHCenter);
-    }
-    for (int c = 1; c <= 4; ++c)
-        Grid1->setColAlignment(c, Qt::AlignHCenter);
-    Grid1->setRowHeightTw(240);
-    Grid1->setScrollBars(forms::FlexGrid::ScrollBars::Horizontal);
+    Grid1 = position_grid(Frame1, 135 - 105, 225 - 90, 6855, 3540, 450);
     filters::connectSignKeys(this, Grid1, typing_,
                              {kSigns, kFirstFilterCol, [this](int r, int f) { clear_cell(filters(), r, f); },
                               [this] { Command3_Click(); }});
@@ -114,23 +140,8 @@ void SignGridWindow::showHeader(int f) {
 }
 
 void SignGridWindow::fillControls() {
-    const Module1& m = model();
     const SignFilters q = filters();
-    Grid1->setTextMatrix(0, 0, QStringLiteral("Squadre"));
-    for (int c = 1; c <= 4; ++c)
-        Grid1->setTextMatrix(0, c, QStringLiteral("*"));
-    for (int r = 1; r <= 12; ++r) {
-        Grid1->setTextMatrix(r, 0, main_ ? main_->teamList(r)->currentText() : QString());
-        for (int s = 1; s <= 4; ++s) {
-            const bool chosen = m.base(ix(r), ix(s)) == 1;
-            Grid1->setTextMatrix(
-                r, s, chosen ? QString::fromStdString(Module1::segno_str(static_cast<Byte>(s))) : QString());
-            Grid1->setCellBackColor(r, s, chosen ? light_cyan() : QColor());
-        }
-        // The match number over its two positions.
-        Grid1->setTextMatrix(r, 5, QString::number((r + 1) / 2));
-        Grid1->setCellAlignment(r, 5, Qt::AlignHCenter);
-    }
+    fill_positions(Grid1, main_, false);
     for (int f = 1; f <= 20; ++f) {
         showHeader(f);
         for (int i = 1; i <= 12; ++i)

@@ -100,4 +100,13 @@ class SignGridWindow : public filters::FilterWindow {
 // Light cyan, the colour of the chosen signs and of the headers of the filters that are on.
 QColor light_cyan();
 
+// The grid of twenty filters or sequences over the 12 positions, 13 rows and 26 columns: column
+// 0 the teams, 1 to 4 the signs of the base, 5 the match, then the filters `columnTw` wide.
+forms::FlexGrid* position_grid(QWidget* parent, int leftTw, int topTw, int widthTw, int heightTw,
+                               int columnTw);
+// Its fixed columns: "Squadre" with the team of each position in the main window, the base's
+// chosen signs on light cyan under "*", the match number on its two positions (after a blank
+// where `blankBeforeMatch`).
+void fill_positions(forms::FlexGrid* grid, const Frmbase* main, bool blankBeforeMatch);
+
 } // namespace vendaro

@@ -1,6 +1,5 @@
-#include "corvane/outputs/ui/BandCharts.h"
+#include "charts/bandcharts.h"
 
-#include "corvane/filters/ui/FilterFrames.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
@@ -10,29 +9,33 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace corvane {
+namespace charts {
 
 namespace {
 
-const QString kBands[4] = {QStringLiteral("Fascia 1-3"), QStringLiteral("Fascia 4-6"),
-                           QStringLiteral("Fascia 7-9"), QStringLiteral("Fascia 10-13")};
 constexpr int kCaptionTw = 270; // the band caption stands this far above its chart
 
 } // namespace
 
-BandChartsWindow::BandChartsWindow(QWidget* opener, charts::ChartLayout layout, const Design& design)
-    : charts::ChartWindow(opener, std::move(layout)), design_(design) {
-    for (int b = 0; b < 4; ++b) {
-        const int left = design_.leftTw[static_cast<std::size_t>(b % 2)];
-        const int top = design_.topTw[static_cast<std::size_t>(b / 2)];
+std::array<QString, 4> fixedBands(int last) {
+    const QString f = QStringLiteral("Fascia ");
+    return {f + QStringLiteral("1-3"), f + QStringLiteral("4-6"), f + QStringLiteral("7-9"),
+            f + QStringLiteral("10-") + QString::number(last)};
+}
+
+BandChartsWindow::BandChartsWindow(QWidget* opener, ChartLayout layout, Design design)
+    : ChartWindow(opener, std::move(layout)), design_(std::move(design)) {
+    for (std::size_t b = 0; b < 4; ++b) {
+        const int left = design_.leftTw[b % 2];
+        const int top = design_.topTw[b / 2];
         const QRect rect(left, top, design_.chartTw.width(), design_.chartTw.height());
-        bandCharts[static_cast<std::size_t>(b)] =
-            b == 0 ? MSChart1
-                   : addChart(QStringLiteral("MSChart") + QString::number(b + 1),
-                              design_.seriesRows + (b == 3 ? 1 : 0), this->layout().series, rect);
+        bandCharts[b] = b == 0 ? MSChart1
+                               : addChart(QStringLiteral("MSChart") + QString::number(b + 1), design_.rows[b],
+                                          this->layout().series, rect);
         QLabel* caption =
-            Picture2.add(b, forms::label(SSPanel1, QString(), kBands[b], left, top - kCaptionTw,
-                                         design_.chartTw.width(), 225, Qt::AlignHCenter | Qt::AlignVCenter));
+            Picture2.add(static_cast<int>(b),
+                         forms::label(SSPanel1, QString(), design_.bands[b], left, top - kCaptionTw,
+                                      design_.chartTw.width(), 225, Qt::AlignHCenter | Qt::AlignVCenter));
         caption->setFont(forms::boldFont());
     }
 
@@ -56,7 +59,7 @@ BandChartsWindow::BandChartsWindow(QWidget* opener, charts::ChartLayout layout, 
         UpDown6->setMinimum(da);
         if (to() < da) Text9->setText(QString::number(da));
     });
-    Command1 = forms::pictureButton(Frame1, QStringLiteral("Command1"), history_picture(),
+    Command1 = forms::pictureButton(Frame1, QStringLiteral("Command1"), design_.picture,
                                     QStringLiteral("Traccia grafico"), f.width() - 840, row - 30, 690, 360);
     forms::onClick(Command1, [this] { Command1_Click(); });
 }
@@ -65,8 +68,8 @@ BandChartsWindow::~BandChartsWindow() = default;
 
 void BandChartsWindow::Command1_Click() {
     const int a = from(), b = to();
-    if (a > b) return; // the spinners keep A from lying before Da
-    if (!run_history([this, a, b] { return countBand(a, b); })) return;
+    if (a < 1 || a > b) return; // the spinners keep A from lying before Da
+    if (!countBand(a, b)) return;
     if (!band_) band_ = makeBandChart();
     forms::showAndActivate(band_.get());
 }
@@ -87,15 +90,15 @@ void BandChartsWindow::Form_Load() {
     UpDown4->setRange(design_.fromMin, design_.fromMax);
     UpDown6->setRange(design_.toMin, design_.toMax);
     Text6->setText(QStringLiteral("1"));
-    Text9->setText(QStringLiteral("13"));
-    charts::ChartWindow::Form_Load();
+    Text9->setText(QString::number(design_.toMax));
+    ChartWindow::Form_Load();
 }
 
-UserBandChart::UserBandChart(BandChartsWindow* band, charts::ChartLayout layout)
-    : charts::ChartWindow(band, std::move(layout)), band_(band) {}
+UserBandChart::UserBandChart(BandChartsWindow* band, ChartLayout layout)
+    : ChartWindow(band, std::move(layout)), band_(band) {}
 
 QString UserBandChart::captionAtLoad() const {
     return layout().caption + band_->bandText();
 }
 
-} // namespace corvane
+} // namespace charts
