@@ -6,6 +6,7 @@
 #include "corvane/outputs/Checking.h"
 #include "corvane/outputs/ui/OutputsCommon.h"
 #include "dialogs/dialogs.h"
+#include "filters/formulas.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/flexgrid.h"
@@ -40,15 +41,6 @@ int cell_number(const QString& text) {
     bool ok = false;
     const int v = text.toInt(&ok);
     return ok ? v : 0;
-}
-
-// The coverage as "##.##" shows it: the decimal separator stands even when no decimal follows
-// ("15," for 15).
-QString coverage_text(double v) {
-    std::string s = vb::format(v, "##.##");
-    const std::string sep = vb::regionalDecimal();
-    if (s.find(sep) == std::string::npos) s += sep;
-    return QString::fromStdString(s);
 }
 
 } // namespace
@@ -303,9 +295,7 @@ void frmfder2::history() {
         HScroll1->setValue(0);
         HScroll1->setEnabled(true);
     }
-    Label6->setText(covered > 0
-                        ? coverage_text(static_cast<double>(covered) / static_cast<double>(total) * 100)
-                        : QStringLiteral("0"));
+    Label6->setText(QString::fromStdString(filters::coverageText(covered, total)));
     forms::setBusyPointer(false);
 }
 

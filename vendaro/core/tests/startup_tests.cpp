@@ -153,18 +153,13 @@ TEST_F(StartupTest, EveryCommandHasItsOpenerButTheWindowsNotBuiltYet) {
     vendaro::Frmbase::clearOpeners(); // only what this start-up registers counts
     ASSERT_TRUE(vendaro::Main(folder()));
     program::testing::expectEveryCommandConnected<vendaro::Frmbase, Command>({
-        // The filter windows, with the two loaded unseen before every development.
+        // The filter windows, with the one loaded unseen before every development.
         Command::frmcons,
-        Command::frmpicc,
         Command::frmint,
-        Command::frmdistc,
-        Command::frmfder2,
         Command::frmseq,
         Command::frmexp,
-        Command::frmdistc_unseen,
         Command::frmexp_unseen,
-        // The statistical percentages, the display of the columns, checking, statistics, the archives.
-        Command::frmauto,
+        // The display of the columns, checking, statistics, the archives.
         Command::frmshow,
         Command::frmsp,
         Command::frmstat,
