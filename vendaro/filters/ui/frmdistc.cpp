@@ -66,6 +66,9 @@ frmdistc::frmdistc(Frmbase* main)
     Grid2->setColAlignment(1, Qt::AlignHCenter);
     Grid2->setColAlignment(kRif, Qt::AlignHCenter);
     Grid2->setScrollBars(forms::FlexGrid::ScrollBars::None);
+    // The two rows of a match show its number once.
+    for (int k = 1; k <= 6; ++k)
+        Grid2->setSpan(2 * k - 1, 1, 2, 1);
     connect(Grid2, &forms::FlexGrid::keyPress, this, [this](const QString& k) { Grid2_KeyPress(k); });
     connect(Grid2, &forms::FlexGrid::keyDown, this,
             [this](int key, Qt::KeyboardModifiers shift) { Grid2_KeyDown(key, shift); });
@@ -138,6 +141,7 @@ frmdistc::frmdistc(Frmbase* main)
 
     // The toggle shows the switch; closing stores it.
     Check1 = enableToggle(Frame1, QStringLiteral("Check1"), 270, 4155, 1080, 390);
+    filters::tintWhenTicked(Check1);
     bindEnable(
         Check1, [] { return model().distc_on == 1 ? 1 : 0; }, [](int) {});
     Command7 = helpButton(Frame1, QStringLiteral("Command7"), 2205, 4155, 1080, 390);

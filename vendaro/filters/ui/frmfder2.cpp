@@ -62,6 +62,7 @@ frmfder2::frmfder2(Frmbase* main)
 
     const int left = 2850, width = 1410;
     Check2 = enableToggle(Frame1, QStringLiteral("Check2"), left, 150, width, 390);
+    filters::tintWhenTicked(Check2);
     bindEnable(
         Check2, [] { return model().fder_on == 1 ? 1 : 0; },
         [](int v) { model().fder_on = static_cast<Byte>(v); });

@@ -112,8 +112,10 @@ frmpicc::frmpicc(Frmbase* main)
         l->setAlignment(Qt::AlignCenter);
     }
 
-    Check2 = forms::checkBox(Frame1, QStringLiteral("Check2"),
-                             QStringLiteral(" Escludi percentuali   uguali"), 4005, 2205, 1785, 450);
+    // The caption wraps where its blanks stand, on two lines of the box's width.
+    Check2 = forms::checkBox(Frame1, QStringLiteral("Check2"), QStringLiteral(" Escludi percentuali\nuguali"),
+                             4005, 2205, 1785, 450);
+    filters::tintWhenTicked(Check2);
     bindCheck(
         Check2, [] { return model().picc_nouguali == 1 ? 1 : 0; },
         [](int v) { model().picc_nouguali = static_cast<Byte>(v); });
