@@ -187,17 +187,6 @@ Arr2<double, 12, 4> processed_percentages(const Module1& m, double threshold) {
 
 // ---- Derived formulas
 
-bool type_count(std::string& cell, int& n_cifre, char digit) {
-    if (n_cifre < kNoDigits) {
-        cell += digit;
-        ++n_cifre;
-    }
-    if (n_cifre < kNoDigits) return false;
-    cell.assign(1, digit);
-    n_cifre = 1;
-    return true;
-}
-
 int cell_count(std::string_view cell) {
     int v = 0;
     bool any = false;

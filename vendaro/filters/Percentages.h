@@ -75,11 +75,9 @@ std::array<double, 4> processed_position(const std::array<double, 4>& shares, do
 Arr2<double, 12, 4> processed_percentages(const Module1& m, double threshold);
 
 // ---- Derived formulas
-// The typing state of a count cell: the digits typed since it became current; 3 = none yet.
-inline constexpr int kNoDigits = 3;
-// A digit typed on a count cell: below kNoDigits it is appended; at kNoDigits (also just reached)
-// the cell becomes the digit alone, the state 1 and the row must be unticked (returns true).
-bool type_count(std::string& cell, int& n_cifre, char digit);
+// The typing state of a count cell (n_cifre): the digits typed since it became current, 3 = none
+// yet; typing a digit is filters::typeCount.
+inline constexpr int kNoDigits = filters::kCountEntered;
 // A count cell as a number; an empty cell or one without digits counts 0.
 int cell_count(std::string_view cell);
 // The formula table of Vendaro: the 455 formulas of 12 positions over 4 signs in building order.

@@ -60,7 +60,7 @@ frmfder2::frmfder2(Frmbase* main)
     connect(MSFlexGrid1, &forms::FlexGrid::keyPress, this, [this](const QString& k) { Grid_KeyPress(k); });
     connect(MSFlexGrid1, &forms::FlexGrid::keyDown, this,
             [this](int key, Qt::KeyboardModifiers shift) { Grid_KeyDown(key, shift); });
-    connect(MSFlexGrid1, &forms::FlexGrid::enterCell, this, [this] { digits_ = 0; });
+    connect(MSFlexGrid1, &forms::FlexGrid::enterCell, this, [this] { digits_ = filters::kCountEntered; });
     MSFlexGrid1->viewport()->installEventFilter(this);
 
     const FilterWindowInfo& info = filter_window(QStringLiteral("frmfder2"));
@@ -122,7 +122,7 @@ void frmfder2::Form_Load() {
 
 void frmfder2::Form_Activate() {
     filters::FilterWindow::Form_Activate();
-    digits_ = 0;
+    digits_ = filters::kCountEntered;
 }
 
 void frmfder2::fillControls() {
@@ -143,7 +143,7 @@ void frmfder2::fillControls() {
         MSFlexGrid1->setCellPicture(i, kOn, m.fder(r, 4) == 1 ? tick_ : QPixmap());
     }
     MSFlexGrid1->setCurrent(1, 1);
-    digits_ = 0;
+    digits_ = filters::kCountEntered;
 }
 
 bool frmfder2::eventFilter(QObject* watched, QEvent* e) {
@@ -185,14 +185,9 @@ void frmfder2::Grid_KeyPress(const QString& key) {
         return;
     }
     if (col < 1 || col > 3 || key.size() != 1 || !key.at(0).isDigit()) return;
-    if (digits_ == 1) {
-        MSFlexGrid1->setTextMatrix(row, col, MSFlexGrid1->textMatrix(row, col) + key);
-        digits_ = 2;
-    } else {
-        setOn(row, false);
-        MSFlexGrid1->setTextMatrix(row, col, key);
-        digits_ = 1;
-    }
+    std::string cell = MSFlexGrid1->textMatrix(row, col).toStdString();
+    if (filters::typeCount(cell, digits_, static_cast<char>(key.at(0).unicode()))) setOn(row, false);
+    MSFlexGrid1->setTextMatrix(row, col, QString::fromStdString(cell));
     model().fder(static_cast<std::size_t>(row), static_cast<std::size_t>(col)) =
         static_cast<Byte>(cell_number(MSFlexGrid1->textMatrix(row, col)));
 }

@@ -1,6 +1,6 @@
 // The rules of the percentage and formula windows: the formula table in building order for games
-// of three and four signs, the exchange order with ties, the coverage text, the averages of the
-// typed percentages and the distances as they are stored, under a decimal comma.
+// of three and four signs, the exchange order with ties, the typing of a count, the coverage text, the
+// averages of the typed percentages and the distances as they are stored, under a decimal comma.
 
 #include "filters/formulas.h"
 #include "filters/percentages.h"
@@ -84,6 +84,24 @@ TEST_F(FilterRulesTest, TheExchangeOrderKeepsItsOwnOrderAmongTies) {
     filters::orderFormulas(shallow, 1);
     EXPECT_EQ(shallow[0].count, 9);
     EXPECT_EQ(shallow[1].count, 1);
+}
+
+TEST_F(FilterRulesTest, TypingACountCellTakesTwoDigits) {
+    struct Case {
+        const char* keys;
+        const char* cell;
+        int offs; // how many of the keys switch the formula off
+    };
+    const Case cases[] = {
+        {"1", "1", 1}, {"12", "12", 1}, {"123", "3", 2}, {"1234", "34", 2}, {"00", "00", 1}};
+    for (const Case& c : cases) {
+        std::string cell = "7";
+        int state = filters::kCountEntered, offs = 0;
+        for (const char* k = c.keys; *k; ++k)
+            offs += filters::typeCount(cell, state, *k);
+        EXPECT_EQ(cell, c.cell) << c.keys;
+        EXPECT_EQ(offs, c.offs) << c.keys;
+    }
 }
 
 TEST_F(FilterRulesTest, TheCoverageTextKeepsItsSeparator) {

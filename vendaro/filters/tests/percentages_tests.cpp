@@ -1,7 +1,7 @@
 // The rules of the percentage and formula windows without the windows, under a decimal comma:
 // the percentages these windows accept, the column distance's totals and closing, the bands'
 // reset, the threshold and rounding of the statistical percentages over a fixture archive, and
-// the derived formulas' typing, Top N, chart list and coverage, with counts beyond a byte.
+// the derived formulas' cells, Top N, chart list and coverage, with counts beyond a byte.
 
 #include "db/database.h"
 #include "vb/number.h"
@@ -153,24 +153,10 @@ TEST_F(PercentagesTest, TheThresholdSpreadsTheDroppedSharesAndRoundsTo100) {
         EXPECT_FALSE(vendaro::threshold_number(none, v)) << none;
 }
 
-TEST_F(PercentagesTest, TypingACountCellTakesTwoDigits) {
-    struct Case {
-        const char* keys;
-        const char* cell;
-        int unticks; // how many of the keys untick the row
-    };
-    const Case cases[] = {
-        {"1", "1", 1}, {"12", "12", 1}, {"123", "3", 2}, {"1234", "34", 2}, {"00", "00", 1}};
-    for (const Case& c : cases) {
-        std::string cell = "7";
-        int state = vendaro::kNoDigits, unticks = 0;
-        for (const char* k = c.keys; *k; ++k)
-            unticks += vendaro::type_count(cell, state, *k);
-        EXPECT_EQ(cell, c.cell) << c.keys;
-        EXPECT_EQ(unticks, c.unticks) << c.keys;
-    }
-    EXPECT_EQ(vendaro::cell_count("12"), 12);
-    EXPECT_EQ(vendaro::cell_count(""), 0);
+TEST_F(PercentagesTest, ACountCellReadsItsDigits) {
+    const std::pair<const char*, int> cells[] = {{"12", 12}, {"", 0}, {"07", 7}, {"99", 99}};
+    for (const auto& [cell, v] : cells)
+        EXPECT_EQ(vendaro::cell_count(cell), v) << cell;
 }
 
 // Counts the columns of `rows` (formula a number of "0", then the rest) as an archive would.

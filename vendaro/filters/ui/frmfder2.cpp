@@ -193,7 +193,7 @@ void frmfder2::Grid_KeyPress(const QString& key) {
     }
     if (col < 1 || col > 4 || key.size() != 1 || key.at(0) < u'0' || key.at(0) > u'9') return;
     std::string cell = MSFlexGrid1->textMatrix(row, col).toStdString();
-    if (type_count(cell, n_cifre_, static_cast<char>(key.at(0).unicode()))) setOn(row, false);
+    if (filters::typeCount(cell, n_cifre_, static_cast<char>(key.at(0).unicode()))) setOn(row, false);
     MSFlexGrid1->setTextMatrix(row, col, QString::fromStdString(cell));
     model().fder(at(row), at(col)) = static_cast<Byte>(cell_count(cell));
 }

@@ -83,6 +83,23 @@ inline void orderFormulas(std::vector<Formula>& table, std::size_t depth) {
     exchangeSort(table, depth, [](const Formula& f) { return f.count; });
 }
 
+// The typing of a count cell: `state` counts the digits typed since the cell became current, and
+// kCountEntered stands for none yet. Below kCountEntered the digit is appended; at kCountEntered
+// (also just reached) the cell becomes the digit alone, the state 1, and the formula must be
+// switched off (returns true). So the first digit after entering a cell starts a new number, the
+// second makes two digits, a third starts over.
+inline constexpr int kCountEntered = 3;
+inline bool typeCount(std::string& cell, int& state, char digit) {
+    if (state < kCountEntered) {
+        cell += digit;
+        ++state;
+    }
+    if (state < kCountEntered) return false;
+    cell.assign(1, digit);
+    state = 1;
+    return true;
+}
+
 // The coverage as the pattern "##.##" shows it, with the regional decimal separator standing even
 // when no decimal follows ("45," for 45), and "0" when nothing is covered.
 inline std::string coverageText(long long covered, long long total) {
