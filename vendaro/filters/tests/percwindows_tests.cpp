@@ -226,6 +226,12 @@ TEST_F(PercWindowsTest, TheUnseenPassRecomputesTheReferenceAndNormalisesTheDista
         EXPECT_TRUE(f().isEnabled());
         EXPECT_TRUE(none.shown().empty());
     }
+    // A distance no box would accept, as a system file may hold it: the pass keeps it silently.
+    m().distc_dx = 150.25f;
+    DialogResponder none;
+    f().open(Command::frmdistc_unseen);
+    EXPECT_FLOAT_EQ(m().distc_dx, 150.25f);
+    EXPECT_TRUE(none.shown().empty());
 }
 
 // The reference typed in the grid, "Col. &Base", the timer's read-outs, the distance boxes and

@@ -126,6 +126,8 @@ frmdistc::frmdistc(Frmbase* main)
         // is no number (a lone "-" too) empties the box at once, and leaving it empty asks for a
         // number. The distances reach the model only when the window unloads.
         auto* rule = new filters::NumericBox(box, 0, 100, filters::NumericBox::Type::Single);
+        // Filling the boxes from the model (also unseen, before a development) checks nothing.
+        rule->locked = [this] { return filling_; };
         rule->onText = [box] {
             if (!box->text().isEmpty() && !decimalToCome(box->text())) box->clear();
         };
@@ -189,9 +191,11 @@ void frmdistc::fillControls() {
     Label4->clear();
     Label5->clear();
 
+    filling_ = true;
     text1[0]->setText(single_text(m.distc_sim));
     text1[1]->setText(single_text(m.distc_sx));
     text1[2]->setText(single_text(m.distc_dx));
+    filling_ = false;
 
     m.distc_rifperc = reference_total(m);
     for (int r = 1; r <= 12; ++r)

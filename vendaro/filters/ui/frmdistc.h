@@ -75,6 +75,7 @@ class frmdistc : public filters::FilterWindow {
 
     filters::AverageBounds bounds_;  // the lowest and highest average, taken at load
     Single val_prec_[3] = {0, 0, 0}; // each distance box's value when it took the focus
+    bool filling_ = false;           // the boxes are being filled from the model
 };
 
 } // namespace vendaro

@@ -237,7 +237,8 @@ void frmfder2::history() {
         return;
     }
     if (columns > 0) filters::orderFormulas(tab_form_, kRows - 1);
-    for (std::size_t k = 0; k < duplicate_formulas(m).size(); ++k) {
+    const std::size_t pairs = duplicate_formulas(m).size();
+    for (std::size_t k = 0; k < pairs; ++k) {
         const int answer = dialogs::msgBox(
             QStringLiteral("Attenzione: ci sono delle formule duplicate. Il risultato del calcolo "
                            "potrebbe non avere senso. Continuare?"),
