@@ -31,5 +31,8 @@ tarvel_ship_picture(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/Schedvdc.jpg
 file(GLOB VENDARO_ICONS CONFIGURE_DEPENDS ${VENDARO_DATA}/icons/*.svg)
 tarvel_ship_files(TARGET vendaro_data OUTPUT_DIR ${VENDARO_DIR}/icons SOURCE_DIR ${VENDARO_DATA}/icons
   FILES ${VENDARO_ICONS})
+# The tick of the derived formulas switched on, the line's own picture.
+tarvel_ship_picture(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/spun.bmp
+  SVG ${PROJECT_SOURCE_DIR}/data/corvane/pictures/spun.svg WIDTH 13 HEIGHT 13)
 
 add_dependencies(vendaro vendaro_data)

@@ -1,5 +1,7 @@
 #include "corvane/filters/History.h"
 
+#include "filters/formulas.h"
+
 #include "corvane/core/settings/Passwords.h"
 #include "corvane/outputs/Checking.h"
 
@@ -87,9 +89,7 @@ Long formulas_history(Module1& m, std::vector<FormulaCount>& table, const Archiv
 }
 
 void order_formulas(std::vector<FormulaCount>& table, std::size_t settled) {
-    for (std::size_t i = 0; i < settled && i < table.size(); ++i)
-        for (std::size_t j = i + 1; j < table.size(); ++j)
-            if (table[j].count > table[i].count) std::swap(table[i], table[j]);
+    filters::exchangeSort(table, settled, [](const FormulaCount& f) { return f.count; });
 }
 
 } // namespace corvane

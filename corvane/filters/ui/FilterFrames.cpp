@@ -18,6 +18,7 @@
 #include "corvane/outputs/Checking.h"
 #include "corvane/outputs/ui/OutputsCommon.h"
 #include "filters/history.h"
+#include "filters/percentages.h"
 #include "filters/windowtable.h"
 #include "forms/pointer.h"
 #include "forms/windowslot.h"
@@ -131,21 +132,14 @@ bool refresh_percentages(bool quiet) {
 }
 
 AverageBounds average_bounds(const Module1& m) {
-    int low = 0, high = 0;
-    for (std::size_t mt = 1; mt <= 13; ++mt) {
-        int lo = 255, hi = 0;
-        for (std::size_t k = 1; k <= m.nsegni(mt) && k <= 3; ++k) {
-            lo = std::min<int>(lo, m.lperc(mt, k));
-            hi = std::max<int>(hi, m.lperc(mt, k));
-        }
-        low += m.nsegni(mt) > 0 ? lo : 0;
-        high += hi;
-    }
-    return {low / 13.0, high / 13.0};
+    const filters::AverageBounds b = filters::averageBounds(
+        13, [&m](int i) { return std::min<int>(m.nsegni(static_cast<std::size_t>(i)), 3); },
+        [&m](int i, int k) { return m.lperc(static_cast<std::size_t>(i), static_cast<std::size_t>(k)); });
+    return {b.lowest, b.highest};
 }
 
 QString average_text(double v) {
-    return QString::fromStdString(vb::format(v, "###0.000"));
+    return QString::fromStdString(filters::averageText(v));
 }
 
 QIcon history_picture() {

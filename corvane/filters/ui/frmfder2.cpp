@@ -6,6 +6,7 @@
 #include "corvane/outputs/Checking.h"
 #include "corvane/outputs/ui/OutputsCommon.h"
 #include "dialogs/dialogs.h"
+#include "filters/formulas.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/flexgrid.h"
@@ -42,15 +43,6 @@ int cell_number(const QString& text) {
     return ok ? v : 0;
 }
 
-// The coverage as "##.##" shows it: the decimal separator stands even when no decimal follows
-// ("15," for 15).
-QString coverage_text(double v) {
-    std::string s = vb::format(v, "##.##");
-    const std::string sep = vb::regionalDecimal();
-    if (s.find(sep) == std::string::npos) s += sep;
-    return QString::fromStdString(s);
-}
-
 } // namespace
 
 frmfder2::frmfder2(Frmbase* main)
@@ -68,7 +60,7 @@ frmfder2::frmfder2(Frmbase* main)
     connect(MSFlexGrid1, &forms::FlexGrid::keyPress, this, [this](const QString& k) { Grid_KeyPress(k); });
     connect(MSFlexGrid1, &forms::FlexGrid::keyDown, this,
             [this](int key, Qt::KeyboardModifiers shift) { Grid_KeyDown(key, shift); });
-    connect(MSFlexGrid1, &forms::FlexGrid::enterCell, this, [this] { digits_ = 0; });
+    connect(MSFlexGrid1, &forms::FlexGrid::enterCell, this, [this] { digits_ = filters::kCountEntered; });
     MSFlexGrid1->viewport()->installEventFilter(this);
 
     const FilterWindowInfo& info = filter_window(QStringLiteral("frmfder2"));
@@ -130,7 +122,7 @@ void frmfder2::Form_Load() {
 
 void frmfder2::Form_Activate() {
     filters::FilterWindow::Form_Activate();
-    digits_ = 0;
+    digits_ = filters::kCountEntered;
 }
 
 void frmfder2::fillControls() {
@@ -151,7 +143,7 @@ void frmfder2::fillControls() {
         MSFlexGrid1->setCellPicture(i, kOn, m.fder(r, 4) == 1 ? tick_ : QPixmap());
     }
     MSFlexGrid1->setCurrent(1, 1);
-    digits_ = 0;
+    digits_ = filters::kCountEntered;
 }
 
 bool frmfder2::eventFilter(QObject* watched, QEvent* e) {
@@ -193,14 +185,9 @@ void frmfder2::Grid_KeyPress(const QString& key) {
         return;
     }
     if (col < 1 || col > 3 || key.size() != 1 || !key.at(0).isDigit()) return;
-    if (digits_ == 1) {
-        MSFlexGrid1->setTextMatrix(row, col, MSFlexGrid1->textMatrix(row, col) + key);
-        digits_ = 2;
-    } else {
-        setOn(row, false);
-        MSFlexGrid1->setTextMatrix(row, col, key);
-        digits_ = 1;
-    }
+    std::string cell = MSFlexGrid1->textMatrix(row, col).toStdString();
+    if (filters::typeCount(cell, digits_, static_cast<char>(key.at(0).unicode()))) setOn(row, false);
+    MSFlexGrid1->setTextMatrix(row, col, QString::fromStdString(cell));
     model().fder(static_cast<std::size_t>(row), static_cast<std::size_t>(col)) =
         static_cast<Byte>(cell_number(MSFlexGrid1->textMatrix(row, col)));
 }
@@ -303,9 +290,7 @@ void frmfder2::history() {
         HScroll1->setValue(0);
         HScroll1->setEnabled(true);
     }
-    Label6->setText(covered > 0
-                        ? coverage_text(static_cast<double>(covered) / static_cast<double>(total) * 100)
-                        : QStringLiteral("0"));
+    Label6->setText(QString::fromStdString(filters::coverageText(covered, total)));
     forms::setBusyPointer(false);
 }
 

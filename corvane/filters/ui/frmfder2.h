@@ -13,6 +13,7 @@
 #include "corvane/core/Module1.h"
 #include "corvane/filters/History.h"
 #include "filters/filterwindow.h"
+#include "filters/formulas.h"
 
 #include <QPixmap>
 
@@ -101,9 +102,9 @@ class frmfder2 : public filters::FilterWindow {
 
     std::vector<FormulaCount> fder_tab_;
     std::vector<Graphed> fder_graf_;
-    int digits_ = 0;      // the digits typed in the current cell since entering it: 0, 1 or 2
-    int loadWidthTw_ = 0; // the window's width when it loaded
-    QPixmap tick_;        // "spun.bmp"
+    int digits_ = filters::kCountEntered; // the digits typed in the current cell since entering it
+    int loadWidthTw_ = 0;                 // the window's width when it loaded
+    QPixmap tick_;                        // "spun.bmp"
 };
 
 } // namespace corvane

@@ -153,13 +153,7 @@ TEST_F(StartupTest, EveryCommandHasItsOpenerButTheWindowsNotBuiltYet) {
     vendaro::Frmbase::clearOpeners(); // only what this start-up registers counts
     ASSERT_TRUE(vendaro::Main(folder()));
     program::testing::expectEveryCommandConnected<vendaro::Frmbase, Command>({
-        // The filter windows, with the one loaded unseen before every development.
-        Command::frmpicc,
-        Command::frmdistc,
-        Command::frmfder2,
-        Command::frmdistc_unseen,
-        // The statistical percentages, the display of the columns, checking, statistics.
-        Command::frmauto,
+        // The display of the columns, checking, statistics.
         Command::frmshow,
         Command::frmsp,
         Command::frmstat,

@@ -1,10 +1,15 @@
 #include "vendaro/filters/ui/FilterFrames.h"
 
+#include "dialogs/messages.h"
 #include "filters/windowtable.h"
+#include "forms/twips.h"
+#include "forms/windowslot.h"
 #include "program/openers.h"
 #include "vendaro/core/Module1.h"
 #include "vendaro/core/ui/Frmbase.h"
+#include "vendaro/core/ui/Main.h"
 #include "vendaro/core/ui/SideWindows.h"
+#include "vendaro/filters/Percentages.h"
 #include "vendaro/filters/ui/FrmPres.h"
 #include "vendaro/filters/ui/frmand.h"
 #include "vendaro/filters/ui/frmcons.h"
@@ -14,6 +19,10 @@
 #include "vendaro/filters/ui/frmor.h"
 #include "vendaro/filters/ui/frmpar.h"
 #include "vendaro/filters/ui/frmseq.h"
+#include "vendaro/filters/ui/frmauto.h"
+#include "vendaro/filters/ui/frmdistc.h"
+#include "vendaro/filters/ui/frmfder2.h"
+#include "vendaro/filters/ui/frmpicc.h"
 #include "vendaro/filters/ui/frmsimm.h"
 
 #include <QPointer>
@@ -24,6 +33,8 @@ namespace {
 
 const QString kResetFilters = QStringLiteral(
     "Attenzione: questa operazione cancellerà tutti i filtri ed i relativi punti. Continuare ?");
+const QString kResetFormulas =
+    QStringLiteral("Attenzione: questa operazione cancellerà tutte le formule.   Continuare ?");
 const QString kResetAll =
     QStringLiteral("Attenzione: questa operazione cancellerà tutte le impostazioni. Continuare ?");
 const QString kResetSequences = QStringLiteral(
@@ -43,6 +54,13 @@ const std::vector<FilterWindowInfo>& filter_windows() {
         {QStringLiteral("frmcons"), QStringLiteral("Consecutività"), 4150, 2600, kResetAll, false, false},
         {QStringLiteral("frmseq"), QStringLiteral(" Sequele"), 1800, 2000, kResetSequences, false, false},
         {QStringLiteral("frmexp"), QStringLiteral(" Filtra per risultato"), 0, 0, kResetAll, true, false},
+        // Placed over the main window instead of at an offset (its constructor says so).
+        {QStringLiteral("frmdistc"), QStringLiteral("Distanza colonne"), 0, 0, kResetAll, false, false},
+        {QStringLiteral("frmpicc"), QStringLiteral("Picchetto"), 2650, 1600, kResetAll, true, false},
+        {QStringLiteral("frmauto"), QStringLiteral("Picchetto statistico"), 2300, 1750, QString(), false,
+         false},
+        {QStringLiteral("frmfder2"), QStringLiteral("Formule derivate"), 1700, 1400, kResetFormulas, true,
+         false},
     };
     return table;
 }
@@ -55,6 +73,21 @@ filters::FrameLayout filter_frame(const QString& window, int widthTw, int height
     const FilterWindowInfo& w = filter_window(window);
     return {w.window, w.caption, widthTw,     heightTw, false,
             w.leftTw, w.topTw,   w.resetText, w.modal,  w.storeOnClose};
+}
+
+filters::FrameLayout filter_frame_client(const QString& window, int clientWidthTw, int clientHeightTw) {
+    const forms::FrameTw f = forms::frameTw(forms::FormBorder::Fixed);
+    return filter_frame(window, clientWidthTw + 2 * f.borderTw, clientHeightTw + f.captionTw + f.borderTw);
+}
+
+bool percentages_ok(bool quiet) {
+    const Frmbase* f = windows().frmbase;
+    if (!f) return true;
+    const BadPercentage bad =
+        bad_percentage(model(), [f](int p, int s) { return f->percBox(p, s)->text().toStdString(); });
+    if (bad.position == 0) return true;
+    if (!quiet) dialogs::warn(bad_percentage_text(bad));
+    return false;
 }
 
 QIcon history_picture() {
@@ -76,6 +109,21 @@ void connect_filters(Frmbase& main) {
     program::connectWindow<frmexp>(main, Command::frmexp);
     Frmbase* f = &main;
     Frmbase::setOpener(Command::frmexp_unseen, [f] { frmexp_unseen(f); });
+    // The windows that average the typed percentages open only while they read as whole numbers.
+    const auto percentages = [] { return percentages_ok(false); };
+    program::connectWindow<frmdistc>(main, Command::frmdistc, percentages);
+    program::connectWindow<frmpicc>(main, Command::frmpicc, percentages);
+    program::connectWindow<frmauto>(main, Command::frmauto);
+    program::connectWindow<frmfder2>(main, Command::frmfder2);
+    // Before every development the column-distance window is loaded and unloaded unseen: its load
+    // recomputes the reference's total from the current base and percentages, its unload
+    // normalises the rest. With a percentage that is no whole number it does nothing.
+    Frmbase::setOpener(Command::frmdistc_unseen, [f] {
+        if (!percentages_ok(true)) return;
+        frmdistc* w = forms::windowSlot<frmdistc>().ensureOwned(f, [f] { return new frmdistc(f); });
+        w->load();
+        w->unload();
+    });
 }
 
 } // namespace vendaro

@@ -30,6 +30,14 @@ const FilterWindowInfo& filter_window(const QString& window);
 // The frame settings of `window` at its outer size.
 filters::FrameLayout filter_frame(const QString& window, int widthTw, int heightTw);
 
+// The same at the size of its client area (the frame of a fixed window added).
+filters::FrameLayout filter_frame_client(const QString& window, int clientWidthTw, int clientHeightTw);
+
+// Whether every chosen sign's percentage box of the main window holds a whole number 0 to 255
+// (an empty box counts 0), as the windows that average the percentages need; otherwise, unless
+// `quiet`, a message names the position and the sign.
+bool percentages_ok(bool quiet);
+
 // The picture of the "Traccia grafico" buttons.
 QIcon history_picture();
 
