@@ -41,6 +41,10 @@ void tintWhenTicked(QCheckBox* box) {
     tint();
 }
 
+void drawAsToggle(QCheckBox* box) {
+    box->setStyleSheet(kToggleStyle);
+}
+
 void onOffCaption(QCheckBox* box) {
     const auto caption = [box] {
         box->setText(box->isChecked() ? QStringLiteral("On") : QStringLiteral("Off"));
@@ -103,7 +107,7 @@ QPushButton* FilterWindow::closeButton(QWidget* parent, const QString& name, int
 QCheckBox* FilterWindow::enableToggle(QWidget* parent, const QString& name, int l, int t, int w, int h) {
     QCheckBox* box = forms::checkBox(parent, name, QStringLiteral("&Disabilitato"), l, t, w, h);
     box->setToolTip(QStringLiteral("Abilita/disabilita quadro"));
-    box->setStyleSheet(kToggleStyle);
+    drawAsToggle(box);
     const auto caption = [box] {
         box->setText(box->isChecked() ? QStringLiteral("Abi&litato") : QStringLiteral("&Disabilitato"));
     };

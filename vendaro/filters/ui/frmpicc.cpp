@@ -74,7 +74,7 @@ frmpicc::frmpicc(Frmbase* main)
         forms::TextBox* hi = Text2.add(i, forms::textBox(Frame3, QString(), 1620, top, 660, 315, 6));
         QCheckBox* on =
             Check1.add(i, forms::checkBox(Frame3, QString(), QStringLiteral("Off"), 2610, top, 555, 330));
-        filters::tintWhenTicked(on);
+        filters::drawAsToggle(on);
         filters::onOffCaption(on);
         bindCheck(
             on, [b] { return std::lround(model().picc_fasce(b, 3)) == 1 ? 1 : 0; },

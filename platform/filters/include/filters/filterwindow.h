@@ -55,6 +55,9 @@ QColor tickedColour();
 void tintWhenTicked(QCheckBox* box);
 // Gives `box` the caption "On" while it is ticked and "Off" otherwise, from now on.
 void onOffCaption(QCheckBox* box);
+// Draws `box` as a toggle button: raised with the button face, pressed in light blue while it is
+// ticked, without its tick square (the look of the enable toggles).
+void drawAsToggle(QCheckBox* box);
 
 // The closing rule of the windows with a row of admitted values per sign: the switch of a sign
 // whose row admits none of the values first..last is cleared. cell(s, k) is the model's cell
