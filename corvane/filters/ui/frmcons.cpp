@@ -155,12 +155,7 @@ void frmcons::fillControls() {
 void frmcons::band_Change(int b, int field) {
     Module1& m = model();
     if (m.upd_lock != 0) return;
-    forms::MaskEdBox* box = bandBox(b, field);
-    int value = box->value();
-    if (value > 13) {
-        value = 13;
-        box->setText(QStringLiteral("13"));
-    }
+    const int value = bandBox(b, field)->cappedValue(13);
     m.cons_fasce(static_cast<std::size_t>(b), static_cast<std::size_t>(field)) = static_cast<Byte>(value);
     // The "to" spinner does not step below the "from" value (a refused minimum is ignored).
     if (field == 1) bandSpin(b, 2)->setMinimum(value);

@@ -123,11 +123,7 @@ void frmint::connectBox(forms::MaskEdBox* box, int cap, std::function<void(int)>
                         std::function<void(int)> after) {
     forms::onChange(box, [box, cap, store = std::move(store), after = std::move(after)] {
         if (model().upd_lock != 0) return;
-        int value = box->value();
-        if (value > cap) {
-            value = cap;
-            box->setText(QString::number(cap));
-        }
+        const int value = box->cappedValue(cap);
         store(value);
         if (after) after(value);
     });

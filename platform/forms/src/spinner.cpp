@@ -25,6 +25,13 @@ int MaskEdBox::leadingNumber(const QString& text) {
     return v;
 }
 
+int MaskEdBox::cappedValue(int cap) {
+    const int v = value();
+    if (v <= cap) return v;
+    setText(QString::number(cap));
+    return cap;
+}
+
 void MaskEdBox::keyPressEvent(QKeyEvent* e) {
     // The line edit drops the selection before it tests the character against the mask, so a
     // letter typed over a selected value would empty the box: it is refused before that.

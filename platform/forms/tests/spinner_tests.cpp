@@ -49,6 +49,13 @@ TEST_F(FormsTest, MaskedBoxTakesDigitsOverItsPlacesAndReadsItsLeadingNumber) {
     for (const Case& c : {Case{"13", 13}, Case{"1_", 1}, Case{"_5", 0}, Case{" 5", 0}, Case{"", 0},
                           Case{"0", 0}, Case{"09", 9}})
         EXPECT_EQ(forms::MaskEdBox::leadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+
+    // A value above the box's largest is written back as the largest.
+    for (const Case& c : {Case{"15", 12}, Case{"12", 12}, Case{"7", 7}, Case{"", 0}}) {
+        box->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(box->cappedValue(12), c.value) << c.text;
+        EXPECT_EQ(box->value(), c.value) << c.text;
+    }
 }
 
 TEST_F(FormsTest, SpinnerStepsFromItsBuddysTextWithinItsRange) {

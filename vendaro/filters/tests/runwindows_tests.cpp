@@ -239,6 +239,15 @@ TEST_F(RunWindowsTest, InterruptionHistoriesChartTheFixedBandsAndTheUsersOwn) {
     for (int i = 0; i < 12; ++i)
         chart->UpDown6->stepDown();
     EXPECT_EQ(chart->Text9->text(), QStringLiteral("2"));
+    // Da changed and set to 1 again: A goes down to 1; Da raised past A raises A.
+    chart->UpDown4->stepUp();
+    chart->UpDown4->stepDown();
+    chart->UpDown6->stepDown();
+    EXPECT_EQ(chart->Text9->text(), QStringLiteral("1"));
+    for (int i = 0; i < 4; ++i)
+        chart->UpDown4->stepUp();
+    EXPECT_EQ(chart->Text6->text(), QStringLiteral("5"));
+    EXPECT_EQ(chart->Text9->text(), QStringLiteral("5"));
 
     struct Case {
         int da, a;

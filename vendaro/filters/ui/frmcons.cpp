@@ -34,13 +34,6 @@ void paint(QPushButton* b, bool on) {
     forms::setBackColor(b, on ? filters::tickedColour() : forms::vbColor(0x8000000F));
 }
 
-// True when a row admits some value 0..12 (its entries 1..13).
-template <class Row> bool admits(Row entry) {
-    for (std::size_t k = 1; k <= 13; ++k)
-        if (entry(k) == 1) return true;
-    return false;
-}
-
 } // namespace
 
 frmcons::frmcons(Frmbase* main)
@@ -112,14 +105,8 @@ PointsRow* frmcons::signPoints() const {
 }
 
 void frmcons::band_Change(int band, int index) {
-    forms::MaskEdBox* box = bandBox(band, index);
-    int value = box->value();
     // No band reaches past the last position.
-    if (value > 12) {
-        value = 12;
-        box->setText(QStringLiteral("12"));
-    }
-    model().cons_fasce(at(band), at(index + 1)) = static_cast<Byte>(value);
+    model().cons_fasce(at(band), at(index + 1)) = static_cast<Byte>(bandBox(band, index)->cappedValue(12));
 }
 
 void frmcons::paintButtons() {
@@ -190,16 +177,12 @@ bool frmcons::settle() {
             dialogs::warn(QStringLiteral("C'è un errore nei dati immessi."));
             return false;
         }
-    bool anyOn = false;
-    for (std::size_t s = 1; s <= 4; ++s) {
-        if (!admits([&](std::size_t k) { return m.cons_ptigen(s, k); })) m.cons_ptigen(s, 14) = 0;
-        anyOn = anyOn || m.cons_ptigen(s, 14) == 1;
-    }
-    for (std::size_t r = 1; r <= 16; ++r) {
-        if (!admits([&](std::size_t k) { return m.cons_ptifasce(r, k); })) m.cons_ptifasce(r, 14) = 0;
-        anyOn = anyOn || m.cons_ptifasce(r, 14) == 1;
-    }
-    if (!anyOn) {
+    // A row on that admits none of the values 0..12 (its entries 1..13) goes off.
+    const bool general =
+        filters::settleSignRows(4, 1, 13, [&](int s, int k) -> Byte& { return m.cons_ptigen(at(s), at(k)); });
+    const bool bands = filters::settleSignRows(
+        16, 1, 13, [&](int r, int k) -> Byte& { return m.cons_ptifasce(at(r), at(k)); });
+    if (!general && !bands) {
         Check12->setChecked(false);
         m.cons_on = 0;
     }

@@ -115,11 +115,7 @@ void frmint::connectBox(forms::MaskEdBox* box, int cap, bool guarded, std::funct
                         std::function<void(int)> after) {
     forms::onChange(box, [box, cap, guarded, store = std::move(store), after = std::move(after)] {
         if (guarded && model().busy) return;
-        int value = box->value();
-        if (value > cap) {
-            value = cap;
-            box->setText(QString::number(cap));
-        }
+        const int value = box->cappedValue(cap);
         store(value);
         if (after) after(value);
     });

@@ -6,7 +6,8 @@
 //   is refused and changes nothing, also over a selection (which stays). Its value is the
 //   number its leading digits form, 0 when it starts with no digit ("_5" reads 0), as the box
 //   shows it. Change fires
-//   on every change of its text, as a text box's does.
+//   on every change of its text, as a text box's does. The filter windows keep a typed value
+//   within its box's largest value with cappedValue().
 // - UpDown: the spinner bound to a buddy box, whose text it sets. A click on an arrow (held, it
 //   repeats) reads the number in the buddy, steps it by the increment within minimum..maximum,
 //   writes the result into the buddy's text and fires change(); at a limit nothing happens. Its
@@ -28,6 +29,9 @@ class MaskEdBox : public TextBox {
     explicit MaskEdBox(QWidget* parent = nullptr, int digits = 2);
 
     int value() const { return leadingNumber(displayText()); }
+    // The value kept at most `cap`: a value above it is written back into the box as the cap
+    // (which fires Change again) and the cap is returned.
+    int cappedValue(int cap);
     // The number the leading digits of a text form, 0 without one.
     static int leadingNumber(const QString& text);
 
