@@ -97,14 +97,16 @@ std::int64_t Base::number(std::string_view column) const {
     if (column.size() != 12) return 0;
     std::int64_t hi = 0, lo = 0;
     for (int p = 1; p <= 12; ++p) {
-        const std::size_t d = signs_[static_cast<std::size_t>(p)].find(column[static_cast<std::size_t>(p - 1)]);
+        const std::size_t d =
+            signs_[static_cast<std::size_t>(p)].find(column[static_cast<std::size_t>(p - 1)]);
         if (d == std::string::npos) return 0;
         (p <= 6 ? hi : lo) += static_cast<std::int64_t>(d) * weight_[static_cast<std::size_t>(p)];
     }
     return hi * loCount_ + lo + 1;
 }
 
-CheckResult check_columns(const Base& base, const std::vector<Long>& col_num, Long n_col, std::string_view result) {
+CheckResult check_columns(const Base& base, const std::vector<Long>& col_num, Long n_col,
+                          std::string_view result) {
     CheckResult r;
     if (result.size() < 12 || base.size() == 0) return r;
     const std::vector<std::uint8_t> hi = half_table(base, true, result), lo = half_table(base, false, result);
@@ -112,7 +114,8 @@ CheckResult check_columns(const Base& base, const std::vector<Long>& col_num, Lo
     for (Long i = 1; i <= n_col && static_cast<std::size_t>(i) < col_num.size(); ++i) {
         const std::int64_t n = col_num[static_cast<std::size_t>(i)];
         if (n < 1 || n > size) continue; // no column of this base
-        const int right = hi[static_cast<std::size_t>((n - 1) / loCount)] + lo[static_cast<std::size_t>((n - 1) % loCount)];
+        const int right =
+            hi[static_cast<std::size_t>((n - 1) / loCount)] + lo[static_cast<std::size_t>((n - 1) % loCount)];
         ++r.count[static_cast<std::size_t>(right)];
         if (right == 6) r.six.push_back(i);
         if (right == 5) r.five.push_back(i);
@@ -151,7 +154,8 @@ bool column_stats(const Base& base, const std::vector<Long>& col_num, Long n_col
     if (size == 0) return true;
     // Each half value counted once; the presences and formulas follow from the counts.
     // A half's sign counts packed four bits a sign ("0" lowest): the two halves add up without carry.
-    std::vector<std::uint16_t> packHi(static_cast<std::size_t>(hiCount)), packLo(static_cast<std::size_t>(loCount));
+    std::vector<std::uint16_t> packHi(static_cast<std::size_t>(hiCount)),
+        packLo(static_cast<std::size_t>(loCount));
     const auto pack = [](const std::string& half) {
         std::uint16_t v = 0;
         for (char c : half)
@@ -165,15 +169,18 @@ bool column_stats(const Base& base, const std::vector<Long>& col_num, Long n_col
     std::vector<std::uint16_t> rowOf(1u << 16, 0);
     for (int r = 1; r <= 455; ++r) {
         const Formula& f = formula_rows()[static_cast<std::size_t>(r - 1)];
-        rowOf[static_cast<std::size_t>(f.n0 | f.n1 << 4 | f.n2 << 8 | f.nM << 12)] = static_cast<std::uint16_t>(r);
+        rowOf[static_cast<std::size_t>(f.n0 | f.n1 << 4 | f.n2 << 8 | f.nM << 12)] =
+            static_cast<std::uint16_t>(r);
     }
-    std::vector<std::int64_t> seenHi(static_cast<std::size_t>(hiCount)), seenLo(static_cast<std::size_t>(loCount));
+    std::vector<std::int64_t> seenHi(static_cast<std::size_t>(hiCount)),
+        seenLo(static_cast<std::size_t>(loCount));
     constexpr Long kStep = 4096;
     for (Long i = 1; i <= n_col && static_cast<std::size_t>(i) < col_num.size(); ++i) {
         if (checkpoint && i % kStep == 1 && !checkpoint()) return false;
         const std::int64_t n = col_num[static_cast<std::size_t>(i)];
         if (n < 1 || n > size) continue;
-        const std::size_t h = static_cast<std::size_t>((n - 1) / loCount), l = static_cast<std::size_t>((n - 1) % loCount);
+        const std::size_t h = static_cast<std::size_t>((n - 1) / loCount),
+                          l = static_cast<std::size_t>((n - 1) % loCount);
         ++seenHi[h];
         ++seenLo[l];
         ++s.formule[rowOf[static_cast<std::size_t>(packHi[h] + packLo[l])]];
@@ -195,7 +202,8 @@ DevelopedSet::DevelopedSet(const Base& base, const std::vector<Long>& col_num, L
     : base_(base), size_(base.size()), bits_(static_cast<std::size_t>((size_ + 63) / 64), 0) {
     for (Long i = 1; i <= n_col && static_cast<std::size_t>(i) < col_num.size(); ++i) {
         const std::int64_t n = col_num[static_cast<std::size_t>(i)];
-        if (n >= 1 && n <= size_) bits_[static_cast<std::size_t>((n - 1) >> 6)] |= std::uint64_t{1} << ((n - 1) & 63);
+        if (n >= 1 && n <= size_)
+            bits_[static_cast<std::size_t>((n - 1) >> 6)] |= std::uint64_t{1} << ((n - 1) & 63);
     }
 }
 
@@ -222,12 +230,14 @@ Wins DevelopedSet::wins(std::string_view colonna) const {
     for (int k = 0; k < 6; ++k) {
         const int a = 2 * k + 1, b = a + 1;
         const std::string &sa = base_.signs(a), &sb = base_.signs(b);
-        const std::size_t ra = kSignChars.find(colonna[static_cast<std::size_t>(a - 1)]) == std::string_view::npos
-                                   ? std::string::npos
-                                   : sa.find(colonna[static_cast<std::size_t>(a - 1)]);
-        const std::size_t rb = kSignChars.find(colonna[static_cast<std::size_t>(b - 1)]) == std::string_view::npos
-                                   ? std::string::npos
-                                   : sb.find(colonna[static_cast<std::size_t>(b - 1)]);
+        const std::size_t ra =
+            kSignChars.find(colonna[static_cast<std::size_t>(a - 1)]) == std::string_view::npos
+                ? std::string::npos
+                : sa.find(colonna[static_cast<std::size_t>(a - 1)]);
+        const std::size_t rb =
+            kSignChars.find(colonna[static_cast<std::size_t>(b - 1)]) == std::string_view::npos
+                ? std::string::npos
+                : sb.find(colonna[static_cast<std::size_t>(b - 1)]);
         for (std::size_t i = 0; i < sa.size(); ++i)
             for (std::size_t j = 0; j < sb.size(); ++j) {
                 const std::int64_t off = offset(a, i) + offset(b, j);
@@ -261,11 +271,11 @@ std::vector<Contest> read_contests(const std::string& archivePath, const std::st
     std::vector<Contest> out;
     try {
         db::Database d = db::Database::open(archivePath, connect);
-        db::Recordset rs =
-            d.query("SELECT data, conc, colonna, quota6, quota5, quota4 FROM col "
-                    "WHERE data GLOB '[0-9][0-9][0-9][0-9]-*' AND CAST(substr(data, 1, 4) AS INTEGER) BETWEEN ? AND ? "
-                    "ORDER BY data, conc",
-                    {vb::Variant(firstYear), vb::Variant(lastYear)});
+        db::Recordset rs = d.query("SELECT data, conc, colonna, quota6, quota5, quota4 FROM col "
+                                   "WHERE data GLOB '[0-9][0-9][0-9][0-9]-*' AND CAST(substr(data, 1, 4) AS "
+                                   "INTEGER) BETWEEN ? AND ? "
+                                   "ORDER BY data, conc",
+                                   {vb::Variant(firstYear), vb::Variant(lastYear)});
         for (; !rs.eof(); rs.moveNext()) {
             Contest c;
             const vb::Variant data = rs.field("data"), conc = rs.field("conc"), col = rs.field("colonna");
@@ -327,7 +337,8 @@ std::optional<SaveRefusal> save_result(const std::string& archivePath, const std
                   {vb::Variant(*day), vb::Variant(*n), vb::Variant(colonna)});
         d.commit();
     } catch (const std::exception& e) {
-        throw OutputError(std::string("Impossibile scrivere nell'archivio delle colonne vincenti: ") + e.what());
+        throw OutputError(std::string("Impossibile scrivere nell'archivio delle colonne vincenti: ") +
+                          e.what());
     }
     return std::nullopt;
 }

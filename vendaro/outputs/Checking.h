@@ -73,7 +73,8 @@ struct CheckResult {
     std::vector<std::int64_t> six, five, four;
     bool operator==(const CheckResult&) const = default;
 };
-CheckResult check_columns(const Base& base, const std::vector<Long>& col_num, Long n_col, std::string_view result);
+CheckResult check_columns(const Base& base, const std::vector<Long>& col_num, Long n_col,
+                          std::string_view result);
 
 // The 455 formulas in table order: the "0" from 0 to 12, within it the "1" from 0 to what is left,
 // within that the "2"; the "M" are the rest. Row 1 is (0, 0, 0, 12), row 455 (12, 0, 0, 0).

@@ -163,11 +163,9 @@ TEST_F(StartupTest, EveryCommandHasItsOpenerButTheWindowsNotBuiltYet) {
         Command::frmexp,
         Command::frmdistc_unseen,
         Command::frmexp_unseen,
-        // The statistical percentages, the display of the columns, checking, statistics.
+        // The statistical percentages, the display of the columns.
         Command::frmauto,
         Command::frmshow,
-        Command::frmsp,
-        Command::frmstat,
     });
 }
 

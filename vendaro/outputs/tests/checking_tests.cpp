@@ -23,7 +23,8 @@ using vendaro::Module1;
 
 // A model whose base has the given signs at each position ("012M" chosen at a position where the
 // text holds them) and whose developed columns are `numbers`.
-std::unique_ptr<Module1> system_of(const std::vector<std::string>& signs, const std::vector<vendaro::Long>& numbers) {
+std::unique_ptr<Module1> system_of(const std::vector<std::string>& signs,
+                                   const std::vector<vendaro::Long>& numbers) {
     auto m = std::make_unique<Module1>();
     static const char* const txt[] = {"0", "1", "2", "M"};
     for (std::size_t k = 1; k <= 4; ++k) {
@@ -67,9 +68,12 @@ std::string random_result(std::mt19937& rng, const Module1& m) {
     for (std::size_t p = 1; p <= 12; ++p) {
         const int pick = static_cast<int>(rng() % 10);
         // Mostly a chosen sign, so that columns score; at times any sign, a void or an empty place.
-        if (pick < 7) r += m.col_str(m.col_num.size() > 1 ? m.col_num[1] : 1)[p - 1];
-        else if (pick < 9) r += "012M"[rng() % 4];
-        else r += pick == 9 ? '-' : ' ';
+        if (pick < 7)
+            r += m.col_str(m.col_num.size() > 1 ? m.col_num[1] : 1)[p - 1];
+        else if (pick < 9)
+            r += "012M"[rng() % 4];
+        else
+            r += pick == 9 ? '-' : ' ';
     }
     // A void match has "-" at both of its positions.
     for (std::size_t k = 0; k < 12; k += 2)
@@ -83,9 +87,8 @@ TEST(Checking, AMatchIsRightOnlyWhenBothOfItsPositionsAre) {
         const char* result;
         int right;
     } cases[] = {
-        {"012M012M0120", "012M012M0120", 6},
-        {"012M012M0120", "            ", 0}, // nothing typed
-        {"012M012M0120", "112M012M0120", 5}, // home goals wrong
+        {"012M012M0120", "012M012M0120", 6}, {"012M012M0120", "            ", 0}, // nothing typed
+        {"012M012M0120", "112M012M0120", 5},                                      // home goals wrong
         {"012M012M0120", "002M012M0120", 5}, // away goals wrong: no credit for the home ones
         {"012M012M0120", "01--012M0120", 5}, // a void match never matches
         {"012M012M0120", "012 012M0120", 5}, // an empty place, neither
@@ -99,7 +102,8 @@ TEST(Checking, FormulaRowsComeInTableOrder) {
     const auto& rows = vendaro::formula_rows();
     const struct {
         int row, n0, n1, n2, nM;
-    } known[] = {{1, 0, 0, 0, 12}, {2, 0, 0, 1, 11}, {13, 0, 0, 12, 0}, {14, 0, 1, 0, 11}, {455, 12, 0, 0, 0}};
+    } known[] = {
+        {1, 0, 0, 0, 12}, {2, 0, 0, 1, 11}, {13, 0, 0, 12, 0}, {14, 0, 1, 0, 11}, {455, 12, 0, 0, 0}};
     for (const auto& k : known) {
         const vendaro::Formula& f = rows[static_cast<std::size_t>(k.row - 1)];
         EXPECT_EQ(f.n0, k.n0) << k.row;
@@ -149,7 +153,8 @@ TEST(Checking, FastScansEqualTheLiteralComputationOnRandomSystems) {
             }
             for (int r = 1; r <= 455; ++r) {
                 const vendaro::Formula& f = vendaro::formula_rows()[static_cast<std::size_t>(r - 1)];
-                if (f.n0 == n[1] && f.n1 == n[2] && f.n2 == n[3]) ++literal.formule[static_cast<std::size_t>(r)];
+                if (f.n0 == n[1] && f.n1 == n[2] && f.n2 == n[3])
+                    ++literal.formule[static_cast<std::size_t>(r)];
             }
         }
         vendaro::ColumnStats fast;
@@ -220,9 +225,10 @@ class ArchiveFile : public ::testing::Test {
         db::Database d = db::Database::create(path_, db::connectString("pw"));
         d.execute("CREATE TABLE col (data TEXT, conc INTEGER, colonna TEXT, quota6 NUMERIC, quota5 NUMERIC, "
                   "quota4 NUMERIC)");
-        const char* const rows[][3] = {{"1998-12-27", "17", "000000000000"}, {"1999-01-03", "18", "0000----0000"},
-                                       {"1999-12-26", "16", "111111111111"}, {"1999-12-19", "15", "11111111111"},
-                                       {"2000-01-02", "17", "222222222222"}, {"31/12/99", "5", "000000000000"}};
+        const char* const rows[][3] = {
+            {"1998-12-27", "17", "000000000000"}, {"1999-01-03", "18", "0000----0000"},
+            {"1999-12-26", "16", "111111111111"}, {"1999-12-19", "15", "11111111111"},
+            {"2000-01-02", "17", "222222222222"}, {"31/12/99", "5", "000000000000"}};
         for (const auto& r : rows)
             d.execute("INSERT INTO col (data, conc, colonna, quota5) VALUES (?, ?, ?, 1000.5)",
                       {std::string(r[0]), std::string(r[1]), std::string(r[2])});
@@ -249,13 +255,18 @@ TEST_F(ArchiveFile, AResultIsStoredOnlyWhenWholeAndNew) {
         const char *colonna, *date, *conc;
         std::optional<SaveRefusal> refusal;
     } cases[] = {
-        {"0120 2M01120", "09/01/00", "19", SaveRefusal::Column}, {"0-2M012M0120", "09/01/00", "19", SaveRefusal::Column},
-        {"012M012M0120", "31/02/00", "19", SaveRefusal::Date},   {"012M012M0120", "__/__/__", "19", SaveRefusal::Date},
-        {"012M012M0120", "09/01/00", "\u00a0", SaveRefusal::Contest}, {"012M012M0120", "26/12/99", "16", SaveRefusal::Exists},
-        {"01--012M0120", "09/01/00", "19", std::nullopt},        {"012M012M0120", "09/01/00", "19", SaveRefusal::Exists},
+        {"0120 2M01120", "09/01/00", "19", SaveRefusal::Column},
+        {"0-2M012M0120", "09/01/00", "19", SaveRefusal::Column},
+        {"012M012M0120", "31/02/00", "19", SaveRefusal::Date},
+        {"012M012M0120", "__/__/__", "19", SaveRefusal::Date},
+        {"012M012M0120", "09/01/00", "\u00a0", SaveRefusal::Contest},
+        {"012M012M0120", "26/12/99", "16", SaveRefusal::Exists},
+        {"01--012M0120", "09/01/00", "19", std::nullopt},
+        {"012M012M0120", "09/01/00", "19", SaveRefusal::Exists},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(vendaro::save_result(path_, pw, c.colonna, c.date, c.conc), c.refusal) << c.colonna << " " << c.date;
+        EXPECT_EQ(vendaro::save_result(path_, pw, c.colonna, c.date, c.conc), c.refusal)
+            << c.colonna << " " << c.date;
     db::Database d = db::Database::open(path_, pw);
     db::Recordset rs = d.query("SELECT * FROM col WHERE data = '2000-01-09'");
     ASSERT_FALSE(rs.eof());
