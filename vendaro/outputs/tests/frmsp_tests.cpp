@@ -3,8 +3,8 @@
 // click or Enter), the result and the marks kept across openings, and the result stored into the
 // archive. With TARVEL_SCREENSHOT_DIR set, the window is also saved there as a PNG.
 
-#include "dbgrid/datacontrol.h"
 #include "db/recordset.h"
+#include "dbgrid/datacontrol.h"
 #include "forms/flexgrid.h"
 #include "vendaro/outputs/tests/output_windows.h"
 #include "vendaro/outputs/ui/frmsp.h"

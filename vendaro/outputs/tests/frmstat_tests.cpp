@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -32,10 +33,11 @@ class FrmstatTest : public vendaro::testing::OutputWindowTest {
         db::Database d = archive();
         d.execute("DELETE FROM col");
         for (int i = 1; i <= n; ++i)
-            d.execute(std::string("INSERT INTO col (data, conc, colonna, quota6, quota5, quota4) VALUES (?, ?, "
-                                  "'000000000000', ") +
-                          quota6 + ", " + quota5 + ", 10)",
-                      {std::string("1999-10-") + (i < 10 ? "0" : "") + std::to_string(i), i});
+            d.execute(
+                std::string("INSERT INTO col (data, conc, colonna, quota6, quota5, quota4) VALUES (?, ?, "
+                            "'000000000000', ") +
+                    quota6 + ", " + quota5 + ", 10)",
+                {std::string("1999-10-") + (i < 10 ? "0" : "") + std::to_string(i), i});
     }
     void screenshot(QWidget* w, const char* name) {
         if (const QByteArray dir = qgetenv("TARVEL_SCREENSHOT_DIR"); !dir.isEmpty())
@@ -50,7 +52,8 @@ TEST_F(FrmstatTest, OptionsAndYearsFollowTheirRules) {
     EXPECT_FALSE(main_->isEnabled());
     EXPECT_TRUE(w->chkrend->isChecked());
     EXPECT_TRUE(w->chk6->isChecked());
-    EXPECT_FALSE(w->chk5->isChecked() || w->chk4->isChecked() || w->chkpres->isChecked() || w->chkform->isChecked());
+    EXPECT_FALSE(w->chk5->isChecked() || w->chk4->isChecked() || w->chkpres->isChecked() ||
+                 w->chkform->isChecked());
     EXPECT_EQ(w->Text2->text(), QString::number(model().stag_ini));
     EXPECT_EQ(w->Label4->text(), QStringLiteral(" ") + QString::number(model().stag_ini + 1));
     EXPECT_EQ(w->Text3->text(), QString::number(QDate::currentDate().year()));
@@ -94,8 +97,10 @@ TEST_F(FrmstatTest, OptionsAndYearsFollowTheirRules) {
     w->chk4->setChecked(true);
     const struct {
         const char16_t *from, *to, *fromNow, *toNow;
-    } years[] = {{u"1990", u"2001", u"1998", u"2001"}, {u"2001", u"1999", u"2001", u"2001"},
-                 {u"2000", u"", u"2000", u"2000"},     {u"99999999", u"3", u"9999", u"9999"}};
+    } years[] = {{u"1990", u"2001", u"1998", u"2001"},
+                 {u"2001", u"1999", u"2001", u"2001"},
+                 {u"2000", u"", u"2000", u"2000"},
+                 {u"99999999", u"3", u"9999", u"9999"}};
     for (const auto& y : years) {
         w->Text2->setText(QString::fromUtf16(y.from));
         w->Text3->setText(QString::fromUtf16(y.to));
@@ -120,6 +125,13 @@ TEST_F(FrmstatTest, PresencesShowWholePercentagesAndFormulasComeInTableOrder) {
     w->chkrend->setChecked(false);
     w->chkpres->setChecked(true);
     w->chkform->setChecked(true);
+    // "&Annulla" during the pass: the chart and the grid stay as they were.
+    QTimer::singleShot(0, w, [w] { w->cmdabort->click(); });
+    w->Command1->click();
+    EXPECT_EQ(w->chartValue(1, 1), 0);
+    EXPECT_TRUE(w->Grid1->textMatrix(1, 0).isEmpty());
+    EXPECT_TRUE(w->Command1->isEnabled());
+
     w->Command1->click();
     EXPECT_EQ(w->chartValue(1, 1), 100) << "7 of 7";
     EXPECT_EQ(w->chartValue(11, 1), 57) << "4 of 7";

@@ -49,7 +49,8 @@ class OutputWindowTest : public ::testing::Test {
     void develop(Long n) {
         for (int p = 1; p <= 12; ++p)
             for (int s = 1; s <= (p <= 8 ? 1 : 4); ++s)
-                if (!main_->signBox(p, s)->isChecked()) QTest::mouseClick(main_->signBox(p, s), Qt::LeftButton);
+                if (!main_->signBox(p, s)->isChecked())
+                    QTest::mouseClick(main_->signBox(p, s), Qt::LeftButton);
         Module1& m = model();
         m.col_num.assign(static_cast<std::size_t>(n) + 1, 0);
         for (Long i = 1; i <= n; ++i)

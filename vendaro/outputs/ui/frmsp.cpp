@@ -73,10 +73,12 @@ void frmsp::createControls() {
     forms::placeTw(List2, 6600, 2985, 1995, 1560);
 
     Frame2 = forms::frame(this, QStringLiteral("Frame2"), {}, 4080, 2340, 2310, 2205);
-    Command4 = forms::commandButton(Frame2, QStringLiteral("Command4"), QStringLiteral("&Salva in archivio"),
-                                    QStringLiteral("Salva colonna nell'archivio storico"), 240, 210, 1830, 375);
-    Command3 = forms::commandButton(Frame2, QStringLiteral("Command3"), kLoad,
-                                    QStringLiteral("Carica colonna da archivio storico"), 240, 690, 1830, 375);
+    Command4 =
+        forms::commandButton(Frame2, QStringLiteral("Command4"), QStringLiteral("&Salva in archivio"),
+                             QStringLiteral("Salva colonna nell'archivio storico"), 240, 210, 1830, 375);
+    Command3 =
+        forms::commandButton(Frame2, QStringLiteral("Command3"), kLoad,
+                             QStringLiteral("Carica colonna da archivio storico"), 240, 690, 1830, 375);
     Command1 = forms::commandButton(Frame2, QStringLiteral("Command1"), QStringLiteral("C&alcola"),
                                     QStringLiteral("Cerca colonne vincenti"), 240, 1170, 1830, 375);
     Command2 = forms::commandButton(Frame2, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
@@ -100,12 +102,12 @@ void frmsp::createControls() {
     forms::placeTw(DBGrid1, 270, 450, 3615, 3645);
     DBGrid1->hide();
     DBGrid1->installEventFilter(this);
-    Label5 = forms::label(this, QStringLiteral("Label5"), QStringLiteral("Fare doppio clic sulla colonna da inserire."),
-                          465, 180);
+    Label5 = forms::label(this, QStringLiteral("Label5"),
+                          QStringLiteral("Fare doppio clic sulla colonna da inserire."), 465, 180);
     Label5->hide();
 
-    Frame1 = forms::frame(this, QStringLiteral("Frame1"), QStringLiteral("Salva nell'archivio storico"), 4095, 345,
-                          2280, 1920);
+    Frame1 = forms::frame(this, QStringLiteral("Frame1"), QStringLiteral("Salva nell'archivio storico"), 4095,
+                          345, 2280, 1920);
     Frame1->setAutoFillBackground(true);
     Label19 = forms::label(Frame1, QStringLiteral("Label19"), QStringLiteral("Data"), 225, 345);
     maskedbox1 = new forms::TextBox(Frame1);
@@ -178,7 +180,8 @@ void frmsp::Form_Load() {
     Grid2->setColAlignment(2, Qt::AlignHCenter | Qt::AlignVCenter);
     for (int p = 1; p <= 12; ++p) {
         // The match number once beside its two rows: on the home row only.
-        Grid2->setTextMatrix(p, 1, p % 2 == 1 ? QStringLiteral(" ") + QString::number((p + 1) / 2) : QString());
+        Grid2->setTextMatrix(p, 1,
+                             p % 2 == 1 ? QStringLiteral(" ") + QString::number((p + 1) / 2) : QString());
         Grid2->setTextMatrix(p, 0, main_ ? main_->teamList(p)->currentText() : QString());
         const std::size_t i = static_cast<std::size_t>(p);
         setSign(p, QString::fromStdString(m.ris(i)), m.ris_colore(i) == 11);
@@ -234,7 +237,8 @@ void frmsp::Grid2_KeyPress(const QString& text) {
 }
 
 void frmsp::Grid2_KeyDown(int key, Qt::KeyboardModifiers shift) {
-    if (key != Qt::Key_Delete || (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) return;
+    if (key != Qt::Key_Delete || (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        return;
     const int r = Grid2->row();
     if (r < 1 || r > 12 || Grid2->col() != 2) return;
     setSign(r, QString(), false);
@@ -256,7 +260,8 @@ void frmsp::Command1_Click() {
     for (std::int64_t i : r.four)
         List2->addItem(ordinal(i));
     for (int row = 0; row < 7; ++row)
-        Grid1->setTextMatrix(row, 1, QStringLiteral(" ") + QString::number(r.count[static_cast<std::size_t>(6 - row)]));
+        Grid1->setTextMatrix(
+            row, 1, QStringLiteral(" ") + QString::number(r.count[static_cast<std::size_t>(6 - row)]));
 }
 
 void frmsp::Command3_Click() {
@@ -318,8 +323,9 @@ void frmsp::Command5_Click() {
     if (refusal) {
         switch (*refusal) {
         case SaveRefusal::Column:
-            dialogs::warn(QStringLiteral("Il risultato deve avere tutti i 12 segni (0, 1, 2 o M; \"-\" nelle due "
-                                         "posizioni di una partita non giocata)."));
+            dialogs::warn(
+                QStringLiteral("Il risultato deve avere tutti i 12 segni (0, 1, 2 o M; \"-\" nelle due "
+                               "posizioni di una partita non giocata)."));
             break;
         case SaveRefusal::Date:
             dialogs::warn(QStringLiteral("Inserire una data valida (gg/mm/aa)."));

@@ -77,15 +77,17 @@ void frmstat::createControls() {
     QWidget* p = forms::panel(this, QStringLiteral("SSPanel1"), 105, 105, 9180, 6405);
 
     Label2 = forms::label(p, QStringLiteral("Label2"), QStringLiteral("Presenze segni"), 345, 150);
-    MSChart1 = new charts::BarChart(p, QStringLiteral("MSChart1"), 12,
-                                    {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("M")},
-                                    270, 450, 4155, 2670);
+    MSChart1 = new charts::BarChart(
+        p, QStringLiteral("MSChart1"), 12,
+        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("M")}, 270, 450, 4155,
+        2670);
     for (int r = 1; r <= 12; ++r)
         MSChart1->setRowLabel(r, QString::number(r));
     MSChart1->chart()->setMargins(QMargins(0, 0, 0, forms::twipsToPx(450)));
-    Text1 = new QPlainTextEdit(QStringLiteral("Il grafico mostra le presenze percentuali dei segni 0, 1, 2 e M \n"
-                                              "nelle 12 posizioni della colonna."),
-                               p);
+    Text1 =
+        new QPlainTextEdit(QStringLiteral("Il grafico mostra le presenze percentuali dei segni 0, 1, 2 e M \n"
+                                          "nelle 12 posizioni della colonna."),
+                           p);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setFrameStyle(QFrame::NoFrame);
@@ -119,8 +121,9 @@ void frmstat::createControls() {
     Command2 = forms::commandButton(Frame2, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
                                     QStringLiteral("Esci"), 187, 2190, 1215, 405);
 
-    Frame3 = forms::frame(p, QStringLiteral("Frame3"), QStringLiteral("Estremi per il calcolo del rendimento storico"),
-                          195, 3255, 4275, 720);
+    Frame3 =
+        forms::frame(p, QStringLiteral("Frame3"),
+                     QStringLiteral("Estremi per il calcolo del rendimento storico"), 195, 3255, 4275, 720);
     forms::label(Frame3, QStringLiteral("Label6"), QStringLiteral("Dal"), 195, 330);
     Text2 = yearBox(Frame3, QStringLiteral("Text2"), 525);
     forms::label(Frame3, QStringLiteral("Label8"), QStringLiteral("_"), 1260, 270);
@@ -141,11 +144,15 @@ void frmstat::createControls() {
         forms::setForeColor(l, forms::vbColor(0x00FF0000));
     }
 
-    Frame1 = forms::frame(p, QStringLiteral("Frame1"), QStringLiteral("Opzioni di calcolo"), 7350, 3255, 1605, 2895);
-    chkpres = forms::checkBox(Frame1, QStringLiteral("chkpres"), QStringLiteral("Presenze"), 195, 300, 1215, 255);
-    chkform = forms::checkBox(Frame1, QStringLiteral("chkform"), QStringLiteral("Formule"), 195, 630, 1215, 255);
+    Frame1 = forms::frame(p, QStringLiteral("Frame1"), QStringLiteral("Opzioni di calcolo"), 7350, 3255, 1605,
+                          2895);
+    chkpres =
+        forms::checkBox(Frame1, QStringLiteral("chkpres"), QStringLiteral("Presenze"), 195, 300, 1215, 255);
+    chkform =
+        forms::checkBox(Frame1, QStringLiteral("chkform"), QStringLiteral("Formule"), 195, 630, 1215, 255);
     Frame4 = forms::frame(Frame1, QStringLiteral("Frame4"), {}, 105, 1005, 1395, 1305);
-    chkrend = forms::checkBox(Frame1, QStringLiteral("chkrend"), QStringLiteral("Rendimento"), 195, 990, 1260, 255);
+    chkrend =
+        forms::checkBox(Frame1, QStringLiteral("chkrend"), QStringLiteral("Rendimento"), 195, 990, 1260, 255);
     chkrend->setAutoFillBackground(true);
     chk6 = forms::checkBox(Frame4, QStringLiteral("chk6"), QStringLiteral(" Sei"), 255, 300, 1035, 255);
     chk5 = forms::checkBox(Frame4, QStringLiteral("chk5"), QStringLiteral(" Cinque"), 255, 615, 1035, 255);
@@ -309,7 +316,8 @@ bool frmstat::columnStatistics() {
             for (int p = 1; p <= 12; ++p)
                 MSChart1->setData(
                     p, c,
-                    charts::whole_percent(s.presenze(static_cast<std::size_t>(p), static_cast<std::size_t>(c)), m.n_col));
+                    charts::whole_percent(
+                        s.presenze(static_cast<std::size_t>(p), static_cast<std::size_t>(c)), m.n_col));
     forms::doEvents();
     if (chkform->isChecked()) {
         int row = 0;
@@ -334,8 +342,8 @@ bool frmstat::historicalYield() {
     Grid2->setRows(9);
     std::vector<Contest> contests;
     try {
-        contests = read_contests(m.app_path + m.arc_nome, vendaro::connect(PasswordKey::Columns), yearOf(Text2),
-                                 yearOf(Text3));
+        contests = read_contests(m.app_path + m.arc_nome, vendaro::connect(PasswordKey::Columns),
+                                 yearOf(Text2), yearOf(Text3));
     } catch (const OutputError& e) {
         forms::setBusyPointer(false);
         dialogs::warn(QString::fromStdString(e.what()));
