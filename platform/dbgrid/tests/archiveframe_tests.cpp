@@ -48,7 +48,8 @@ class ArchiveFrameTest : public forms::testing::FormsTest {
         path_ = fs::temp_directory_path() / ("archiveframe-" + std::to_string(::getpid()) + ".db");
         fs::remove(path_);
         db::Database d = db::Database::create(path_.string(), ";pwd=k");
-        d.executeScript("CREATE TABLE t (nome TEXT); INSERT INTO t VALUES ('A'); INSERT INTO t VALUES ('B');");
+        d.executeScript(
+            "CREATE TABLE t (nome TEXT); INSERT INTO t VALUES ('A'); INSERT INTO t VALUES ('B');");
     }
     void TearDown() override { fs::remove(path_); }
     fs::path path_;
@@ -58,7 +59,8 @@ TEST_F(ArchiveFrameTest, TypedTextIsStoredInCapitalsAndThePointerComesBackAfterE
     Window w;
     forms::showAndActivate(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_TRUE(w.bindArchive(path_.string(), ";pwd=k", "SELECT * FROM t ORDER BY nome", QStringLiteral("no")));
+    ASSERT_TRUE(
+        w.bindArchive(path_.string(), ";pwd=k", "SELECT * FROM t ORDER BY nome", QStringLiteral("no")));
     ASSERT_TRUE(w.data()->moveLast());
     EXPECT_EQ(w.data()->Caption(), QStringLiteral("Record: 2"));
     EXPECT_FALSE(forms::busyPointer());
@@ -86,7 +88,8 @@ TEST_F(ArchiveFrameTest, TypedTextIsStoredInCapitalsAndThePointerComesBackAfterE
 TEST_F(ArchiveFrameTest, AnArchiveThatCannotBeOpenedIsReported) {
     Window w;
     dialogs::DialogResponder r{dialogs::Answer::ofButton(dialogs::vbOK)};
-    EXPECT_FALSE(w.bindArchive(path_.string(), ";pwd=wrong", "SELECT * FROM t", QStringLiteral("Impossibile.")));
+    EXPECT_FALSE(
+        w.bindArchive(path_.string(), ";pwd=wrong", "SELECT * FROM t", QStringLiteral("Impossibile.")));
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.last().text, QStringLiteral("Impossibile."));
     EXPECT_FALSE(forms::busyPointer());

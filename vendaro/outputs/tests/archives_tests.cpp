@@ -206,6 +206,7 @@ TEST_F(ArchivesTest, TheColumnsArchiveListsByDateAndContestAndStoresWhatIsTyped)
         ASSERT_EQ(answers.shown().size(), 1u);
         EXPECT_TRUE(answers.last().text.startsWith(QStringLiteral("Data error event hit err:")));
         EXPECT_EQ(answers.last().icon, 0);
+        EXPECT_EQ(answers.last().title, QStringLiteral("Vendaro"));
         EXPECT_FALSE(forms::busyPointer());
     }
     EXPECT_EQ(cell(g, 0, 1), QStringLiteral("40"));

@@ -82,7 +82,8 @@ frmcol::frmcol(Frmbase* main)
     connect(datPrimaryRS, &dbgrid::DataControl::Error, this,
             [](const QString& description, bool* useDefault) {
                 forms::setBusyPointer(false);
-                dialogs::msgBox(QStringLiteral("Data error event hit err:") + description);
+                dialogs::msgBox(QStringLiteral("Data error event hit err:") + description, dialogs::vbOKOnly,
+                                QStringLiteral("Vendaro"));
                 *useDefault = false;
             });
 }
