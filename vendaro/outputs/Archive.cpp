@@ -53,7 +53,8 @@ std::optional<std::string> archive_date(std::string_view typed) {
         const std::size_t a = typed.find('/');
         const std::size_t b = a == std::string_view::npos ? a : typed.find('/', a + 1);
         if (b == std::string_view::npos) return std::nullopt;
-        const std::string_view d = typed.substr(0, a), mo = typed.substr(a + 1, b - a - 1), y = typed.substr(b + 1);
+        const std::string_view d = typed.substr(0, a), mo = typed.substr(a + 1, b - a - 1),
+                               y = typed.substr(b + 1);
         if (!digits(d) || !digits(mo) || !digits(y) || d.size() > 2 || mo.size() > 2) return std::nullopt;
         if (y.size() != 2 && y.size() != 4) return std::nullopt;
         int year = number(y);

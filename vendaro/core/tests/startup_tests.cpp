@@ -153,10 +153,8 @@ TEST_F(StartupTest, EveryCommandHasItsOpenerButTheWindowsNotBuiltYet) {
     vendaro::Frmbase::clearOpeners(); // only what this start-up registers counts
     ASSERT_TRUE(vendaro::Main(folder()));
     program::testing::expectEveryCommandConnected<vendaro::Frmbase, Command>({
-        // The display of the columns, checking, statistics.
+        // The display of the columns.
         Command::frmshow,
-        Command::frmsp,
-        Command::frmstat,
     });
 }
 

@@ -145,8 +145,9 @@ TEST_F(ArchivesTest, TheColumnsArchiveListsByDateAndContestAndStoresWhatIsTyped)
     screenshot(w, "vendaro_frmcol");
     dbgrid::DBGrid* g = w->grdDataGrid;
     ASSERT_EQ(g->model()->rowCount(), 43) << "40 contests, the two added and the new-record row";
-    const QStringList heads{QStringLiteral("Data"),   QStringLiteral("Conc."),     QStringLiteral("colonna vincente"),
-                            QStringLiteral("Ai sei"), QStringLiteral("Ai cinque"), QStringLiteral("Ai quattro")};
+    const QStringList heads{
+        QStringLiteral("Data"),   QStringLiteral("Conc."),     QStringLiteral("colonna vincente"),
+        QStringLiteral("Ai sei"), QStringLiteral("Ai cinque"), QStringLiteral("Ai quattro")};
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(g->model()->headerData(c, Qt::Horizontal).toString(), heads[c]);
     EXPECT_EQ(cell(g, 0, 0), QStringLiteral("1999-08-29"));
@@ -168,7 +169,8 @@ TEST_F(ArchivesTest, TheColumnsArchiveListsByDateAndContestAndStoresWhatIsTyped)
               std::vector<std::string>{"M10212--0012"});
     EXPECT_EQ(column(colDb(), "SELECT * FROM col WHERE conc = 21", "data"),
               std::vector<std::string>{"2001-01-21"});
-    EXPECT_EQ(column(colDb(), "SELECT * FROM col WHERE conc = 21", "quota5"), std::vector<std::string>{"<null>"});
+    EXPECT_EQ(column(colDb(), "SELECT * FROM col WHERE conc = 21", "quota5"),
+              std::vector<std::string>{"<null>"});
 
     // Rows that every reader would skip are refused with a message and stay being edited.
     const struct {
@@ -187,7 +189,8 @@ TEST_F(ArchivesTest, TheColumnsArchiveListsByDateAndContestAndStoresWhatIsTyped)
         type(g, 0, r.col, QString::fromUtf16(r.typed));
         EXPECT_FALSE(w->datPrimaryRS->moveLast());
         ASSERT_EQ(answers.shown().size(), 1u) << QString::fromUtf16(r.typed).toStdString();
-        EXPECT_TRUE(answers.last().text.startsWith(QString::fromUtf16(r.says))) << answers.last().text.toStdString();
+        EXPECT_TRUE(answers.last().text.startsWith(QString::fromUtf16(r.says)))
+            << answers.last().text.toStdString();
         EXPECT_EQ(answers.last().icon, dialogs::vbExclamation);
         EXPECT_EQ(w->datPrimaryRS->editRow(), 0) << "the row stays in edit";
         EXPECT_FALSE(forms::busyPointer()) << "the refused action leaves the normal pointer";
@@ -203,6 +206,7 @@ TEST_F(ArchivesTest, TheColumnsArchiveListsByDateAndContestAndStoresWhatIsTyped)
         ASSERT_EQ(answers.shown().size(), 1u);
         EXPECT_TRUE(answers.last().text.startsWith(QStringLiteral("Data error event hit err:")));
         EXPECT_EQ(answers.last().icon, 0);
+        EXPECT_EQ(answers.last().title, QStringLiteral("Vendaro"));
         EXPECT_FALSE(forms::busyPointer());
     }
     EXPECT_EQ(cell(g, 0, 1), QStringLiteral("40"));
@@ -276,8 +280,9 @@ TEST_F(ArchivesTest, TeamsAreShownBySeriesAndPointsAndNeverDeleted) {
         column(teamsDb(), "SELECT * FROM teams WHERE ID_squadra <> 1 ORDER BY serie, pti DESC", "ID_squadra");
     ASSERT_EQ(rows->rowCount(), static_cast<int>(ids.size())) << "no new-record row, no placeholder";
     EXPECT_TRUE(std::find(ids.begin(), ids.end(), "1") == ids.end());
-    const QStringList order{QStringLiteral("A"),   QStringLiteral("B"),   QStringLiteral("C1A"), QStringLiteral("C1B"),
-                            QStringLiteral("C2A"), QStringLiteral("C2B"), QStringLiteral("C2C")};
+    const QStringList order{QStringLiteral("A"),   QStringLiteral("B"),   QStringLiteral("C1A"),
+                            QStringLiteral("C1B"), QStringLiteral("C2A"), QStringLiteral("C2B"),
+                            QStringLiteral("C2C")};
     for (int r = 0; r < rows->rowCount(); ++r) {
         ASSERT_EQ(rows->index(r, 0).data().toString().toStdString(), ids[static_cast<std::size_t>(r)]) << r;
         if (r == 0) continue;
@@ -305,7 +310,8 @@ TEST_F(ArchivesTest, TeamsAreShownBySeriesAndPointsAndNeverDeleted) {
     // A name typed in lower case is stored in capitals by "&Aggiorna".
     type(w->DBGrid1, 0, 1, QStringLiteral("nuova bergamo"));
     w->cmdUpdate->click();
-    EXPECT_EQ(column(teamsDb(), "SELECT * FROM teams WHERE ID_squadra = " + ids[0], "nome")[0], "NUOVA BERGAMO");
+    EXPECT_EQ(column(teamsDb(), "SELECT * FROM teams WHERE ID_squadra = " + ids[0], "nome")[0],
+              "NUOVA BERGAMO");
     EXPECT_EQ(w->datPrimaryRS->editRow(), -1);
 
     // A figure the database refuses: "&Aggiorna" says so, the row stays unsaved, the pointer normal.
@@ -338,7 +344,8 @@ TEST_F(ArchivesTest, TheColumnsListingTakesTheDatesDayFirstBothIncluded) {
     {
         db::Database d = colDb();
         for (const char* day : {"1998-12-31", "1999-01-01", "1999-12-31", "2000-01-01"})
-            d.execute("INSERT INTO col (data, conc, colonna) VALUES (?, 99, '000000000000')", {std::string(day)});
+            d.execute("INSERT INTO col (data, conc, colonna) VALUES (?, 99, '000000000000')",
+                      {std::string(day)});
     }
     frmcol* w = openColumns();
     w->cmdprn->click();
@@ -366,7 +373,8 @@ TEST_F(ArchivesTest, TheColumnsListingTakesTheDatesDayFirstBothIncluded) {
     const struct {
         forms::TextBox* box;
         const char16_t* says;
-    } bad[] = {{p->Text2, u"C'è un'errore nella data iniziale."}, {p->Text3, u"C'è un'errore nella data finale."}};
+    } bad[] = {{p->Text2, u"C'è un'errore nella data iniziale."},
+               {p->Text3, u"C'è un'errore nella data finale."}};
     for (const auto& b : bad) {
         const QString before = b.box->text();
         b.box->setText(QStringLiteral("31/02/99"));

@@ -15,11 +15,11 @@ class ArchiveWindow : public dbgrid::ArchiveFrame {
     Q_OBJECT
   protected:
     struct Layout {
-        int clientW, clientH;              // the inner area
-        int gridL, gridT, gridW, gridH;    // the grid
-        int stripH;                        // the strip, under the grid
-        int buttonT;                       // the buttons' top in the strip
-        int dxTw, dyTw;                    // the place: the main window's left and top plus these
+        int clientW, clientH;           // the inner area
+        int gridL, gridT, gridW, gridH; // the grid
+        int stripH;                     // the strip, under the grid
+        int buttonT;                    // the buttons' top in the strip
+        int dxTw, dyTw;                 // the place: the main window's left and top plus these
     };
     ArchiveWindow(Frmbase* main, const QString& name, const QString& gridName, const Layout& layout);
 

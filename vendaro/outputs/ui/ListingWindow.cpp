@@ -20,8 +20,8 @@ ListingWindow::ListingWindow(QWidget* archiveWindow, const QString& name, const 
     forms::setBorderStyle(this, forms::FormBorder::Fixed);
     forms::setClientSizeTw(this, layout.clientW, layout.clientH);
     setFont(forms::defaultFont());
-    Frame2 = forms::frame(this, QStringLiteral("Frame2"), QStringLiteral("Stampa"), layout.frameL, layout.frameT,
-                          layout.frameW, layout.frameH);
+    Frame2 = forms::frame(this, QStringLiteral("Frame2"), QStringLiteral("Stampa"), layout.frameL,
+                          layout.frameT, layout.frameW, layout.frameH);
     Option3 = forms::optionButton(Frame2, QStringLiteral("Option3"), QStringLiteral("Anteprima"), 200, 390,
                                   layout.frameW - 330, 255);
     Option4 = forms::optionButton(Frame2, QStringLiteral("Option4"), QStringLiteral("Diretta"), 200, 810,
@@ -43,8 +43,9 @@ void ListingWindow::Form_Load() {
 
 bool ListingWindow::list(const std::string& databasePath, const std::string& connect,
                          const std::string& templateName, const std::function<void(db::Database&)>& fill) {
-    return report::printListing(databasePath, connect, QString::fromStdString(model().app_path + templateName),
-                                Option4->isChecked(), fill);
+    return report::printListing(databasePath, connect,
+                                QString::fromStdString(model().app_path + templateName), Option4->isChecked(),
+                                fill);
 }
 
 } // namespace vendaro

@@ -36,9 +36,9 @@ class ListingWindow : public forms::Form {
   protected:
     struct Layout {
         int clientW, clientH;
-        int dxTw, dyTw;                        // offset from the archive window
-        int frameL, frameT, frameW, frameH;    // the frame "Stampa"
-        int printL, printT, closeL, closeT;    // the two buttons, 1215 x 375
+        int dxTw, dyTw;                     // offset from the archive window
+        int frameL, frameT, frameW, frameH; // the frame "Stampa"
+        int printL, printT, closeL, closeT; // the two buttons, 1215 x 375
     };
     ListingWindow(QWidget* archiveWindow, const QString& name, const QString& caption,
                   const QString& printTooltip, const Layout& layout);

@@ -49,20 +49,21 @@ frmcol::frmcol(Frmbase* main)
     grdDataGrid = grid_;
     datPrimaryRS = data_;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    grdDataGrid->setColumns({{QStringLiteral("data"), QStringLiteral("Data"), 1100},
-                             {QStringLiteral("conc"), QStringLiteral("Conc."), 555, {}, right},
-                             {QStringLiteral("colonna"), QStringLiteral("colonna vincente"), 1650},
-                             {QStringLiteral("quota6"), QStringLiteral("Ai sei"), 1455, kCurrency, right},
-                             {QStringLiteral("quota5"), QStringLiteral("Ai cinque"), 1455, kCurrency, right},
-                             {QStringLiteral("quota4"), QStringLiteral("Ai quattro"), 1455, kCurrency, right}});
+    grdDataGrid->setColumns(
+        {{QStringLiteral("data"), QStringLiteral("Data"), 1100},
+         {QStringLiteral("conc"), QStringLiteral("Conc."), 555, {}, right},
+         {QStringLiteral("colonna"), QStringLiteral("colonna vincente"), 1650},
+         {QStringLiteral("quota6"), QStringLiteral("Ai sei"), 1455, kCurrency, right},
+         {QStringLiteral("quota5"), QStringLiteral("Ai cinque"), 1455, kCurrency, right},
+         {QStringLiteral("quota4"), QStringLiteral("Ai quattro"), 1455, kCurrency, right}});
     grdDataGrid->setAllowAddNew(true);
 
     cmdAdd = stripButton(QStringLiteral("cmdAdd"), QStringLiteral("&Aggiungi"),
                          QStringLiteral("Inserisci nuovo record"), 105);
     cmdDelete = stripButton(QStringLiteral("cmdDelete"), QStringLiteral("&Elimina"),
                             QStringLiteral("Elimina record corrente"), 1335);
-    cmdprn = stripButton(QStringLiteral("cmdprn"), QStringLiteral("&Stampa"), QStringLiteral("Stampa archivio"),
-                         2565);
+    cmdprn = stripButton(QStringLiteral("cmdprn"), QStringLiteral("&Stampa"),
+                         QStringLiteral("Stampa archivio"), 2565);
     cmdhelp =
         stripButton(QStringLiteral("cmdhelp"), QStringLiteral("?"), QStringLiteral("Guida in linea"), 3795);
     cmdClose =
@@ -78,11 +79,13 @@ frmcol::frmcol(Frmbase* main)
     });
     connect(datPrimaryRS, &dbgrid::DataControl::Validate, this,
             [this](dbgrid::DataAction a, bool* cancel) { datPrimaryRS_Validate(a, cancel); });
-    connect(datPrimaryRS, &dbgrid::DataControl::Error, this, [](const QString& description, bool* useDefault) {
-        forms::setBusyPointer(false);
-        dialogs::msgBox(QStringLiteral("Data error event hit err:") + description);
-        *useDefault = false;
-    });
+    connect(datPrimaryRS, &dbgrid::DataControl::Error, this,
+            [](const QString& description, bool* useDefault) {
+                forms::setBusyPointer(false);
+                dialogs::msgBox(QStringLiteral("Data error event hit err:") + description, dialogs::vbOKOnly,
+                                QStringLiteral("Vendaro"));
+                *useDefault = false;
+            });
 }
 
 frmcol::~frmcol() {
@@ -96,7 +99,8 @@ frmprcol* frmcol::listing() const {
 void frmcol::Form_Load() {
     const Module1& m = model();
     openArchive(m.app_path + m.arc_nome, vendaro::connect(PasswordKey::Columns),
-                "SELECT * FROM col ORDER BY data, conc", QStringLiteral("delle colonne vincenti"), m.arc_nome);
+                "SELECT * FROM col ORDER BY data, conc", QStringLiteral("delle colonne vincenti"),
+                m.arc_nome);
 }
 
 bool frmcol::pendingRowValid() {
@@ -115,8 +119,9 @@ bool frmcol::pendingRowValid() {
     } else if (!contest_number(textOf(rs->field("conc")))) {
         problem = QStringLiteral("Il numero del concorso deve essere un numero intero maggiore di zero.");
     } else if (!valid_colonna(textOf(rs->field("colonna")))) {
-        problem = QStringLiteral("La colonna vincente deve avere 12 segni, ciascuno \"0\", \"1\", \"2\" o \"M\" "
-                                 "(\"-\" nelle due posizioni di una partita non giocata).");
+        problem =
+            QStringLiteral("La colonna vincente deve avere 12 segni, ciascuno \"0\", \"1\", \"2\" o \"M\" "
+                           "(\"-\" nelle due posizioni di una partita non giocata).");
     } else if (!prizesOk) {
         problem = QStringLiteral("Un premio deve essere un importo in lire senza decimali, o restare vuoto.");
     }

@@ -23,7 +23,7 @@ class frmprtms : public ListingWindow {
 
     QGroupBox* Frame1 = nullptr;
     forms::ControlArray<QCheckBox> Check1{QStringLiteral("Check1")}; // 0..6, one a series
-    QCheckBox* chkall = nullptr;                                      // " Tutte"
+    QCheckBox* chkall = nullptr;                                     // " Tutte"
 
     bool Command1_Click() override;
 

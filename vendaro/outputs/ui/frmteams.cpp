@@ -36,8 +36,8 @@ frmteams::frmteams(Frmbase* main)
 
     cmdUpdate = stripButton(QStringLiteral("cmdUpdate"), QStringLiteral("&Aggiorna"),
                             QStringLiteral("Conferma modifiche"), 255);
-    cmdprn = stripButton(QStringLiteral("cmdprn"), QStringLiteral("&Stampa"), QStringLiteral("Stampa archivio"),
-                         1500);
+    cmdprn = stripButton(QStringLiteral("cmdprn"), QStringLiteral("&Stampa"),
+                         QStringLiteral("Stampa archivio"), 1500);
     cmdhelp =
         stripButton(QStringLiteral("cmdhelp"), QStringLiteral("?"), QStringLiteral("Guida in linea"), 2745);
     cmdClose =
