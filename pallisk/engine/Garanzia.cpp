@@ -63,7 +63,8 @@ void TerzToSest(int ini, int fin, int n, std::vector<RigaPosizioni>& righe) {
     // of the row before it.
     righe.back() = riga(consecutive(m - 5));
     const std::size_t s = righe.size();
-    if (s >= 2 && std::equal(righe[s - 1].begin(), righe[s - 1].begin() + 4, righe[s - 2].begin())) righe.pop_back();
+    if (s >= 2 && std::equal(righe[s - 1].begin(), righe[s - 1].begin() + 4, righe[s - 2].begin()))
+        righe.pop_back();
 }
 
 std::vector<RigaPosizioni> InitGaranzia(int n, int garanzia) {
@@ -133,7 +134,8 @@ Copertura::Copertura(int g) : g_(std::clamp(g, 3, 5)) {
 std::uint32_t Copertura::rango(const int* ordinati, const Sotto& s) const {
     std::uint32_t r = 0;
     for (int t = 0; t < g_; ++t)
-        r += rk_[static_cast<std::size_t>(t)][static_cast<std::size_t>(ordinati[s[static_cast<std::size_t>(t)]] - 1)];
+        r += rk_[static_cast<std::size_t>(t)]
+                [static_cast<std::size_t>(ordinati[s[static_cast<std::size_t>(t)]] - 1)];
     return r;
 }
 
@@ -180,7 +182,8 @@ Allocatore allocatoreDiSistema() {
                 disponibili = kb * 1024;
                 break;
             }
-        if (disponibili < 0) disponibili = static_cast<long long>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / 2;
+        if (disponibili < 0)
+            disponibili = static_cast<long long>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / 2;
         return static_cast<long long>(righe) * 6 <= disponibili / 4 * 3;
     };
 }

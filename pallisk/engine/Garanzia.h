@@ -51,7 +51,7 @@ class Copertura {
     std::uint32_t rango(const int* ordinati, const Sotto& s) const;
     bool preso(std::uint32_t r) const;
     int g_;
-    std::vector<std::uint64_t> bit_; // by the subset's rank among the g-subsets of 0..89
+    std::vector<std::uint64_t> bit_;                    // by the subset's rank among the g-subsets of 0..89
     std::array<std::array<std::uint32_t, 90>, 5> rk_{}; // rk_[t][v] = C(v, t + 1)
     // By k (g..6) and j: the g-subsets of k indexes that hold index j; and those of six.
     std::array<std::array<std::vector<Sotto>, 6>, 7> conUltimo_{};

@@ -58,8 +58,8 @@ struct Sviluppo::Motore {
     runctl::Every ogni{4096};
 
     Motore(Module1& mm, TabellaSestine& t, const Controllo& c, bool isCond)
-        : m(mm), tabella(t), ctl(c), test(mm.cond, isCond), n(mm.nGiocati), g(mm.garanzia < 6 ? mm.garanzia : 7),
-          pacer(c) {
+        : m(mm), tabella(t), ctl(c), test(mm.cond, isCond), n(mm.nGiocati),
+          g(mm.garanzia < 6 ? mm.garanzia : 7), pacer(c) {
         for (int p = 1; p <= n; ++p)
             numero[static_cast<std::size_t>(p)] = m.giocati(static_cast<std::size_t>(p));
         tenute = m.nSestOk;

@@ -40,7 +40,8 @@ TestCondizioni::TestCondizioni(const Condizioni& c, bool isCond) : attivo_(isCon
             if (v == 0) break;
             // An entry is counted once for each time it is listed; one outside 1..90 never matches.
             if (v >= 1 && v <= 90)
-                sezioneDi_[static_cast<std::size_t>(v)] += std::uint64_t{1} << (condizioni_detail::kBitSezione * (g - 1));
+                sezioneDi_[static_cast<std::size_t>(v)] += std::uint64_t{1}
+                                                           << (condizioni_detail::kBitSezione * (g - 1));
         }
     }
 }

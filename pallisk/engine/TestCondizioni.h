@@ -65,7 +65,7 @@ class TestCondizioni {
     std::int64_t pariMin_ = 0, pariMax_ = 0, distPariMin_ = 0, distPariMax_ = 0, distMin_ = 0, distMax_ = 0;
     int nSezioni_ = 0;
     std::array<int, 6> sezMin_{}, sezMax_{};
-    std::array<std::uint32_t, 91> fissoDi_{};  // by number: the bits of the fissi entries it equals
+    std::array<std::uint32_t, 91> fissoDi_{};   // by number: the bits of the fissi entries it equals
     std::array<std::uint64_t, 91> sezioneDi_{}; // by number: its count in each group
 };
 
@@ -147,13 +147,15 @@ inline bool TestCondizioni::passa(const Valori& c) const {
     if (pariOn_ && condizioni_detail::fuori(c.pari, pariMin_, pariMax_ - 1)) return false;
     if (pariMax_ == 1 && c.pari > 0) return false;
     // 6: even differences, the same way.
-    if (diffPariOn_ && condizioni_detail::fuori(c.differenzePari, distPariMin_, distPariMax_ - 1)) return false;
+    if (diffPariOn_ && condizioni_detail::fuori(c.differenzePari, distPariMin_, distPariMax_ - 1))
+        return false;
     if (distPariMax_ == 1 && c.differenzePari > 0) return false;
     // 7: the smallest and the largest distance of neighbours.
     if (distOn_ && (c.dmin < distMin_ || distMax_ * (distMax_ - c.dmax) < 0)) return false;
     // 8: the section groups.
     for (int g = 0; g < nSezioni_; ++g) {
-        const int h = static_cast<int>((c.sezioni >> (condizioni_detail::kBitSezione * g)) & condizioni_detail::kMascheraSezione);
+        const int h = static_cast<int>((c.sezioni >> (condizioni_detail::kBitSezione * g)) &
+                                       condizioni_detail::kMascheraSezione);
         const std::size_t gi = static_cast<std::size_t>(g);
         if (h < sezMin_[gi] || (sezMax_[gi] > 0 && h > sezMax_[gi])) return false;
     }

@@ -5,9 +5,11 @@
 #include "pallisk/core/settings/Passwords.h"
 #include "pallisk/core/settings/Settings.h"
 #include "pallisk/core/ui/SideWindows.h"
+#include "pallisk/core/ui/StampaSviluppo.h"
 #include "pallisk/core/ui/frmMain.h"
 #include "pallisk/core/ui/frmSplash.h"
 #include "pallisk/core/ui/frmWait.h"
+#include "pallisk/engine/ui/frmSviluppo.h"
 #include "program/folder.h"
 
 #include <QDir>
@@ -42,6 +44,8 @@ bool Main(const QString& programFolder) {
     windows().frmbase = main;
     main->load();
     connect_side_windows(*main);
+    connect_stampa();
+    connect_sviluppo(*main);
 
     // 2: the splash, not modal; closing it shows the main window.
     windows().splash = new frmSplash(m.percorso, main);

@@ -62,6 +62,10 @@ class frmMain : public forms::MainForm, public program::MainCommands<frmMain, Co
 
     // "S&viluppo..." and the menu "&Condizioni..." follow the board's "S&viluppo".
     void setDevelopmentEnabled(bool enabled);
+    // While the development window is open: the toolbar's open, save and archive-view buttons
+    // hidden, the entries that would change the played numbers or open other tools and all five
+    // recent files disabled (one of them could replace the system under a running development).
+    void setSviluppoAperto(bool open);
 
     // The seven entries of "&Condizioni..." by the condition menu rule.
     void setCondMenuChecks(const CondMenuChecks& checks);

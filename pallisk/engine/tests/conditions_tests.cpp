@@ -30,15 +30,31 @@ void sections(Condizioni& c, int g, std::initializer_list<int> numbers, int min,
 
 const Caso kCasi[] = {
     {"fixed number present", [](Condizioni& c) { c.nFissi = 1, c.fissi(1) = 3; }, {1, 2, 3, 4, 5, 6}, true},
-    {"fixed number missing fails alone", [](Condizioni& c) { c.nFissi = 1, c.fissi(1) = 7; }, {1, 2, 3, 4, 5, 6}, false},
-    {"second fixed number missing", [](Condizioni& c) { c.nFissi = 2, c.fissi(1) = 1, c.fissi(2) = 9; },
-     {1, 2, 3, 4, 5, 6}, false},
-    {"sum in both ranges", [](Condizioni& c) { c.sommaMin(1) = 100, c.sommaMax(1) = 150, c.sommaMin(2) = 140, c.sommaMax(2) = 200; },
-     {10, 20, 25, 28, 30, 32}, true},
-    {"sum in the first range only", [](Condizioni& c) { c.sommaMin(1) = 100, c.sommaMax(1) = 150, c.sommaMin(2) = 140, c.sommaMax(2) = 200; },
-     {10, 15, 20, 22, 25, 28}, false},
+    {"fixed number missing fails alone",
+     [](Condizioni& c) { c.nFissi = 1, c.fissi(1) = 7; },
+     {1, 2, 3, 4, 5, 6},
+     false},
+    {"second fixed number missing",
+     [](Condizioni& c) { c.nFissi = 2, c.fissi(1) = 1, c.fissi(2) = 9; },
+     {1, 2, 3, 4, 5, 6},
+     false},
+    {"sum in both ranges",
+     [](Condizioni& c) {
+         c.sommaMin(1) = 100, c.sommaMax(1) = 150, c.sommaMin(2) = 140, c.sommaMax(2) = 200;
+     },
+     {10, 20, 25, 28, 30, 32},
+     true},
+    {"sum in the first range only",
+     [](Condizioni& c) {
+         c.sommaMin(1) = 100, c.sommaMax(1) = 150, c.sommaMin(2) = 140, c.sommaMax(2) = 200;
+     },
+     {10, 15, 20, 22, 25, 28},
+     false},
     {"only a least sum: at it", [](Condizioni& c) { c.sommaMin(1) = 150; }, {10, 20, 25, 30, 32, 33}, true},
-    {"only a least sum: far above", [](Condizioni& c) { c.sommaMin(1) = 150; }, {80, 81, 82, 83, 84, 85}, true},
+    {"only a least sum: far above",
+     [](Condizioni& c) { c.sommaMin(1) = 150; },
+     {80, 81, 82, 83, 84, 85},
+     true},
     {"only a least sum: below", [](Condizioni& c) { c.sommaMin(1) = 150; }, {10, 20, 25, 29, 32, 33}, false},
     {"no even number allowed: one even", [](Condizioni& c) { c.pariMax = 1; }, {1, 3, 5, 7, 9, 12}, false},
     {"no even number allowed: none", [](Condizioni& c) { c.pariMax = 1; }, {1, 3, 5, 7, 9, 11}, true},
@@ -46,21 +62,48 @@ const Caso kCasi[] = {
     {"at least two even numbers: two", [](Condizioni& c) { c.pariMin = 2; }, {2, 4, 5, 7, 9, 11}, true},
     {"at least two even numbers: six", [](Condizioni& c) { c.pariMin = 2; }, {2, 4, 6, 8, 10, 12}, true},
     {"at least two even numbers: one", [](Condizioni& c) { c.pariMin = 2; }, {2, 3, 5, 7, 9, 11}, false},
-    {"distance at most 10: a gap of 11", [](Condizioni& c) { c.distMax = 10; }, {1, 5, 10, 20, 31, 40}, false},
-    {"distance at most 10: gaps up to 10", [](Condizioni& c) { c.distMax = 10; }, {1, 5, 10, 20, 30, 40}, true},
+    {"distance at most 10: a gap of 11",
+     [](Condizioni& c) { c.distMax = 10; },
+     {1, 5, 10, 20, 31, 40},
+     false},
+    {"distance at most 10: gaps up to 10",
+     [](Condizioni& c) { c.distMax = 10; },
+     {1, 5, 10, 20, 30, 40},
+     true},
     {"distance at least 3: a gap of 2", [](Condizioni& c) { c.distMin = 3; }, {1, 5, 10, 12, 30, 40}, false},
-    {"section 1..10 at least 2: one number", [](Condizioni& c) { sections(c, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 0); },
-     {5, 20, 30, 40, 50, 60}, false},
-    {"section 1..10 at least 2: four numbers", [](Condizioni& c) { sections(c, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 0); },
-     {1, 2, 3, 10, 50, 60}, true},
-    {"second section at most 1: two", [](Condizioni& c) { sections(c, 1, {1, 2}, 0, 0), sections(c, 2, {50, 60}, 0, 1); },
-     {1, 2, 3, 10, 50, 60}, false},
-    {"consecutive pairs 2 to 3: five", [](Condizioni& c) { c.consMin = 2, c.consMax = 3; }, {1, 2, 3, 4, 5, 6}, false},
-    {"consecutive pairs 2 to 3: two", [](Condizioni& c) { c.consMin = 2, c.consMax = 3; }, {1, 2, 10, 11, 30, 50}, true},
+    {"section 1..10 at least 2: one number",
+     [](Condizioni& c) {
+         sections(c, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 0);
+     },
+     {5, 20, 30, 40, 50, 60},
+     false},
+    {"section 1..10 at least 2: four numbers",
+     [](Condizioni& c) {
+         sections(c, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 0);
+     },
+     {1, 2, 3, 10, 50, 60},
+     true},
+    {"second section at most 1: two",
+     [](Condizioni& c) {
+         sections(c, 1, {1, 2}, 0, 0), sections(c, 2, {50, 60}, 0, 1);
+     },
+     {1, 2, 3, 10, 50, 60},
+     false},
+    {"consecutive pairs 2 to 3: five",
+     [](Condizioni& c) { c.consMin = 2, c.consMax = 3; },
+     {1, 2, 3, 4, 5, 6},
+     false},
+    {"consecutive pairs 2 to 3: two",
+     [](Condizioni& c) { c.consMin = 2, c.consMax = 3; },
+     {1, 2, 10, 11, 30, 50},
+     true},
     {"interruptions at least 4: three", [](Condizioni& c) { c.intMin = 4; }, {1, 2, 10, 11, 30, 50}, false},
     {"interruptions at most 1: one", [](Condizioni& c) { c.intMax = 1; }, {1, 2, 3, 4, 5, 50}, true},
     {"no even difference: one", [](Condizioni& c) { c.distPariMax = 1; }, {1, 2, 3, 4, 5, 7}, false},
-    {"at least 3 even differences: three", [](Condizioni& c) { c.distPariMin = 3; }, {1, 3, 5, 7, 8, 9}, true},
+    {"at least 3 even differences: three",
+     [](Condizioni& c) { c.distPariMin = 3; },
+     {1, 3, 5, 7, 8, 9},
+     true},
 };
 
 class ConditionCases : public ::testing::TestWithParam<Caso> {};
@@ -80,13 +123,12 @@ TEST_P(ConditionCases, FollowTheEightTests) {
     EXPECT_TRUE(TestCondizioni(c, false).CondizioniOk(k.numeri));
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, ConditionCases, ::testing::ValuesIn(kCasi),
-                         [](const auto& p) {
-                             std::string s = p.param.name;
-                             for (char& ch : s)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return s;
-                         });
+INSTANTIATE_TEST_SUITE_P(Conditions, ConditionCases, ::testing::ValuesIn(kCasi), [](const auto& p) {
+    std::string s = p.param.name;
+    for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return s;
+});
 
 // With the fixed number moved to the front of giocati, the positions (1..6) hold 5 2 3 4 1 6: in
 // ascending order five consecutive pairs, in the stored order only two.
@@ -101,7 +143,8 @@ TEST(Conditions, PairTestsLookAtTheNumbersInAscendingOrder) {
     m.cond.condTot = condTotOf(m.cond);
     RaccogliGiocati(m, t);
     FissiInTesta(m);
-    const Sestina stored = {m.giocati(1), m.giocati(2), m.giocati(3), m.giocati(4), m.giocati(5), m.giocati(6)};
+    const Sestina stored = {m.giocati(1), m.giocati(2), m.giocati(3),
+                            m.giocati(4), m.giocati(5), m.giocati(6)};
     ASSERT_EQ(stored, (Sestina{5, 2, 3, 4, 1, 6}));
     EXPECT_FALSE(literal::condizioniOk(m.cond, true, stored, /*ascending=*/false));
     EXPECT_TRUE(CondizioniOk(m, true, {1, 2, 3, 4, 5, 6}));
@@ -123,7 +166,8 @@ TEST(Conditions, AgreeWithThePlainTestsOnRandomSets) {
         maybe(c.consMin, 0, 3), maybe(c.consMax, 0, 4), maybe(c.intMin, 0, 5), maybe(c.intMax, 0, 5);
         for (std::size_t r = 1; r <= 3; ++r)
             maybe(c.sommaMin(r), 0, 120), maybe(c.sommaMax(r), 0, 200);
-        maybe(c.pariMin, 0, 4), maybe(c.pariMax, 0, 7), maybe(c.distPariMin, 0, 4), maybe(c.distPariMax, 0, 6);
+        maybe(c.pariMin, 0, 4), maybe(c.pariMax, 0, 7), maybe(c.distPariMin, 0, 4),
+            maybe(c.distPariMax, 0, 6);
         maybe(c.distMin, 0, 4), maybe(c.distMax, 0, 20);
         const int groups = pick(0, 2);
         for (int g = 1; g <= groups; ++g)
@@ -137,7 +181,8 @@ TEST(Conditions, AgreeWithThePlainTestsOnRandomSets) {
             std::shuffle(pool.begin(), pool.end(), rng);
             Sestina x{};
             std::copy_n(pool.begin(), 6, x.begin());
-            ASSERT_EQ(test.CondizioniOk(x), literal::condizioniOk(c, isCond, x)) << "set " << set << " sestina " << s;
+            ASSERT_EQ(test.CondizioniOk(x), literal::condizioniOk(c, isCond, x))
+                << "set " << set << " sestina " << s;
         }
     }
 }

@@ -88,7 +88,7 @@ TEST(Development, GoldenRowsOfTenNumbers) {
     EXPECT_EQ(e.fine, Fine::Finito);
     EXPECT_EQ(e.esaminate, 210);
     const Righe golden = {
-        {4, 9, 13, 21, 26, 38},  {4, 9, 13, 47, 55, 62},  {4, 21, 26, 47, 55, 80},
+        {4, 9, 13, 21, 26, 38},  {4, 9, 13, 47, 55, 62},   {4, 21, 26, 47, 55, 80},
         {9, 21, 38, 47, 62, 80}, {13, 26, 38, 55, 62, 80},
     };
     EXPECT_EQ(m->sestOk, golden);
@@ -132,7 +132,8 @@ TEST(Development, KeptRowsCoverAndAreApart) {
             for (std::size_t k = 0; k < 6; ++k)
                 c[k] = static_cast<Byte>(numbers[k] = m->giocati(static_cast<std::size_t>(p[k])));
             if (!test.CondizioniOk(numbers)) continue;
-            ASSERT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return shared(row, c) >= g; }));
+            ASSERT_TRUE(
+                std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return shared(row, c) >= g; }));
         }
     }
 }
@@ -164,7 +165,8 @@ TEST(Development, AgreesWithThePlainTranscription) {
             if (pick(0, 2) == 0) {
                 for (std::size_t p = 1; p <= 10; ++p)
                     c.sezioni(1, p) = m->giocati(static_cast<std::size_t>(pick(1, n)));
-                c.nSezioni = 1, c.sezMin(1) = static_cast<Byte>(pick(0, 2)), c.sezMax(1) = static_cast<Byte>(pick(0, 4));
+                c.nSezioni = 1, c.sezMin(1) = static_cast<Byte>(pick(0, 2)),
+                c.sezMax(1) = static_cast<Byte>(pick(0, 4));
             }
             c.condTot = condTotOf(c);
             if (c.nFissi > 1 && c.fissi(1) == c.fissi(2)) c.nFissi = 1, c.condTot = condTotOf(c);
@@ -254,7 +256,8 @@ TEST(Development, BadValuesRefuseTheRun) {
         {"repeated number", [](Module1& m) { m.giocati(3) = m.giocati(2); }, 4},
         {"fixed count", [](Module1& m) { m.cond.nFissi = 6; }, 4},
         {"section count", [](Module1& m) { m.cond.nSezioni = 7; }, 4},
-        {"integral fixed number not played", [](Module1& m) { m.cond.nFissi = 1, m.cond.fissi(1) = 90, m.cond.condTot = 1; }, 6},
+        {"integral fixed number not played",
+         [](Module1& m) { m.cond.nFissi = 1, m.cond.fissi(1) = 90, m.cond.condTot = 1; }, 6},
     };
     for (const auto& k : cases) {
         auto m = sistema({1, 2, 3, 4, 5, 6, 7, 8});

@@ -36,8 +36,12 @@ TEST(Guarantee, StartingTables) {
     EXPECT_EQ(InitGaranzia(9, 3), (Righe{{1, 2, 3, 4, 5, 6}}));
     EXPECT_EQ(InitGaranzia(10, 3), (Righe{{1, 2, 3, 4, 5, 6}, {5, 6, 7, 8, 9, 10}}));
     EXPECT_EQ(InitGaranzia(12, 3), (Righe{{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}));
-    EXPECT_EQ(InitGaranzia(12, 4), (Righe{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {1, 2, 3, 10, 11, 12},
-                                          {4, 5, 6, 7, 8, 9}, {4, 5, 6, 10, 11, 12}, {7, 8, 9, 10, 11, 12}}));
+    EXPECT_EQ(InitGaranzia(12, 4), (Righe{{1, 2, 3, 4, 5, 6},
+                                          {1, 2, 3, 7, 8, 9},
+                                          {1, 2, 3, 10, 11, 12},
+                                          {4, 5, 6, 7, 8, 9},
+                                          {4, 5, 6, 10, 11, 12},
+                                          {7, 8, 9, 10, 11, 12}}));
     EXPECT_EQ(InitGaranzia(12, 5),
               (Righe{{1, 2, 3, 4, 5, 6}, {3, 4, 5, 6, 7, 8}, {5, 6, 7, 8, 9, 10}, {7, 8, 9, 10, 11, 12}}));
     // Positions beyond the last complete block of six appear in no row of guarantees 4 and 5.
@@ -57,7 +61,8 @@ TEST(Guarantee, GuaranteeThreeTableCoversEverySestina) {
             ASSERT_TRUE(std::is_sorted(r.begin(), r.end()) && r.front() >= 1 && r.back() <= n) << n;
         for (std::int64_t rank = 1; rank <= binomiale(n, 6); ++rank) {
             const Posizioni p = TrovaSest(n, rank);
-            ASSERT_TRUE(std::any_of(table.begin(), table.end(), [&](const RigaPosizioni& r) { return shared(p, r) >= 3; }))
+            ASSERT_TRUE(std::any_of(table.begin(), table.end(),
+                                    [&](const RigaPosizioni& r) { return shared(p, r) >= 3; }))
                 << n << " numbers, rank " << rank;
         }
     }
@@ -81,7 +86,8 @@ TEST(Guarantee, CoverageAnswersAsTheScan) {
             Righe kept;
             for (int k = 0; k < 3000; ++k) {
                 RigaPosizioni c = draw(top);
-                const bool scan = std::any_of(kept.begin(), kept.end(), [&](const RigaPosizioni& r) { return shared(c, r) >= g; });
+                const bool scan = std::any_of(kept.begin(), kept.end(),
+                                              [&](const RigaPosizioni& r) { return shared(c, r) >= g; });
                 RigaPosizioni asc = c;
                 std::sort(asc.begin(), asc.end());
                 ASSERT_EQ(cov.copre(asc), scan) << "g " << g << " of " << top;
