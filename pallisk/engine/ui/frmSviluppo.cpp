@@ -236,9 +236,12 @@ void frmSviluppo::buildSideMenu() {
     lbarSviluppo->addGroup(QStringLiteral("PRINCIPALE"));
     lbarSviluppo->addGroup(QStringLiteral("STAMPA"));
     const QString folder = QString::fromStdString(model().percorso);
-    for (const Voce& v : kVoci)
-        lbarSviluppo->addItem(v.group, QString::fromUtf8(v.caption),
-                              forms::svgIcon(folder + QString::fromLatin1(v.picture), {QSize(32, 32)}));
+    for (const Voce& v : kVoci) {
+        const int item = lbarSviluppo->addItem(v.group, QString::fromUtf8(v.caption),
+                                               forms::svgIcon(folder + QString::fromLatin1(v.picture), {QSize(24, 24)}));
+        // Five items with their captions in the window's height.
+        lbarSviluppo->itemButton(v.group, item)->setIconSize(QSize(24, 24));
+    }
 }
 
 void frmSviluppo::applicaColori() {
