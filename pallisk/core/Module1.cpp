@@ -76,6 +76,7 @@ void AzzeraCondizioni(Module1& m) {
     c.distMin = c.distMax = 0;
     c.nSezioni = 0;
     c.condTot = 0;
+    m.condImpostate = true;
     for (std::size_t g = 1; g <= 6; ++g) {
         for (std::size_t p = 1; p <= 90; ++p)
             c.sezioni(g, p) = 0;

@@ -83,8 +83,9 @@ struct Module1 {
 
     // ---- Conditions
     Condizioni cond;
-    bool condCambiate = false; // the board changed while conditions were set
-    Long tabCond = 0;          // the tab the conditions window opens on, 0..6
+    bool condCambiate = false;  // the board changed while conditions were set
+    bool condImpostate = false; // the set was cleared or committed since start-up (else never set)
+    Long tabCond = 0;           // the tab the conditions window opens on, 0..6
 
     // ---- Development
     Long garanzia = 0;                       // 3..6, 6 = integral
@@ -141,7 +142,8 @@ CondMenuChecks condMenuChecks(const Condizioni& c);
 Long condTotOf(const Condizioni& c);
 // Clears every count and bound, the section groups and condTot; fissi's entries stay (with
 // nFissi 0 they are not read), as do condCambiate and tabCond. The caller sets the menu's check
-// marks from condMenuChecks (all unchecked after this).
+// marks from condMenuChecks (all unchecked after this). The set counts as set from now on
+// (condImpostate).
 void AzzeraCondizioni(Module1& m);
 
 } // namespace pallisk

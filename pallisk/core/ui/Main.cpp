@@ -4,12 +4,14 @@
 #include "pallisk/core/Module1.h"
 #include "pallisk/core/settings/Passwords.h"
 #include "pallisk/core/settings/Settings.h"
+#include "pallisk/core/ui/Module3.h"
 #include "pallisk/core/ui/SideWindows.h"
 #include "pallisk/core/ui/StampaSviluppo.h"
 #include "pallisk/core/ui/frmMain.h"
 #include "pallisk/core/ui/frmSplash.h"
 #include "pallisk/core/ui/frmWait.h"
 #include "pallisk/engine/ui/frmSviluppo.h"
+#include "pallisk/filters/ui/frmCondizioni.h"
 #include "program/folder.h"
 
 #include <QDir>
@@ -46,6 +48,8 @@ bool Main(const QString& programFolder) {
     connect_side_windows(*main);
     connect_stampa();
     connect_sviluppo(*main);
+    connect_conditions(*main);
+    connect_file_commands();
 
     // 2: the splash, not modal; closing it shows the main window.
     windows().splash = new frmSplash(m.percorso, main);

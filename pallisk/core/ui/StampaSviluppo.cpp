@@ -32,8 +32,9 @@ void setFermaSviluppo(std::function<void()> fn) {
 }
 
 QString sorgenteSviluppo() {
-    return QStringLiteral("SELECT num1 || ' ' || num2 || ' ' || num3 || ' ' || num4 || ' ' || num5 || ' ' || num6 "
-                          "AS Giocata, Sestina FROM Sviluppo ORDER BY rowid");
+    return QStringLiteral(
+        "SELECT num1 || ' ' || num2 || ' ' || num3 || ' ' || num4 || ' ' || num5 || ' ' || num6 "
+        "AS Giocata, Sestina FROM Sviluppo ORDER BY rowid");
 }
 
 void StampaSviluppo(const QString& tipo, dialogs::FileDialog& dlg) {
@@ -44,8 +45,9 @@ void StampaSviluppo(const QString& tipo, dialogs::FileDialog& dlg) {
         if (m.svilAperto && fermaSviluppo()) fermaSviluppo()();
         int risposta = dialogs::vbNo;
         if (m.totSestine != 0)
-            risposta = dialogs::msgBox(QStringLiteral("Vuoi stampare lo sviluppo corrente ?"),
-                                       dialogs::vbYesNoCancel | dialogs::vbQuestion | dialogs::vbDefaultButton3, kTitolo);
+            risposta = dialogs::msgBox(
+                QStringLiteral("Vuoi stampare lo sviluppo corrente ?"),
+                dialogs::vbYesNoCancel | dialogs::vbQuestion | dialogs::vbDefaultButton3, kTitolo);
         SorgenteStampa s;
         if (risposta == dialogs::vbYes) {
             s.dblink = 1;
@@ -69,7 +71,8 @@ void StampaSviluppo(const QString& tipo, dialogs::FileDialog& dlg) {
     } catch (const dialogs::UnexpectedDialog&) {
         throw;
     } catch (const std::exception& e) {
-        dialogs::msgBox(QStringLiteral("Error: ") + QString::fromStdString(e.what()), dialogs::vbExclamation, kTitolo);
+        dialogs::msgBox(QStringLiteral("Error: ") + QString::fromStdString(e.what()), dialogs::vbExclamation,
+                        kTitolo);
     }
 }
 

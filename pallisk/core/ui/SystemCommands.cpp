@@ -37,6 +37,8 @@ QString DialogoSalva(const QString& proposed, dialogs::FileDialog& dlg) {
     dlg.flags = dialogs::cdlOFNOverwritePrompt;
     const QString ext = proposed.right(4);
     dlg.filter = QLatin1Char('*') + ext + QStringLiteral("|*") + ext;
+    // A name typed without an extension gets the proposed one, so the file opens again.
+    dlg.defaultExt = ext.mid(1);
     if (!dlg.showSave()) return {};
     return dlg.fileName;
 }

@@ -26,7 +26,8 @@ struct SystemFileProcedures {
 void connect_system_files(SystemFileProcedures procedures);
 
 // The save dialog: `dlg` proposes `proposed`, asks before overwriting a file and filters by the
-// proposed name's last four characters ("*.se8|*.se8"). Returns the chosen path, or an empty
+// proposed name's last four characters ("*.se8|*.se8"), adding them to a name typed without an
+// extension. Returns the chosen path, or an empty
 // text when the user cancels.
 QString DialogoSalva(const QString& proposed, dialogs::FileDialog& dlg);
 

@@ -28,6 +28,10 @@ std::function<void()>& apriCondizioni() {
     static std::function<void()> fn;
     return fn;
 }
+std::function<void()>& chiudiCondizioni() {
+    static std::function<void()> fn;
+    return fn;
+}
 std::function<void()>& apriSviluppo() {
     static std::function<void()> fn;
     return fn;
@@ -77,6 +81,10 @@ QPushButton* hiddenButton(QWidget* parent, const char* name, const char* caption
 
 void frmDocument::setApriCondizioni(std::function<void()> fn) {
     apriCondizioni() = std::move(fn);
+}
+
+void frmDocument::setChiudiCondizioni(std::function<void()> fn) {
+    chiudiCondizioni() = std::move(fn);
 }
 
 void frmDocument::setApriSviluppo(std::function<void()> fn) {
@@ -196,6 +204,7 @@ void frmDocument::bCasuale_Click() {
 }
 
 void frmDocument::bAzzera_Click() {
+    if (chiudiCondizioni()) chiudiCondizioni()();
     Azzera(model(), tavola_);
     for (int k = 0; k < 90; ++k)
         applyLook(k);

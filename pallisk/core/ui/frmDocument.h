@@ -33,6 +33,8 @@ class frmDocument : public QWidget {
     // The windows the board opens over giocati; none yet: the board then stays enabled.
     static void setApriCondizioni(std::function<void()> fn);
     static void setApriSviluppo(std::function<void()> fn);
+    // What "A&zzera" runs first: closing the conditions window, whose set it clears.
+    static void setChiudiCondizioni(std::function<void()> fn);
 
     const Tabellone& tavola() const { return tavola_; }
     forms::ClickLabel* numero(int index) const { return Numero[static_cast<std::size_t>(index)]; }

@@ -282,7 +282,7 @@ void frmMain::condMenu_Click(int tab) {
 }
 
 void frmMain::setDevelopmentEnabled(bool enabled) {
-    sviluppo_->setEnabled(enabled);
+    sviluppo_->setEnabled(enabled && !bloccati_);
     forms::setMenuEnabled(condMenu_, enabled);
 }
 
@@ -296,6 +296,18 @@ void frmMain::setSviluppoAperto(bool open) {
         if (QAction* a = findChild<QAction*>(u(name))) a->setEnabled(!open);
     for (int k = 1; k <= kRecentFiles; ++k)
         recent_[static_cast<std::size_t>(k)]->setEnabled(!open);
+}
+
+void frmMain::bloccaComandi(bool bloccati) {
+    for (const char* name : {"mnuAzzera", "mnuCasuale", "mnuSmorfia", "mnuSviluppo", "mnuFileOpen",
+                             "mnuFileSave", "mnuFileSaveAs", "mnuSpoglio"})
+        if (auto* a = findChild<QAction*>(u(name))) a->setEnabled(!bloccati);
+    if (auto* print = findChild<QMenu*>(QStringLiteral("mnuFilePrint")))
+        forms::setMenuEnabled(print, !bloccati);
+    for (int pos : {1, 2, 4, 5})
+        toolButton(pos)->setVisible(!bloccati);
+    for (int k = 1; k <= kRecentFiles; ++k)
+        recent_[static_cast<std::size_t>(k)]->setEnabled(!bloccati);
 }
 
 void frmMain::setCondMenuChecks(const CondMenuChecks& checks) {

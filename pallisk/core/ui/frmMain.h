@@ -67,6 +67,12 @@ class frmMain : public forms::MainForm, public program::MainCommands<frmMain, Co
     // recent files disabled (one of them could replace the system under a running development).
     void setSviluppoAperto(bool open);
 
+    // While the conditions or the development window is loaded: disables the entries that would
+    // change the system under it ("A&zzera!", "Scelta &casuale...", "&Smorfia...", "S&viluppo...",
+    // "&Apri", "&Salva", "Salva con &nome...", "S&poglio...", "Stam&pa") and the recent files, and
+    // hides the toolbar's "Apri", "Salva" and print buttons; false gives them back.
+    void bloccaComandi(bool bloccati);
+
     // The seven entries of "&Condizioni..." by the condition menu rule.
     void setCondMenuChecks(const CondMenuChecks& checks);
     QAction* condEntry(CondMenu entry) const { return cond_[static_cast<std::size_t>(entry)]; }
@@ -99,7 +105,8 @@ class frmMain : public forms::MainForm, public program::MainCommands<frmMain, Co
     QMenu* condMenu_ = nullptr;
     QAction* sviluppo_ = nullptr;
     Placement restored_;
-    bool placing_ = false; // while Form_Load sets the place from the settings
+    bool placing_ = false;  // while Form_Load sets the place from the settings
+    bool bloccati_ = false; // bloccaComandi(true) holds
 };
 
 // Opens the archive view of `key`: "Frequenze", "Fisse" and "Sezioni" the frequency view,

@@ -3,7 +3,9 @@
 // the board changed, saving, and the print entry.
 
 #include "forms/listbar.h"
+#include "pallisk/core/DevelopmentFile.h"
 #include "pallisk/core/Registry.h"
+#include "pallisk/core/settings/Passwords.h"
 #include "pallisk/core/tests/program_folder.h"
 #include "pallisk/core/ui/Main.h"
 #include "pallisk/core/ui/StampaSviluppo.h"
@@ -45,7 +47,6 @@ class DevelopmentWindowTest : public ::testing::Test {
         ASSERT_NE(main_, nullptr);
     }
     void TearDown() override {
-        pallisk::frmSviluppo::setScriviSviluppo({});
         pallisk::shutdown();
         forms::testing::settle();
         fs::remove_all(folder_);
@@ -83,9 +84,7 @@ class DevelopmentWindowTest : public ::testing::Test {
         w->optGaranzia[static_cast<std::size_t>(g)]->setChecked(true);
         w->lbarSviluppo_ItemClick(1, 1);
     }
-    QString cell(frmSviluppo* w, int row, int column) {
-        return w->griglia()->testo(row, column);
-    }
+    QString cell(frmSviluppo* w, int row, int column) { return w->griglia()->testo(row, column); }
 
     fs::path folder_;
     pallisk::frmMain* main_ = nullptr;
@@ -243,7 +242,8 @@ TEST_F(DevelopmentWindowTest, NoToTheBoardChangedQuestionClosesTheWindow) {
     ASSERT_EQ(r.shown().size(), 1u);
     EXPECT_EQ(r.shown()[0].title, QStringLiteral("CONDIZIONI"));
     EXPECT_EQ(r.shown()[0].text,
-              QStringLiteral("Alcuni numeri base sono stati cambiati dopo aver impostato le condizioni. Continuo?"));
+              QStringLiteral(
+                  "Alcuni numeri base sono stati cambiati dopo aver impostato le condizioni. Continuo?"));
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(pallisk::model().svilAperto);
     EXPECT_TRUE(pallisk::model().condCambiate);
@@ -298,16 +298,8 @@ TEST_F(DevelopmentWindowTest, WithFewSestineFirstAndLastOnlySetTheScrollBar) {
     EXPECT_EQ(w->VScroll1->value(), 100);
 }
 
-TEST_F(DevelopmentWindowTest, SalvaSviluppoHandsTheRowsToTheWriter) {
-    std::vector<std::array<int, 6>> written;
-    QString path;
-    frmSviluppo::setScriviSviluppo([&](const QString& p, std::int64_t rows, const auto& row) {
-        path = p;
-        for (std::int64_t k = 0; k < rows; ++k)
-            written.push_back(row(k));
-        return true;
-    });
-    frmSviluppo* w = open({3, 9, 14, 20, 33, 41, 88});
+TEST_F(DevelopmentWindowTest, SalvaSviluppoWritesTheRowsTheGridLists) {
+    frmSviluppo* w = open({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {7, 9});
     {
         DialogResponder none{};
         w->lbarSviluppo_ItemClick(1, 3); // nothing developed yet: nothing happens
@@ -318,18 +310,26 @@ TEST_F(DevelopmentWindowTest, SalvaSviluppoHandsTheRowsToTheWriter) {
     {
         DialogResponder r{Answer::ofFile(target)};
         w->lbarSviluppo_ItemClick(1, 3);
-        ASSERT_EQ(r.shown().size(), 1u);
+        ASSERT_GE(r.shown().size(), 1u);
         EXPECT_EQ(r.shown()[0].kind, DialogKind::SaveFile);
         EXPECT_EQ(r.shown()[0].fileName, QStringLiteral("NoTitolo.svi"));
     }
-    EXPECT_EQ(path, target);
-    ASSERT_EQ(written.size(), 7u);
-    EXPECT_EQ(written[0], (std::array<int, 6>{3, 9, 14, 20, 33, 41}));
+    const auto rows =
+        pallisk::leggiSviluppo(target.toStdString(), pallisk::connect(pallisk::PasswordKey::Archive));
+    ASSERT_EQ(rows.size(), 70u);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        QStringList six;
+        for (std::size_t c = 0; c < 6; ++c)
+            six << QString::number(rows[k][c]);
+        ASSERT_EQ(six.join(QLatin1Char(' ')), cell(w, static_cast<int>(k), 0)) << k;
+        ASSERT_EQ(rows[k][6], static_cast<int>(k + 1));
+    }
 }
 
 TEST_F(DevelopmentWindowTest, ThePrintEntryAsksOrOpensTheFileDialog) {
     std::vector<pallisk::SorgenteStampa> printed;
-    pallisk::setFinestraStampa(QStringLiteral("foglio"), [&](const pallisk::SorgenteStampa& s) { printed.push_back(s); });
+    pallisk::setFinestraStampa(QStringLiteral("foglio"),
+                               [&](const pallisk::SorgenteStampa& s) { printed.push_back(s); });
     {
         // Nothing on screen: the file dialog at once; a txt file is refused.
         DialogResponder r{Answer::ofFile(QStringLiteral("/tmp/note.txt")), Answer::ofButton(dialogs::vbOK)};

@@ -8,6 +8,7 @@
 #include "forms/twips.h"
 #include "pallisk/core/Module1.h"
 #include "pallisk/core/ui/Module1_ui.h"
+#include "pallisk/core/ui/Module3.h"
 #include "pallisk/core/ui/SideWindows.h"
 #include "pallisk/core/ui/StampaSviluppo.h"
 #include "pallisk/core/ui/SystemCommands.h"
@@ -22,8 +23,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QWheelEvent>
-#include <QSignalBlocker>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,11 +32,14 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace pallisk {
 
@@ -46,10 +48,6 @@ namespace {
 QPointer<frmSviluppo>& finestra() {
     static QPointer<frmSviluppo> f;
     return f;
-}
-ScriviSviluppo& scrittore() {
-    static ScriviSviluppo fn;
-    return fn;
 }
 
 constexpr int kLarghezzaTw = 9105;
@@ -72,14 +70,15 @@ struct Voce {
     const char* picture;
 };
 constexpr Voce kVoci[] = {
-    {1, "Sviluppa", "pallisk.svg"},      {1, "Stop", "icons/stop.svg"},          {1, "Salva sviluppo", "icons/salva.svg"},
-    {1, "Chiudi", "icons/esci.svg"},     {1, "Aiuto", "icons/aiuto.svg"},        {2, "Su foglio", "icons/foglio.svg"},
+    {1, "Sviluppa", "pallisk.svg"},           {1, "Stop", "icons/stop.svg"},
+    {1, "Salva sviluppo", "icons/salva.svg"}, {1, "Chiudi", "icons/esci.svg"},
+    {1, "Aiuto", "icons/aiuto.svg"},          {2, "Su foglio", "icons/foglio.svg"},
     {2, "Su schedina", "icons/schedina.svg"}, {2, "Imposta", "icons/righello.svg"},
 };
 
 QPushButton* hiddenButton(QWidget* parent, const char* name, const char* caption) {
-    QPushButton* b = forms::commandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption), QString(), 0,
-                                          0, 1215, 495);
+    QPushButton* b = forms::commandButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
+                                          QString(), 0, 0, 1215, 495);
     b->setVisible(false);
     return b;
 }
@@ -145,26 +144,25 @@ QString testoSestina(const std::array<int, 6>& numeri) {
 
 // ---- The window
 
-void frmSviluppo::setScriviSviluppo(ScriviSviluppo fn) {
-    scrittore() = std::move(fn);
-}
-
 frmSviluppo::frmSviluppo(frmMain& main) : forms::Form(nullptr, Qt::Widget), main_(main) {
     setObjectName(QStringLiteral("frmSviluppo"));
     setWindowTitle(QStringLiteral("Sviluppo"));
     setFont(forms::defaultFont());
 
-    QGroupBox* Frame2 = forms::frame(this, QStringLiteral("Frame2"), QStringLiteral("Garanzia "), 105, 45, 1860, 1500);
+    QGroupBox* Frame2 =
+        forms::frame(this, QStringLiteral("Frame2"), QStringLiteral("Garanzia "), 105, 45, 1860, 1500);
     for (int g = 6; g >= 3; --g) {
         optGaranzia[static_cast<std::size_t>(g)] =
-            forms::optionButton(Frame2, QStringLiteral("optGaranzia_%1").arg(g), QStringLiteral("Garanzia %1").arg(g),
-                                240, 300 + (6 - g) * 285, 1500, 255);
+            forms::optionButton(Frame2, QStringLiteral("optGaranzia_%1").arg(g),
+                                QStringLiteral("Garanzia %1").arg(g), 240, 300 + (6 - g) * 285, 1500, 255);
     }
     optGaranzia[6]->setChecked(true);
 
     auto riquadro = [this](const char* frame, const char* caption, const char* name, int top) {
-        QGroupBox* f = forms::frame(this, QString::fromLatin1(frame), QString::fromUtf8(caption), 105, top, 1860, 615);
-        return forms::label(f, QString::fromLatin1(name), QString(), 120, 255, 1620, 285, Qt::AlignRight | Qt::AlignVCenter);
+        QGroupBox* f =
+            forms::frame(this, QString::fromLatin1(frame), QString::fromUtf8(caption), 105, top, 1860, 615);
+        return forms::label(f, QString::fromLatin1(name), QString(), 120, 255, 1620, 285,
+                            Qt::AlignRight | Qt::AlignVCenter);
     };
     nSestine = riquadro("Frame3", "Sestine Ok ", "nSestine", 1620);
     nCosto = riquadro("Frame4", "Costo lire ", "nCosto", 2295);
@@ -179,26 +177,30 @@ frmSviluppo::frmSviluppo(frmMain& main) : forms::Form(nullptr, Qt::Widget), main
     DBGrid1->setVisible(false);
 
     const QString icone = QString::fromStdString(model().percorso) + QStringLiteral("icons/");
-    bPrimo = forms::pictureButton(this, QStringLiteral("bPrimo"), forms::svgIcon(icone + QStringLiteral("primo.svg"), {QSize(16, 16)}),
+    bPrimo = forms::pictureButton(this, QStringLiteral("bPrimo"),
+                                  forms::svgIcon(icone + QStringLiteral("primo.svg"), {QSize(16, 16)}),
                                   QStringLiteral("Vai alla prima sestina"), 5850, 105, 300, 300);
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setRange(0, 100);
     VScroll1->setTracking(false);
     forms::placeTw(VScroll1, 5850, 405, 300, 3180);
-    bUltimo = forms::pictureButton(this, QStringLiteral("bUltimo"), forms::svgIcon(icone + QStringLiteral("ultimo.svg"), {QSize(16, 16)}),
+    bUltimo = forms::pictureButton(this, QStringLiteral("bUltimo"),
+                                   forms::svgIcon(icone + QStringLiteral("ultimo.svg"), {QSize(16, 16)}),
                                    QStringLiteral("Vai all'ultima sestina"), 5850, 3585, 300, 300);
 
-    QLabel* Label3 = forms::label(this, QStringLiteral("Label3"), QStringLiteral("Vai alla sestina numero:"), 6240, 105,
-                                  915, 690);
+    QLabel* Label3 = forms::label(this, QStringLiteral("Label3"), QStringLiteral("Vai alla sestina numero:"),
+                                  6240, 105, 915, 690);
     Label3->setWordWrap(true);
     mskVai = forms::textBox(this, QStringLiteral("mskVai"), 6240, 825, 915, 315, 9);
-    mskVai->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), mskVai));
+    mskVai->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), mskVai));
     mskVai->setSelectAllOnFocus(true);
     mskVai->installEventFilter(this);
 
     forms::label(this, QStringLiteral("Label2"), QStringLiteral("Sestine esaminate:"), 2100, 3930, 1500, 240);
-    labPerc = forms::label(this, QStringLiteral("labPerc"), QString(), 3600, 3930, 2220, 240, Qt::AlignRight | Qt::AlignVCenter);
+    labPerc = forms::label(this, QStringLiteral("labPerc"), QString(), 3600, 3930, 2220, 240,
+                           Qt::AlignRight | Qt::AlignVCenter);
     labPerc->setVisible(false);
     barPerc = forms::progressBar(this, QStringLiteral("barPerc"), 2100, 4185, 3720, 210);
 
@@ -219,11 +221,13 @@ frmSviluppo::frmSviluppo(frmMain& main) : forms::Form(nullptr, Qt::Widget), main
     connect(mskVai, &forms::TextBox::lostFocus, this, [this] { mskVai_LostFocus(); });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { VScroll1_Change(v); });
     connect(VScroll1, &QScrollBar::sliderMoved, this, [this](int v) { VScroll1_Scroll(v); });
-    connect(lbarSviluppo, &forms::ListBar::itemClick, this, [this](int g, int i) { lbarSviluppo_ItemClick(g, i); });
+    connect(lbarSviluppo, &forms::ListBar::itemClick, this,
+            [this](int g, int i) { lbarSviluppo_ItemClick(g, i); });
     // A row clicked becomes current; the keys and the wheel move through the whole development.
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-        if (i.isValid()) corrente_ = modello_->inizio() + i.row();
-    });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) {
+                if (i.isValid()) corrente_ = modello_->inizio() + i.row();
+            });
     DBGrid1->installEventFilter(this);
     DBGrid1->viewport()->installEventFilter(this);
 }
@@ -237,8 +241,9 @@ void frmSviluppo::buildSideMenu() {
     lbarSviluppo->addGroup(QStringLiteral("STAMPA"));
     const QString folder = QString::fromStdString(model().percorso);
     for (const Voce& v : kVoci) {
-        const int item = lbarSviluppo->addItem(v.group, QString::fromUtf8(v.caption),
-                                               forms::svgIcon(folder + QString::fromLatin1(v.picture), {QSize(24, 24)}));
+        const int item =
+            lbarSviluppo->addItem(v.group, QString::fromUtf8(v.caption),
+                                  forms::svgIcon(folder + QString::fromLatin1(v.picture), {QSize(24, 24)}));
         // Five items with their captions in the window's height.
         lbarSviluppo->itemButton(v.group, item)->setIconSize(QSize(24, 24));
     }
@@ -257,8 +262,8 @@ void frmSviluppo::apri() {
     main_.mdiArea()->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!sub) {
-        sub = main_.mdiArea()->addSubWindow(this, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                      Qt::WindowCloseButtonHint);
+        sub = main_.mdiArea()->addSubWindow(this, Qt::Window | Qt::WindowTitleHint |
+                                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         sub->setObjectName(QStringLiteral("frmSviluppo_window"));
         // The window is loaded again at each opening: closing it only hides it.
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -341,7 +346,8 @@ void frmSviluppo::bAnnulla_Click() {
     setOpzioni(true);
     // A stopped run gives "Sviluppa" back once it has unwound.
     bSviluppa->setEnabled(!inCorso_);
-    if (barPerc->value() < 100 && DBGrid1->isVisible()) StatoBarra(QStringLiteral("Attenzione: sviluppo interrotto"));
+    if (barPerc->value() < 100 && DBGrid1->isVisible())
+        StatoBarra(QStringLiteral("Attenzione: sviluppo interrotto"));
     forms::setBusyPointer(false);
 }
 
@@ -411,13 +417,15 @@ void frmSviluppo::bSviluppa_Click() {
     const Fine preparato = sviluppo.prepara(g);
     if (preparato == Fine::Rifiutato) {
         forms::setBusyPointer(false);
-        dialogs::msgBox(QString::fromStdString(sviluppo.messaggio()), dialogs::vbExclamation, QStringLiteral("SVILUPPO"));
+        dialogs::msgBox(QString::fromStdString(sviluppo.messaggio()), dialogs::vbExclamation,
+                        QStringLiteral("SVILUPPO"));
         restituisci();
         return;
     }
     if (preparato == Fine::SenzaMemoria) {
         forms::setBusyPointer(false);
-        dialogs::msgBox(QString::fromUtf8(kMsgRisorse), dialogs::vbOKCancel | dialogs::vbInformation, QStringLiteral("SVILUPPO"));
+        dialogs::msgBox(QString::fromUtf8(kMsgRisorse), dialogs::vbOKCancel | dialogs::vbInformation,
+                        QStringLiteral("SVILUPPO"));
         premi(bCancellaSviluppo);
         return;
     }
@@ -429,9 +437,10 @@ void frmSviluppo::bSviluppa_Click() {
     // 7: the board changed after the conditions were set.
     if (m.condCambiate) {
         forms::setBusyPointer(false);
-        const int r = dialogs::msgBox(QStringLiteral("Alcuni numeri base sono stati cambiati dopo aver impostato "
-                                                     "le condizioni. Continuo?"),
-                                      dialogs::vbYesNo | dialogs::vbInformation, QStringLiteral("CONDIZIONI"));
+        const int r =
+            dialogs::msgBox(QStringLiteral("Alcuni numeri base sono stati cambiati dopo aver impostato "
+                                           "le condizioni. Continuo?"),
+                            dialogs::vbYesNo | dialogs::vbInformation, QStringLiteral("CONDIZIONI"));
         if (r == dialogs::vbNo) {
             premi(bCancellaSviluppo);
             return;
@@ -467,8 +476,9 @@ void frmSviluppo::bSviluppa_Click() {
         mostraGriglia(true);
         barPerc->setValue(100);
         const std::int64_t righe = m.cond.nFissi > 0 ? m.nIntegrale : c6;
-        nRapRid->setText(m.cond.nFissi > 0 ? riduzione(static_cast<double>(c6 - m.nIntegrale) / static_cast<double>(c6))
-                                           : QString());
+        nRapRid->setText(m.cond.nFissi > 0
+                             ? riduzione(static_cast<double>(c6 - m.nIntegrale) / static_cast<double>(c6))
+                             : QString());
         nSestine->setText(conteggio(righe));
         nCosto->setText(lire(static_cast<std::int64_t>(m.prezzo) * righe));
         labPerc->setText(conteggio(c6));
@@ -494,7 +504,8 @@ void frmSviluppo::bSviluppa_Click() {
             labPerc->setText(conteggio(esaminate));
             nCosto->setText(lire(static_cast<std::int64_t>(m.prezzo) * tenute));
             if (esaminate >= tenute)
-                nRapRid->setText(riduzione(static_cast<double>(esaminate - tenute) / static_cast<double>(esaminate)));
+                nRapRid->setText(
+                    riduzione(static_cast<double>(esaminate - tenute) / static_cast<double>(esaminate)));
             nSestine->setText(conteggio(tenute));
             aggiornaGriglia();
             if (tenute > 0) mostraGriglia(true);
@@ -543,7 +554,8 @@ void frmSviluppo::bSviluppa_Click() {
 
 int frmSviluppo::righeVisibili() const {
     const int h = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int spazio = DBGrid1->height() - DBGrid1->horizontalHeader()->sizeHint().height() - 2 * DBGrid1->frameWidth();
+    const int spazio =
+        DBGrid1->height() - DBGrid1->horizontalHeader()->sizeHint().height() - 2 * DBGrid1->frameWidth();
     return h > 0 ? std::max(1, spazio / h) : 1;
 }
 
@@ -614,7 +626,8 @@ bool frmSviluppo::eventFilter(QObject* o, QEvent* e) {
         const int passi = static_cast<QWheelEvent*>(e)->angleDelta().y() / 120 * 3;
         const std::int64_t c = std::max<std::int64_t>(0, rigaCorrente());
         modello_->mostra(modello_->inizio() - passi, righeVisibili());
-        if (c < modello_->inizio() || c >= modello_->inizio() + modello_->rowCount()) corrente_ = modello_->inizio();
+        if (c < modello_->inizio() || c >= modello_->inizio() + modello_->rowCount())
+            corrente_ = modello_->inizio();
         aggiornaGriglia();
         return true;
     }
@@ -677,8 +690,10 @@ void frmSviluppo::VScroll1_Scroll(int value) {
     mskVai->clear();
     const std::int64_t tot = model().totSestine;
     if (righeVisibili() >= tot) return;
-    const std::int64_t b = value == 100 ? tot - 2
-                                        : std::max<std::int64_t>(0, static_cast<std::int64_t>(static_cast<double>(tot) / 100 * value) - 1);
+    const std::int64_t b =
+        value == 100 ? tot - 2
+                     : std::max<std::int64_t>(
+                           0, static_cast<std::int64_t>(static_cast<double>(tot) / 100 * value) - 1);
     vaiA(b);
     vecchio_ = value;
 }
@@ -706,7 +721,8 @@ void frmSviluppo::lbarSviluppo_ItemClick(int group, int item) {
         break;
     case 105:
         premi(bAnnulla);
-        side_windows().showAiuti(QStringLiteral("man3.rtf"), tavola() ? static_cast<QWidget*>(tavola()) : this);
+        side_windows().showAiuti(QStringLiteral("man3.rtf"),
+                                 tavola() ? static_cast<QWidget*>(tavola()) : this);
         break;
     case 201:
         StampaSviluppo(QStringLiteral("foglio"), CMDialog1);
@@ -733,14 +749,12 @@ void frmSviluppo::SalvaSviluppo() {
     }
     const QString path = DialogoSalva(nome + QStringLiteral(".svi"), CMDialog1);
     if (path.isEmpty()) return;
-    if (!scrittore()) return;
-    // The rows as the grid lists them, from the model of the development on screen.
+    salvaSviluppo(path, righe());
+}
+
+RigheSviluppo frmSviluppo::righe() const {
     const bool perRango = modello_->abilitata() && integrale();
-    const std::int64_t righe = modello_->totale();
-    model().soloAnimazione = false;
-    waitWindow().mostra();
-    scrittore()(path, righe, [perRango](std::int64_t k) { return rigaSviluppo(model(), perRango, k); });
-    chiudiAttesa();
+    return {modello_->totale(), [perRango](long long k) { return rigaSviluppo(model(), perRango, k); }};
 }
 
 // ---- Wiring
@@ -756,6 +770,12 @@ void connect_sviluppo(frmMain& main) {
     });
     setFermaSviluppo([] {
         if (frmSviluppo* f = finestra(); f && f->isLoaded()) premi(f->bAnnulla);
+    });
+    // "Salva con nome..." with a ".svi" name saves the development on screen.
+    setSviluppoCorrente([]() -> std::optional<RigheSviluppo> {
+        frmSviluppo* f = finestra();
+        if (!f || !f->isLoaded() || f->griglia()->totale() == 0) return std::nullopt;
+        return f->righe();
     });
 }
 

@@ -13,6 +13,7 @@
 #include "dialogs/dialogs.h"
 #include "forms/controls.h"
 #include "forms/form.h"
+#include "pallisk/core/DevelopmentFile.h"
 
 #include <QAbstractTableModel>
 
@@ -71,19 +72,11 @@ class ModelloSviluppo : public QAbstractTableModel {
 // The text of a development row: the six numbers separated by one blank.
 QString testoSestina(const std::array<int, 6>& numeri);
 
-// The writer of a development file: the path, the number of rows and row k's six numbers (k
-// from 0). True when the file was written.
-using ScriviSviluppo = std::function<bool(const QString& path, std::int64_t righe,
-                                          const std::function<std::array<int, 6>(std::int64_t)>& riga)>;
-
 class frmSviluppo : public forms::Form {
     Q_OBJECT
   public:
     explicit frmSviluppo(frmMain& main);
     ~frmSviluppo() override;
-
-    // "Salva sviluppo" hands the development to this writer; without one it writes nothing.
-    static void setScriviSviluppo(ScriviSviluppo fn);
 
     // Opening from the board: loads and shows the window in the main window's work area.
     void apri();
@@ -99,6 +92,8 @@ class frmSviluppo : public forms::Form {
     void VScroll1_Scroll(int value);
     void lbarSviluppo_ItemClick(int group, int item);
     void SalvaSviluppo();
+    // The rows of the development on screen, as the grid lists them, for a development file.
+    RigheSviluppo righe() const;
     // The side menu in the colours of the settings.
     void applicaColori();
 
