@@ -177,6 +177,16 @@ TEST_F(DevelopmentWindowTest, AnEnumerationListsTheEnginesRowsAndItsFinalFigures
     EXPECT_TRUE(w->DBGrid1->isVisible());
     EXPECT_EQ(cell(w, 4, 0), QStringLiteral("13 26 38 55 62 80"));
     EXPECT_TRUE(w->lbarSviluppo->itemButton(1, 3)->isEnabled());
+
+    // Conditions that no sestina passes: the count stays "0", the grid hidden, nothing to save.
+    pallisk::model().cond.sommaMin(1) = 1000;
+    pallisk::model().cond.condTot = pallisk::condTotOf(pallisk::model().cond);
+    develop(w, 6);
+    EXPECT_EQ(w->nSestine->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->labPerc->text(), QStringLiteral("210"));
+    EXPECT_FALSE(w->DBGrid1->isVisible());
+    EXPECT_EQ(pallisk::model().totSestine, 0);
+    EXPECT_FALSE(w->lbarSviluppo->itemButton(1, 3)->isEnabled());
 }
 
 TEST_F(DevelopmentWindowTest, ChiudiDuringARunEndsItSilently) {

@@ -360,7 +360,8 @@ void frmSviluppo::etichetteFinali(std::int64_t esaminate, std::int64_t tenute, s
     const Module1& m = model();
     labPerc->setText(conteggio(esaminate));
     nCosto->setText(lire(static_cast<std::int64_t>(m.prezzo) * tenute));
-    nSestine->setText(conteggio(tenute));
+    // With nothing kept the count stays as the start wrote it ("0").
+    if (tenute > 0) nSestine->setText(conteggio(tenute));
     if (esaminate > 0 && esaminate >= tenute)
         nRapRid->setText(riduzione(static_cast<double>(esaminate - tenute) / static_cast<double>(esaminate)));
 }
@@ -506,7 +507,7 @@ void frmSviluppo::bSviluppa_Click() {
             if (esaminate >= tenute)
                 nRapRid->setText(
                     riduzione(static_cast<double>(esaminate - tenute) / static_cast<double>(esaminate)));
-            nSestine->setText(conteggio(tenute));
+            if (tenute > 0) nSestine->setText(conteggio(tenute));
             aggiornaGriglia();
             if (tenute > 0) mostraGriglia(true);
             // The beep of kept sestine, at most a few times a second.
