@@ -201,6 +201,7 @@ TEST_F(DevelopmentWindowTest, ChiudiDuringARunEndsItSilently) {
     EXPECT_FALSE(w->inCorso());
     EXPECT_EQ(pallisk::model().stopSviluppo, 0);
     EXPECT_TRUE(w->labPerc->text().isEmpty()); // nothing written into the closed window
+    EXPECT_TRUE(pallisk::model().sestOk.empty());
     EXPECT_TRUE(pallisk::tavola()->isEnabled());
 }
 

@@ -318,6 +318,8 @@ void frmSviluppo::Form_Unload(bool&) {
     nRapRid->clear();
     m.totSestine = 0;
     m.nSestOk = 0;
+    // The kept rows go with the window (a stopped run no longer touches them).
+    std::vector<std::array<Byte, 6>>().swap(m.sestOk);
     modello_->aggiorna();
     m.svilAperto = false;
     if (frmDocument* t = tavola()) t->setEnabled(true);
