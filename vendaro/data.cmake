@@ -30,4 +30,12 @@ file(GLOB VENDARO_ICONS CONFIGURE_DEPENDS ${VENDARO_DATA}/icons/*.svg)
 tarvel_ship_files(TARGET vendaro_data OUTPUT_DIR ${VENDARO_DIR}/icons SOURCE_DIR ${VENDARO_DATA}/icons
   FILES ${VENDARO_ICONS})
 
+# The ten markers of the bet slips, in the "markers" folder, where the display window reads them.
+set(VENDARO_MARKERS)
+foreach(n RANGE 1 10)
+  list(APPEND VENDARO_MARKERS marc${n}.svg)
+endforeach()
+tarvel_ship_files(TARGET vendaro_data OUTPUT_DIR ${VENDARO_DIR}/markers SOURCE_DIR ${VENDARO_DATA}/markers
+  FILES ${VENDARO_MARKERS})
+
 add_dependencies(vendaro vendaro_data)

@@ -163,9 +163,8 @@ TEST_F(StartupTest, EveryCommandHasItsOpenerButTheWindowsNotBuiltYet) {
         Command::frmexp,
         Command::frmdistc_unseen,
         Command::frmexp_unseen,
-        // The statistical percentages, the display of the columns, checking, statistics, the archives.
+        // The statistical percentages, checking, statistics, the archives.
         Command::frmauto,
-        Command::frmshow,
         Command::frmsp,
         Command::frmstat,
         Command::frmteams,

@@ -13,6 +13,7 @@
 #include "vendaro/core/ui/frmSplash.h"
 #include "vendaro/engine/ui/Frmelab.h"
 #include "vendaro/filters/ui/FilterFrames.h"
+#include "vendaro/outputs/ui/frmshow.h"
 
 namespace vendaro {
 
@@ -61,6 +62,7 @@ bool Main(const QString& programFolder) {
     connect_side_windows(*frmbase);
     connect_system_commands(*frmbase);
     connect_filters(*frmbase);
+    connect_frmshow(*frmbase);
 
     // 9: the splash, not modal; closing it shows the main window.
     windows().showSplash(m.app_path);
