@@ -9,12 +9,17 @@ tarvel_ship_database(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/Squadre.mdb
   SQL ${PROJECT_SOURCE_DIR}/data/corvane/squadre.sql PASSWORDS ${VENDARO_PASSWORDS} PASSWORD_KEY teams)
 tarvel_ship_database(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/arc_vd.mdb
   SQL ${VENDARO_DATA}/arc_vd.sql PASSWORDS ${VENDARO_PASSWORDS} PASSWORD_KEY columns)
+# The A4 report's database: its empty template and the copy the report writes over.
+tarvel_ship_database(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/stama4.bak
+  SQL ${VENDARO_DATA}/stama4.sql PASSWORDS ${VENDARO_PASSWORDS} PASSWORD_KEY report)
+tarvel_ship_database(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/stama4.mdb
+  SQL ${VENDARO_DATA}/stama4.sql PASSWORDS ${VENDARO_PASSWORDS} PASSWORD_KEY report)
 tarvel_write_passwords(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/passwords.conf
   PASSWORDS ${VENDARO_PASSWORDS})
 
-# The splash, the help pages and the pictures of the side windows. The product-line picture and
+# The splash, the help pages, the pictures of the side windows and the A4 report's template. The product-line picture and
 # the help's link pointer are the line's own, the same as Corvane's.
-set(VENDARO_FILES pictures/splash.svg pictures/info.svg
+set(VENDARO_FILES pictures/splash.svg pictures/info.svg reports/repa4.rpt
   ${PROJECT_SOURCE_DIR}/data/corvane/pictures/promo.svg
   ${PROJECT_SOURCE_DIR}/data/corvane/pictures/manina.svg)
 foreach(n RANGE 0 21)

@@ -39,7 +39,7 @@ TEST(VendaroPasswords, OneSourceForFileDefaultsAndConf) {
     const auto source = program::Passwords::parse(readFile(VENDARO_PASSWORDS_TXT));
     EXPECT_EQ(vendaro::defaultPasswords(), source);
     EXPECT_EQ(program::Passwords::parse(readFile(folder + "passwords.conf")), source);
-    EXPECT_EQ(source.size(), 2u);
+    EXPECT_EQ(source.size(), 3u);
     struct stat st {};
     ASSERT_EQ(::stat((folder + "passwords.conf").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -49,7 +49,8 @@ TEST(VendaroDatabases, OnlyTheArchivesCarryPasswords) {
     EXPECT_NO_THROW(openShipped("vds.ini", ""));
     EXPECT_NO_THROW(openShipped("Sist.bak", ""));
     for (auto [file, key, other] :
-         {std::tuple{"Squadre.mdb", "teams", "columns"}, std::tuple{"arc_vd.mdb", "columns", "teams"}}) {
+         {std::tuple{"Squadre.mdb", "teams", "columns"}, std::tuple{"arc_vd.mdb", "columns", "teams"},
+          std::tuple{"stama4.bak", "report", "teams"}, std::tuple{"stama4.mdb", "report", "columns"}}) {
         SCOPED_TRACE(file);
         EXPECT_THROW(openShipped(file, ""), db::Error);
         EXPECT_THROW(openShipped(file, other), db::Error);

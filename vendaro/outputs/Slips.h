@@ -28,7 +28,7 @@ ColumnSigns developed_signs(const Module1& m, Long position); // position 1..n_c
 
 // The slip geometry of the settings, in twips.
 struct SlipLayout {
-    int x = 0;     // the "0" mark of position 1 of the slip's first column
+    int x = 0; // the "0" mark of position 1 of the slip's first column
     int y = 0;
     int dist = 0;  // between neighbouring signs of a position, and between positions
     int dist0 = 0; // between the "0" marks of neighbouring columns of the slip

@@ -74,7 +74,8 @@ void drawSlips(benchmark::State& state, print::Printer& printer) {
 
 void BM_SlipsIntoPdf(benchmark::State& state) {
     app();
-    const fs::path pdf = fs::temp_directory_path() / ("vendaro-slips-bench-" + std::to_string(::getpid()) + ".pdf");
+    const fs::path pdf =
+        fs::temp_directory_path() / ("vendaro-slips-bench-" + std::to_string(::getpid()) + ".pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(pdf.string()));

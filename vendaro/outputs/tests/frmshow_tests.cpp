@@ -6,13 +6,16 @@
 // With TARVEL_SCREENSHOT_DIR set, the window is also saved there as a PNG.
 
 #include "db/database.h"
+#include "db/recordset.h"
 #include "dialogs/dialogs.h"
 #include "forms/controls.h"
 #include "forms/twips.h"
 #include "print/target.h"
+#include "report/preview.h"
 #include "testing/sidewin.h"
 #include "testing/testapp.h"
 #include "vendaro/core/Module1.h"
+#include "vendaro/core/settings/Passwords.h"
 #include "vendaro/core/tests/main_window.h"
 #include "vendaro/core/ui/Frmbase.h"
 #include "vendaro/core/ui/SideWindows.h"
@@ -21,9 +24,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -67,6 +72,8 @@ class DisplayWindowTest : public vendaro::testing::MainWindowTest {
                 click(p, code(*c));
     }
     void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<report::PreviewWindow*>(w)) delete w;
         MainWindowTest::TearDown();
         forms::setDpiOverride(0);
     }
@@ -126,7 +133,8 @@ class DisplayWindowTest : public vendaro::testing::MainWindowTest {
         ASSERT_EQ(text.size(), 12u);
         for (std::size_t i = 0; i < 12; ++i) {
             EXPECT_EQ(got.ticked[i], std::string(1, text[i])) << "position " << i + 1;
-            const QString label = text[i] == 'M' ? QStringLiteral("M") : QStringLiteral(" ") + QChar::fromLatin1(text[i]);
+            const QString label =
+                text[i] == 'M' ? QStringLiteral("M") : QStringLiteral(" ") + QChar::fromLatin1(text[i]);
             EXPECT_EQ(got.labels[i], label) << "position " << i + 1;
         }
     }
@@ -151,6 +159,34 @@ class DisplayWindowTest : public vendaro::testing::MainWindowTest {
 
     sidewin::testing::SettingsRows settings() const {
         return sidewin::testing::settingsRows((folder / "vds.ini").string());
+    }
+
+    // The report database's rows, each its six fields joined by '|' ("~" for a null field).
+    std::vector<std::string> reportRows() const {
+        db::Database d = db::Database::open((folder / "stama4.mdb").string(),
+                                            vendaro::connect(vendaro::PasswordKey::Report));
+        std::vector<std::string> out;
+        for (db::Recordset rs = d.query("SELECT * FROM prospetto ORDER BY rowid"); !rs.eof(); rs.moveNext()) {
+            std::string row;
+            for (int c = 0; c < 6; ++c) {
+                const vb::Variant v = rs.field(c);
+                row += (c ? "|" : "") + (v.isNull() ? std::string("~") : v.toString());
+            }
+            out.push_back(row);
+        }
+        return out;
+    }
+    static std::vector<report::PreviewWindow*> previews() {
+        std::vector<report::PreviewWindow*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<report::PreviewWindow*>(w); p && p->isVisible()) out.push_back(p);
+        return out;
+    }
+    static QString output(const QString& program, const QStringList& args) {
+        QProcess p;
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
     }
 
     // The range texts of the recorded slips, in order.
@@ -327,7 +363,8 @@ TEST_F(DisplayWindowTest, PagingAndJumpingStayWithinTheColumns) {
         if (c.columns == 10) {
             w->CmdDestra->click();
             w->CmdDestra->click();
-            EXPECT_EQ(headers(w), (std::vector<QString>{QStringLiteral("Col. 9"), QStringLiteral("Col. 10"), {}, {}}));
+            EXPECT_EQ(headers(w),
+                      (std::vector<QString>{QStringLiteral("Col. 9"), QStringLiteral("Col. 10"), {}, {}}));
             expectEmpty(w, 2);
         }
         w->Command2->click();
@@ -340,10 +377,9 @@ TEST_F(DisplayWindowTest, PagingAndJumpingStayWithinTheColumns) {
         const char* box;
     };
     const Jump jumps[] = {
-        {"4", 0, "4"}, {"5", 1, "5"}, {"8", 1, "8"}, {"10", 2, "10"},
-        {"11", 2, "11"}, // beyond the columns: nothing moves
-        {"0", 2, "0"},   {"12a", 2, ""},
-        {"-3", 0, "3"}, // the "-" empties the box and goes away with it
+        {"4", 0, "4"},   {"5", 1, "5"},   {"8", 1, "8"},
+        {"10", 2, "10"}, {"11", 2, "11"},                 // beyond the columns: nothing moves
+        {"0", 2, "0"},   {"12a", 2, ""},  {"-3", 0, "3"}, // the "-" empties the box and goes away with it
         {"", 0, ""},
     };
     for (const Jump& j : jumps) {
@@ -471,8 +507,9 @@ TEST_F(DisplayWindowTest, TheMarksAndTextsStandWhereTheSlipSettingsPutThemAlsoIn
         }
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))),
-              1);
+    EXPECT_EQ(
+        QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))),
+        1);
 
     // Without contest printing neither the number nor the date is printed, and the size stays.
     m().sch_conc = 0;
@@ -494,8 +531,8 @@ TEST_F(DisplayWindowTest, TheMarksAndTextsStandWhereTheSlipSettingsPutThemAlsoIn
 TEST_F(DisplayWindowTest, ARefusedRangeIsReportedAndTheAcceptedRangeComesBack) {
     frmshow* w = open(7);
     print::Recorder rec;
-    const std::pair<const char*, const char*> ranges[] = {{"5", "3"}, {"0", "4"}, {"1", "8"}, {"a", "3"}, {"", "2"},
-                                                          {"1,5", "3"}};
+    const std::pair<const char*, const char*> ranges[] = {{"5", "3"}, {"0", "4"}, {"1", "8"},
+                                                          {"a", "3"}, {"", "2"},  {"1,5", "3"}};
     for (const auto& [da, a] : ranges) {
         SCOPED_TRACE(std::string(da) + " / " + a);
         w->Text3->setText(QString::fromLatin1(da));
@@ -579,6 +616,86 @@ TEST_F(DisplayWindowTest, AllSlipsOfALargeRangeCanBeStoppedOrClosed) {
     EXPECT_LT(rec.jobs().size(), 8u);
     EXPECT_FALSE(w->isLoaded());
     EXPECT_TRUE(f().isEnabled());
+}
+
+TEST_F(DisplayWindowTest, TheReportChecksItsIntervalOnlyForTheColumns) {
+    frmshow* w = open(6);
+    w->Option2->click();
+    const std::vector<std::string> shipped = reportRows();
+    // With "Colonne", a bad interval is refused and the boxes show the stored one again.
+    w->Check3->setChecked(true);
+    const std::pair<const char*, const char*> bad[] = {{"0", "4"}, {"4", "3"}, {"1", "7"}, {"a", "2"}};
+    for (const auto& [da, a] : bad) {
+        SCOPED_TRACE(std::string(da) + " / " + a);
+        w->Text4->setText(QString::fromLatin1(da));
+        w->Text5->setText(QString::fromLatin1(a));
+        DialogResponder r{Answer::ofButton(dialogs::vbOK)};
+        w->Command4->click();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.last().text, kRangeError);
+        EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
+        EXPECT_EQ(w->Text4->text(), QStringLiteral(" 1"));
+        EXPECT_EQ(w->Text5->text(), QStringLiteral(" 6"));
+    }
+    EXPECT_TRUE(previews().empty());
+    EXPECT_EQ(reportRows(), shipped);
+
+    // Without it no check is made: the box is written again and the report is shown.
+    w->Check3->setChecked(false);
+    w->Text5->setText(QStringLiteral("abc"));
+    {
+        DialogResponder none;
+        w->Command4->click();
+        EXPECT_TRUE(none.shown().empty());
+    }
+    EXPECT_EQ(w->Text5->text(), QStringLiteral(" 6"));
+    ASSERT_EQ(previews().size(), 1u);
+    EXPECT_EQ(previews()[0]->report().rowCount(), static_cast<long long>(reportRows().size()));
+    EXPECT_EQ(reportRows().front(), "CONC. N.12|DEL 01/02/03|~|~|~|~");
+    forms::testing::saveScreenshot(previews()[0], QStringLiteral("vendaro_repa4"));
+
+    // An accepted interval is kept; a second report while the first preview still reads its
+    // database is built and shown as well.
+    w->Check3->setChecked(true);
+    w->Text4->setText(QStringLiteral("5"));
+    w->Text5->setText(QStringLiteral("6"));
+    {
+        DialogResponder none;
+        w->Command4->click();
+        EXPECT_TRUE(none.shown().empty());
+    }
+    EXPECT_EQ(w->Text4->text(), QStringLiteral(" 5"));
+    EXPECT_EQ(previews().size(), 2u);
+    const std::vector<std::string> rows = reportRows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "COL. STAMPATE:  2|~|~|~|~|~"), rows.end());
+    for (report::PreviewWindow* p : previews())
+        p->setPage(p->report().pageCount() - 1);
+}
+
+TEST_F(DisplayWindowTest, TheReportGoesToThePrinterDialogsPrinterAsAPdf) {
+    frmshow* w = open(24);
+    f().teamList(1)->setEditText(QString());
+    w->Option2->click();
+    w->Check3->setChecked(true);
+    w->Option6->setChecked(true);
+    const QString pdf = QString::fromStdString((folder / "report.pdf").string());
+    {
+        DialogResponder r{Answer::ofFile(pdf)};
+        w->Command4->click();
+        ASSERT_FALSE(r.shown().empty());
+        EXPECT_EQ(r.last().kind, dialogs::DialogKind::Printer);
+    }
+    EXPECT_TRUE(previews().empty());
+    // The text as printed, each run of blanks read as one.
+    const QString text =
+        output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .simplified();
+    for (const QString& expected :
+         {QStringLiteral("CONC. N.12 DEL 01/02/03"), QStringLiteral("SQUADRE: PRONOSTICO: PICCHETTO:"),
+          QStringLiteral("SVILUPPO COLONNARE:"), QStringLiteral("1: ") + QString::fromStdString(column(1)),
+          QStringLiteral("24: ") + QString::fromStdString(column(24)), QStringLiteral("COL. INTEGRALI: 24"),
+          QStringLiteral("COL. STAMPATE: 24"), QStringLiteral("COSTO £ 24000")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
 } // namespace

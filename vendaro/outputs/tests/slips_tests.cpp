@@ -46,7 +46,8 @@ TEST(SlipsTest, ColumnNumbersDecodeIntoTheSignsOfTheirBase) {
     const vendaro::Long total = 3 * 2 * 4 * 2 * 2;
     for (vendaro::Long n = 1; n <= total; ++n)
         ASSERT_EQ(text(vendaro::column_signs(m.base, n)), m.col_str(n)) << n;
-    EXPECT_EQ(text(vendaro::column_signs(m.base, 1)), "012M0001200" "1");
+    EXPECT_EQ(text(vendaro::column_signs(m.base, 1)), "012M0001200"
+                                                      "1");
     EXPECT_EQ(text(vendaro::column_signs(m.base, total)), "012MM2M1M002");
     EXPECT_EQ(vendaro::column_signs(m.base, total + 1)[0], 0);
 }

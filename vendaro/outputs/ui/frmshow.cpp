@@ -6,19 +6,24 @@
 #include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
+#include "forms/pointer.h"
 #include "forms/twips.h"
 #include "forms/windowslot.h"
 #include "print/slipprint.h"
 #include "print/target.h"
-#include "program/settingsrows.h"
 #include "program/openers.h"
+#include "program/settingsrows.h"
+#include "report/run.h"
 #include "vb/number.h"
+#include "vendaro/core/settings/Passwords.h"
 #include "vendaro/core/ui/Frmbase.h"
 #include "vendaro/core/ui/SideWindows.h"
+#include "vendaro/outputs/A4Report.h"
 #include "vendaro/outputs/Slips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -75,12 +80,14 @@ forms::TextBox* numberBox(QWidget* parent, const QString& name, int l, int t, in
 }
 
 bool allDigits(const QString& s) {
-    return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return std::all_of(s.begin(), s.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 } // namespace
 
-void draw_slip(print::Printer& printer, const Module1& m, Long first, Long last, const print::Picture& marker) {
+void draw_slip(print::Printer& printer, const Module1& m, Long first, Long last,
+               const print::Picture& marker) {
     std::vector<ColumnSigns> columns;
     for (Long c = first; c <= last; ++c)
         columns.push_back(developed_signs(m, c));
@@ -115,7 +122,8 @@ frmshow::frmshow(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) 
             for (int s = 1; s <= 4; ++s)
                 Check1.add(boxIndex(g, i, s),
                            forms::checkBox(f, {}, {}, kBoxLeft[s - 1], kRowTop[i], 240, 195));
-            Label4.add(labelIndex(g, i), forms::label(f, {}, QStringLiteral("."), 1140, kRowTop[i], 300, 225));
+            Label4.add(labelIndex(g, i),
+                       forms::label(f, {}, QStringLiteral("."), 1140, kRowTop[i], 300, 225));
         }
         LblPerc.add(g, forms::label(f, {}, {}, 150, 3180, 1155, 180));
         f->setEnabled(false);
@@ -129,10 +137,10 @@ frmshow::frmshow(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) 
     LblLivello = forms::label(this, QStringLiteral("LblLivello"), {}, 555, 3795, kLevelTw, 195);
     LblLivello->setAutoFillBackground(true);
     forms::setBackColor(LblLivello, forms::vbColor(0x00800000));
-    cmdSinistra = forms::commandButton(this, QStringLiteral("cmdSinistra"), QStringLiteral("<"), {}, 165, 3765,
-                                       390, 270);
-    CmdDestra =
-        forms::commandButton(this, QStringLiteral("CmdDestra"), QStringLiteral(">"), {}, 2910, 3765, 405, 270);
+    cmdSinistra = forms::commandButton(this, QStringLiteral("cmdSinistra"), QStringLiteral("<"), {}, 165,
+                                       3765, 390, 270);
+    CmdDestra = forms::commandButton(this, QStringLiteral("CmdDestra"), QStringLiteral(">"), {}, 2910, 3765,
+                                     405, 270);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kRepeatMs);
@@ -142,7 +150,8 @@ frmshow::frmshow(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) 
     Command1 = forms::commandButton(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"),
                                     QStringLiteral("Salta alla colonna specificata"), 1380, 315, 900, 360);
 
-    Label10 = forms::label(this, QStringLiteral("Label10"), QStringLiteral("Colonne: "), 195, 4185, 1515, 285);
+    Label10 =
+        forms::label(this, QStringLiteral("Label10"), QStringLiteral("Colonne: "), 195, 4185, 1515, 285);
     Label11 = forms::label(this, QStringLiteral("Label11"), QStringLiteral("Costo: "), 1980, 4185, 1980, 345);
 
     // ---- The panel "Schedine".
@@ -155,9 +164,11 @@ frmshow::frmshow(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) 
     Frame3 = forms::frame(Frame5, QStringLiteral("Frame3"), QStringLiteral("Stampa"), 120, 1230, 1950, 900);
     Option3 = forms::optionButton(Frame3, QStringLiteral("Option3"), QStringLiteral("Schedina singola"), 150,
                                   285, 1725, 255);
-    Option4 = forms::optionButton(Frame3, QStringLiteral("Option4"), QStringLiteral("Tutte"), 150, 585, 1725, 255);
+    Option4 =
+        forms::optionButton(Frame3, QStringLiteral("Option4"), QStringLiteral("Tutte"), 150, 585, 1725, 255);
     Option3->setChecked(true);
-    Frame4 = forms::frame(Frame5, QStringLiteral("Frame4"), QStringLiteral("Marcatura"), 120, 2250, 1950, 1350);
+    Frame4 =
+        forms::frame(Frame5, QStringLiteral("Frame4"), QStringLiteral("Marcatura"), 120, 2250, 1950, 1350);
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame4);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(1, kMarkers);
@@ -167,10 +178,11 @@ frmshow::frmshow(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) 
     Image1->setAutoFillBackground(true);
     forms::setBackColor(Image1, Qt::white);
     Label7 = forms::label(Frame4, QStringLiteral("Label7"), QStringLiteral("1"), 465, 270, 240, 255);
-    Check2 = forms::checkBox(Frame4, QStringLiteral("Check2"), QStringLiteral("Default"), 285, 915, 1005, 255);
+    Check2 =
+        forms::checkBox(Frame4, QStringLiteral("Check2"), QStringLiteral("Default"), 285, 915, 1005, 255);
 
-    Command3 = forms::commandButton(Frame5, QStringLiteral("Command3"), kStampa, QStringLiteral("Inizia stampa"),
-                                    2205, 180, 1290, 420);
+    Command3 = forms::commandButton(Frame5, QStringLiteral("Command3"), kStampa,
+                                    QStringLiteral("Inizia stampa"), 2205, 180, 1290, 420);
     Command8 = forms::commandButton(Frame5, QStringLiteral("Command8"), QStringLiteral("&Ripeti"),
                                     QStringLiteral("Ristampa ultima schedina"), 2205, 660, 1290, 420);
     Command6 = forms::commandButton(Frame5, QStringLiteral("Command6"), QStringLiteral("&Imposta"),
@@ -185,19 +197,22 @@ frmshow::frmshow(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) 
     // ---- The panel "Prospetto", at the same place.
     Frame6 = forms::frame(this, QStringLiteral("Frame6"), {}, 6540, 135, 3645, 4350);
     Frame7 = forms::frame(Frame6, QStringLiteral("Frame7"), QStringLiteral("Opzioni"), 120, 120, 1950, 1050);
-    Check7 = forms::checkBox(Frame7, QStringLiteral("Check7"), QStringLiteral("Prospetto"), 150, 300, 1650, 255);
-    Check3 = forms::checkBox(Frame7, QStringLiteral("Check3"), QStringLiteral("Colonne"), 150, 660, 1650, 255);
+    Check7 =
+        forms::checkBox(Frame7, QStringLiteral("Check7"), QStringLiteral("Prospetto"), 150, 300, 1650, 255);
+    Check3 =
+        forms::checkBox(Frame7, QStringLiteral("Check3"), QStringLiteral("Colonne"), 150, 660, 1650, 255);
     Frame8 = forms::frame(Frame6, QStringLiteral("Frame8"), QStringLiteral("Colonne"), 120, 1230, 1950, 1050);
     forms::label(Frame8, QStringLiteral("Label8"), QStringLiteral("Da:"), 150, 330, 420, 255);
     Text4 = numberBox(Frame8, QStringLiteral("Text4"), 630, 300, 1170);
     forms::label(Frame8, QStringLiteral("Label9"), QStringLiteral("A:"), 150, 690, 420, 255);
     Text5 = numberBox(Frame8, QStringLiteral("Text5"), 630, 660, 1170);
     Frame9 = forms::frame(Frame6, QStringLiteral("Frame9"), QStringLiteral("Stampa"), 120, 2340, 1950, 900);
-    Option5 =
-        forms::optionButton(Frame9, QStringLiteral("Option5"), QStringLiteral("Anteprima"), 150, 285, 1725, 255);
-    Option6 = forms::optionButton(Frame9, QStringLiteral("Option6"), QStringLiteral("Diretta"), 150, 585, 1725, 255);
-    Command4 = forms::commandButton(Frame6, QStringLiteral("Command4"), kStampa, QStringLiteral("Inizia stampa"),
-                                    2205, 180, 1290, 420);
+    Option5 = forms::optionButton(Frame9, QStringLiteral("Option5"), QStringLiteral("Anteprima"), 150, 285,
+                                  1725, 255);
+    Option6 = forms::optionButton(Frame9, QStringLiteral("Option6"), QStringLiteral("Diretta"), 150, 585,
+                                  1725, 255);
+    Command4 = forms::commandButton(Frame6, QStringLiteral("Command4"), kStampa,
+                                    QStringLiteral("Inizia stampa"), 2205, 180, 1290, 420);
     Command5 = forms::commandButton(Frame6, QStringLiteral("Command5"), QStringLiteral("?"),
                                     QStringLiteral("Guida in linea"), 2205, 3180, 1290, 420);
     Command5->setFont(forms::boldFont());
@@ -205,9 +220,10 @@ frmshow::frmshow(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) 
                                     QStringLiteral("Esci"), 2205, 3720, 1290, 420);
 
     // ---- The panel switch, above both panels.
-    Option1 = forms::optionButton(this, QStringLiteral("Option1"), QStringLiteral("Schedine"), 8745, 2130, 1080, 330);
-    Option2 =
-        forms::optionButton(this, QStringLiteral("Option2"), QStringLiteral("Prospetto"), 8745, 2535, 1080, 315);
+    Option1 = forms::optionButton(this, QStringLiteral("Option1"), QStringLiteral("Schedine"), 8745, 2130,
+                                  1080, 330);
+    Option2 = forms::optionButton(this, QStringLiteral("Option2"), QStringLiteral("Prospetto"), 8745, 2535,
+                                  1080, 315);
     // One choice of the two, whatever else stands beside them on the window.
     auto* panels = new QButtonGroup(this);
     panels->addButton(Option1);
@@ -218,7 +234,8 @@ frmshow::frmshow(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) 
     // ---- The marker pictures of the program folder.
     const QString folder = qs(model().app_path) + QStringLiteral("markers/");
     for (int n = 1; n <= kMarkers; ++n)
-        markers_[static_cast<std::size_t>(n)] = print::Picture::fromFile(folder + QStringLiteral("marc%1.svg").arg(n));
+        markers_[static_cast<std::size_t>(n)] =
+            print::Picture::fromFile(folder + QStringLiteral("marc%1.svg").arg(n));
 
     // ---- Handlers.
     forms::onClick(CmdDestra, [this] { CmdDestra_Click(); });
@@ -325,7 +342,8 @@ void frmshow::readMarkerDefault() {
     Module1& m = model();
     try {
         // "vds.ini" carries no password.
-        m.marcatura = program::SettingsRows::read(m.app_path + "vds.ini", std::string(), 12).leadingInteger(12);
+        m.marcatura =
+            program::SettingsRows::read(m.app_path + "vds.ini", std::string(), 12).leadingInteger(12);
     } catch (const std::exception& e) {
         // The default read at start-up stays in force.
         warning(QStringLiteral("Impossibile leggere la marcatura predefinita da \"vds.ini\": ") +
@@ -385,12 +403,14 @@ void frmshow::col_mostra() {
     for (int g = 0; g < 4; ++g) {
         const Long c = f + g;
         const bool shown = c <= n_mostrate && static_cast<std::size_t>(c) < m.col_num.size();
-        Label[static_cast<std::size_t>(g)]->setText(shown ? QStringLiteral("Col. ") + QString::number(c) : QString());
+        Label[static_cast<std::size_t>(g)]->setText(shown ? QStringLiteral("Col. ") + QString::number(c)
+                                                          : QString());
         if (values) {
             const bool value = shown && static_cast<std::size_t>(c) < m.col_perc.size();
-            LblPerc[g]->setText(value ? QStringLiteral("%= ") +
-                                            qs(vb::format(m.col_perc[static_cast<std::size_t>(c)] / 12.0, "#.000"))
-                                      : QString());
+            LblPerc[g]->setText(
+                value ? QStringLiteral("%= ") +
+                            qs(vb::format(m.col_perc[static_cast<std::size_t>(c)] / 12.0, "#.000"))
+                      : QString());
         }
         if (!shown || c > l) continue;
         const ColumnSigns signs = developed_signs(m, c);
@@ -508,7 +528,8 @@ bool frmshow::prn_sched(Long first, Long last) {
     const int shown = HScroll1->value();
     const print::Picture& picture = marker(shown);
     if (picture.isNull()) {
-        warning(QStringLiteral("Impossibile leggere l'immagine di marcatura n. %1 (\"markers/marc%1.svg\").").arg(shown));
+        warning(QStringLiteral("Impossibile leggere l'immagine di marcatura n. %1 (\"markers/marc%1.svg\").")
+                    .arg(shown));
         return false;
     }
     try {
@@ -586,8 +607,9 @@ void frmshow::setRunning(bool on) {
     stop_ = false;
     Command3->setText(on ? kInterrompi : kStampa);
     Command3->setToolTip(on ? QStringLiteral("Interrompi stampa") : QStringLiteral("Inizia stampa"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Text2, Text3, Option3, Option4, HScroll1, Check2, Command6,
-                                                      Option1, Option2, cmdSinistra, CmdDestra, Command1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Text2, Text3, Option3, Option4, HScroll1, Check2, Command6, Option1,
+                                         Option2, cmdSinistra, CmdDestra, Command1})
         w->setEnabled(!on);
     Command8->setEnabled(on ? false : ripetiWasEnabled_);
 }
@@ -609,7 +631,37 @@ void frmshow::Command8_Click() {
 // ---------------------------------------------------------------------------------------------
 // The A4 report
 
-void frmshow::Command4_Click() {}
+void frmshow::Command4_Click() {
+    Module1& m = model();
+    if (Check3->isChecked()) {
+        const std::optional<A4Range> range =
+            check_a4_range(Text4->text().toStdString(), Text5->text().toStdString(), m.n_col);
+        if (!range) {
+            warning(kRangeError);
+            Text4->setText(signPlace(prosp_da));
+            Text5->setText(signPlace(prosp_a));
+            return;
+        }
+        prosp_da = range->da;
+        prosp_a = range->a;
+    }
+    Text4->setText(signPlace(prosp_da));
+    Text5->setText(signPlace(prosp_a));
+    TeamNames teams;
+    for (std::size_t i = 1; i <= 12; ++i)
+        if (main_) teams(i) = main_->teamList(static_cast<int>(i))->currentText().toStdString();
+    const std::string connect = vendaro::connect(PasswordKey::Report);
+    try {
+        forms::HourGlass busy;
+        build_a4_database(m, teams, {Check7->isChecked(), Check3->isChecked(), prosp_da, prosp_a}, connect);
+    } catch (const std::exception& e) {
+        warning(QStringLiteral("Impossibile preparare il report \"stama4.mdb\": ") +
+                QString::fromUtf8(e.what()));
+        return;
+    }
+    report::run_report(qs(m.app_path + "repa4.rpt"), qs(m.app_path + "stama4.mdb"), connect,
+                       Option6->isChecked());
+}
 
 // ---------------------------------------------------------------------------------------------
 

@@ -14,8 +14,8 @@
 #include "forms/controlarray.h"
 #include "forms/form.h"
 #include "print/printer.h"
-#include "print/target.h"
 #include "print/slips.h"
+#include "print/target.h"
 #include "vendaro/core/Module1.h"
 
 #include <QPointer>
@@ -41,7 +41,8 @@ class Frmbase;
 
 // Prints one slip of the developed columns first..last (positions in col_num, at most four) with
 // the slip geometry and the contest of the model and the program's title, and ends its job.
-void draw_slip(print::Printer& printer, const Module1& m, Long first, Long last, const print::Picture& marker);
+void draw_slip(print::Printer& printer, const Module1& m, Long first, Long last,
+               const print::Picture& marker);
 
 class frmshow : public forms::Form {
     Q_OBJECT
@@ -97,7 +98,7 @@ class frmshow : public forms::Form {
 
     // The panel "Schedine".
     QGroupBox* Frame5 = nullptr;
-    QGroupBox* Frame2 = nullptr; // "Colonne"
+    QGroupBox* Frame2 = nullptr;     // "Colonne"
     forms::TextBox* Text3 = nullptr; // "Da:"
     forms::TextBox* Text2 = nullptr; // "A:"
     QGroupBox* Frame3 = nullptr;     // "Stampa"
@@ -116,10 +117,10 @@ class frmshow : public forms::Form {
 
     // The panel "Prospetto".
     QGroupBox* Frame6 = nullptr;
-    QGroupBox* Frame7 = nullptr; // "Opzioni"
-    QCheckBox* Check7 = nullptr; // "Prospetto"
-    QCheckBox* Check3 = nullptr; // "Colonne"
-    QGroupBox* Frame8 = nullptr; // "Colonne"
+    QGroupBox* Frame7 = nullptr;     // "Opzioni"
+    QCheckBox* Check7 = nullptr;     // "Prospetto"
+    QCheckBox* Check3 = nullptr;     // "Colonne"
+    QGroupBox* Frame8 = nullptr;     // "Colonne"
     forms::TextBox* Text4 = nullptr; // "Da:"
     forms::TextBox* Text5 = nullptr; // "A:"
     QGroupBox* Frame9 = nullptr;     // "Stampa"
