@@ -56,7 +56,8 @@ class Writer {
     Writer(Module1& m, const LineSink& out) : m_(m), out_(out) {}
 
     void line(Cell c1, Cell c2 = none, Cell c3 = none, Cell c4 = none, Cell c5 = none, Cell c6 = none) {
-        out_(ReportLine{{std::move(c1), std::move(c2), std::move(c3), std::move(c4), std::move(c5), std::move(c6)}});
+        out_(ReportLine{
+            {std::move(c1), std::move(c2), std::move(c3), std::move(c4), std::move(c5), std::move(c6)}});
     }
     void blank(int n = 1) {
         for (int i = 0; i < n; ++i)
@@ -122,13 +123,13 @@ void Writer::consecutivenessBands() {
         for (std::size_t s = 1; s <= 4; ++s)
             any = any || is_one(m_.cons_ptifasce((b - 1) * 4 + s, 14));
         if (!any) continue;
-        line("CONSEC. FASCIA " + bare(m_.cons_fasce(b, 1)) + "-" + bare(m_.cons_fasce(b, 2)) + ":", kSignHeadings[0],
-             kSignHeadings[1], kSignHeadings[2], kSignHeadings[3]);
+        line("CONSEC. FASCIA " + bare(m_.cons_fasce(b, 1)) + "-" + bare(m_.cons_fasce(b, 2)) + ":",
+             kSignHeadings[0], kSignHeadings[1], kSignHeadings[2], kSignHeadings[3]);
         for (std::size_t s = 1; s <= 4; ++s) {
             const std::size_t r = (b - 1) * 4 + s;
             if (!is_one(m_.cons_ptifasce(r, 14))) continue;
-            e[s - 1] =
-                value_list(0, 12, [&](int v) { return is_one(m_.cons_ptifasce(r, static_cast<std::size_t>(v + 1))); });
+            e[s - 1] = value_list(
+                0, 12, [&](int v) { return is_one(m_.cons_ptifasce(r, static_cast<std::size_t>(v + 1))); });
         }
         signLine(e);
     }
@@ -140,7 +141,8 @@ void Writer::andFilters() {
     for (std::size_t f = 1; f <= 20; ++f) {
         if (!is_one(m_.ptiand_mat(f, 14))) continue;
         line(none, bare(static_cast<double>(f)) + "] " + pattern(m_, m_.qand_mat, f), none, none, none,
-             value_list(0, 12, [&](int p) { return is_one(m_.ptiand_mat(f, static_cast<std::size_t>(p + 1))); }));
+             value_list(0, 12,
+                        [&](int p) { return is_one(m_.ptiand_mat(f, static_cast<std::size_t>(p + 1))); }));
     }
     blank();
     bool first = true;
@@ -156,8 +158,9 @@ void Writer::orFilters() {
     line("QUADRI OR:", "COL. FILTRO", none, none, none, " PUNTI");
     for (std::size_t f = 1; f <= 20; ++f) {
         if (!is_one(m_.ptior_mat(f, 14))) continue;
-        line(none, pattern(m_, m_.qor_mat, f), none, none, none,
-             value_list(0, 12, [&](int p) { return is_one(m_.ptior_mat(f, static_cast<std::size_t>(p + 1))); }));
+        line(none, pattern(m_, m_.qor_mat, f), none, none, none, value_list(0, 12, [&](int p) {
+                 return is_one(m_.ptior_mat(f, static_cast<std::size_t>(p + 1)));
+             }));
     }
     closing();
 }
@@ -181,7 +184,8 @@ void Writer::interruptions() {
     for (std::size_t b = 1; b <= 4; ++b) {
         const auto v = [&](std::size_t k) { return m_.int_fasce(b, k).toDoubleOr(0); };
         if (v(5) != 1) continue;
-        line("INTERR. FASCIA " + blank_led(v(1)) + "-" + blank_led(v(2)), blank_led(v(3)) + " - " + blank_led(v(4)));
+        line("INTERR. FASCIA " + blank_led(v(1)) + "-" + blank_led(v(2)),
+             blank_led(v(3)) + " - " + blank_led(v(4)));
     }
     closing();
 }
@@ -190,7 +194,8 @@ void Writer::bands() {
     line("PICCHETTO: ", "ESTRAI FASCE");
     for (std::size_t b = 1; b <= 10; ++b) {
         if (m_.picc_fasce(b, 3) != 1) continue;
-        line(none, blank_led_single(m_.picc_fasce(b, 1)) + "%" + " - " + blank_led_single(m_.picc_fasce(b, 2)) + "%");
+        line(none, blank_led_single(m_.picc_fasce(b, 1)) + "%" + " - " +
+                       blank_led_single(m_.picc_fasce(b, 2)) + "%");
     }
     if (is_one(m_.picc_nouguali)) {
         line(none, "ESCLUDI PERCENTUALI UGUALI");
@@ -201,7 +206,8 @@ void Writer::bands() {
 
 void Writer::columnDistance() {
     const bool symmetric = is_one(m_.distc_modo);
-    line("DISTANZA COLONNE: ", "RIFERIMENTO", none, symmetric ? "DISTANZA SIMMETRICA" : "DISTANZA ASIMMETRICA");
+    line("DISTANZA COLONNE: ", "RIFERIMENTO", none,
+         symmetric ? "DISTANZA SIMMETRICA" : "DISTANZA ASIMMETRICA");
     std::string ref;
     for (std::size_t i = 1; i <= 12; ++i)
         ref += m_.distc_rif(i) + " ";
@@ -221,8 +227,9 @@ void Writer::sequences() {
             if (c == 0) break;
             signs += sign_text(m_, c);
         }
-        line(none, signs,
-             value_list(0, 12, [&](int c) { return is_one(m_.seq_pres(s, static_cast<std::size_t>(c + 1))); }));
+        line(none, signs, value_list(0, 12, [&](int c) {
+                 return is_one(m_.seq_pres(s, static_cast<std::size_t>(c + 1)));
+             }));
     }
     closing();
 }
@@ -310,10 +317,12 @@ void write_a4_report(Module1& m, const TeamNames& teams, const A4Options& option
                 });
         if (is_one(m.cons_on)) {
             w.signTable(
-                "CONSECUTIVITA' GEN.:", [&](int s) { return is_one(m.cons_ptigen(static_cast<std::size_t>(s), 14)); },
+                "CONSECUTIVITA' GEN.:",
+                [&](int s) { return is_one(m.cons_ptigen(static_cast<std::size_t>(s), 14)); },
                 [&](int s) {
                     return value_list(0, 12, [&](int k) {
-                        return is_one(m.cons_ptigen(static_cast<std::size_t>(s), static_cast<std::size_t>(k + 1)));
+                        return is_one(
+                            m.cons_ptigen(static_cast<std::size_t>(s), static_cast<std::size_t>(k + 1)));
                     });
                 });
             w.consecutivenessBands();
@@ -366,7 +375,8 @@ void write_a4_report(Module1& m, const TeamNames& teams, const A4Options& option
     }
 }
 
-void build_a4_database(Module1& m, const TeamNames& teams, const A4Options& options, const std::string& connect) {
+void build_a4_database(Module1& m, const TeamNames& teams, const A4Options& options,
+                       const std::string& connect) {
     const std::string folder = m.app_path;
     report::rebuild_report_database(folder + "stama4.bak", folder + "stama4.mdb", connect, "prospetto",
                                     {"campo1", "campo2", "campo3", "campo4", "campo5", "campo6"},

@@ -64,6 +64,7 @@ void write_a4_report(Module1& m, const TeamNames& teams, const A4Options& option
 // Rebuilds the report database: the template app_path + "stama4.bak" copied over
 // app_path + "stama4.mdb" (through a temporary file), opened with `connect`, one row of table
 // prospetto a line. Throws sysfile::WriteFailed (a database error) with "stama4.mdb" as it was.
-void build_a4_database(Module1& m, const TeamNames& teams, const A4Options& options, const std::string& connect);
+void build_a4_database(Module1& m, const TeamNames& teams, const A4Options& options,
+                       const std::string& connect);
 
 } // namespace vendaro

@@ -6,8 +6,9 @@
 
 namespace report {
 
-void rebuild_report_database(const std::string& templateFile, const std::string& target, const std::string& connect,
-                             const std::string& table, const std::vector<std::string>& fields,
+void rebuild_report_database(const std::string& templateFile, const std::string& target,
+                             const std::string& connect, const std::string& table,
+                             const std::vector<std::string>& fields,
                              const std::function<void(const CellSink&)>& write) {
     // The names are the program's own; the values are bound.
     std::string names, marks;

@@ -8,7 +8,8 @@
 
 namespace report {
 
-bool run_report(const QString& templatePath, const QString& databasePath, const std::string& connect, bool direct) {
+bool run_report(const QString& templatePath, const QString& databasePath, const std::string& connect,
+                bool direct) {
     std::unique_ptr<Report> r;
     try {
         forms::HourGlass busy;

@@ -12,6 +12,8 @@
 #include "db/statement.h"
 #include "vb/number.h"
 
+#include "testing/reportlines.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -27,35 +29,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A line written as its fields joined by '|': "~" is a null field, and the null fields after the
-// last one set are left out ("SQUADRE:|PRONOSTICO:|PICCHETTO:").
+// A line written as its fields joined by '|' ("~" a null field).
 ReportLine L(std::string_view text) {
-    ReportLine l;
-    std::size_t c = 0;
-    for (std::size_t start = 0; c < 6; ++c) {
-        const std::size_t bar = text.find('|', start);
-        const std::string_view cell = text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
-        if (cell != "~") l.campo[c] = std::string(cell);
-        if (bar == std::string_view::npos) break;
-        start = bar + 1;
-    }
-    return l;
+    return report::testing::parse_line<ReportLine>(text);
 }
 const ReportLine B = L(" "); // a blank line
-
-std::string show(const ReportLine& l) {
-    std::string s;
-    for (std::size_t c = 0; c < 6; ++c)
-        s += (c ? "|" : "") + (l.campo[c] ? "\"" + *l.campo[c] + "\"" : std::string("~"));
-    return s;
-}
-
-// Compares line by line, so a failure names the first line that differs.
-void expect_lines(const std::vector<ReportLine>& got, const std::vector<ReportLine>& want) {
-    for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i)
-        ASSERT_EQ(show(got[i]), show(want[i])) << "line " << i + 1;
-    ASSERT_EQ(got.size(), want.size());
-}
+using report::testing::expect_lines;
 
 // A model as after start-up with the contest "12" of "01/02/03" and a base: position 1 "0" and
 // "1" at 60 and 40, position 2 "M" at 100, position 3 "1", "2" and "M" at 20, 30 and 50, every
@@ -137,17 +116,19 @@ TEST(A4ReportTest, WithEveryConditionOffTheSummaryHoldsThePositionsAndTheTotals)
     auto m = system_model();
     m->exp_on = 1; // the exclusion of exact results is never written
     m->exp_ris(1, 3) = 0;
-    expect_lines(lines(*m, {true, false, 0, 0}), join(kHeading, positions(), std::vector<ReportLine>{B, B}, kTotals));
+    expect_lines(lines(*m, {true, false, 0, 0}),
+                 join(kHeading, positions(), std::vector<ReportLine>{B, B}, kTotals));
 }
 
 TEST(A4ReportTest, TheColumnBlockListsTheIntervalFourToALine) {
     auto m = system_model();
-    const std::vector<ReportLine> head = join(kHeading, std::vector<ReportLine>{B, B, L("SVILUPPO COLONNARE:"), B});
+    const std::vector<ReportLine> head =
+        join(kHeading, std::vector<ReportLine>{B, B, L("SVILUPPO COLONNARE:"), B});
     // The columns of the base in development order: position 1 then 3 vary.
     expect_lines(lines(*m, {false, true, 5, 5}),
-                 join(head,
-                      std::vector<ReportLine>{L("5:  1M2111111111"), B, B, L("COL. INTEGRALI:  6"),
-                                              L("COL. FINALI:  6"), L("COL. STAMPATE:  1"), L("COSTO  £ 6000")}));
+                 join(head, std::vector<ReportLine>{L("5:  1M2111111111"), B, B, L("COL. INTEGRALI:  6"),
+                                                    L("COL. FINALI:  6"), L("COL. STAMPATE:  1"),
+                                                    L("COSTO  £ 6000")}));
     expect_lines(lines(*m, {false, true, 1, 6}),
                  join(head, std::vector<ReportLine>{
                                 L("1:  0M1111111111|2:  0M2111111111|3:  0MM111111111|4:  1M1111111111"),
@@ -183,17 +164,20 @@ TEST(A4ReportTest, EveryConditionOnIsWrittenInItsOrder) {
     m->dists(3, 12) = 1;
     m->dists(3, 1) = 1;
     m->dists(3, 11) = 1;
-    // AND filter 3: position 1 "0", position 2 "0" and "1", position 3 "1", "2", "M"; points 2 and 3.
+    // AND filter 3: position 1 "0", position 2 "0" and "1"; points 2 and 3. Filter 7: position 3
+    // "1", "2" and "M", no points admitted. Filter 5 is off.
     m->qand_on = 1;
     m->qand_mat(1, 3, 1) = 1;
     m->qand_mat(2, 3, 1) = 1;
     m->qand_mat(2, 3, 2) = 2;
-    m->qand_mat(3, 3, 1) = 2;
-    m->qand_mat(3, 3, 2) = 3;
-    m->qand_mat(3, 3, 3) = 4;
     m->ptiand_mat(3, 14) = 1;
     m->ptiand_mat(3, 3) = 1;
     m->ptiand_mat(3, 4) = 1;
+    m->qand_mat(1, 5, 1) = 1;
+    m->qand_mat(3, 7, 1) = 2;
+    m->qand_mat(3, 7, 2) = 3;
+    m->qand_mat(3, 7, 3) = 4;
+    m->ptiand_mat(7, 14) = 1;
     m->link_txt(1) = "Filtri: 3 - Punti: 1";
     m->link_txt(3) = "Filtri: 3, 5 - Punti: 2";
     // OR filter 1, the same positions 1 and 2; no points admitted.
@@ -224,7 +208,8 @@ TEST(A4ReportTest, EveryConditionOnIsWrittenInItsOrder) {
         m->distc_rif(i) = i % 2 ? "1" : "M";
     // Sequence 2 "0", "M", "1" with 1 or 2 presences.
     m->seq_on = 1;
-    m->seq(1, 2) = Variant(Integer{1}), m->seq(2, 2) = Variant(Integer{4}), m->seq(3, 2) = Variant(Integer{2});
+    m->seq(1, 2) = Variant(Integer{1}), m->seq(2, 2) = Variant(Integer{4}),
+              m->seq(3, 2) = Variant(Integer{2});
     m->seq_pres(2, 14) = 1;
     m->seq_pres(2, 2) = 1;
     m->seq_pres(2, 3) = 1;
@@ -259,7 +244,8 @@ TEST(A4ReportTest, EveryConditionOnIsWrittenInItsOrder) {
         B,
         B,
         L("QUADRI AND:|COL. FILTRO|~|~|~| PUNTI"),
-        L("~|3] 0(01)(12M)---------|~|~|~| 2, 3"),
+        L("~|3] 0(01)----------|~|~|~| 2, 3"),
+        L("~|7] --(12M)---------|~|~|~|*"),
         B,
         L("LINK DEI FILTRI AND:|Filtri: 3 - Punti: 1"),
         L("~|Filtri: 3, 5 - Punti: 2"),
@@ -303,8 +289,9 @@ TEST(A4ReportTest, EveryConditionOnIsWrittenInItsOrder) {
     m->distc_sim = 2.5f;
     m->rid_gar = 2;
     const std::vector<ReportLine> again = lines(*m, {true, false, 0, 0});
-    EXPECT_NE(std::find(again.begin(), again.end(), L("DISTANZA COLONNE: |RIFERIMENTO|~|DISTANZA SIMMETRICA")),
-              again.end());
+    EXPECT_NE(
+        std::find(again.begin(), again.end(), L("DISTANZA COLONNE: |RIFERIMENTO|~|DISTANZA SIMMETRICA")),
+        again.end());
     EXPECT_NE(std::find(again.begin(), again.end(), L("~|1 M 1 M 1 M 1 M 1 M 1 M |~|2,5")), again.end());
     EXPECT_NE(std::find(again.begin(), again.end(), L("RIDUZIONE: |GARANZIA N-1")), again.end());
 }
@@ -316,7 +303,11 @@ TEST(A4ReportTest, NumbersHaveTheirTwoFormsAndCostsPass32Bits) {
         const char* blankLed;
         const char* bare;
     };
-    const Case cases[] = {{7, " 7", "7"}, {0, " 0", "0"}, {2.5, " 2.5", "2,5"}, {-4, "-4", "-4"}, {0.00001, " 0.00001", "0,00001"}};
+    const Case cases[] = {{7, " 7", "7"},
+                          {0, " 0", "0"},
+                          {2.5, " 2.5", "2,5"},
+                          {-4, "-4", "-4"},
+                          {0.00001, " 0.00001", "0,00001"}};
     for (const Case& c : cases) {
         EXPECT_EQ(blank_led(c.v), c.blankLed);
         EXPECT_EQ(bare(c.v), c.bare);
@@ -340,9 +331,9 @@ TEST(A4ReportTest, TheIntervalIsTwoNumbersWithinTheColumns) {
         std::optional<A4Range> expected;
     };
     const Case cases[] = {
-        {" 1", " 6", A4Range{1, 6}}, {"5", "5", A4Range{5, 5}}, {"0", "4", std::nullopt},  {"4", "3", std::nullopt},
-        {"1", "7", std::nullopt},    {"x", "3", std::nullopt},  {"", "3", std::nullopt},   {"2,5", "3,5", A4Range{2, 4}},
-        {"1", "6,2", std::nullopt},
+        {" 1", " 6", A4Range{1, 6}}, {"5", "5", A4Range{5, 5}},     {"0", "4", std::nullopt},
+        {"4", "3", std::nullopt},    {"1", "7", std::nullopt},      {"x", "3", std::nullopt},
+        {"", "3", std::nullopt},     {"2,5", "3,5", A4Range{2, 4}}, {"1", "6,2", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(check_a4_range(c.da, c.a, 6), c.expected) << c.da << " / " << c.a;
@@ -374,7 +365,8 @@ TEST(A4ReportTest, TheDatabaseIsRebuiltFromItsTemplateWhileTheLastReportIsStillR
     int more = 0;
     while (rows.step())
         ++more;
-    EXPECT_EQ(more, static_cast<int>(lines(*m, {true, false, 0, 0}).size()) - 1) << "the reader keeps its report";
+    EXPECT_EQ(more, static_cast<int>(lines(*m, {true, false, 0, 0}).size()) - 1)
+        << "the reader keeps its report";
     rows.reset();
     reader.close();
     db::Database d = db::Database::open((dir / "stama4.mdb").string(), ";pwd=prova");

@@ -14,6 +14,7 @@
 #include "report/preview.h"
 #include "testing/sidewin.h"
 #include "testing/testapp.h"
+#include "vb/number.h"
 #include "vendaro/core/Module1.h"
 #include "vendaro/core/settings/Passwords.h"
 #include "vendaro/core/tests/main_window.h"
@@ -287,6 +288,21 @@ TEST_F(DisplayWindowTest, FiveColumnsShowOnTwoPagesOneTickedBoxAPosition) {
     for (int g = 0; g < 4; ++g)
         expectColumn(w, g, g + 1);
     EXPECT_NEAR(levelTw(w), w->liv_passo, 15);
+    for (int g = 0; g < 4; ++g)
+        EXPECT_TRUE(w->LblPerc[g]->text().isEmpty()) << "no values without the percentages filter";
+
+    // With the percentages filter of the development, each column's value: its sum over 12.
+    vb::setRegional({U',', U'.'});
+    m().picc_on_snap = 1;
+    m().col_perc.assign(6, 0);
+    m().col_perc[1] = 600;
+    m().col_perc[2] = 618;
+    w->CmdDestra->click();
+    w->cmdSinistra->click();
+    EXPECT_EQ(w->LblPerc[0]->text(), QStringLiteral("%= 50,000"));
+    EXPECT_EQ(w->LblPerc[1]->text(), QStringLiteral("%= 51,500"));
+    w->CmdDestra->click();
+    EXPECT_TRUE(w->LblPerc[1]->text().isEmpty());
 }
 
 TEST_F(DisplayWindowTest, TheLevelBarGrowsOnePageAtATime) {

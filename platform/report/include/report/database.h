@@ -20,8 +20,9 @@ using CellSink = std::function<void(const Cells&)>;
 // database error, with its message) or what `write` throws; `target` then holds the last report
 // as it was and no temporary file is left. A reader that still has the last report open (a
 // preview) goes on reading it undisturbed.
-void rebuild_report_database(const std::string& templateFile, const std::string& target, const std::string& connect,
-                             const std::string& table, const std::vector<std::string>& fields,
+void rebuild_report_database(const std::string& templateFile, const std::string& target,
+                             const std::string& connect, const std::string& table,
+                             const std::vector<std::string>& fields,
                              const std::function<void(const CellSink&)>& write);
 
 } // namespace report
