@@ -17,9 +17,9 @@ tarvel_ship_database(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/stama4.mdb
 tarvel_write_passwords(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/passwords.conf
   PASSWORDS ${VENDARO_PASSWORDS})
 
-# The splash, the help pages, the pictures of the side windows and the A4 report's template. The product-line picture and
+# The splash, the help pages and the pictures of the side windows. The product-line picture and
 # the help's link pointer are the line's own, the same as Corvane's.
-set(VENDARO_FILES pictures/splash.svg pictures/info.svg reports/repa4.rpt
+set(VENDARO_FILES pictures/splash.svg pictures/info.svg
   ${PROJECT_SOURCE_DIR}/data/corvane/pictures/promo.svg
   ${PROJECT_SOURCE_DIR}/data/corvane/pictures/manina.svg)
 foreach(n RANGE 0 21)
@@ -35,6 +35,8 @@ file(GLOB VENDARO_ICONS CONFIGURE_DEPENDS ${VENDARO_DATA}/icons/*.svg)
 tarvel_ship_files(TARGET vendaro_data OUTPUT_DIR ${VENDARO_DIR}/icons SOURCE_DIR ${VENDARO_DATA}/icons
   FILES ${VENDARO_ICONS})
 
+# The A4 report's template.
+tarvel_ship_files(TARGET vendaro_data OUTPUT_DIR ${VENDARO_DIR} SOURCE_DIR ${VENDARO_DATA} FILES reports/repa4.rpt)
 # The ten markers of the bet slips, in the "markers" folder, where the display window reads them.
 set(VENDARO_MARKERS)
 foreach(n RANGE 1 10)
