@@ -9,6 +9,11 @@ tarvel_ship_database(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/Squadre.mdb
   SQL ${PROJECT_SOURCE_DIR}/data/corvane/squadre.sql PASSWORDS ${VENDARO_PASSWORDS} PASSWORD_KEY teams)
 tarvel_ship_database(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/arc_vd.mdb
   SQL ${VENDARO_DATA}/arc_vd.sql PASSWORDS ${VENDARO_PASSWORDS} PASSWORD_KEY columns)
+# The A4 report's database: its empty template and the copy the report writes over.
+tarvel_ship_database(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/stama4.bak
+  SQL ${VENDARO_DATA}/stama4.sql PASSWORDS ${VENDARO_PASSWORDS} PASSWORD_KEY report)
+tarvel_ship_database(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/stama4.mdb
+  SQL ${VENDARO_DATA}/stama4.sql PASSWORDS ${VENDARO_PASSWORDS} PASSWORD_KEY report)
 tarvel_write_passwords(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/passwords.conf
   PASSWORDS ${VENDARO_PASSWORDS})
 
@@ -34,5 +39,15 @@ tarvel_ship_files(TARGET vendaro_data OUTPUT_DIR ${VENDARO_DIR}/icons SOURCE_DIR
 # The tick of the derived formulas switched on, the line's own picture.
 tarvel_ship_picture(TARGET vendaro_data OUTPUT ${VENDARO_DIR}/spun.bmp
   SVG ${PROJECT_SOURCE_DIR}/data/corvane/pictures/spun.svg WIDTH 13 HEIGHT 13)
+
+# The A4 report's template.
+tarvel_ship_files(TARGET vendaro_data OUTPUT_DIR ${VENDARO_DIR} SOURCE_DIR ${VENDARO_DATA} FILES reports/repa4.rpt)
+# The ten markers of the bet slips, in the "markers" folder, where the display window reads them.
+set(VENDARO_MARKERS)
+foreach(n RANGE 1 10)
+  list(APPEND VENDARO_MARKERS marc${n}.svg)
+endforeach()
+tarvel_ship_files(TARGET vendaro_data OUTPUT_DIR ${VENDARO_DIR}/markers SOURCE_DIR ${VENDARO_DATA}/markers
+  FILES ${VENDARO_MARKERS})
 
 add_dependencies(vendaro vendaro_data)

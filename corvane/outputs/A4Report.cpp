@@ -2,7 +2,7 @@
 
 #include "db/database.h"
 #include "db/statement.h"
-#include "sysfile/safefile.h"
+#include "report/database.h"
 #include "vb/number.h"
 
 #include <cmath>
@@ -348,37 +348,13 @@ Long write_a4_report(Module1& m, const TeamNames& teams, const A4Options& option
 void build_a4_database(Module1& m, const TeamNames& teams, const A4Options& options,
                        const std::string& connect) {
     const std::string folder = m.app_path;
-    // The report is built in a temporary copy of the template and takes the place of the last
-    // one only when complete; a build killed before that leaves its copy behind, which the next
-    // build removes (every ".mdb" temporary of a process that no longer runs).
-    sysfile::writeThroughTemp(
-        folder + "stama4.bak", folder + "stama4.mdb", ".mdb",
-        [&](const std::string& temp) {
-            db::Database d = db::Database::open(temp, connect);
-            d.beginTransaction();
-            try {
-                db::Statement insert =
-                    d.prepare("INSERT INTO prospetto (campo1, campo2, campo3, campo4) VALUES (?, ?, ?, ?)");
-                write_a4_report(m, teams, options, [&](const ReportLine& l) {
-                    for (std::size_t c = 0; c < l.campo.size(); ++c) {
-                        const int at = static_cast<int>(c + 1);
-                        if (l.campo[c])
-                            insert.bindText(at, *l.campo[c]);
-                        else
-                            insert.bindNull(at);
-                    }
-                    insert.run();
-                });
-                d.commit();
-            } catch (...) {
-                // A failed statement may have ended the transaction already (a full disk, a
-                // trigger's rollback): rolling back again would only hide the real cause.
-                if (d.inTransaction()) d.rollback();
-                throw;
-            }
-            d.close();
-        },
-        nullptr);
+    report::rebuild_report_database(folder + "stama4.bak", folder + "stama4.mdb", connect, "prospetto",
+                                    {"campo1", "campo2", "campo3", "campo4"},
+                                    [&](const report::CellSink& add) {
+                                        write_a4_report(m, teams, options, [&](const ReportLine& l) {
+                                            add(report::Cells(l.campo.begin(), l.campo.end()));
+                                        });
+                                    });
 }
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 // "stampa.mdb" (table colonne, numbered by IDcol) and the places of the printed items.
 
 #include "corvane/core/Module1.h"
+#include "print/slips.h"
 
 #include <array>
 #include <memory>
@@ -21,40 +22,38 @@ class Statement;
 
 namespace corvane {
 
-// The columns first..last (IDcol) of a range or of one slip.
-struct SlipRange {
-    Long from = 0;
-    Long to = 0;
-    bool operator==(const SlipRange&) const = default;
-};
+// The columns first..last (IDcol) of a range or of one slip, grouped four to a slip by the
+// shared rules of print/slips.h.
+using print::SinglePress;
+using print::SlipPlan;
+using print::SlipRange;
+inline constexpr int kSlipColumns = 4;
 
 // The range typed in "Da:" and "A:": both boxes hold whole numbers (regional, surrounding blanks
 // allowed) with 1 <= Da <= A <= columns. Empty when the range is refused.
-std::optional<SlipRange> check_range(std::string_view da, std::string_view a, Long columns);
-
+inline std::optional<SlipRange> check_range(std::string_view da, std::string_view a, Long columns) {
+    return print::check_slip_range(da, a, columns);
+}
 // A range's number of full slips of four and the columns left for a last, partial slip (0..3).
-struct SlipPlan {
-    Long full = 0;
-    Long remaining = 0;
-};
-SlipPlan plan(const SlipRange& range);
+inline SlipPlan plan(const SlipRange& range) {
+    return print::plan_slips(range, kSlipColumns);
+}
 // Every slip of the range in order: the full slips from the range's start, then the partial one.
-Long slip_count(const SlipRange& range);
-SlipRange slip_of(const SlipRange& range, Long index); // index 0 .. slip_count - 1
-
+inline Long slip_count(const SlipRange& range) {
+    return print::slip_count(range, kSlipColumns);
+}
+inline SlipRange slip_of(const SlipRange& range, Long index) { // index 0 .. slip_count - 1
+    return print::slip_of(range, index, kSlipColumns);
+}
 // One press of the print button in single-slip mode, given the slip counter (the index of the
-// next full slip): the slip it prints, the counter after it, and whether a further press is
-// expected (the caption "S&uccessiva"). A press after the last full slip prints the partial slip
-// and starts again.
-struct SinglePress {
-    std::optional<SlipRange> slip;
-    Long counter = 0;
-    bool further = false;
-};
-SinglePress single_press(const SlipRange& range, Long counter);
-
+// next full slip). A press after the last full slip prints the partial slip and starts again.
+inline SinglePress single_press(const SlipRange& range, Long counter) {
+    return print::single_press(range, counter, kSlipColumns);
+}
 // The text under the title: both numbers with the blank of their sign place (" 1- 4").
-std::string range_text(const SlipRange& slip);
+inline std::string range_text(const SlipRange& slip) {
+    return print::slip_range_text(slip);
+}
 
 // Sign codes of a column for matches 1..13 (index 0 is match 1): 0 for "1", 1 for "X", 2 for "2".
 using SlipColumn = std::array<int, 13>;
@@ -93,18 +92,22 @@ struct SlipLayout {
 };
 SlipLayout slip_layout(const Module1& m);
 
-struct TwPoint {
-    int x = 0;
-    int y = 0;
-    bool operator==(const TwPoint&) const = default;
-};
+using print::TwPoint;
 // The top-left corner of the mark of slip column c (1..4), match m (1..13), sign code s (0..2).
 TwPoint mark_position(const SlipLayout& l, int c, int m, int s);
 // The printed texts: the contest number and date (10 points), the title (bold), the range.
-TwPoint contest_number_position(const SlipLayout& l);
-TwPoint contest_date_position(const SlipLayout& l);
-TwPoint title_position(const SlipLayout& l);
-TwPoint range_position(const SlipLayout& l);
+inline TwPoint contest_number_position(const SlipLayout& l) {
+    return print::contest_number_at(l.x, l.y);
+}
+inline TwPoint contest_date_position(const SlipLayout& l) {
+    return print::contest_date_at(l.x, l.y);
+}
+inline TwPoint title_position(const SlipLayout& l) {
+    return print::title_at(l.x, l.y);
+}
+inline TwPoint range_position(const SlipLayout& l) {
+    return print::range_at(l.x, l.y);
+}
 
 // The title printed on every slip.
 inline constexpr const char* kSlipTitle = "Corvane v2.1";

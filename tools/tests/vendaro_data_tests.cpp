@@ -29,14 +29,15 @@ db::Database openShipped(const std::string& file, const std::string& key) {
 TEST(VendaroPasswords, OneSourceForFileDefaultsAndConf) {
     const auto source =
         shipped::expectOnePasswordSource(folder, VENDARO_PASSWORDS_TXT, vendaro::defaultPasswords());
-    EXPECT_EQ(source.size(), 2u);
+    EXPECT_EQ(source.size(), 3u);
 }
 
 TEST(VendaroDatabases, OnlyTheArchivesCarryPasswords) {
     EXPECT_NO_THROW(openShipped("vds.ini", ""));
     EXPECT_NO_THROW(openShipped("Sist.bak", ""));
     for (auto [file, key, other] :
-         {std::tuple{"Squadre.mdb", "teams", "columns"}, std::tuple{"arc_vd.mdb", "columns", "teams"}}) {
+         {std::tuple{"Squadre.mdb", "teams", "columns"}, std::tuple{"arc_vd.mdb", "columns", "teams"},
+          std::tuple{"stama4.bak", "report", "teams"}, std::tuple{"stama4.mdb", "report", "columns"}}) {
         SCOPED_TRACE(file);
         EXPECT_THROW(openShipped(file, ""), db::Error);
         EXPECT_THROW(openShipped(file, other), db::Error);

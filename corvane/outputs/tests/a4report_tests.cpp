@@ -12,6 +12,8 @@
 #include "sysfile/safefile.h"
 #include "vb/number.h"
 
+#include "testing/reportlines.h"
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -34,36 +36,13 @@ namespace {
 using testing::make_column_list;
 using testing::TempFolder;
 
-// A line written as its cells joined by '|': "~" is a null cell, and the null cells after the
-// last one set are left out ("SQUADRE:|PRONOSTICO:|PICCHETTO:").
+// A line written as its fields joined by '|' ("~" a null field).
 ReportLine L(std::string_view text) {
-    ReportLine l;
-    std::size_t c = 0;
-    for (std::size_t start = 0; c < 4; ++c) {
-        const std::size_t bar = text.find('|', start);
-        const std::string_view cell =
-            text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
-        if (cell != "~") l.campo[c] = std::string(cell);
-        if (bar == std::string_view::npos) break;
-        start = bar + 1;
-    }
-    return l;
+    return report::testing::parse_line<ReportLine>(text);
 }
 const ReportLine B = L(" "); // a blank line
-
-std::string show(const ReportLine& l) {
-    std::string s;
-    for (std::size_t c = 0; c < 4; ++c)
-        s += (c ? "|" : "") + (l.campo[c] ? "\"" + *l.campo[c] + "\"" : std::string("~"));
-    return s;
-}
-
-// Compares line by line, so a failure names the first line that differs.
-void expect_lines(const std::vector<ReportLine>& got, const std::vector<ReportLine>& want) {
-    for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i)
-        ASSERT_EQ(show(got[i]), show(want[i])) << "line " << i + 1;
-    ASSERT_EQ(got.size(), want.size());
-}
+using report::testing::expect_lines;
+using report::testing::show_line;
 
 // A fresh model as after start-up, with the contest and a forecast: match 1 "1X2" at 40/30/30,
 // match 2 "1X" at 60/40, match 3 "X" fixed, every other match "1" fixed; 6 integral columns.
@@ -388,7 +367,7 @@ TEST(A4Report, SmallAndWholeValuesAreWrittenOutInFull) {
     m->distc_on = 1;
     const auto after = [](const std::vector<ReportLine>& lines, const std::string& heading) {
         for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-            if (lines[i].campo[0] == heading) return show(lines[i + 1]);
+            if (lines[i].campo[0] == heading) return show_line(lines[i + 1]);
         return std::string("no ") + heading;
     };
     struct Case {
@@ -404,13 +383,14 @@ TEST(A4Report, SmallAndWholeValuesAreWrittenOutInFull) {
         m->prange(1, 2) = 50;
         m->distc_simm = 1;
         m->distc_d = c.v;
-        EXPECT_EQ(after(run(*m, {true, false, 0, 0}), "PICCHETTO: "), show(L("~|" + v + "% - 50%")));
-        EXPECT_EQ(after(run(*m, {true, false, 0, 0}), "DISTANZA COLONNE: "), show(L("~|             |" + v)));
+        EXPECT_EQ(after(run(*m, {true, false, 0, 0}), "PICCHETTO: "), show_line(L("~|" + v + "% - 50%")));
+        EXPECT_EQ(after(run(*m, {true, false, 0, 0}), "DISTANZA COLONNE: "),
+                  show_line(L("~|             |" + v)));
         m->distc_simm = 0;
         m->distc_sx = c.v;
         m->distc_dx = 0.5f;
         EXPECT_EQ(after(run(*m, {true, false, 0, 0}), "DISTANZA COLONNE: "),
-                  show(L("~|             |SX: " + v + " / DX: 0,5")));
+                  show_line(L("~|             |SX: " + v + " / DX: 0,5")));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "corvane/outputs/ui/OutputsCommon.h"
 #include "forms/controls.h"
 #include "report/listing.h"
+#include "report/run.h"
 #include "vb/number.h"
 
 #include <cmath>
@@ -36,8 +37,8 @@ bool print_listing(const std::string& databasePath, const std::string& connect,
 
 bool run_report(const std::string& templateName, const std::string& databasePath, const std::string& connect,
                 bool direct) {
-    return report::runReport(QString::fromStdString(model().app_path + templateName), databasePath, connect,
-                             direct);
+    return report::run_report(QString::fromStdString(model().app_path + templateName),
+                              QString::fromStdString(databasePath), connect, direct);
 }
 
 } // namespace corvane

@@ -15,6 +15,7 @@
 #include "forms/fonts.h"
 #include "forms/twips.h"
 #include "forms/windowslot.h"
+#include "print/slipprint.h"
 #include "print/target.h"
 #include "vb/number.h"
 
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -76,27 +76,16 @@ void writeMarkerDefault(Integer number) {
 void draw_slip(print::Printer& p, const SlipLayout& l, const SlipRange& slip,
                const std::vector<SlipColumn>& columns, const print::Picture& marker,
                const std::string& contestNumber, const std::string& contestDate) {
-    if (l.contest) {
-        p.font.size = 10;
-        const TwPoint n = contest_number_position(l);
-        p.print(n.x, n.y, qs(contestNumber));
-        const TwPoint d = contest_date_position(l);
-        p.print(d.x, d.y, qs(contestDate));
-    }
-    const TwPoint t = title_position(l);
-    p.font.bold = true;
-    p.print(t.x, t.y, QString::fromLatin1(kSlipTitle));
-    p.font.bold = false;
-    const TwPoint r = range_position(l);
-    p.print(r.x, r.y, qs(range_text(slip)));
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        for (int m = 1; m <= 13; ++m) {
-            const TwPoint at =
-                mark_position(l, static_cast<int>(c) + 1, m, columns[c][static_cast<std::size_t>(m - 1)]);
-            p.picture(marker, at.x, at.y);
-        }
-    }
-    p.endDoc();
+    std::vector<TwPoint> marks;
+    marks.reserve(columns.size() * 13);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (int m = 1; m <= 13; ++m)
+            marks.push_back(
+                mark_position(l, static_cast<int>(c) + 1, m, columns[c][static_cast<std::size_t>(m - 1)]));
+    print::print_slip(p, TwPoint{l.x, l.y},
+                      {l.contest, qs(contestNumber), qs(contestDate), QString::fromLatin1(kSlipTitle),
+                       qs(range_text(slip))},
+                      marks, marker);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -350,24 +339,8 @@ void frmprnsc::showFailure(const QString& what) {
     dialogs::msgBox(what, dialogs::vbExclamation | dialogs::vbOKOnly, kWarning);
 }
 
-bool frmprnsc::startCommand() {
-    if (!qprinter_) qprinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    command_ = print::PrintTarget::choose(*qprinter_, QStringLiteral("Stampa schedine"));
-    return command_ != nullptr;
-}
-
-void frmprnsc::endCommand() {
-    if (!command_) return;
-    try {
-        command_->finish();
-    } catch (const print::Error& e) {
-        showFailure(QStringLiteral("Impossibile completare la stampa: ") + QString::fromUtf8(e.what()));
-    }
-    command_.reset();
-}
-
 bool frmprnsc::prn_sched(Long from, Long to) {
-    if (!command_) return false;
+    if (!commands_.printer()) return false;
     const int shown = displayedMarker();
     const print::Picture& picture = marker(shown);
     if (picture.isNull()) {
@@ -381,7 +354,7 @@ bool frmprnsc::prn_sched(Long from, Long to) {
         const SlipRange slip{from, to};
         const std::vector<SlipColumn> columns = reader_->read(slip);
         const Module1& m = model();
-        draw_slip(command_->printer(), slip_layout(m), slip, columns, picture, m.conc_n, m.conc_data);
+        draw_slip(*commands_.printer(), slip_layout(m), slip, columns, picture, m.conc_n, m.conc_data);
     } catch (const SlipError& e) {
         showFailure(QString::fromUtf8(e.what()));
         return false;
@@ -407,7 +380,7 @@ void frmprnsc::Command1_Click() {
         restoreRange();
         return;
     }
-    if (!startCommand()) return;
+    if (!commands_.start()) return;
     rangeStart_ = range->from;
     rangeEnd_ = range->to;
     Command5->setEnabled(false);
@@ -425,7 +398,7 @@ void frmprnsc::Command1_Click() {
             setCaption(press.further);
         }
     }
-    endCommand();
+    commands_.end();
     Command5->setEnabled(true);
     Command4->setEnabled(true);
 
@@ -463,10 +436,10 @@ void frmprnsc::setRunning(bool on) {
 
 void frmprnsc::Command6_Click() {
     if (!lastSlip_ || printing_) return;
-    if (!startCommand()) return;
+    if (!commands_.start()) return;
     const SlipRange slip = *lastSlip_;
     prn_sched(slip.from, slip.to);
-    endCommand();
+    commands_.end();
 }
 
 // ---------------------------------------------------------------------------------------------

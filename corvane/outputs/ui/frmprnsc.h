@@ -12,6 +12,7 @@
 
 #include "corvane/outputs/Slips.h"
 #include "print/printer.h"
+#include "print/target.h"
 
 #include "db/database.h"
 #include "forms/form.h"
@@ -25,7 +26,6 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -37,11 +37,6 @@ class QueryModel;
 namespace forms {
 class TextBox;
 }
-namespace print {
-class PrintTarget;
-class Printer;
-} // namespace print
-
 namespace corvane {
 
 class Frmbase;
@@ -111,9 +106,6 @@ class frmprnsc : public forms::Form {
     void Check1_MouseDown();
     void range_Change();
 
-    // Asks for the printer of a print command; false when the user cancelled.
-    bool startCommand();
-    void endCommand();
     void printAll(const SlipRange& range);
     void setRunning(bool on);
     void moveGrid(int row);
@@ -128,8 +120,7 @@ class frmprnsc : public forms::Form {
     std::array<print::Picture, 11> markers_; // 1..10
     std::optional<db::Database> stampa_;
     std::unique_ptr<SlipReader> reader_;
-    std::unique_ptr<QPrinter> qprinter_;          // keeps the user's printer between commands
-    std::unique_ptr<print::PrintTarget> command_; // the print command in progress
+    print::PrintCommands commands_{QStringLiteral("Stampa schedine")};
 
     // The window's state while it is open.
     Long rangeStart_ = 0;

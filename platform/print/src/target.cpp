@@ -112,4 +112,29 @@ Recorder::~Recorder() {
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
+PrintCommands::PrintCommands(QString title) : title_(std::move(title)) {}
+
+PrintCommands::~PrintCommands() = default;
+
+bool PrintCommands::start() {
+    if (!qprinter_) qprinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    command_ = PrintTarget::choose(*qprinter_, title_);
+    return command_ != nullptr;
+}
+
+Printer* PrintCommands::printer() {
+    return command_ ? &command_->printer() : nullptr;
+}
+
+void PrintCommands::end() {
+    if (!command_) return;
+    try {
+        command_->finish();
+    } catch (const Error& e) {
+        dialogs::msgBox(QStringLiteral("Impossibile completare la stampa: ") + QString::fromUtf8(e.what()),
+                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("AVVERTENZA"));
+    }
+    command_.reset();
+}
+
 } // namespace print

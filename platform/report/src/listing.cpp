@@ -3,7 +3,7 @@
 #include "db/database.h"
 #include "dialogs/messages.h"
 #include "forms/pointer.h"
-#include "report/preview.h"
+#include "report/run.h"
 
 #include <exception>
 
@@ -38,29 +38,7 @@ bool printListing(const std::string& databasePath, const std::string& connect, c
         notReady(e);
         return false;
     }
-    return runReport(templatePath, databasePath, connect, direct);
-}
-
-bool runReport(const QString& templatePath, const std::string& databasePath, const std::string& connect,
-               bool direct) {
-    std::unique_ptr<Report> r;
-    try {
-        forms::HourGlass busy;
-        r = Report::open(templatePath, QString::fromStdString(databasePath), connect);
-    } catch (const std::exception& e) {
-        notReady(e);
-        return false;
-    }
-    if (!direct) {
-        showPreview(std::move(r));
-        return true;
-    }
-    try {
-        return printWithDialog(*r);
-    } catch (const std::exception& e) {
-        dialogs::warn(QString::fromUtf8(e.what()));
-        return false;
-    }
+    return run_report(templatePath, QString::fromStdString(databasePath), connect, direct);
 }
 
 } // namespace report

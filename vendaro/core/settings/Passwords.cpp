@@ -5,6 +5,7 @@
 template <> program::KeyedPasswords<vendaro::PasswordKey>& program::keyedPasswords<vendaro::PasswordKey>() {
     using vendaro::PasswordKey;
     static program::KeyedPasswords<PasswordKey> p(
-        vendaro::defaultPasswords(), {{PasswordKey::Teams, "teams"}, {PasswordKey::Columns, "columns"}});
+        vendaro::defaultPasswords(),
+        {{PasswordKey::Teams, "teams"}, {PasswordKey::Columns, "columns"}, {PasswordKey::Report, "report"}});
     return p;
 }

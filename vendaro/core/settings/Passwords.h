@@ -10,6 +10,7 @@ namespace vendaro {
 enum class PasswordKey {
     Teams,   // the teams databases "Squad*.mdb"
     Columns, // the winning-columns archive "arc_vd.mdb"
+    Report,  // the A4 report's database "stama4.mdb" (and its template "stama4.bak")
 };
 
 // The program's passwords: built-in defaults until start-up reads the program folder's file

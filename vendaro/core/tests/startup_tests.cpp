@@ -146,16 +146,13 @@ TEST_F(StartupTest, ShippedSettingsLoadUnderAnyRegionalSettings) {
 }
 
 // A command that no part of the program connects would open nothing, silently: after start-up
-// every command of the main window has its opener, but for the windows not built yet.
-TEST_F(StartupTest, EveryCommandHasItsOpenerButTheWindowsNotBuiltYet) {
+// every command of the main window has its opener.
+TEST_F(StartupTest, EveryCommandHasItsOpener) {
     using vendaro::Command;
     dialogs::DialogResponder noDialogs;
     vendaro::Frmbase::clearOpeners(); // only what this start-up registers counts
     ASSERT_TRUE(vendaro::Main(folder()));
-    program::testing::expectEveryCommandConnected<vendaro::Frmbase, Command>({
-        // The display of the columns.
-        Command::frmshow,
-    });
+    program::testing::expectEveryCommandConnected<vendaro::Frmbase, Command>({});
 }
 
 TEST_F(StartupTest, ClickOnThePictureClosesTheSplashOnce) {

@@ -14,6 +14,7 @@
 #include "vendaro/engine/ui/Frmelab.h"
 #include "vendaro/filters/ui/FilterFrames.h"
 #include "vendaro/outputs/ui/Archives.h"
+#include "vendaro/outputs/ui/frmshow.h"
 
 namespace vendaro {
 
@@ -63,6 +64,7 @@ bool Main(const QString& programFolder) {
     connect_system_commands(*frmbase);
     connect_filters(*frmbase);
     connect_archives(*frmbase);
+    connect_frmshow(*frmbase);
 
     // 9: the splash, not modal; closing it shows the main window.
     windows().showSplash(m.app_path);

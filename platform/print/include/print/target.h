@@ -59,6 +59,29 @@ class PrintTarget {
     bool finished_ = false;
 };
 
+// The print commands of a window: each asks for the printer in the printer dialog (titled
+// `title`), which keeps the user's choices for the next one, then prints its jobs.
+class PrintCommands {
+  public:
+    explicit PrintCommands(QString title);
+    ~PrintCommands();
+    PrintCommands(const PrintCommands&) = delete;
+    PrintCommands& operator=(const PrintCommands&) = delete;
+
+    // Starts a command; false when the user cancels the printer dialog.
+    bool start();
+    // The printer of the command in progress; null outside one.
+    Printer* printer();
+    // Ends the command in progress. Output that cannot be completed is reported to the user
+    // (exclamation icon, title "AVVERTENZA") and the command ends all the same.
+    void end();
+
+  private:
+    QString title_;
+    std::unique_ptr<QPrinter> qprinter_;
+    std::unique_ptr<PrintTarget> command_;
+};
+
 // Test support: while alive, every PrintTarget made also draws into this recording (the most
 // recently created recorder records).
 class Recorder {

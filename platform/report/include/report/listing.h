@@ -16,14 +16,8 @@ namespace report {
 
 // Empties tabprn of the database at `databasePath`, lets `fill` insert the rows to list (all in
 // one transaction, rolled back on a failure), then runs the template at `templatePath` over the
-// database (runReport). A failure is shown and gives false.
+// database (run_report of report/run.h). A failure is shown and gives false.
 bool printListing(const std::string& databasePath, const std::string& connect, const QString& templatePath,
                   bool direct, const std::function<void(db::Database&)>& fill);
-
-// Prints the template at `templatePath` over the database at `databasePath`: after the printer
-// dialog when `direct`, else into a preview window. A failure is shown and gives false, as does
-// cancelling the printer dialog.
-bool runReport(const QString& templatePath, const std::string& databasePath, const std::string& connect,
-               bool direct);
 
 } // namespace report
