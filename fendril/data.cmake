@@ -27,4 +27,8 @@ add_dependencies(fendril_data fendril_data_schemi)
 tarvel_ship_files(TARGET fendril_data OUTPUT_DIR ${FENDRIL_DIR} SOURCE_DIR ${FENDRIL_DATA}
   FILES pictures/splash.svg pictures/normal.svg pictures/pressed.svg)
 
+# The report templates of the win check's summary and of the play report.
+tarvel_ship_files(TARGET fendril_data OUTPUT_DIR ${FENDRIL_DIR} SOURCE_DIR ${FENDRIL_DATA}
+  FILES reports/spoglio.rpt reports/tabulato.rpt reports/tabula1.rpt reports/tabula2.rpt)
+
 add_dependencies(fendril fendril_data)

@@ -66,9 +66,8 @@ const QString kFile = QStringLiteral("<file>");
 
 TEST_F(MenusTest, EveryCommandOfABuiltWindowHasItsOpener) {
     start();
-    const std::set<Command> notBuilt = {Command::Form12,  Command::Form11,  Command::Form5,
-                                        Command::Form8,   Command::Form13,  Command::Form7,
-                                        Command::frminfo, Command::frmpromo};
+    const std::set<Command> notBuilt = {Command::Form5, Command::Form13, Command::Form7, Command::frminfo,
+                                        Command::frmpromo};
     for (Command c : program::everyCommand<Command>())
         EXPECT_EQ(Form2::hasOpener(c), notBuilt.count(c) == 0) << static_cast<int>(c);
 }

@@ -116,6 +116,11 @@ void setFormSizeTw(QWidget* form, int widthTw, int heightTw) {
     }
 }
 
+void setClientSizeTw(QWidget* form, int widthTw, int heightTw) {
+    const FrameTw f = frameTw(borderStyle(form));
+    setFormSizeTw(form, widthTw + 2 * f.borderTw, heightTw + f.captionTw + f.borderTw);
+}
+
 void moveFormTw(QWidget* form, int leftTw, int topTw) {
     form->move(twipsPoint(leftTw, topTw));
 }
