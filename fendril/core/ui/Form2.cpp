@@ -605,7 +605,7 @@ void Form2::createMenus() {
             [] { open(Command::Form8); });
     mnuopzioni->addSeparator();
     mnustatistiche = entry(mnuopzioni, "mnustatistiche", "S&tatistiche", nullptr);
-    mnustatistiche->setEnabled(false);
+    connect(mnustatistiche, &QAction::triggered, this, [] { open(Command::Form10); });
     mnuopzioni->addSeparator();
     connect(entry(mnuopzioni, "mnupro", "&Prontuario vincite", nullptr), &QAction::triggered, this,
             [] { open(Command::Form13); });
