@@ -12,7 +12,6 @@
 #include <QFile>
 
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace fendril {
@@ -64,13 +63,10 @@ const QString kExit = QStringLiteral("Sicuro di voler uscire ?");
 const QString kSave = QStringLiteral("Salvare le modifiche apportate alla giocata?");
 const QString kFile = QStringLiteral("<file>");
 
-TEST_F(MenusTest, EveryCommandOfABuiltWindowHasItsOpener) {
+TEST_F(MenusTest, EveryCommandHasItsOpener) {
     start();
-    const std::set<Command> notBuilt = {Command::Form12,  Command::Form11,  Command::Form5,
-                                        Command::Form8,   Command::Form13,  Command::Form7,
-                                        Command::frminfo, Command::frmpromo};
     for (Command c : program::everyCommand<Command>())
-        EXPECT_EQ(Form2::hasOpener(c), notBuilt.count(c) == 0) << static_cast<int>(c);
+        EXPECT_TRUE(Form2::hasOpener(c)) << static_cast<int>(c);
 }
 
 TEST_F(MenusTest, SaveAsWritesThePlayAndNamesTheWindowAfterIt) {

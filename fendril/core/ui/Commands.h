@@ -14,6 +14,7 @@ enum class Command {
     Form5,    // the dream-book
     Form8,    // the draw archive
     Form13,   // the prize table
+    Form10,   // the statistics
     Form7,    // the help
     frminfo,  // the information window
     frmpromo, // the product line

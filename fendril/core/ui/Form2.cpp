@@ -4,13 +4,17 @@
 #include "dialogs/dialogs.h"
 #include "fendril/core/Module1.h"
 #include "fendril/core/ui/Main.h"
+#include "fendril/core/ui/Messages.h"
 #include "fendril/core/ui/PressedPointer.h"
 #include "fendril/engine/Development.h"
 #include "fendril/filters/ui/Form3.h"
 #include "fendril/filters/ui/Form4.h"
 #include "fendril/outputs/Slip.h"
+#include "fendril/outputs/Tabulato.h"
+#include "fendril/outputs/ui/Form12.h"
 #include "fendril/outputs/ui/Form6.h"
 #include "fendril/outputs/ui/Pictures.h"
+#include "fendril/outputs/ui/Reports.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
@@ -71,10 +75,6 @@ int vbButton(Qt::MouseButton b) {
     return b == Qt::LeftButton ? vbLeftButton : b == Qt::RightButton ? vbRightButton : 4;
 }
 
-void failure(const QString& text, const QString& title) {
-    dialogs::msgBox(text, dialogs::vbExclamation | dialogs::vbOKOnly, title);
-}
-
 } // namespace
 
 Form2::Form2(QWidget* parent) : forms::MainForm(parent) {
@@ -119,6 +119,7 @@ Form2::~Form2() {
     delete form3_;
     delete form4_;
     delete form6_;
+    delete form12_;
     if (windows().frmbase == this) windows().frmbase = nullptr;
 }
 
@@ -604,7 +605,7 @@ void Form2::createMenus() {
             [] { open(Command::Form8); });
     mnuopzioni->addSeparator();
     mnustatistiche = entry(mnuopzioni, "mnustatistiche", "S&tatistiche", nullptr);
-    mnustatistiche->setEnabled(false);
+    connect(mnustatistiche, &QAction::triggered, this, [] { open(Command::Form10); });
     mnuopzioni->addSeparator();
     connect(entry(mnuopzioni, "mnupro", "&Prontuario vincite", nullptr), &QAction::triggered, this,
             [] { open(Command::Form13); });
@@ -960,6 +961,49 @@ void Form2::mnustatabu_Click() {
     open(Command::Form12);
 }
 
+std::vector<PlayRow> Form2::developedRows(int tipo) {
+    std::vector<PlayRow> rows;
+    db::Recordset* rs = Data2->Recordset();
+    if (!rs || rs->recordCount() == 0) return rows;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        PlayRow row{};
+        for (int f = 0; f < tipo && f < 5 && f < rs->fieldCount(); ++f)
+            row[static_cast<std::size_t>(f)] = static_cast<std::uint8_t>(rs->field(f).toDouble());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void Form2::showReportOptions() {
+    if (!form12_) form12_ = new Form12(this);
+    forms::centreOnScreen(form12_);
+    forms::showAndActivate(form12_);
+}
+
+void Form2::Stampatabulato(int StampaProspetto, int StampaSviluppo) {
+    Module1& m = model();
+    PlaySummary s;
+    s.segnati = m.Segnati;
+    s.wheelBoxes = tickedWheels();
+    s.importi = m.Importi;
+    s.sviluppo = DBCombo1->currentText().toStdString();
+    const int tipo = m.SistemaScelto.tipo;
+    try {
+        std::vector<PlayRow> rows;
+        if (StampaSviluppo == 1) {
+            rows = developedRows(tipo);
+            Data2->moveFirst();
+        }
+        writeTabulato(m.Percorso, s, StampaProspetto == 1, rows, tipo, StampaSviluppo == 1);
+    } catch (const std::exception& e) {
+        failure(qs(e.what()), QStringLiteral("Errore."));
+        return;
+    }
+    show();
+    forms::doEvents();
+    runReport(tabulatoTemplate(StampaProspetto == 1, StampaSviluppo == 1), kTabulatoFile);
+}
+
 void Form2::mnuimposta_Click() {
     open(Command::Form6);
 }
@@ -988,6 +1032,7 @@ void Form2::mnuverifica_Click() {
     }
     verifica_ = {m.SistemaScelto.tipo,  m.Importi[Estratto] != 0, m.Importi[Ambo] != 0,
                  m.Importi[Terno] != 0, m.Importi[Quaterna] != 0, m.Importi[Cinquina] != 0};
+    open(Command::Form11);
 }
 
 void Form2::printSlip(print::Printer& out, const print::Picture& mark, int x0, int y0) {

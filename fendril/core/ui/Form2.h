@@ -12,6 +12,7 @@
 #include "fendril/core/Library.h"
 #include "fendril/core/PlayFile.h"
 #include "fendril/core/ui/Commands.h"
+#include "fendril/engine/Development.h"
 #include "fendril/filters/Fills.h"
 #include "forms/controlarray.h"
 #include "forms/controls.h"
@@ -41,6 +42,7 @@ namespace fendril {
 class Form3;
 class Form4;
 class Form6;
+class Form12;
 
 // What the win check is handed: the numbers of a developed row and the prize classes staked.
 struct VerificaVincite {
@@ -119,6 +121,9 @@ class Form2 : public forms::MainForm, public program::MainCommands<Form2, Comman
 
     // ---- Printing and the other entries
     void mnustatabu_Click();
+    // The play report: `StampaProspetto` 1 the summary, `StampaSviluppo` 1 the developed rows;
+    // "tabulato.mdb" is written afresh and the template of the choice is shown.
+    void Stampatabulato(int StampaProspetto, int StampaSviluppo);
     // Prints developed plays on bet slips: 0 the selected one, 1 all asking before each further
     // slip, 2 all.
     void Stampaschedina(int modo);
@@ -128,6 +133,12 @@ class Form2 : public forms::MainForm, public program::MainCommands<Form2, Comman
     const VerificaVincite& verifica() const { return verifica_; }
     Form4* form4() const { return form4_; }
     Form6* form6() const { return form6_; }
+    Form12* form12() const { return form12_; }
+    // The rows of the development table, their first `tipo` numbers; the table's current row is
+    // left past the last. Throws db::Error.
+    std::vector<PlayRow> developedRows(int tipo);
+    // The window the opener of Command::Form12 shows.
+    void showReportOptions();
     QPrinter& printer() { return printer_; }
 
     // The file dialog of Open and Save As.
@@ -197,6 +208,7 @@ class Form2 : public forms::MainForm, public program::MainCommands<Form2, Comman
     Form3* form3_ = nullptr;
     Form4* form4_ = nullptr;
     Form6* form6_ = nullptr;
+    Form12* form12_ = nullptr;
     QPrinter printer_;
 
     std::vector<SchemeEntry> systems_;

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogs.h"
 #include "fendril/core/Module1.h"
+#include "fendril/filters/ui/DateRange.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
@@ -96,42 +97,13 @@ void Form4::DBCombo1_Click() {
 }
 
 void Form4::Command1_Click() {
-    QDate dates[2];
-    for (int i = 0; i < 2; ++i) {
-        dates[i] = parseShortDate(Text1[i]->text());
-        if (!dates[i].isValid()) {
-            dialogs::msgBox(QStringLiteral("Formato data non valido."),
-                            dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Errore."));
-            Text1[i]->setFocus();
-            return;
-        }
-    }
-    for (int i = 0; i < 2; ++i)
-        if (draws_.empty() || dates[i] < draws_.front().data || dates[i] > draws_.back().data) {
-            const QString first = draws_.empty() ? QString() : shortDate(draws_.front().data);
-            const QString last = draws_.empty() ? QString() : shortDate(draws_.back().data);
-            dialogs::msgBox(QStringLiteral("Inserire una data compresa tra ") + first +
-                                QStringLiteral(" e ") + last + QStringLiteral("."),
-                            dialogs::vbInformation | dialogs::vbOKOnly, QString::fromUtf8(kAppTitle));
-            Text1[i]->setFocus();
-            return;
-        }
-    int positions[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
-        LaData = dates[i];
-        positions[i] = positionOnOrBefore(draws_, LaData, &LaData);
-        Text1[i]->setText(shortDate(LaData));
-        dates[i] = LaData;
-    }
-    if (dates[1] < dates[0]) {
-        dialogs::msgBox(QStringLiteral("Intervallo non valido tra le due date."),
-                        dialogs::vbExclamation | dialogs::vbOKOnly, QStringLiteral("Errore."));
-        return;
-    }
+    const auto positions = rangePositions(draws_, {Text1[0], Text1[1]});
+    if (!positions) return;
+    LaData = parseShortDate(Text1[1]->text());
     forms::doEvents();
     hide();
     forms::doEvents();
-    if (run_) run_(TipoGiocata, positions[0], positions[1]);
+    if (run_) run_(TipoGiocata, (*positions)[0], (*positions)[1]);
 }
 
 void Form4::Command2_Click() {

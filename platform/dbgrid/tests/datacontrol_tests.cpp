@@ -410,3 +410,17 @@ TEST_F(DataControlTest, ARefusedActionFromAButtonGivesTheGridTheKeyboard) {
 }
 
 } // namespace
+
+TEST_F(DataControlTest, ARecordSourceTakesItsValuesBoundAndStaysEditable) {
+    // A value with an apostrophe reaches the statement as a value, not as its text.
+    db::Database(db::Database::open(path_.string(), ";pwd=k"))
+        .execute("INSERT INTO col VALUES ('l''anno', 3, '1111111111111', 5)");
+    dc_->RecordSource = "SELECT * FROM col WHERE data = ? ORDER BY conc";
+    dc_->Parameters = {std::string("l'anno")};
+    dc_->Refresh();
+    ASSERT_EQ(grid_->model()->rowCount(), 1);
+    EXPECT_EQ(shown(0, 1), QStringLiteral("3"));
+    ASSERT_TRUE(grid_->model()->setData(grid_->model()->index(0, 1), QStringLiteral("4")));
+    ASSERT_TRUE(dc_->updateRecord());
+    EXPECT_EQ(stored("conc")[3], "4");
+}

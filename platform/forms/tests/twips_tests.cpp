@@ -58,6 +58,13 @@ TEST_F(FormsTest, FormGeometryIsTheOuterWindowFrameIncluded) {
     forms::setClientSizeTw(&fixed, 8370, 5535);
     EXPECT_EQ(fixed.size(), QSize(8370 / 15, 5535 / 15));
 
+    // A window given by its client area gets exactly that area, its frame around it.
+    QWidget byClient;
+    forms::setBorderStyle(&byClient, forms::FormBorder::Fixed);
+    forms::setClientSizeTw(&byClient, 9510, 5385);
+    EXPECT_EQ(byClient.size(), QSize(9510 / 15, 5385 / 15));
+    EXPECT_EQ(forms::formGeometryTw(&byClient).size(), QSize(9510 + 90, 5385 + 375));
+
     QWidget main;
     forms::setBorderStyle(&main, forms::FormBorder::FixedSingle);
     forms::setFormSizeTw(&main, 9600, 7200);

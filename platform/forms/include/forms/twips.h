@@ -65,7 +65,8 @@ FormBorder borderStyle(const QWidget* form);
 // Sizable keeps that size: it cannot be resized, nor maximised.
 void setFormGeometryTw(QWidget* form, int leftTw, int topTw, int widthTw, int heightTw);
 void setFormSizeTw(QWidget* form, int widthTw, int heightTw);
-// Sets a top-level window's size by its client area (inner size) in twips, set after its border.
+// Sets a top-level window's client area (inside its frame) in twips, for windows described by
+// their client area; kept fixed as setFormSizeTw keeps it.
 void setClientSizeTw(QWidget* form, int widthTw, int heightTw);
 void moveFormTw(QWidget* form, int leftTw, int topTw);
 // The outer geometry of a window in twips (frame position, client size plus the nominal frame).
