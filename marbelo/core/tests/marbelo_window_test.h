@@ -8,6 +8,7 @@
 #include "marbelo/engine/ui/Form10.h"
 #include "marbelo/engine/ui/Form8.h"
 
+#include "forms/twips.h"
 #include "program/model.h"
 #include "testing/program.h"
 #include "testing/testapp.h"
@@ -74,6 +75,13 @@ class MarbeloWindowTest : public ::testing::Test {
         EXPECT_NE(w, nullptr);
         if (w) child<QPushButton>(w, "cmdstartelab")->click();
         return w;
+    }
+    // A window placed at dx, dy twips from the main window's corner, within a pixel (an offset
+    // need not be a whole number of pixels).
+    static void expectPlaced(const QWidget* w, const QWidget* main, int dx, int dy) {
+        const QPoint at = forms::formGeometryTw(w).topLeft() - forms::formGeometryTw(main).topLeft();
+        EXPECT_NEAR(at.x(), dx, 15) << w->objectName().toStdString();
+        EXPECT_NEAR(at.y(), dy, 15) << w->objectName().toStdString();
     }
     // Clicks a button of the main window and lets the window it opens come up.
     static void press(Form1* f, const char* button) {

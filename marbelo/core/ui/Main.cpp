@@ -2,6 +2,7 @@
 
 #include "marbelo/core/MbPrint.h"
 #include "marbelo/core/ui/Form1.h"
+#include "marbelo/core/ui/SideWindows.h"
 #include "marbelo/engine/ui/Form10.h"
 #include "marbelo/engine/ui/Form8.h"
 #include "marbelo/filters/ui/Coppie.h"
@@ -12,6 +13,9 @@
 #include "marbelo/filters/ui/Form7.h"
 #include "marbelo/filters/ui/frmcons.h"
 #include "marbelo/filters/ui/frmdists.h"
+#include "marbelo/outputs/ui/Form11.h"
+#include "marbelo/outputs/ui/Form12.h"
+#include "marbelo/outputs/ui/Form15.h"
 
 #include "dialogs/dialogs.h"
 #include "program/folder.h"
@@ -67,6 +71,23 @@ void collegaComandi(Form1& main) {
     dialog(Command::Form8, &Finestre::form8);
     dialog(Command::Form9, &Finestre::form9);
     dialog(Command::frmsimm, &Finestre::simm);
+    // The checking and statistics windows are made at their first opening and then only hidden;
+    // the print window lives for one opening.
+    Form1::setOpener(Command::Form11, [&f, p] {
+        if (!f.form11) f.form11 = new Form11(p);
+        forms::showAndActivate(f.form11);
+    });
+    Form1::setOpener(Command::Form15, [&f, p] {
+        if (!f.form15) f.form15 = new Form15(p);
+        forms::showAndActivate(f.form15);
+    });
+    Form1::setOpener(Command::Form12, [&f, p] {
+        if (!f.form12) f.form12 = new Form12(p);
+        forms::showAndActivate(f.form12);
+    });
+    Form1::setOpener(Command::Help, [&f, p] { f.help.show([p] { return new Help(p); }); });
+    Form1::setOpener(Command::frminfo, [&f, p] { f.info.show([p] { return new frminfo(p); }); });
+    Form1::setOpener(Command::frmpromo, [&f] { f.promo.show([] { return new frmpromo(); }); });
     Form1::setOpener(Command::Form10, [&f, p] {
         // A window closed during a run goes once the run has returned; until then it stays
         // closed.
@@ -107,6 +128,12 @@ bool Main(const QString& programFolder) {
 
 void shutdown() {
     Finestre& f = finestre();
+    f.help.close();
+    f.info.close();
+    f.promo.close();
+    delete f.form15.data();
+    delete f.form12.data();
+    delete f.form11.data();
     delete f.form10.data();
     delete f.simm.data();
     delete f.form9.data();

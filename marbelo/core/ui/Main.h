@@ -2,6 +2,8 @@
 // Marbelo's start: the program folder, "mbprint.ini" (written again with its defaults when it is
 // missing or damaged), the main window with its dialogs, and the openers of its commands.
 
+#include "forms/windowslot.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -16,9 +18,15 @@ class Form7;
 class Form8;
 class Form9;
 class Form10;
+class Form11;
+class Form12;
+class Form15;
 class frmcons;
 class frmdists;
 class frmsimm;
+class Help;
+class frminfo;
+class frmpromo;
 
 struct Finestre {
     QPointer<Form1> form1;
@@ -33,6 +41,13 @@ struct Finestre {
     QPointer<frmsimm> simm;
     QPointer<Form8> form8;
     QPointer<Form10> form10;
+    QPointer<Form11> form11;
+    QPointer<Form12> form12;
+    QPointer<Form15> form15;
+    // The side windows, each made at its first opening and kept until it is closed.
+    forms::WindowSlot<Help> help;
+    forms::WindowSlot<frminfo> info;
+    forms::WindowSlot<frmpromo> promo;
 };
 Finestre& finestre();
 
