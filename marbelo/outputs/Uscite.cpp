@@ -123,7 +123,8 @@ bool intervallo_passo(std::int64_t& da, std::int64_t& a, std::int64_t n, bool ul
 }
 
 bool leggi_intervallo(const std::string& path, std::int64_t first, std::int64_t last,
-                      const std::function<void(std::int64_t k, const Colonna&)>& colonna, std::string& errore) {
+                      const std::function<void(std::int64_t k, const Colonna&)>& colonna,
+                      std::string& errore) {
     LettoreColonne in(path);
     Colonna col;
     for (std::int64_t k = 1; k <= last; ++k) {

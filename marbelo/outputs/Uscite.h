@@ -75,7 +75,8 @@ bool intervallo_passo(std::int64_t& da, std::int64_t& a, std::int64_t n, bool ul
 // The columns first..last (1-based) of a work file, in order; false with `errore` set when the
 // file cannot be read or holds a bad column before the last one wanted.
 bool leggi_intervallo(const std::string& path, std::int64_t first, std::int64_t last,
-                      const std::function<void(std::int64_t k, const Colonna&)>& colonna, std::string& errore);
+                      const std::function<void(std::int64_t k, const Colonna&)>& colonna,
+                      std::string& errore);
 
 // A winning column's line: "Col. 12" then 15 - 2 x (its digits) blanks (none from 8 digits on),
 // then "pt. 7".

@@ -7,6 +7,7 @@
 #include "marbelo/core/ui/Main.h"
 #include "marbelo/engine/ui/Form10.h"
 #include "marbelo/engine/ui/Form8.h"
+#include "marbelo/outputs/ui/Form16.h"
 
 #include "forms/twips.h"
 #include "program/model.h"
@@ -48,9 +49,12 @@ class MarbeloWindowTest : public ::testing::Test {
         std::filesystem::remove_all(dir_, ec);
     }
 
-    // Starts the program and takes the splash away with Enter.
+    // Starts the program, closes the advice the shipped settings show at the first start and
+    // takes the splash away with Enter.
     Form1* start() {
         EXPECT_TRUE(Main(QString::fromStdString(dir_.string())));
+        if (finestre().form16) child<QPushButton>(finestre().form16, "Command1")->click();
+        forms::testing::settle();
         Form1* f = finestre().form1;
         f->hideSplash(true);
         return f;

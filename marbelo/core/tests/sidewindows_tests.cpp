@@ -37,8 +37,8 @@ TEST_F(SideWindowsTest, TheHelpListsSixTopicsAndShowsEachPageOverThem) {
     EXPECT_NEAR(g.width(), 9435, 15);
     EXPECT_EQ(child<QPushButton>(h, "Command1")->text(), QStringLiteral("GUIDA"));
     EXPECT_TRUE(child<QPushButton>(h, "Command2")->isDefault());
-    const char* const topics[6] = {"Introduzione", "Requisiti di sistema", "Impostazioni iniziali",
-                                   "Condizioni",   "Varie",                "Esempi"};
+    const char* const topics[6] = {
+        "Introduzione", "Requisiti di sistema", "Impostazioni iniziali", "Condizioni", "Varie", "Esempi"};
     for (int n = 0; n < 6; ++n) {
         auto* label = child<QLabel>(h, ("Label1_" + std::to_string(n)).c_str());
         EXPECT_EQ(label->text(), QString::fromUtf8(topics[n]));

@@ -15,7 +15,9 @@
 #include "marbelo/filters/ui/frmdists.h"
 #include "marbelo/outputs/ui/Form11.h"
 #include "marbelo/outputs/ui/Form12.h"
+#include "marbelo/outputs/ui/Form13.h"
 #include "marbelo/outputs/ui/Form15.h"
+#include "marbelo/outputs/ui/Form16.h"
 
 #include "dialogs/dialogs.h"
 #include "program/folder.h"
@@ -85,9 +87,19 @@ void collegaComandi(Form1& main) {
         if (!f.form12) f.form12 = new Form12(p);
         forms::showAndActivate(f.form12);
     });
+    // The advice is made afresh at each showing.
+    Form1::setOpener(Command::Form16, [&f, p] {
+        if (f.form16) return;
+        f.form16 = new Form16(p);
+        forms::showAndActivate(f.form16);
+    });
     Form1::setOpener(Command::Help, [&f, p] { f.help.show([p] { return new Help(p); }); });
     Form1::setOpener(Command::frminfo, [&f, p] { f.info.show([p] { return new frminfo(p); }); });
     Form1::setOpener(Command::frmpromo, [&f] { f.promo.show([] { return new frmpromo(); }); });
+    Form12::setSheetOpener([&f](Form12* stampa) {
+        if (!f.form13) f.form13 = new Form13(stampa);
+        forms::showAndActivate(f.form13);
+    });
     Form1::setOpener(Command::Form10, [&f, p] {
         // A window closed during a run goes once the run has returned; until then it stays
         // closed.
@@ -131,7 +143,9 @@ void shutdown() {
     f.help.close();
     f.info.close();
     f.promo.close();
+    delete f.form16.data();
     delete f.form15.data();
+    delete f.form13.data();
     delete f.form12.data();
     delete f.form11.data();
     delete f.form10.data();

@@ -20,7 +20,9 @@ class Form9;
 class Form10;
 class Form11;
 class Form12;
+class Form13;
 class Form15;
+class Form16;
 class frmcons;
 class frmdists;
 class frmsimm;
@@ -43,7 +45,9 @@ struct Finestre {
     QPointer<Form10> form10;
     QPointer<Form11> form11;
     QPointer<Form12> form12;
+    QPointer<Form13> form13; // lives with the print window
     QPointer<Form15> form15;
+    QPointer<Form16> form16;
     // The side windows, each made at its first opening and kept until it is closed.
     forms::WindowSlot<Help> help;
     forms::WindowSlot<frminfo> info;

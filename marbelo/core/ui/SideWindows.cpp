@@ -26,8 +26,8 @@ sidewin::HelpLayout helpLayout() {
     // The topics centred one below the other, each in a box as wide as the widest caption.
     l.labelWidthTw = 2556;
     l.labelHeightTw = 495;
-    const char* const captions[6] = {"Introduzione", "Requisiti di sistema", "Impostazioni iniziali",
-                                     "Condizioni",   "Varie",                "Esempi"};
+    const char* const captions[6] = {
+        "Introduzione", "Requisiti di sistema", "Impostazioni iniziali", "Condizioni", "Varie", "Esempi"};
     const int tops[6] = {1320, 2040, 2760, 3480, 4200, 4905};
     for (int i = 0; i < 6; ++i)
         l.topics.push_back({i, captions[i], 3480, tops[i]});

@@ -87,7 +87,8 @@ TEST_F(Form11Test, ACheckIsRefusedAfterAnIncompleteRun) {
         sg(d, k)->click();
     const std::vector<dialogs::ShownDialog> shown = inizia(d);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, QStringLiteral("Prima dello spoglio è necessaria una elaborazione completa del sistema."));
+    EXPECT_EQ(shown[0].text,
+              QStringLiteral("Prima dello spoglio è necessaria una elaborazione completa del sistema."));
     EXPECT_EQ(shown[0].title, QStringLiteral("AVVERTENZA."));
     EXPECT_TRUE(label(d, "lbl8").isEmpty());
 }

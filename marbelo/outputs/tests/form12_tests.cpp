@@ -53,7 +53,8 @@ TEST_F(Form12Test, TheRangeKeepsWithinTheColumnsAndTheListShowsIt) {
     EXPECT_EQ(text(d, "Text2"), QStringLiteral("1000"));
     std::vector<dialogs::ShownDialog> shown = schermo(d);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, QStringLiteral("L'intervallo di stampa su schermo non puo' eccedere le 999 colonne."));
+    EXPECT_EQ(shown[0].text,
+              QStringLiteral("L'intervallo di stampa su schermo non puo' eccedere le 999 colonne."));
     spin(d, "Spin1", true, 400);
     EXPECT_EQ(m().stampa_a, 1287);
     spin(d, "Spin2", true, 997); // DA 998
@@ -85,7 +86,8 @@ TEST_F(Form12Test, AChangedSystemShowsNoRangeAndTheListRefuses) {
     std::vector<dialogs::ShownDialog> shown = schermo(d);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text,
-              QStringLiteral("Il sistema è stato cambiato; prima di stamparlo è necessaria una nuova elaborazione."));
+              QStringLiteral(
+                  "Il sistema è stato cambiato; prima di stamparlo è necessaria una nuova elaborazione."));
     EXPECT_EQ(shown[0].title, QStringLiteral("AVVERTENZA"));
     // Closed by its close box, it goes too.
     d->close();

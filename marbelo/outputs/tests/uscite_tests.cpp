@@ -65,12 +65,12 @@ TEST_F(UsciteTest, EveryColumnIsCheckedBeforeItIsUsed) {
 
 TEST_F(UsciteTest, TheCheckingTotalsAndListsTheColumnsWith6To8HitsInFileOrder) {
     scriviSistema({
-        {1, 2, 3, 4, 5, 6, 7, 8},     // 8
-        {1, 2, 3, 4, 5, 6, 7, 9},     // 7
-        {1, 2, 3, 4, 5, 6, 9, 10},    // 6
-        {1, 2, 3, 4, 5, 9, 10, 11},   // 5
+        {1, 2, 3, 4, 5, 6, 7, 8},        // 8
+        {1, 2, 3, 4, 5, 6, 7, 9},        // 7
+        {1, 2, 3, 4, 5, 6, 9, 10},       // 6
+        {1, 2, 3, 4, 5, 9, 10, 11},      // 5
         {9, 10, 11, 12, 13, 14, 15, 16}, // 0
-        {2, 3, 4, 5, 6, 7, 8, 32},    // 7
+        {2, 3, 4, 5, 6, 7, 8, 32},       // 7
     });
     std::vector<Vincente> found;
     const EsitoSpoglio e =
@@ -140,14 +140,16 @@ TEST_F(UsciteTest, TheListLinesSpaceTheColumnNumbersByTheirDigits) {
         std::int64_t k;
         int spoglio, schermo; // blanks after the number, after the colon
     };
-    const Case cases[] = {{7, 13, 6},         {12, 11, 4},        {998, 9, 3},         {1000, 7, 2},
-                          {12345, 5, 2},      {123456, 3, 2},     {1234567, 1, 2},     {12345678, 0, 1}};
+    const Case cases[] = {{7, 13, 6},    {12, 11, 4},    {998, 9, 3},     {1000, 7, 2},
+                          {12345, 5, 2}, {123456, 3, 2}, {1234567, 1, 2}, {12345678, 0, 1}};
     const Colonna col{3, 8, 12, 15, 20, 21, 30, 32};
     for (const Case& c : cases) {
         const std::string n = std::to_string(c.k);
-        EXPECT_EQ(riga_spoglio({c.k, 7}), "Col. " + n + std::string(static_cast<std::size_t>(c.spoglio), ' ') + "pt. 7")
+        EXPECT_EQ(riga_spoglio({c.k, 7}),
+                  "Col. " + n + std::string(static_cast<std::size_t>(c.spoglio), ' ') + "pt. 7")
             << c.k;
-        EXPECT_EQ(riga_schermo(c.k, col), "  " + n + ":" + std::string(static_cast<std::size_t>(c.schermo), ' ') +
+        EXPECT_EQ(riga_schermo(c.k, col), "  " + n + ":" +
+                                              std::string(static_cast<std::size_t>(c.schermo), ' ') +
                                               "3  8  12  15  20  21  30  32  ")
             << c.k;
     }

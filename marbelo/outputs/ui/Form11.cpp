@@ -22,8 +22,8 @@ namespace {
 constexpr std::uint32_t kButton = 0x80000005;
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, int left) {
-    QPushButton* b =
-        forms::commandButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), {}, left, 4440, 1215, 375);
+    QPushButton* b = forms::commandButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), {},
+                                          left, 4440, 1215, 375);
     forms::setBackColor(b, forms::vbColor(kButton));
     return b;
 }
@@ -33,7 +33,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
 Form11::Form11(Form1* main)
     : DialogFrame(main, {QStringLiteral("Form11"), QStringLiteral("SPOGLIO"), 5940, 5370, 2025, 465}) {
     QWidget* a = area();
-    QGroupBox* segni = forms::frame(a, QStringLiteral("framewcol"), QStringLiteral("SEGNI"), 240, 120, 1575, 4335);
+    QGroupBox* segni =
+        forms::frame(a, QStringLiteral("framewcol"), QStringLiteral("SEGNI"), 240, 120, 1575, 4335);
     for (int k = 1; k <= 32; ++k) {
         const int row = (k - 1) % 16;
         QCheckBox* b = forms::checkBox(segni, QStringLiteral("sg%1").arg(k), QString::number(k),
@@ -41,19 +42,20 @@ Form11::Form11(Form1* main)
         bindSwitch(b, vinc(static_cast<std::size_t>(k)));
         sg[static_cast<std::size_t>(k - 1)] = b;
     }
-    QGroupBox* tot = forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("RISULTATI TOTALIZZATI"), 1935,
-                                  120, 3735, 1335);
+    QGroupBox* tot = forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("RISULTATI TOTALIZZATI"),
+                                  1935, 120, 3735, 1335);
     const char* captions[3] = {"  COLONNE CON 8 PUNTI:", "  COLONNE CON 7 PUNTI:", "  COLONNE CON 6 PUNTI:"};
     QLabel** values[3] = {&lbl8, &lbl7, &lbl6};
     for (int i = 0; i < 3; ++i) {
         forms::label(tot, QStringLiteral("Label%1").arg(i + 2), QString::fromLatin1(captions[i]), 120,
                      330 + 330 * i, 2400, 255);
-        *values[i] = forms::borderedLabel(tot, QStringLiteral("lbl%1").arg(8 - i), {}, 2640, 300 + 330 * i, 975, 300);
+        *values[i] =
+            forms::borderedLabel(tot, QStringLiteral("lbl%1").arg(8 - i), {}, 2640, 300 + 330 * i, 975, 300);
     }
     Label1 = forms::borderedLabel(a, QStringLiteral("Label1"), {}, 1935, 1560, 3735, 330);
     forms::setForeColor(Label1, forms::vbColor(0x000000FF));
-    QGroupBox* vinc2 =
-        forms::frame(a, QStringLiteral("Frame3D2"), QStringLiteral("COLONNE VINCENTI"), 1935, 1980, 3735, 2295);
+    QGroupBox* vinc2 = forms::frame(a, QStringLiteral("Frame3D2"), QStringLiteral("COLONNE VINCENTI"), 1935,
+                                    1980, 3735, 2295);
     List1 = new QListWidget(vinc2);
     List1->setObjectName(QStringLiteral("List1"));
     forms::placeTw(List1, 120, 300, 3495, 1875);

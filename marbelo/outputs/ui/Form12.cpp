@@ -30,7 +30,8 @@ std::function<void(Form12*)>& cardOpener() {
 }
 
 void avverti(const char* text, const char* title) {
-    dialogs::msgBox(QString::fromUtf8(text), dialogs::vbOKOnly | dialogs::vbExclamation, QString::fromLatin1(title));
+    dialogs::msgBox(QString::fromUtf8(text), dialogs::vbOKOnly | dialogs::vbExclamation,
+                    QString::fromLatin1(title));
 }
 
 } // namespace
@@ -43,7 +44,8 @@ void Form12::setCardOpener(std::function<void(Form12*)> fn) {
 }
 
 Form12::Form12(Form1* main)
-    : DialogFrame(main, {QStringLiteral("Form12"), QStringLiteral("STAMPA"), 6300, 4680, 1770, 855, true, false}) {
+    : DialogFrame(main,
+                  {QStringLiteral("Form12"), QStringLiteral("STAMPA"), 6300, 4680, 1770, 855, true, false}) {
     QWidget* a = area();
     List1 = new QListWidget(a);
     List1->setObjectName(QStringLiteral("List1"));
@@ -52,7 +54,8 @@ Form12::Form12(Form1* main)
     forms::setBackColor(List1, Qt::white);
     Label2 = forms::label(a, QStringLiteral("Label2"), QStringLiteral(" COLONNE: "), 4005, 300, 2055, 300);
     forms::setBorder(Label2, true);
-    QGroupBox* f = forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("INTERVALLO"), 4005, 720, 2055, 1335);
+    QGroupBox* f =
+        forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("INTERVALLO"), 4005, 720, 2055, 1335);
     forms::label(f, QStringLiteral("Label1"), QStringLiteral("DA:"), 120, 360, 435, 255);
     forms::label(f, QStringLiteral("Label3"), QStringLiteral(" A:"), 120, 810, 435, 255);
     Text1 = forms::textBox(f, QStringLiteral("Text1"), 600, 330, 1035, 288, 7);
@@ -63,12 +66,14 @@ Form12::Form12(Form1* main)
         t->setEnabled(false);
     }
     spinButton(
-        f, QStringLiteral("Spin2"), 1635, 330, 288, [this] { passo(false, true); }, [this] { passo(false, false); });
+        f, QStringLiteral("Spin2"), 1635, 330, 288, [this] { passo(false, true); },
+        [this] { passo(false, false); });
     spinButton(
-        f, QStringLiteral("Spin1"), 1635, 780, 288, [this] { passo(true, true); }, [this] { passo(true, false); });
+        f, QStringLiteral("Spin1"), 1635, 780, 288, [this] { passo(true, true); },
+        [this] { passo(true, false); });
     const auto button = [a](const char* name, const char* caption, int top) {
-        QPushButton* b = forms::commandButton(a, QString::fromLatin1(name), QString::fromLatin1(caption), {}, 4005,
-                                              top, 2052, 252);
+        QPushButton* b = forms::commandButton(a, QString::fromLatin1(name), QString::fromLatin1(caption), {},
+                                              4005, top, 2052, 252);
         forms::setBackColor(b, forms::vbColor(0x80000005));
         return b;
     };
@@ -160,7 +165,9 @@ void Form12::cmdscreen_Click() {
         forms::HourGlass wait;
         ok = leggi_intervallo(
             m.path(m.nome_last), m.stampa_da, m.stampa_a,
-            [this](std::int64_t k, const Colonna& col) { List1->addItem(QString::fromStdString(riga_schermo(k, col))); },
+            [this](std::int64_t k, const Colonna& col) {
+                List1->addItem(QString::fromStdString(riga_schermo(k, col)));
+            },
             errore);
     }
     if (!ok)

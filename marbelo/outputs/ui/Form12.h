@@ -17,7 +17,8 @@ inline constexpr const char* kMsgStampaCambiato =
     "Il sistema è stato cambiato; prima di stamparlo è necessaria una nuova elaborazione.";
 inline constexpr const char* kMsgStampaIncompleto =
     "Prima della stampa è necessaria una elaborazione completa del sistema.";
-inline constexpr const char* kMsgSchermo999 = "L'intervallo di stampa su schermo non puo' eccedere le 999 colonne.";
+inline constexpr const char* kMsgSchermo999 =
+    "L'intervallo di stampa su schermo non puo' eccedere le 999 colonne.";
 
 class Form12 : public DialogFrame {
     Q_OBJECT

@@ -19,7 +19,8 @@ namespace marbelo {
 
 namespace {
 
-charts::BarChart* grafico(QWidget* parent, const char* name, const char* title, int rows, int l, int t, int w, int h) {
+charts::BarChart* grafico(QWidget* parent, const char* name, const char* title, int rows, int l, int t, int w,
+                          int h) {
     auto* g = new charts::BarChart(parent, QString::fromLatin1(name), rows, {}, l, t, w, h);
     g->chart()->setTitle(QString::fromLatin1(title));
     g->chart()->setTitleFont(forms::font(QStringLiteral("MS Sans Serif"), 7.5, true));
@@ -43,9 +44,11 @@ Form15::Form15(Form1* main)
     for (int i = 0; i < 3; ++i) {
         forms::label(f, QStringLiteral("Label%1").arg(5 + 2 * i), QString::fromLatin1(captions[i]), 120,
                      270 + 420 * i, 1695, 255);
-        *values[i] = forms::borderedLabel(f, QStringLiteral("Label%1").arg(6 + 2 * i), {}, 1860, 240 + 420 * i, 1755, 300);
+        *values[i] = forms::borderedLabel(f, QStringLiteral("Label%1").arg(6 + 2 * i), {}, 1860,
+                                          240 + 420 * i, 1755, 300);
     }
-    Command1 = forms::commandButton(a, QStringLiteral("Command1"), QStringLiteral("ESCI"), {}, 5475, 4020, 1095, 375);
+    Command1 = forms::commandButton(a, QStringLiteral("Command1"), QStringLiteral("ESCI"), {}, 5475, 4020,
+                                    1095, 375);
     forms::setBackColor(Command1, forms::vbColor(0x80000005));
     forms::setDefaultButton(Command1);
     connect(Command1, &QPushButton::clicked, this, &Form15::Command1_Click);
