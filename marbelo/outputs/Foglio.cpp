@@ -21,7 +21,9 @@ const std::string kMargine(8, ' ');
 
 std::vector<RigaProspetto> prospetto(const Condizioni& c) {
     std::vector<RigaProspetto> out;
-    const auto riga = [&out](const std::string& t, bool margine = true) { out.push_back({(margine ? kMargine : "") + t}); };
+    const auto riga = [&out](const std::string& t, bool margine = true) {
+        out.push_back({(margine ? kMargine : "") + t});
+    };
     const auto vuota = [&out](int n = 1) {
         for (int i = 0; i < n; ++i)
             out.push_back({});
@@ -76,9 +78,9 @@ std::vector<RigaProspetto> prospetto(const Condizioni& c) {
     if (c.secenable == 1) {
         for (std::size_t z = 1; z <= 6; ++z) {
             if (c.sez(z, 6) != 1) continue;
-            riga("SEZIONE N." + s(static_cast<int>(z)) + ":         " + "  DA " + s(c.sez(z, 1)) + "      A " +
-                 s(c.sez(z, 2)) + "      MIN. " + s(c.sez(z, 3)) + "      MAX. " + s(c.sez(z, 4)) +
-                 "      CONSECUTIVITA' " + s(c.sez(z, 5)));
+            riga("SEZIONE N." + s(static_cast<int>(z)) + ":         " + "  DA " + s(c.sez(z, 1)) +
+                 "      A " + s(c.sez(z, 2)) + "      MIN. " + s(c.sez(z, 3)) + "      MAX. " +
+                 s(c.sez(z, 4)) + "      CONSECUTIVITA' " + s(c.sez(z, 5)));
         }
         vuota();
     }
@@ -107,8 +109,8 @@ std::vector<RigaProspetto> prospetto(const Condizioni& c) {
     if (c.sumenable == 1) {
         for (std::size_t r = 1; r <= 5; ++r)
             if (c.somme(3, r) == 1)
-                riga("SOMMA N." + s(static_cast<int>(r)) + ":         " + "MIN. " + s(c.somme(1, r)) + ",    MAX. " +
-                     s(c.somme(2, r)));
+                riga("SOMMA N." + s(static_cast<int>(r)) + ":         " + "MIN. " + s(c.somme(1, r)) +
+                     ",    MAX. " + s(c.somme(2, r)));
         vuota();
     }
     const auto coppie = [&](const char* nome, const Arr<Integer, 4>& a) {
@@ -124,8 +126,8 @@ std::vector<RigaProspetto> prospetto(const Condizioni& c) {
     if (c.distsenable == 1) {
         for (std::size_t z = 1; z <= 6; ++z) {
             if (c.dist(z, 32) != 1) continue;
-            t = "DISTANZE SEZ." + p(static_cast<int>(z)) + ":   DA " + p(c.dist(z, 33)) + " A " + p(c.dist(z, 34)) +
-                " AMMESSE ";
+            t = "DISTANZE SEZ." + p(static_cast<int>(z)) + ":   DA " + p(c.dist(z, 33)) + " A " +
+                p(c.dist(z, 34)) + " AMMESSE ";
             for (std::size_t d = 1; d <= 31; ++d)
                 if (c.dist(z, d) == 1) t += p(static_cast<int>(d)) + " ";
             riga(t);
@@ -137,6 +139,13 @@ std::vector<RigaProspetto> prospetto(const Condizioni& c) {
         vuota();
     }
     return out;
+}
+
+std::int64_t pagine_foglio(std::int64_t n) {
+    // The lines of 184 twips (Arial 8) from the fourth to the foot of a page.
+    constexpr std::int64_t righe = (kFondoPagina - 4 * 184) / 184 + 1;
+    const std::int64_t linee = (n + 2) / 3;
+    return (linee + righe - 1) / righe;
 }
 
 std::string etichetta_colonna(std::int64_t k) {

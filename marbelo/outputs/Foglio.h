@@ -30,6 +30,8 @@ struct PostoColonna {
 inline constexpr PostoColonna kPosti[3] = {{520, 1270}, {4020, 4770}, {7520, 8270}};
 // A page ends after a line of columns that ends more than this far from the top of the page.
 inline constexpr int kFondoPagina = 15200;
+// About how many pages `n` columns take, three to a line (for the question before a long print).
+std::int64_t pagine_foglio(std::int64_t n);
 // The label and the numbers of column k: " 12:" and "1, 5, 7, 9, 12, 20, 21, 30".
 std::string etichetta_colonna(std::int64_t k);
 std::string numeri_colonna(const Colonna& col);

@@ -16,6 +16,7 @@
 #include "marbelo/outputs/ui/Form11.h"
 #include "marbelo/outputs/ui/Form12.h"
 #include "marbelo/outputs/ui/Form13.h"
+#include "marbelo/outputs/ui/Form14.h"
 #include "marbelo/outputs/ui/Form15.h"
 #include "marbelo/outputs/ui/Form16.h"
 
@@ -100,6 +101,10 @@ void collegaComandi(Form1& main) {
         if (!f.form13) f.form13 = new Form13(stampa);
         forms::showAndActivate(f.form13);
     });
+    Form12::setCardOpener([&f](Form12* stampa) {
+        if (!f.form14) f.form14 = new Form14(stampa);
+        forms::showAndActivate(f.form14);
+    });
     Form1::setOpener(Command::Form10, [&f, p] {
         // A window closed during a run goes once the run has returned; until then it stays
         // closed.
@@ -145,6 +150,7 @@ void shutdown() {
     f.promo.close();
     delete f.form16.data();
     delete f.form15.data();
+    delete f.form14.data();
     delete f.form13.data();
     delete f.form12.data();
     delete f.form11.data();

@@ -21,6 +21,7 @@ class Form10;
 class Form11;
 class Form12;
 class Form13;
+class Form14;
 class Form15;
 class Form16;
 class frmcons;
@@ -46,6 +47,7 @@ struct Finestre {
     QPointer<Form11> form11;
     QPointer<Form12> form12;
     QPointer<Form13> form13; // lives with the print window
+    QPointer<Form14> form14; // lives with the print window
     QPointer<Form15> form15;
     QPointer<Form16> form16;
     // The side windows, each made at its first opening and kept until it is closed.

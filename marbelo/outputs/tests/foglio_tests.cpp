@@ -29,7 +29,8 @@ std::vector<std::string> testi(const Condizioni& c) {
 const std::string M(8, ' ');
 
 TEST(Foglio, TheProspectOfADefaultSystemListsTheBaseAndNoFixedNumbers) {
-    EXPECT_EQ(testi(base()), (std::vector<std::string>{M + "BASE:  1, 5, 12, 30", "", M + "FISSE:  -", "", ""}));
+    EXPECT_EQ(testi(base()),
+              (std::vector<std::string>{M + "BASE:  1, 5, 12, 30", "", M + "FISSE:  -", "", ""}));
 }
 
 TEST(Foglio, EveryConditionOnPrintsItsLinesWithTheirExactTexts) {
@@ -45,11 +46,12 @@ TEST(Foglio, EveryConditionOnPrintsItsLinesWithTheirExactTexts) {
         {"even and odd limits and runs",
          [](Condizioni& c) { c.pdenable = c.pdlimen = c.pdconsen = 1, c.parimax = 5, c.dispcons = 3; },
          {M + "SEGNI PARI:      MIN.  0,    MAX.  5", M + "SEGNI DISPARI:      MIN.  0,    MAX.  8", "",
-          M + "SEGNI PARI CONSECUTIVI:      MIN. 1,    MAX.  8", M + "SEGNI DISPARI CONSECUTIVI:      MIN. 1,    MAX.  3",
-          ""}},
+          M + "SEGNI PARI CONSECUTIVI:      MIN. 1,    MAX.  8",
+          M + "SEGNI DISPARI CONSECUTIVI:      MIN. 1,    MAX.  3", ""}},
         {"one active section",
          [](Condizioni& c) { c.secenable = 1, c.sez(2, 6) = 1, c.sez(2, 1) = 3, c.sez(2, 2) = 20; },
-         {M + "SEZIONE N. 2:           DA  3      A  20      MIN.  0      MAX.  8      CONSECUTIVITA'  8", ""}},
+         {M + "SEZIONE N. 2:           DA  3      A  20      MIN.  0      MAX.  8      CONSECUTIVITA'  8",
+          ""}},
         {"a filter of eight numbers deleted",
          [](Condizioni& c) {
              c.filton = c.delfilt = 1, c.filt(34, 3) = 1, c.filt(33, 3) = 8;
@@ -67,10 +69,14 @@ TEST(Foglio, EveryConditionOnPrintsItsLinesWithTheirExactTexts) {
          [](Condizioni& c) { c.paron = c.simmon = 1, c.par(0) = c.par(2) = 1, c.simm(4) = 1; },
          {M + "PARALLELI:          0 -  2 ", "", M + "SIMMETRIE:          4 ", ""}},
         {"a distance section",
-         [](Condizioni& c) { c.distsenable = 1, c.dist(2, 32) = 1, c.dist(2, 34) = 16, c.dist(2, 1) = c.dist(2, 3) = 1; },
+         [](Condizioni& c) {
+             c.distsenable = 1, c.dist(2, 32) = 1, c.dist(2, 34) = 16, c.dist(2, 1) = c.dist(2, 3) = 1;
+         },
          {M + "DISTANZE SEZ.2:   DA 1 A 16 AMMESSE 1 3 ", ""}},
         {"GAR. N-2", [](Condizioni& c) { c.ridon = 1; }, {M + "RIDUZIONE:         GARANZIA 6", ""}},
-        {"GAR. N-1", [](Condizioni& c) { c.ridon = 1, c.gar6 = 0, c.gar7 = 1; }, {M + "RIDUZIONE:         GARANZIA 7", ""}},
+        {"GAR. N-1",
+         [](Condizioni& c) { c.ridon = 1, c.gar6 = 0, c.gar7 = 1; },
+         {M + "RIDUZIONE:         GARANZIA 7", ""}},
     };
     for (const Case& k : cases) {
         Condizioni c = base();
@@ -97,6 +103,14 @@ TEST(Foglio, ThePatternTableListsTheAdmittedPatternsUnderTheRunLengths) {
     EXPECT_EQ(p[6].testo, std::string(40, ' ') + "      1" + u + u + u + u + u + u);
     EXPECT_EQ(p[7].testo, std::string(40, ' ') + "      2" + u + u + u + u + u + u);
     EXPECT_EQ(p[8].testo, "");
+}
+
+TEST(Foglio, ThePagesOfARangeAreCountedAtThreeColumnsALine) {
+    EXPECT_EQ(pagine_foglio(1), 1);
+    EXPECT_EQ(pagine_foglio(3 * 79), 1);
+    EXPECT_EQ(pagine_foglio(3 * 79 + 1), 2);
+    // The whole integral of 32 numbers: tens of thousands of pages.
+    EXPECT_GT(pagine_foglio(10518300), 3000);
 }
 
 TEST(Foglio, AColumnIsLabelledWithItsSignedNumberAndItsNumbersJoined) {

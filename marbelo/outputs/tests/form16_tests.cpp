@@ -20,9 +20,10 @@ TEST_F(Form16Test, TheAdviceShowsAtTheFirstStartAndItsBoxWritesTheSettingAtOnce)
     EXPECT_EQ(d->windowTitle(), QStringLiteral(" AVVERTENZA"));
     EXPECT_FALSE(f->isEnabled());
     expectPlaced(d, f, 1800, 1500);
-    EXPECT_EQ(child<QLabel>(d, "Label1")->text(),
-              QStringLiteral("Per una migliore visualizzazione delle schermate di questo programma si consiglia di "
-                             "impostare una risoluzione di 640 X 480 pixels, 16.8 milioni di colori (24 bit)."));
+    EXPECT_EQ(
+        child<QLabel>(d, "Label1")->text(),
+        QStringLiteral("Per una migliore visualizzazione delle schermate di questo programma si consiglia di "
+                       "impostare una risoluzione di 640 X 480 pixels, 16.8 milioni di colori (24 bit)."));
     const std::string ini = file("mbprint.ini");
     MbPrint v;
     child<QCheckBox>(d, "Check3D1")->click();

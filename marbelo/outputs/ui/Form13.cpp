@@ -2,6 +2,7 @@
 
 #include "marbelo/core/ui/Form1.h"
 #include "marbelo/outputs/Foglio.h"
+#include "marbelo/outputs/Scheda.h"
 #include "marbelo/outputs/Uscite.h"
 #include "marbelo/outputs/ui/Form12.h"
 
@@ -92,9 +93,11 @@ bool stampa_foglio(print::Printer& p, const Modsist& m, bool prospetto, bool col
 }
 
 Form13::Form13(Form12* opener)
-    : DialogFrame(opener, {QStringLiteral("Form13"), QStringLiteral("STAMPA SU FOGLIO"), 4800, 2175, 575, 750}) {
+    : DialogFrame(opener,
+                  {QStringLiteral("Form13"), QStringLiteral("STAMPA SU FOGLIO"), 4800, 2175, 575, 750}) {
     QWidget* a = area();
-    QGroupBox* f = forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("INTERVALLO"), 315, 255, 2235, 1455);
+    QGroupBox* f =
+        forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("INTERVALLO"), 315, 255, 2235, 1455);
     forms::label(f, QStringLiteral("Label1"), QStringLiteral("DA:"), 120, 390, 435, 255);
     forms::label(f, QStringLiteral("Label2"), QStringLiteral("A:"), 120, 870, 435, 255);
     Text1 = forms::textBox(f, QStringLiteral("Text1"), 600, 360, 1035, 288, 7);
@@ -104,17 +107,21 @@ Form13::Form13(Form12* opener)
         t->setEnabled(false);
     }
     spinButton(
-        f, QStringLiteral("Spin1"), 1635, 360, 288, [this] { passo(false, true); }, [this] { passo(false, false); });
+        f, QStringLiteral("Spin1"), 1635, 360, 288, [this] { passo(false, true); },
+        [this] { passo(false, false); });
     spinButton(
-        f, QStringLiteral("Spin2"), 1635, 840, 288, [this] { passo(true, true); }, [this] { passo(true, false); });
-    prospoption =
-        forms::checkBox(a, QStringLiteral("prospoption"), QStringLiteral("  PROSPETTO"), 2760, 330, 1815, 375);
-    coloption = forms::checkBox(a, QStringLiteral("coloption"), QStringLiteral("  COLONNE"), 2760, 750, 1815, 375);
+        f, QStringLiteral("Spin2"), 1635, 840, 288, [this] { passo(true, true); },
+        [this] { passo(true, false); });
+    prospoption = forms::checkBox(a, QStringLiteral("prospoption"), QStringLiteral("  PROSPETTO"), 2760, 330,
+                                  1815, 375);
+    coloption =
+        forms::checkBox(a, QStringLiteral("coloption"), QStringLiteral("  COLONNE"), 2760, 750, 1815, 375);
     bindSwitch(prospoption, prosp_);
     bindSwitch(coloption, col_);
-    cmdsheetok = forms::commandButton(a, QStringLiteral("cmdsheetok"), QStringLiteral("OK"), {}, 2760, 1290, 855, 375);
-    cmdsheetex = forms::commandButton(a, QStringLiteral("cmdsheetex"), QStringLiteral("ESCI"), {}, 3720, 1290, 855,
-                                      375);
+    cmdsheetok =
+        forms::commandButton(a, QStringLiteral("cmdsheetok"), QStringLiteral("OK"), {}, 2760, 1290, 855, 375);
+    cmdsheetex = forms::commandButton(a, QStringLiteral("cmdsheetex"), QStringLiteral("ESCI"), {}, 3720, 1290,
+                                      855, 375);
     for (QPushButton* b : {cmdsheetok, cmdsheetex})
         forms::setBackColor(b, forms::vbColor(0x80000005));
     forms::setDefaultButton(cmdsheetok);
@@ -147,6 +154,12 @@ void Form13::activated() {
 
 void Form13::cmdsheetok_Click() {
     if (prosp_ == 0 && col_ == 0) return;
+    const std::int64_t pagine = col_ == 1 && da_ > 0 ? pagine_foglio(a_ - da_ + 1) : 1;
+    if (pagine > kMoltePagine &&
+        dialogs::msgBox(
+            QStringLiteral("L'intervallo richiede circa %1 pagine. Procedere con la stampa ?").arg(pagine),
+            dialogs::vbOKCancel | dialogs::vbQuestion, windowTitle()) != dialogs::vbOK)
+        return;
     std::unique_ptr<print::PrintTarget> target = print::PrintTarget::choose(printer_, windowTitle());
     if (!target) return;
     std::string errore;
