@@ -5,7 +5,8 @@
 namespace marbelo {
 
 Punto segno_scheda(int n, int slot, int xcorr, int ycorr) {
-    return {5480 + xcorr - 232 * n + (n > 16 ? 3720 : 0), 2440 + ycorr + 528 * (slot - 1) + (n > 16 ? 254 : 0)};
+    return {5480 + xcorr - 232 * n + (n > 16 ? 3720 : 0),
+            2440 + ycorr + 528 * (slot - 1) + (n > 16 ? 254 : 0)};
 }
 
 bool prossima_scheda(const std::string& path, std::int64_t& puntatore, std::int64_t first, std::int64_t last,
@@ -13,12 +14,13 @@ bool prossima_scheda(const std::string& path, std::int64_t& puntatore, std::int6
     out = Schedina{puntatore, {}};
     const std::int64_t fine = std::min(last, puntatore + kSlotScheda - 1);
     if (!leggi_intervallo(
-            path, puntatore, fine, [&out](std::int64_t k, const Colonna& col) { out.colonne.emplace_back(k, col); },
-            errore))
+            path, puntatore, fine,
+            [&out](std::int64_t k, const Colonna& col) { out.colonne.emplace_back(k, col); }, errore))
         return false;
     const std::int64_t dopo = puntatore + static_cast<std::int64_t>(out.colonne.size());
     // Past the range's last column, or the file's, the next slip starts the range again.
-    puntatore = dopo > last || out.colonne.size() < static_cast<std::size_t>(fine - puntatore + 1) ? first : dopo;
+    puntatore =
+        dopo > last || out.colonne.size() < static_cast<std::size_t>(fine - puntatore + 1) ? first : dopo;
     return true;
 }
 

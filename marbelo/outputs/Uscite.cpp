@@ -43,49 +43,44 @@ LettoreColonne::Esito LettoreColonne::next(Colonna& col) {
     return Esito::Letta;
 }
 
-EsitoSpoglio spoglio(const std::string& path, std::uint32_t vincenti, const ElabControl& ctl,
-                     const std::function<void(const Vincente&)>& trovata) {
-    EsitoSpoglio e;
+namespace {
+
+// Hands every column of the work file to `fn`, yielding at every column; false when the window
+// asked to stop. `errore` tells a file that cannot be read or holds a bad column.
+template <class F>
+bool ogniColonna(const std::string& path, const ElabControl& ctl, std::string& errore, F&& fn) {
     LettoreColonne in(path);
     Pacer pacer(ctl);
     Colonna col;
     for (;;) {
         const LettoreColonne::Esito r = in.next(col);
-        if (r == LettoreColonne::Esito::Errore) {
-            e.errore = in.errore();
-            return e;
-        }
-        if (r == LettoreColonne::Esito::Fine) return e;
-        if (pacer.stop()) {
-            e.interrotto = true;
-            return e;
-        }
+        if (r == LettoreColonne::Esito::Errore) errore = in.errore();
+        if (r != LettoreColonne::Esito::Letta) return true;
+        if (pacer.stop()) return false;
+        fn(col);
+    }
+}
+
+} // namespace
+
+EsitoSpoglio spoglio(const std::string& path, std::uint32_t vincenti, const ElabControl& ctl,
+                     const std::function<void(const Vincente&)>& trovata) {
+    EsitoSpoglio e;
+    e.interrotto = !ogniColonna(path, ctl, e.errore, [&](const Colonna& col) {
         ++e.colonne;
         int h = 0;
         for (const std::uint8_t x : col)
             h += (vincenti >> (x - 1)) & 1u;
-        if (h < 6) continue;
+        if (h < 6) return;
         (h == 8 ? e.npt8 : h == 7 ? e.npt7 : e.npt6) += 1;
         if (trovata) trovata({e.colonne, h});
-    }
+    });
+    return e;
 }
 
 EsitoStatistiche statistiche(const std::string& path, const ElabControl& ctl) {
     EsitoStatistiche e;
-    LettoreColonne in(path);
-    Pacer pacer(ctl);
-    Colonna col;
-    for (;;) {
-        const LettoreColonne::Esito r = in.next(col);
-        if (r == LettoreColonne::Esito::Errore) {
-            e.errore = in.errore();
-            return e;
-        }
-        if (r == LettoreColonne::Esito::Fine) return e;
-        if (pacer.stop()) {
-            e.interrotto = true;
-            return e;
-        }
+    e.interrotto = !ogniColonna(path, ctl, e.errore, [&e](const Colonna& col) {
         ++e.ncolfile;
         int sx = 0;
         for (const std::uint8_t x : col) {
@@ -93,7 +88,8 @@ EsitoStatistiche statistiche(const std::string& path, const ElabControl& ctl) {
             sx += x <= 16;
         }
         ++e.sxdx[static_cast<std::size_t>(sx)];
-    }
+    });
+    return e;
 }
 
 int percento(std::int64_t count, std::int64_t total) {
@@ -102,17 +98,9 @@ int percento(std::int64_t count, std::int64_t total) {
 }
 
 std::int64_t conta_colonne(const std::string& path, const ElabControl& ctl, std::string& errore) {
-    LettoreColonne in(path);
-    Pacer pacer(ctl);
-    Colonna col;
-    for (;;) {
-        const LettoreColonne::Esito r = in.next(col);
-        if (r == LettoreColonne::Esito::Fine) return in.lette();
-        if (r == LettoreColonne::Esito::Errore || pacer.stop()) {
-            errore = in.errore();
-            return -1;
-        }
-    }
+    std::int64_t n = 0;
+    const bool completo = ogniColonna(path, ctl, errore, [&n](const Colonna&) { ++n; });
+    return completo && errore.empty() ? n : -1;
 }
 
 bool intervallo_passo(std::int64_t& da, std::int64_t& a, std::int64_t n, bool ultima, bool up) {

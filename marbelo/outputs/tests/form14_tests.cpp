@@ -64,7 +64,8 @@ TEST_F(Form14Test, SingleSlipsFollowOneAnotherAndTheWholeRangeTakesASlipAPage) {
     EXPECT_EQ(marks(slip), 48);
     bool heading = false;
     for (const print::Call& c : slip)
-        heading = heading || (c.kind == print::Call::Kind::Picture && c.posTw() == QPoint(kTestataX, kTestataY));
+        heading =
+            heading || (c.kind == print::Call::Kind::Picture && c.posTw() == QPoint(kTestataX, kTestataY));
     EXPECT_TRUE(heading);
     auto* list = child<QListWidget>(d, "collist");
     ASSERT_EQ(list->count(), 6);

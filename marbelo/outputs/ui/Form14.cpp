@@ -59,10 +59,12 @@ void disegna_scheda(print::Printer& p, const Schedina& s, bool conSegno, int xco
 }
 
 Form14::Form14(Form12* opener)
-    : DialogFrame(opener, {QStringLiteral("Form14"), QStringLiteral("STAMPA SU SCHEDA"), 6495, 4020, 200, 200}) {
+    : DialogFrame(opener,
+                  {QStringLiteral("Form14"), QStringLiteral("STAMPA SU SCHEDA"), 6495, 4020, 200, 200}) {
     QWidget* a = area();
     Modsist& m = model();
-    QGroupBox* f1 = forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("INTERVALLO"), 255, 225, 2175, 1455);
+    QGroupBox* f1 =
+        forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("INTERVALLO"), 255, 225, 2175, 1455);
     forms::label(f1, QStringLiteral("Label1"), QStringLiteral("DA:"), 120, 390, 435, 255);
     forms::label(f1, QStringLiteral("Label4"), QStringLiteral("A:"), 120, 870, 435, 255);
     Text1 = forms::textBox(f1, QStringLiteral("Text1"), 600, 360, 1035, 288, 7);
@@ -72,9 +74,11 @@ Form14::Form14(Form12* opener)
         t->setEnabled(false);
     }
     spinButton(
-        f1, QStringLiteral("Spin1"), 1635, 360, 288, [this] { passo(false, true); }, [this] { passo(false, false); });
+        f1, QStringLiteral("Spin1"), 1635, 360, 288, [this] { passo(false, true); },
+        [this] { passo(false, false); });
     spinButton(
-        f1, QStringLiteral("Spin2"), 1635, 840, 288, [this] { passo(true, true); }, [this] { passo(true, false); });
+        f1, QStringLiteral("Spin2"), 1635, 840, 288, [this] { passo(true, true); },
+        [this] { passo(true, false); });
 
     QGroupBox* f2 =
         forms::frame(a, QStringLiteral("Frame3D2"), QStringLiteral("CORREZIONE X,Y"), 2535, 225, 3615, 1455);
@@ -105,12 +109,12 @@ Form14::Form14(Form12* opener)
     };
     xvalue = correzione("xvalue", "spinx", 360, m.xcorr);
     yvalue = correzione("yvalue", "spiny", 840, m.ycorr);
-    cmdsavexy = forms::commandButton(f2, QStringLiteral("cmdsavexy"), QStringLiteral("SALVA X,Y"), {}, 1920, 585,
-                                     1455, 375);
+    cmdsavexy = forms::commandButton(f2, QStringLiteral("cmdsavexy"), QStringLiteral("SALVA X,Y"), {}, 1920,
+                                     585, 1455, 375);
 
     const auto button = [a](const char* name, const char* caption, int top) {
-        QPushButton* b = forms::commandButton(a, QString::fromLatin1(name), QString::fromLatin1(caption), {}, 255, top,
-                                              2172, 252);
+        QPushButton* b = forms::commandButton(a, QString::fromLatin1(name), QString::fromLatin1(caption), {},
+                                              255, top, 2172, 252);
         forms::setBackColor(b, forms::vbColor(0x80000005));
         return b;
     };
@@ -120,8 +124,8 @@ Form14::Form14(Form12* opener)
     cmdexitcard = button("cmdexitcard", "ESCI", 3300);
     forms::setBackColor(cmdsavexy, forms::vbColor(0x80000005));
     forms::setDefaultButton(cmdsingle);
-    QGroupBox* f3 =
-        forms::frame(a, QStringLiteral("Frame3D3"), QStringLiteral("COLONNE IN STAMPA"), 2535, 1800, 3615, 1695);
+    QGroupBox* f3 = forms::frame(a, QStringLiteral("Frame3D3"), QStringLiteral("COLONNE IN STAMPA"), 2535,
+                                 1800, 3615, 1695);
     collist = new QListWidget(f3);
     collist->setObjectName(QStringLiteral("collist"));
     forms::placeTw(collist, 120, 300, 3375, 1275);
@@ -215,8 +219,9 @@ void Form14::cmdall_Click() {
     if (da_ <= 0) return;
     const std::int64_t schede = (a_ - da_ + kSlotScheda) / kSlotScheda;
     if (schede > kMoltePagine &&
-        dialogs::msgBox(QStringLiteral("L'intervallo richiede %1 schede. Procedere con la stampa ?").arg(schede),
-                        dialogs::vbOKCancel | dialogs::vbQuestion, QStringLiteral("STAMPA SU SCHEDA")) != dialogs::vbOK)
+        dialogs::msgBox(
+            QStringLiteral("L'intervallo richiede %1 schede. Procedere con la stampa ?").arg(schede),
+            dialogs::vbOKCancel | dialogs::vbQuestion, QStringLiteral("STAMPA SU SCHEDA")) != dialogs::vbOK)
         return;
     cmdrep->setEnabled(false);
     cmdsingle->setEnabled(false);

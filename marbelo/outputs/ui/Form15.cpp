@@ -72,10 +72,7 @@ void Form15::statistiche() {
     EsitoStatistiche s;
     {
         forms::HourGlass wait;
-        ElabControl ctl;
-        ctl.yield_interval = yieldInterval_;
-        ctl.yield = [] { QCoreApplication::processEvents(); };
-        ctl.stop = [this] { return stopstat_; };
+        const ElabControl ctl = controllo(yieldInterval_, stopstat_);
         s = marbelo::statistiche(m.path(m.nome_last), ctl);
     }
     if (s.interrotto) return;
