@@ -21,12 +21,12 @@ Form16::Form16(Form1* main)
     l->setWordWrap(true);
     l->setFont(forms::font(QStringLiteral("Arial"), 10.5, true));
     forms::setForeColor(l, forms::vbColor(0x00800000));
-    Command1 = forms::commandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), {}, 600, 1920,
+    Command1 = forms::commandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), {}, 600, 1800,
                                     1332, 372);
     Command1->setFont(forms::boldFont());
     forms::setDefaultButton(Command1);
     Check3D1 = forms::checkBox(this, QStringLiteral("Check3D1"), QStringLiteral(" DISABILITA MESSAGGIO"),
-                               3075, 1920, 2535, 375);
+                               3075, 1800, 2865, 375);
     Check3D1->setFont(forms::font(QStringLiteral("Arial"), 9.75, true));
     connect(Check3D1, &QCheckBox::toggled, this, &Form16::Check3D1_Click);
     connect(Command1, &QPushButton::clicked, this, [this] { unload(); });
