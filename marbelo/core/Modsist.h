@@ -86,6 +86,10 @@ struct Modsist {
     std::int64_t colfin = 0; // columns in "last.tpr" after the last processing
     double fattrid = 0;
     int tempo_min = 0, tempo_sec = 0;
+    // Columns of "last.tpr" as the last output that read it counted them, 64-bit: the largest
+    // system's numbers overflow a single-precision count.
+    std::int64_t ncolfile = 0;
+    std::int64_t stampa_da = 0, stampa_a = 0; // the print range
 
     bool salvato = false;
     bool incompleto = false;

@@ -2,7 +2,6 @@
 
 #include "marbelo/filters/Testo.h"
 
-
 namespace marbelo {
 
 namespace {

@@ -66,9 +66,7 @@ TEST_F(Form1Test, TheCountsThePriceAndTheConditionsFollowTheSelection) {
 
 TEST_F(Form1Test, EveryBuiltWindowHasItsCommandAndTheConditionsMenuTicksTheSwitchesOn) {
     Form1* f = start();
-    program::testing::expectEveryCommandConnected<Form1, Command>(
-        {Command::Form15, Command::Form12, Command::Form11, Command::Help, Command::frminfo,
-         Command::frmpromo, Command::Form16});
+    program::testing::expectEveryCommandConnected<Form1, Command>({});
     tick(f, 9);
     m().condizioni.conson = 1;
     child<QCheckBox>(finestre().form8, "ridenable")->click();

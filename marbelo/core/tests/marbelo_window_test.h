@@ -7,7 +7,9 @@
 #include "marbelo/core/ui/Main.h"
 #include "marbelo/engine/ui/Form10.h"
 #include "marbelo/engine/ui/Form8.h"
+#include "marbelo/outputs/ui/Form16.h"
 
+#include "forms/twips.h"
 #include "program/model.h"
 #include "testing/program.h"
 #include "testing/testapp.h"
@@ -47,9 +49,12 @@ class MarbeloWindowTest : public ::testing::Test {
         std::filesystem::remove_all(dir_, ec);
     }
 
-    // Starts the program and takes the splash away with Enter.
+    // Starts the program, closes the advice the shipped settings show at the first start and
+    // takes the splash away with Enter.
     Form1* start() {
         EXPECT_TRUE(Main(QString::fromStdString(dir_.string())));
+        if (finestre().form16) child<QPushButton>(finestre().form16, "Command1")->click();
+        forms::testing::settle();
         Form1* f = finestre().form1;
         f->hideSplash(true);
         return f;
@@ -74,6 +79,13 @@ class MarbeloWindowTest : public ::testing::Test {
         EXPECT_NE(w, nullptr);
         if (w) child<QPushButton>(w, "cmdstartelab")->click();
         return w;
+    }
+    // A window placed at dx, dy twips from the main window's corner, within a pixel (an offset
+    // need not be a whole number of pixels).
+    static void expectPlaced(const QWidget* w, const QWidget* main, int dx, int dy) {
+        const QPoint at = forms::formGeometryTw(w).topLeft() - forms::formGeometryTw(main).topLeft();
+        EXPECT_NEAR(at.x(), dx, 15) << w->objectName().toStdString();
+        EXPECT_NEAR(at.y(), dy, 15) << w->objectName().toStdString();
     }
     // Clicks a button of the main window and lets the window it opens come up.
     static void press(Form1* f, const char* button) {

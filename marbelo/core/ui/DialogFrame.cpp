@@ -4,6 +4,7 @@
 #include "forms/twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -60,6 +61,14 @@ void DialogFrame::okHide() {
     if (!main_) return;
     main_->setEnabled(true);
     forms::showAndActivate(main_);
+}
+
+ElabControl DialogFrame::controllo(std::chrono::milliseconds interval, const bool& stop) {
+    ElabControl ctl;
+    ctl.yield_interval = interval;
+    ctl.yield = [] { QCoreApplication::processEvents(); };
+    ctl.stop = [&stop] { return stop; };
+    return ctl;
 }
 
 QPushButton* DialogFrame::okButton(const QString& name, int leftTw, int topTw, int widthTw, int heightTw) {

@@ -7,11 +7,14 @@
 // box, and the numeric boxes with a spin button.
 
 #include "marbelo/core/Modsist.h"
+#include "marbelo/engine/ElabControl.h"
 
 #include "forms/controls.h"
 #include "forms/form.h"
 
 #include <QPointer>
+
+#include <chrono>
 
 #include <functional>
 #include <string>
@@ -50,6 +53,9 @@ class DialogFrame : public forms::Form {
     // colour on the orange look; its click runs okHide.
     QPushButton* okButton(const QString& name, int leftTw, int topTw, int widthTw, int heightTw);
 
+    // The control of a long run inside the window's event: it lets the window handle its events
+    // at most once an `interval` and stops once `stop` is set (by the window's ESCI).
+    static ElabControl controllo(std::chrono::milliseconds interval, const bool& stop);
     // A switch's box set from the committed set (a system opened): box and working flag end at
     // the committed value.
     static void loadSwitch(QCheckBox* box, Integer& flag, Integer committed) {

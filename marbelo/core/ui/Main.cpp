@@ -2,6 +2,7 @@
 
 #include "marbelo/core/MbPrint.h"
 #include "marbelo/core/ui/Form1.h"
+#include "marbelo/core/ui/SideWindows.h"
 #include "marbelo/engine/ui/Form10.h"
 #include "marbelo/engine/ui/Form8.h"
 #include "marbelo/filters/ui/Coppie.h"
@@ -12,6 +13,12 @@
 #include "marbelo/filters/ui/Form7.h"
 #include "marbelo/filters/ui/frmcons.h"
 #include "marbelo/filters/ui/frmdists.h"
+#include "marbelo/outputs/ui/Form11.h"
+#include "marbelo/outputs/ui/Form12.h"
+#include "marbelo/outputs/ui/Form13.h"
+#include "marbelo/outputs/ui/Form14.h"
+#include "marbelo/outputs/ui/Form15.h"
+#include "marbelo/outputs/ui/Form16.h"
 
 #include "dialogs/dialogs.h"
 #include "program/folder.h"
@@ -67,6 +74,37 @@ void collegaComandi(Form1& main) {
     dialog(Command::Form8, &Finestre::form8);
     dialog(Command::Form9, &Finestre::form9);
     dialog(Command::frmsimm, &Finestre::simm);
+    // The checking and statistics windows are made at their first opening and then only hidden;
+    // the print window lives for one opening.
+    Form1::setOpener(Command::Form11, [&f, p] {
+        if (!f.form11) f.form11 = new Form11(p);
+        forms::showAndActivate(f.form11);
+    });
+    Form1::setOpener(Command::Form15, [&f, p] {
+        if (!f.form15) f.form15 = new Form15(p);
+        forms::showAndActivate(f.form15);
+    });
+    Form1::setOpener(Command::Form12, [&f, p] {
+        if (!f.form12) f.form12 = new Form12(p);
+        forms::showAndActivate(f.form12);
+    });
+    // The advice is made afresh at each showing.
+    Form1::setOpener(Command::Form16, [&f, p] {
+        if (f.form16) return;
+        f.form16 = new Form16(p);
+        forms::showAndActivate(f.form16);
+    });
+    Form1::setOpener(Command::Help, [&f, p] { f.help.show([p] { return new Help(p); }); });
+    Form1::setOpener(Command::frminfo, [&f, p] { f.info.show([p] { return new frminfo(p); }); });
+    Form1::setOpener(Command::frmpromo, [&f] { f.promo.show([] { return new frmpromo(); }); });
+    Form12::setSheetOpener([&f](Form12* stampa) {
+        if (!f.form13) f.form13 = new Form13(stampa);
+        forms::showAndActivate(f.form13);
+    });
+    Form12::setCardOpener([&f](Form12* stampa) {
+        if (!f.form14) f.form14 = new Form14(stampa);
+        forms::showAndActivate(f.form14);
+    });
     Form1::setOpener(Command::Form10, [&f, p] {
         // A window closed during a run goes once the run has returned; until then it stays
         // closed.
@@ -107,6 +145,15 @@ bool Main(const QString& programFolder) {
 
 void shutdown() {
     Finestre& f = finestre();
+    f.help.close();
+    f.info.close();
+    f.promo.close();
+    delete f.form16.data();
+    delete f.form15.data();
+    delete f.form14.data();
+    delete f.form13.data();
+    delete f.form12.data();
+    delete f.form11.data();
     delete f.form10.data();
     delete f.simm.data();
     delete f.form9.data();

@@ -37,7 +37,8 @@ int simmetrici(const std::array<int, 8>& c) {
 }
 
 const Dialog kDialogs[] = {
-    {"cmdpar", "SEGNI PARALLELI", "par", "parenable", "cmdparok", &Condizioni::par, &Condizioni::paron, paralleli},
+    {"cmdpar", "SEGNI PARALLELI", "par", "parenable", "cmdparok", &Condizioni::par, &Condizioni::paron,
+     paralleli},
     {"cmdsimm", "SEGNI SIMMETRICI", "simm", "simmenable", "cmdsimmok", &Condizioni::simm, &Condizioni::simmon,
      simmetrici},
 };
@@ -63,7 +64,8 @@ TEST_F(CoppieTest, LeavingWithEveryCountOrNoneSwitchesOffAndReopeningKeepsTheTic
         QWidget* d = open(f, g);
         ASSERT_NE(d, nullptr);
         EXPECT_FALSE(f->isEnabled()) << g.caption;
-        EXPECT_EQ(forms::formGeometryTw(d).topLeft() - forms::formGeometryTw(f).topLeft(), QPoint(3030, 1965));
+        EXPECT_EQ(forms::formGeometryTw(d).topLeft() - forms::formGeometryTw(f).topLeft(),
+                  QPoint(3030, 1965));
         QCheckBox* enable = child<QCheckBox>(d, g.enable);
         enable->click();
         ok(d, g.ok); // none admitted
@@ -84,7 +86,8 @@ TEST_F(CoppieTest, LeavingWithEveryCountOrNoneSwitchesOffAndReopeningKeepsTheTic
         open(f, g);
         for (int k = 0; k <= 4; ++k) {
             EXPECT_EQ(count(d, g, k)->isChecked(), k < 4) << g.caption << k;
-            EXPECT_EQ((m().condizioni.*g.ammessi)(static_cast<std::size_t>(k)), k < 4 ? 1 : 0) << g.caption << k;
+            EXPECT_EQ((m().condizioni.*g.ammessi)(static_cast<std::size_t>(k)), k < 4 ? 1 : 0)
+                << g.caption << k;
         }
         ok(d, g.ok);
         EXPECT_TRUE(f->isEnabled());

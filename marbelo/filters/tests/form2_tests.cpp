@@ -21,7 +21,9 @@ class Form2Test : public MarbeloWindowTest {
         press(f, "cmdfix");
         return finestre().form2;
     }
-    static QCheckBox* fissa(Form2* d, int k) { return child<QCheckBox>(d, ("fissa" + std::to_string(k)).c_str()); }
+    static QCheckBox* fissa(Form2* d, int k) {
+        return child<QCheckBox>(d, ("fissa" + std::to_string(k)).c_str());
+    }
     static QString count(Form2* d) { return child<QLabel>(d, "Label1")->text(); }
 };
 

@@ -23,9 +23,15 @@ class Form6Test : public MarbeloWindowTest {
     }
     static QCheckBox* box(Form6* d, const std::string& name) { return child<QCheckBox>(d, name.c_str()); }
     static QCheckBox* seg(Form6* d, int k) { return box(d, "seg" + std::to_string(k)); }
-    static QCheckBox* punti(Form6* d, int f, int p) { return box(d, "Check3D" + std::to_string(8 * (f - 1) + p + 1)); }
-    static void insert(Form6* d, int f) { child<QPushButton>(d, ("cmdinsf" + std::to_string(f)).c_str())->click(); }
-    static QString list(Form6* d, int f) { return child<QLabel>(d, ("Label" + std::to_string(f)).c_str())->text(); }
+    static QCheckBox* punti(Form6* d, int f, int p) {
+        return box(d, "Check3D" + std::to_string(8 * (f - 1) + p + 1));
+    }
+    static void insert(Form6* d, int f) {
+        child<QPushButton>(d, ("cmdinsf" + std::to_string(f)).c_str())->click();
+    }
+    static QString list(Form6* d, int f) {
+        return child<QLabel>(d, ("Label" + std::to_string(f)).c_str())->text();
+    }
 };
 
 TEST_F(Form6Test, RowsTakeTheFormulaAloneAndOkWantsPointsForEveryActiveFilter) {

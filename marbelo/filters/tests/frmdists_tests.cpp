@@ -34,11 +34,8 @@ TEST_F(FrmdistsTest, SectionsShowOneAtATimeAndTheRangeBoxesKeepTo0To32) {
     frmdists* d = open(f);
     ASSERT_TRUE(d->isVisible());
     EXPECT_TRUE(f->isEnabled());
-    // 1900 twips are no whole number of pixels: within one pixel.
-    const QPoint at = forms::formGeometryTw(d).topLeft() - forms::formGeometryTw(f).topLeft();
-    EXPECT_NEAR(at.x(), 1900, 15);
-    EXPECT_NEAR(at.y(), 500, 15);
-    distanza(d, 2)->click(); // distance 3 of section 1
+    expectPlaced(d, f, 1900, 500);
+    distanza(d, 2)->click();  // distance 3 of section 1
     distanza(d, 31)->click(); // ATTIVA
     spin(d, "Spin1", true);
     EXPECT_EQ(d->sezcorr(), 2);
@@ -65,7 +62,8 @@ TEST_F(FrmdistsTest, SectionsShowOneAtATimeAndTheRangeBoxesKeepTo0To32) {
         const char* shown;
         int stored;
     };
-    for (const Case k : {Case{"0", "0", 0}, Case{"33", "", 0}, Case{"x", "", 0}, Case{"", "", 0}, Case{"12", "12", 12}}) {
+    for (const Case k :
+         {Case{"0", "0", 0}, Case{"33", "", 0}, Case{"x", "", 0}, Case{"", "", 0}, Case{"12", "12", 12}}) {
         box(d, "sez1start")->setText(QString::fromLatin1(k.text));
         EXPECT_EQ(box(d, "sez1start")->text(), QString::fromLatin1(k.shown)) << k.text;
         EXPECT_EQ(c.dist(6, 33), k.stored) << k.text;

@@ -50,8 +50,8 @@ TEST(Paralleli, ARangeBoxStoresItsNumberOrEmptiesItselfAndStores0) {
         std::optional<int> written;
     };
     const Step steps[] = {
-        {"1", false, std::nullopt}, {"2", false, 1},  {"32", true, std::nullopt},
-        {"31", true, 32},           {"", true, 1},    {"0", false, std::nullopt},
+        {"1", false, std::nullopt}, {"2", false, 1}, {"32", true, std::nullopt},
+        {"31", true, 32},           {"", true, 1},   {"0", false, std::nullopt},
     };
     for (const Step& k : steps)
         EXPECT_EQ(dist_passo(k.text, k.up), k.written) << '"' << k.text << '"' << (k.up ? " up" : " down");

@@ -24,9 +24,20 @@ TEST(Somme, AWholeTextReadsAsANumberOrAsNothing) {
         std::optional<int> value;
     };
     const Case cases[] = {
-        {"40", 40},         {" 40 ", 40},        {"+40", 40},         {"-5", -5},          {"40.7", 40},
-        {"40,2", 40},       {"-1.5", -2},        {"", std::nullopt},  {"-", std::nullopt}, {"40x", std::nullopt},
-        {"4 0", std::nullopt}, {"32767", 32767}, {"32768", std::nullopt}, {"99999999", std::nullopt},
+        {"40", 40},
+        {" 40 ", 40},
+        {"+40", 40},
+        {"-5", -5},
+        {"40.7", 40},
+        {"40,2", 40},
+        {"-1.5", -2},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"40x", std::nullopt},
+        {"4 0", std::nullopt},
+        {"32767", 32767},
+        {"32768", std::nullopt},
+        {"99999999", std::nullopt},
     };
     for (const Case& k : cases)
         EXPECT_EQ(numero_letto(k.text), k.value) << '"' << k.text << '"';

@@ -15,13 +15,16 @@ Coppie::Coppie(Form1* main, const Nomi& nomi)
       nomi_(nomi) {
     QWidget* a = area();
     Condizioni& c = model().condizioni;
-    QGroupBox* fr = forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("AMMESSI"), 240, 120, 3375, 735);
+    QGroupBox* fr =
+        forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("AMMESSI"), 240, 120, 3375, 735);
     for (std::size_t k = 0; k <= 4; ++k) {
-        conta[k] = forms::checkBox(fr, QStringLiteral("%1%2").arg(QString::fromLatin1(nomi.box)).arg(k),
-                                   QStringLiteral(" %1").arg(k), 180 + 630 * static_cast<int>(k), 300, 585, 300);
+        conta[k] =
+            forms::checkBox(fr, QStringLiteral("%1%2").arg(QString::fromLatin1(nomi.box)).arg(k),
+                            QStringLiteral(" %1").arg(k), 180 + 630 * static_cast<int>(k), 300, 585, 300);
         bindSwitch(conta[k], (c.*nomi.ammessi)(k));
     }
-    abilita = forms::checkBox(a, QString::fromLatin1(nomi.enable), QStringLiteral(" ABILITA"), 240, 1080, 1215, 375);
+    abilita = forms::checkBox(a, QString::fromLatin1(nomi.enable), QStringLiteral(" ABILITA"), 240, 1080,
+                              1215, 375);
     bindSwitch(abilita, c.*nomi.on);
     okButton(QString::fromLatin1(nomi.ok), 2520, 1050, 1095, 435);
     connect(main, &Form1::sistemaNuovo, this, &Coppie::nuovo);
@@ -59,7 +62,7 @@ Form9::Form9(Form1* main)
                     &Condizioni::paron}) {}
 
 frmsimm::frmsimm(Form1* main)
-    : Coppie(main, {"frmsimm", "SEGNI SIMMETRICI", "simm", "simmenable", "cmdsimmok", false, &Condizioni::simm,
-                    &Condizioni::simmon}) {}
+    : Coppie(main, {"frmsimm", "SEGNI SIMMETRICI", "simm", "simmenable", "cmdsimmok", false,
+                    &Condizioni::simm, &Condizioni::simmon}) {}
 
 } // namespace marbelo

@@ -15,11 +15,14 @@
 namespace marbelo {
 
 Form2::Form2(Form1* main)
-    : DialogFrame(main, {QStringLiteral("Form2"), QStringLiteral(" FISSE"), 3360, 4815, 2850, 765}), main_(main) {
+    : DialogFrame(main, {QStringLiteral("Form2"), QStringLiteral(" FISSE"), 3360, 4815, 2850, 765}),
+      main_(main) {
     QWidget* a = area();
-    QGroupBox* fr = forms::frame(a, QStringLiteral("framefix"), QStringLiteral("FISSE"), 240, 120, 1575, 4335);
+    QGroupBox* fr =
+        forms::frame(a, QStringLiteral("framefix"), QStringLiteral("FISSE"), 240, 120, 1575, 4335);
     fissa = new Griglia(fr, "fissa", 240, 300, [this](int k) { fissa_Click(k); });
-    forms::label(a, QStringLiteral("Label2"), QStringLiteral("NUMERO"), 1965, 360, 1155, 255, Qt::AlignCenter);
+    forms::label(a, QStringLiteral("Label2"), QStringLiteral("NUMERO"), 1965, 360, 1155, 255,
+                 Qt::AlignCenter);
     forms::label(a, QStringLiteral("Label3"), QStringLiteral("FISSE"), 1965, 600, 1155, 255, Qt::AlignCenter);
     Label1 = forms::borderedLabel(a, QStringLiteral("Label1"), QStringLiteral(" 0"), 2205, 900, 675, 330);
     Label1->setFont(forms::boldFont());
@@ -27,8 +30,8 @@ Form2::Form2(Form1* main)
     fixenable =
         forms::checkBox(a, QStringLiteral("fixenable"), QStringLiteral(" ABILITA"), 1965, 2520, 1215, 375);
     bindSwitch(fixenable, c.fixon);
-    cmdfixdel = forms::commandButton(a, QStringLiteral("cmdfixdel"), QStringLiteral("CANCELLA"), {}, 1995, 3240,
-                                     1095, 375);
+    cmdfixdel = forms::commandButton(a, QStringLiteral("cmdfixdel"), QStringLiteral("CANCELLA"), {}, 1995,
+                                     3240, 1095, 375);
     forms::setBackColor(cmdfixdel, forms::vbColor(0x80000005));
     cmdfixok = okButton(QStringLiteral("cmdfixok"), 1995, 3840, 1095, 375);
     connect(cmdfixdel, &QPushButton::clicked, this, [this] {

@@ -20,7 +20,8 @@ constexpr std::uint32_t kButton = 0x80000005;
 constexpr std::uint32_t kCyan = 0x00FFFF00;
 constexpr int kRowHeight = 780;
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w, int h) {
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int l, int t, int w,
+                    int h) {
     QPushButton* b = forms::commandButton(parent, name, caption, {}, l, t, w, h);
     forms::setBackColor(b, forms::vbColor(kButton));
     return b;
@@ -34,7 +35,8 @@ Form6::Form6(Form1* main)
     QWidget* a = area();
     Modsist& m = model();
     Condizioni& c = m.condizioni;
-    QGroupBox* base = forms::frame(a, QStringLiteral("framebase"), QStringLiteral("FORMULA"), 240, 120, 1575, 4335);
+    QGroupBox* base =
+        forms::frame(a, QStringLiteral("framebase"), QStringLiteral("FORMULA"), 240, 120, 1575, 4335);
     seg = new Griglia(base, "seg", 240, 300, [](int k) {
         Integer& x = model().formula(static_cast<std::size_t>(k));
         x = static_cast<Integer>(1 - x);
@@ -46,26 +48,29 @@ Form6::Form6(Form1* main)
                 agg_filtri();
             });
 
-    QGroupBox* filtri = forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("FILTRI"), 1935, 120, 6120, 4335);
-    QGroupBox* pnt = forms::frame(filtri, QStringLiteral("Frame3D2"), QStringLiteral("PUNTI"), 3900, 120, 2100, 4095);
+    QGroupBox* filtri =
+        forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("FILTRI"), 1935, 120, 6120, 4335);
+    QGroupBox* pnt =
+        forms::frame(filtri, QStringLiteral("Frame3D2"), QStringLiteral("PUNTI"), 3900, 120, 2100, 4095);
     QFont small = forms::font(QStringLiteral("Small Fonts"), 6, true);
     for (int f = 1; f <= 5; ++f) {
         const auto fi = static_cast<std::size_t>(f - 1);
         const int top = 300 + kRowHeight * (f - 1);
-        forms::label(filtri, QStringLiteral("Label%1").arg(f + 6), QStringLiteral("%1:").arg(f), 120, top, 255, 255);
+        forms::label(filtri, QStringLiteral("Label%1").arg(f + 6), QStringLiteral("%1:").arg(f), 120, top,
+                     255, 255);
         QLabel* l = forms::label(filtri, QStringLiteral("Label%1").arg(f), {}, 420, top, 3360, 255);
         l->setFont(small);
         l->setAutoFillBackground(true);
         forms::setBackColor(l, forms::vbColor(kCyan));
         lista[fi] = l;
-        connect(button(filtri, QStringLiteral("cmdinsf%1").arg(f), QStringLiteral("INSERISCI"), 420, top + 315,
-                       1095, 300),
+        connect(button(filtri, QStringLiteral("cmdinsf%1").arg(f), QStringLiteral("INSERISCI"), 420,
+                       top + 315, 1095, 300),
                 &QPushButton::clicked, this, [this, f] { cmdinsf_Click(f); });
-        connect(button(filtri, QStringLiteral("cmddelf%1").arg(f), QStringLiteral("CANCELLA"), 1575, top + 315,
-                       1095, 300),
+        connect(button(filtri, QStringLiteral("cmddelf%1").arg(f), QStringLiteral("CANCELLA"), 1575,
+                       top + 315, 1095, 300),
                 &QPushButton::clicked, this, [this, f] { cmddelf_Click(f); });
-        attiva[fi] = forms::checkBox(filtri, QStringLiteral("FILT%1EN").arg(f), QStringLiteral(" ATTIVA"), 2760,
-                                     top + 315, 1035, 300);
+        attiva[fi] = forms::checkBox(filtri, QStringLiteral("FILT%1EN").arg(f), QStringLiteral(" ATTIVA"),
+                                     2760, top + 315, 1035, 300);
         bindSwitch(attiva[fi], c.filt(34, static_cast<std::size_t>(f)));
         for (int p = 0; p <= 7; ++p) {
             const int n = 8 * (f - 1) + p + 1;
@@ -76,8 +81,8 @@ Form6::Form6(Form1* main)
         }
     }
     chkdelfilt = forms::checkBox(a, QStringLiteral("chkdelfilt"),
-                                 QStringLiteral(" ELIMINA DAL SISTEMA ANCHE I FILTRI DA OTTO SEGNI"), 1935, 4560,
-                                 6120, 315);
+                                 QStringLiteral(" ELIMINA DAL SISTEMA ANCHE I FILTRI DA OTTO SEGNI"), 1935,
+                                 4560, 6120, 315);
     bindSwitch(chkdelfilt, c.delfilt);
     filtenable =
         forms::checkBox(a, QStringLiteral("filtenable"), QStringLiteral(" ABILITA"), 1935, 5040, 1215, 375);
@@ -123,8 +128,8 @@ void Form6::cmdinsf_Click(int f) {
 
 void Form6::cmdfiltok_Click() {
     if (verif_punti(model().condizioni)) {
-        dialogs::msgBox(QStringLiteral("Errore nella sezione punti."), dialogs::vbOKOnly | dialogs::vbExclamation,
-                        QStringLiteral("AVVERTENZA"));
+        dialogs::msgBox(QStringLiteral("Errore nella sezione punti."),
+                        dialogs::vbOKOnly | dialogs::vbExclamation, QStringLiteral("AVVERTENZA"));
         return;
     }
     okHide();

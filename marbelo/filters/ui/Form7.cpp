@@ -34,22 +34,24 @@ Form7::Form7(Form1* main)
     Label14 = valore(a, "Label14", 2220);
     forms::label(a, QStringLiteral("Label11"), QStringLiteral("MAX. RILEVATO:"), 3000, 360, 1575, 270);
     Label13 = valore(a, "Label13", 4605);
-    QGroupBox* fr = forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("LIMITI"), 240, 915, 5295, 2535);
+    QGroupBox* fr =
+        forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("LIMITI"), 240, 915, 5295, 2535);
     for (int r = 1; r <= 5; ++r) {
         const auto ri = static_cast<std::size_t>(r - 1);
         const int top = kRowTop[ri];
         for (const char* l : {kDaLabel[ri], kALabel[ri]}) {
             const bool da = l == kDaLabel[ri];
-            QLabel* lab = forms::label(fr, QString::fromLatin1(l), da ? QStringLiteral("DA:") : QStringLiteral("A:"),
-                                       da ? 360 : 2040, top + 15, 360, 255);
+            QLabel* lab =
+                forms::label(fr, QString::fromLatin1(l), da ? QStringLiteral("DA:") : QStringLiteral("A:"),
+                             da ? 360 : 2040, top + 15, 360, 255);
             forms::setBackColor(lab, forms::vbColor(kGrey));
         }
         for (const bool max : {false, true}) {
             const QString spin = r == 1 && !max ? QStringLiteral("Spin1sum1")
                                                 : QStringLiteral("spin%1sum%2").arg(max ? 2 : 1).arg(r);
             auto* n = new SpinNumber(
-                fr, QStringLiteral("sum%1%2").arg(r).arg(max ? QStringLiteral("max") : QStringLiteral("min")), spin,
-                max ? 2400 : 840, top, 492, 288, 3, c.somme(max ? 2 : 1, static_cast<std::size_t>(r)),
+                fr, QStringLiteral("sum%1%2").arg(r).arg(max ? QStringLiteral("max") : QStringLiteral("min")),
+                spin, max ? 2400 : 840, top, 492, 288, 3, c.somme(max ? 2 : 1, static_cast<std::size_t>(r)),
                 [] { return 36; }, [] { return 528; });
             // Every press rewrites the box, stepped or not.
             n->setRules({[&c, r, max](const std::string& t) { somme_digitato(c, r, max, t); },
@@ -63,8 +65,8 @@ Form7::Form7(Form1* main)
                          }});
             (max ? massimo : minimo)[ri] = n;
         }
-        attiva[ri] =
-            forms::checkBox(fr, QStringLiteral("sum%1enable").arg(r), QStringLiteral(" ATTIVA"), 3840, top, 1092, 252);
+        attiva[ri] = forms::checkBox(fr, QStringLiteral("sum%1enable").arg(r), QStringLiteral(" ATTIVA"),
+                                     3840, top, 1092, 252);
         bindSwitch(attiva[ri], c.somme(3, static_cast<std::size_t>(r)));
     }
     sumenable =

@@ -13,9 +13,9 @@ Griglia::Griglia(QWidget* frame, const char* name, int leftTw, int topTw, std::f
     : QObject(frame) {
     for (int k = 1; k <= 32; ++k) {
         const int row = (k - 1) % 16;
-        QCheckBox* b = forms::checkBox(frame, QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(k),
-                                       QString::number(k), leftTw + (k <= 16 ? 0 : 615), topTw + 240 * row, 555,
-                                       240);
+        QCheckBox* b =
+            forms::checkBox(frame, QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(k),
+                            QString::number(k), leftTw + (k <= 16 ? 0 : 615), topTw + 240 * row, 555, 240);
         connect(b, &QCheckBox::toggled, this, [k, clicked] {
             if (griglia_click(model().nclick)) clicked(k);
         });

@@ -30,11 +30,12 @@ frmdists::frmdists(Form1* main)
         const bool attiva = k == 31;
         QCheckBox* b = forms::checkBox(fr, QStringLiteral("SSCheck1_%1").arg(k),
                                        attiva ? QStringLiteral("ATTIVA") : QString::number(k + 1),
-                                       attiva ? 240 : 240 + 495 * (k % 8), attiva ? 2280 : 840 + 330 * (k / 8),
-                                       attiva ? 1095 : 480, 285);
+                                       attiva ? 240 : 240 + 495 * (k % 8),
+                                       attiva ? 2280 : 840 + 330 * (k / 8), attiva ? 1095 : 480, 285);
         // Only the user's click toggles the model: the boxes are set from it when a section shows.
         connect(b, &QCheckBox::clicked, this, [this, k] {
-            Integer& d = model().condizioni.dist(static_cast<std::size_t>(sezcorr_), static_cast<std::size_t>(k + 1));
+            Integer& d =
+                model().condizioni.dist(static_cast<std::size_t>(sezcorr_), static_cast<std::size_t>(k + 1));
             d = static_cast<Integer>(1 - d);
         });
         SSCheck1[static_cast<std::size_t>(k)] = b;
@@ -51,9 +52,12 @@ frmdists::frmdists(Form1* main)
         [this] { rangeStep(sez1end, false); });
     connect(sez1start, &QLineEdit::textChanged, this, [this] { rangeChanged(sez1start, 33); });
     connect(sez1end, &QLineEdit::textChanged, this, [this] { rangeChanged(sez1end, 34); });
-    distsenable = forms::checkBox(a, QStringLiteral("distsenable"), QStringLiteral(" ABILITA"), 240, 3390, 1215, 375);
-    connect(distsenable, &QCheckBox::clicked, this, [&c] { c.distsenable = static_cast<Integer>(1 - c.distsenable); });
-    cmddsok = forms::commandButton(a, QStringLiteral("cmddsok"), QStringLiteral("OK"), {}, 3240, 3345, 1095, 435);
+    distsenable =
+        forms::checkBox(a, QStringLiteral("distsenable"), QStringLiteral(" ABILITA"), 240, 3390, 1215, 375);
+    connect(distsenable, &QCheckBox::clicked, this,
+            [&c] { c.distsenable = static_cast<Integer>(1 - c.distsenable); });
+    cmddsok =
+        forms::commandButton(a, QStringLiteral("cmddsok"), QStringLiteral("OK"), {}, 3240, 3345, 1095, 435);
     forms::setDefaultButton(cmddsok);
     // OK only hides: the main window was never disabled.
     connect(cmddsok, &QPushButton::clicked, this, &QWidget::hide);

@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -49,28 +50,32 @@ QCursor linkCursor(const std::string& folder) {
 HelpForm::HelpForm(QWidget* mainWindow, std::string programFolder, HelpLayout layout)
     : forms::Form(nullptr, Qt::Window), main_(mainWindow), folder_(std::move(programFolder)),
       layout_(std::move(layout)) {
-    setObjectName(QStringLiteral("frmhelp"));
-    setWindowTitle(QStringLiteral(" Help"));
+    setObjectName(layout_.name);
+    setWindowTitle(layout_.caption);
     forms::setBorderStyle(this, forms::FormBorder::Fixed);
     forms::setFormSizeTw(this, layout_.widthTw, layout_.heightTw);
     setFont(forms::defaultFont());
     forms::setBackColor(this, QColor(255, 255, 255));
     setMouseTracking(true);
 
+    if (const QRect& b = layout_.buttonBoxTw; !b.isEmpty()) {
+        QLabel* box = forms::label(this, QStringLiteral("Label3"), {}, b.x(), b.y(), b.width(), b.height());
+        forms::setBorder(box, true);
+    }
     const QRect& i = layout_.indiceTw;
-    Command1 = forms::commandButton(this, QStringLiteral("Command1"), QStringLiteral("&Indice"),
-                                    QStringLiteral("Torna all'indice generale"), i.x(), i.y(), i.width(),
-                                    i.height());
+    Command1 = forms::commandButton(this, QStringLiteral("Command1"), layout_.indiceCaption,
+                                    layout_.indiceTip, i.x(), i.y(), i.width(), i.height());
     const QRect& c = layout_.chiudiTw;
-    Command2 = forms::commandButton(this, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
-                                    QStringLiteral("Esci"), c.x(), c.y(), c.width(), c.height());
+    Command2 = forms::commandButton(this, QStringLiteral("Command2"), layout_.chiudiCaption,
+                                    layout_.chiudiTip, c.x(), c.y(), c.width(), c.height());
+    if (layout_.chiudiDefault) forms::setDefaultButton(Command2);
 
-    const QFont linkFont =
-        forms::font(QStringLiteral("MS Sans Serif"), layout_.labelPointSize, true, false, true);
+    const QFont linkFont = forms::font(layout_.labelFontName, layout_.labelPointSize, true, false, true);
     const QCursor pointer = linkCursor(folder_);
     for (const HelpTopic& t : layout_.topics) {
         auto* lab = Label1.create(t.index, this);
         lab->setText(QString::fromUtf8(t.caption));
+        lab->setAlignment(layout_.labelAlign);
         lab->setFont(linkFont);
         lab->setAttribute(Qt::WA_TranslucentBackground);
         lab->setAutoFillBackground(false);
@@ -109,7 +114,9 @@ void HelpForm::Form_Load() {
         forms::centreOnScreen(this);
     } else if (main_) {
         const QRect g = forms::formGeometryTw(main_);
-        if (layout_.takeMainSize) {
+        if (layout_.takeMainHeight) {
+            forms::setFormGeometryTw(this, g.x(), g.y(), layout_.widthTw, g.height());
+        } else if (layout_.takeMainSize) {
             forms::setFormGeometryTw(this, g.x(), g.y(), g.width(), g.height());
         } else {
             forms::moveFormTw(this, g.x(), g.y());

@@ -10,7 +10,7 @@
 namespace sidewin {
 
 InfoForm::InfoForm(QWidget* mainWindow, const std::string& programFolder, const InfoLayout& layout)
-    : forms::Form(nullptr, Qt::Window), main_(mainWindow) {
+    : forms::Form(nullptr, Qt::Window), main_(mainWindow), dxTw_(layout.dxTw), dyTw_(layout.dyTw) {
     setObjectName(QStringLiteral("frminfo"));
     setWindowTitle(QStringLiteral(" Info"));
     forms::setBorderStyle(this, forms::FormBorder::Fixed);
@@ -39,7 +39,7 @@ InfoForm::InfoForm(QWidget* mainWindow, const std::string& programFolder, const 
 }
 
 void InfoForm::Form_Load() {
-    if (main_) forms::attachToOpener(this, main_, 2700, 1350);
+    if (main_) forms::attachToOpener(this, main_, dxTw_, dyTw_);
 }
 
 } // namespace sidewin

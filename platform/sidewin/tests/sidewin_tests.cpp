@@ -207,6 +207,17 @@ TEST_F(SideWindowsTest, InformationWindowKeepsTheMainWindowDisabledWhileItIsOpen
     EXPECT_TRUE(main_->isEnabled());
 }
 
+TEST_F(SideWindowsTest, AnInformationWindowTakesTheOffsetItsLayoutGives) {
+    sidewin::InfoForm* info = info_.show([this] {
+        sidewin::InfoLayout l{5400, 3600, {{"Riga", 300, false}}};
+        l.dxTw = 2175;
+        l.dyTw = 900;
+        return new sidewin::InfoForm(main_.get(), folder_, l);
+    });
+    EXPECT_EQ(info->pos(), main_->pos() + QPoint(forms::twipsToPx(2175), forms::twipsToPx(900)));
+    info->close();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Help.
 

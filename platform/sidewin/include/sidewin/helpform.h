@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -52,6 +53,21 @@ struct HelpLayout {
     // A page that cannot be read: a message box says so and the index stays (true), or the page
     // box says so in place of the page (false).
     bool missingPageMessage = false;
+    // The window's caption, its buttons' captions and tooltips, which of them Enter presses, and
+    // the topic labels' font family and alignment.
+    QString name = QStringLiteral("frmhelp");
+    QString caption = QStringLiteral(" Help");
+    QString indiceCaption = QStringLiteral("&Indice");
+    QString indiceTip = QStringLiteral("Torna all'indice generale");
+    QString chiudiCaption = QStringLiteral("&Chiudi");
+    QString chiudiTip = QStringLiteral("Esci");
+    bool chiudiDefault = false;
+    QString labelFontName = QStringLiteral("MS Sans Serif");
+    Qt::Alignment labelAlign = Qt::AlignLeft | Qt::AlignVCenter;
+    // Loading takes the main window's left, top and height, keeping the window's own width.
+    bool takeMainHeight = false;
+    // A bordered box drawn behind the two buttons; empty for none.
+    QRect buttonBoxTw;
 };
 
 class HelpForm : public forms::Form {

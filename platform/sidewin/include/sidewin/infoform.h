@@ -2,7 +2,7 @@
 // The information window " Info" of a program: the program's picture "info.svg" of the program
 // folder filling the window, with centred lines in blue over it (who makes the program, its rights,
 // where to ask for assistance). It disables the main window while it is open and places itself at
-// the main window's Left + 2700 and Top + 1350 twips.
+// an offset from the main window's Left and Top (2700 and 1350 twips unless the layout says).
 
 #include "forms/form.h"
 
@@ -22,7 +22,8 @@ struct InfoLine {
 struct InfoLayout {
     int widthTw = 0; // outer size
     int heightTw = 0;
-    std::vector<InfoLine> lines; // top to bottom: Label1, Label2, ...
+    std::vector<InfoLine> lines;  // top to bottom: Label1, Label2, ...
+    int dxTw = 2700, dyTw = 1350; // the place from the main window's left and top
 };
 
 class InfoForm : public forms::Form {
@@ -35,6 +36,7 @@ class InfoForm : public forms::Form {
 
   private:
     QPointer<QWidget> main_; // not the parent: a disabled main window would disable its children
+    int dxTw_, dyTw_;
 };
 
 } // namespace sidewin
