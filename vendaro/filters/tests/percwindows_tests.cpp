@@ -92,9 +92,6 @@ class PercWindowsTest : public FilterWindowsTest {
 // Every entry of "&Condizioni" opens its window and so does its button; the windows of this
 // piece over the disabled main window, with their captions, places and modality.
 TEST_F(PercWindowsTest, EveryConditionsEntryAndItsButtonOpenTheirWindow) {
-    // The consecutiveness, interruptions, sequences and results windows are built elsewhere.
-    const std::set<QString> elsewhere{QStringLiteral("mnucons"), QStringLiteral("mnucondint"),
-                                      QStringLiteral("mnucondseq"), QStringLiteral("mnutwincut")};
     std::vector<QAction*> entries;
     for (QAction* a : f().mnucond->actions()) {
         if (a->menu()) {
@@ -113,17 +110,15 @@ TEST_F(PercWindowsTest, EveryConditionsEntryAndItsButtonOpenTheirWindow) {
         QWidget* w = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t != &f() && t->isVisible() && qobject_cast<filters::FilterWindow*>(t)) w = t;
-        if (elsewhere.count(a->objectName())) {
-            EXPECT_EQ(w, nullptr);
-            continue;
-        }
         ASSERT_NE(w, nullptr);
-        EXPECT_FALSE(f().isEnabled());
+        // The results window is modal and leaves the main window's enabled state alone.
+        const bool results = a->objectName() == QStringLiteral("mnutwincut");
+        EXPECT_EQ(f().isEnabled(), results);
         EXPECT_TRUE(w->close());
         EXPECT_TRUE(f().isEnabled());
         ++windows;
     }
-    EXPECT_EQ(windows, 9);
+    EXPECT_EQ(windows, 13);
 
     struct Case {
         QPushButton* button;
