@@ -27,8 +27,8 @@ inline std::string readFile(const std::string& p) {
 }
 
 // `file` of the program folder `folder`, opened with the password of `key` ("" opens it without).
-inline db::Database openShipped(const std::string& folder, const PasswordMap& defaults, const std::string& file,
-                                const std::string& key) {
+inline db::Database openShipped(const std::string& folder, const PasswordMap& defaults,
+                                const std::string& file, const std::string& key) {
     const auto pw = program::Passwords::load(folder, defaults);
     return db::Database::open(folder + file, key.empty() ? std::string() : pw.connect(key));
 }

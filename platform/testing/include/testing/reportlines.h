@@ -18,7 +18,8 @@ template <class Line> Line parse_line(std::string_view text) {
     Line l;
     for (std::size_t c = 0, start = 0; c < l.campo.size(); ++c) {
         const std::size_t bar = text.find('|', start);
-        const std::string_view cell = text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
+        const std::string_view cell =
+            text.substr(start, bar == std::string_view::npos ? text.npos : bar - start);
         if (cell != "~") l.campo[c] = std::string(cell);
         if (bar == std::string_view::npos) break;
         start = bar + 1;
