@@ -353,12 +353,12 @@ TEST_F(MainWindowTest, StatoBarraShowsItsTextInTheFirstPanelAndAnEmptyTextClears
     forms::testing::saveScreenshot(main_, QStringLiteral("pallisk-main"));
 }
 
-TEST_F(MainWindowTest, OnlyTheHelpAboutProductLineBoardAndSystemFileCommandsHaveWindowsSoFar) {
+TEST_F(MainWindowTest, OnlyTheHelpAboutProductLineBoardSystemFileAndPrintCommandsHaveWindowsSoFar) {
     ASSERT_TRUE(start());
-    const std::set<Command> built = {Command::frmhelp,      Command::frmAbout,    Command::frmpromo,
-                                     Command::bCasuale,     Command::bAzzera,     Command::bCondizioni,
-                                     Command::bSviluppo,    Command::mnuFileOpen, Command::mnuFileSave,
-                                     Command::mnuFileSaveAs};
+    const std::set<Command> built = {Command::frmhelp,       Command::frmAbout,     Command::frmpromo,
+                                     Command::bCasuale,      Command::bAzzera,      Command::bCondizioni,
+                                     Command::bSviluppo,     Command::mnuFileOpen,  Command::mnuFileSave,
+                                     Command::mnuFileSaveAs, Command::StampaFoglio, Command::StampaSchedina};
     std::set<Command> notBuilt;
     for (Command c : program::everyCommand<Command>())
         if (built.count(c) == 0) notBuilt.insert(c);

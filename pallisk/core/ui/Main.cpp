@@ -6,9 +6,11 @@
 #include "pallisk/core/settings/Settings.h"
 #include "pallisk/core/ui/Module3.h"
 #include "pallisk/core/ui/SideWindows.h"
+#include "pallisk/core/ui/StampaSviluppo.h"
 #include "pallisk/core/ui/frmMain.h"
 #include "pallisk/core/ui/frmSplash.h"
 #include "pallisk/core/ui/frmWait.h"
+#include "pallisk/engine/ui/frmSviluppo.h"
 #include "pallisk/filters/ui/frmCondizioni.h"
 #include "program/folder.h"
 
@@ -44,6 +46,8 @@ bool Main(const QString& programFolder) {
     windows().frmbase = main;
     main->load();
     connect_side_windows(*main);
+    connect_stampa();
+    connect_sviluppo(*main);
     connect_conditions(*main);
     connect_file_commands();
 

@@ -286,6 +286,18 @@ void frmMain::setDevelopmentEnabled(bool enabled) {
     forms::setMenuEnabled(condMenu_, enabled);
 }
 
+void frmMain::setSviluppoAperto(bool open) {
+    for (int pos : {1, 2, 10, 11, 12, 13, 14, 15, 16, 17, 18})
+        tool_[static_cast<std::size_t>(pos)]->setVisible(!open);
+    for (const char* name : {"mnuArchivio", "mnuCondizioni"})
+        if (QMenu* m = findChild<QMenu*>(u(name))) forms::setMenuEnabled(m, !open);
+    for (const char* name : {"mnuAzzera", "mnuCasuale", "mnuSmorfia", "mnuSviluppo", "mnuSpoglio",
+                             "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs"})
+        if (QAction* a = findChild<QAction*>(u(name))) a->setEnabled(!open);
+    for (int k = 1; k <= kRecentFiles; ++k)
+        recent_[static_cast<std::size_t>(k)]->setEnabled(!open);
+}
+
 void frmMain::bloccaComandi(bool bloccati) {
     for (const char* name : {"mnuAzzera", "mnuCasuale", "mnuSmorfia", "mnuSviluppo", "mnuFileOpen",
                              "mnuFileSave", "mnuFileSaveAs", "mnuSpoglio"})

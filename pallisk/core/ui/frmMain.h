@@ -62,6 +62,10 @@ class frmMain : public forms::MainForm, public program::MainCommands<frmMain, Co
 
     // "S&viluppo..." and the menu "&Condizioni..." follow the board's "S&viluppo".
     void setDevelopmentEnabled(bool enabled);
+    // While the development window is open: the toolbar's open, save and archive-view buttons
+    // hidden, the entries that would change the played numbers or open other tools and all five
+    // recent files disabled (one of them could replace the system under a running development).
+    void setSviluppoAperto(bool open);
 
     // While the conditions or the development window is loaded: disables the entries that would
     // change the system under it ("A&zzera!", "Scelta &casuale...", "&Smorfia...", "S&viluppo...",

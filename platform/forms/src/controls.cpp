@@ -30,6 +30,8 @@ namespace {
 QColor systemColor(std::uint32_t index) {
     const QPalette p = QApplication::palette();
     switch (index) {
+    case 0x02: // the active title bar: the palette's nearest, the highlight
+        return p.color(QPalette::Highlight);
     case 0x05: // window background
         return p.color(QPalette::Base);
     case 0x08: // window text

@@ -332,6 +332,8 @@ TEST_F(FormsTest, ClassicColoursAreBlueGreenRed) {
     EXPECT_EQ(forms::vbColor(0x00FF0000), QColor(0, 0, 255)); // blue
     EXPECT_EQ(forms::vbColor(0x00E0E0E0), QColor(224, 224, 224));
     EXPECT_EQ(forms::vbColor(0x80000012), QApplication::palette().color(QPalette::ButtonText));
+    // The active title bar, which the palette lacks: the highlight, so a text drawn on it shows.
+    EXPECT_EQ(forms::vbColor(0x80000002), QApplication::palette().color(QPalette::Highlight));
 
     QWidget w;
     QLabel* label = forms::borderedLabel(&w, QStringLiteral("Label7"), {}, 0, 0, 975, 255);
