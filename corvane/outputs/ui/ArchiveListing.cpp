@@ -57,25 +57,8 @@ bool print_listing(const std::string& databasePath, const std::string& connect,
 
 bool run_report(const std::string& templateName, const std::string& databasePath, const std::string& connect,
                 bool direct) {
-    std::unique_ptr<report::Report> r;
-    try {
-        forms::HourGlass busy;
-        r = report::Report::open(QString::fromStdString(model().app_path + templateName),
-                                 QString::fromStdString(databasePath), connect);
-    } catch (const std::exception& e) {
-        warn(QStringLiteral("Impossibile preparare la stampa: ") + QString::fromUtf8(e.what()));
-        return false;
-    }
-    if (!direct) {
-        report::showPreview(std::move(r));
-        return true;
-    }
-    try {
-        return report::printWithDialog(*r);
-    } catch (const std::exception& e) {
-        warn(QString::fromUtf8(e.what()));
-        return false;
-    }
+    return report::runReport(QString::fromStdString(model().app_path + templateName),
+                             QString::fromStdString(databasePath), connect, direct);
 }
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "report/preview.h"
 
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/form.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"
@@ -277,6 +278,28 @@ bool printWithDialog(Report& report) {
     forms::HourGlass busy;
     report.print(printer);
     return true;
+}
+
+bool runReport(const QString& templatePath, const QString& databasePath, const std::string& connect,
+               bool direct) {
+    std::unique_ptr<Report> r;
+    try {
+        forms::HourGlass busy;
+        r = Report::open(templatePath, databasePath, connect);
+    } catch (const std::exception& e) {
+        dialogs::warn(QStringLiteral("Impossibile preparare la stampa: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!direct) {
+        showPreview(std::move(r));
+        return true;
+    }
+    try {
+        return printWithDialog(*r);
+    } catch (const std::exception& e) {
+        dialogs::warn(QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 } // namespace report

@@ -68,4 +68,12 @@ PreviewWindow* showPreview(std::unique_ptr<Report> report, QWidget* parent = nul
 // cancelled. Throws ReportError.
 bool printWithDialog(Report& report);
 
+// Opens the template at `templatePath` over the database at `databasePath` and shows it in a
+// preview window, or, with `direct`, prints it after the printer dialog. Each failure shows one
+// message: "Impossibile preparare la stampa: " and the cause when the template or the database
+// cannot be read, the printer's own when it cannot print. True when the report was previewed or
+// printed; false when it failed or the printer dialog was cancelled.
+bool runReport(const QString& templatePath, const QString& databasePath, const std::string& connect,
+               bool direct);
+
 } // namespace report
