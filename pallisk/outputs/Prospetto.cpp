@@ -32,7 +32,8 @@ std::string unisci(const std::vector<int>& v, const char* sep) {
     }
     return t;
 }
-void blocco(std::vector<RigaProspetto>& out, const std::string& titolo, long long min, const std::string& max) {
+void blocco(std::vector<RigaProspetto>& out, const std::string& titolo, long long min,
+            const std::string& max) {
     out.push_back(vuota());
     out.push_back(riga(titolo, std::string("Min."), std::string("Max.")));
     out.push_back(riga(std::nullopt, limite(min), max));
@@ -47,7 +48,8 @@ std::vector<int> giocatiDi(const Module1& m) {
     return g;
 }
 
-std::vector<RigaProspetto> righeRiepilogo(const std::vector<int>& giocati, const Condizioni& c, long long garanzia) {
+std::vector<RigaProspetto> righeRiepilogo(const std::vector<int>& giocati, const Condizioni& c,
+                                          long long garanzia) {
     std::vector<RigaProspetto> out;
     out.push_back(riga(std::string("BASE:"), unisci(giocati, ", ")));
     out.push_back(vuota());
@@ -102,7 +104,8 @@ std::vector<RigaProspetto> righeColonne(const RigheStampa& righe, long long da, 
     return out;
 }
 
-std::vector<RigaProspetto> righeFinali(long long finali, std::optional<long long> stampate, long long prezzo) {
+std::vector<RigaProspetto> righeFinali(long long finali, std::optional<long long> stampate,
+                                       long long prezzo) {
     std::vector<RigaProspetto> out;
     out.push_back(vuota());
     out.push_back(vuota());

@@ -21,9 +21,9 @@ struct RigaProspetto {
     bool operator==(const RigaProspetto&) const = default;
 };
 
-
 // The summary lines, from "BASE:" to the two empty lines after "Garanzia: ".
-std::vector<RigaProspetto> righeRiepilogo(const std::vector<int>& giocati, const Condizioni& c, long long garanzia);
+std::vector<RigaProspetto> righeRiepilogo(const std::vector<int>& giocati, const Condizioni& c,
+                                          long long garanzia);
 // The played numbers of the model, in the order it holds them.
 std::vector<int> giocatiDi(const Module1& m);
 

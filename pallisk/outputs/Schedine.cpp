@@ -40,8 +40,8 @@ std::array<int, 6> numeriSestina(const std::string& testo) {
     for (int& s : sorted) {
         int best = -1;
         for (int k = 0; k < 6; ++k)
-            if (!taken[static_cast<std::size_t>(k)] && (best < 0 || numeri[static_cast<std::size_t>(k)] <
-                                                                         numeri[static_cast<std::size_t>(best)]))
+            if (!taken[static_cast<std::size_t>(k)] &&
+                (best < 0 || numeri[static_cast<std::size_t>(k)] < numeri[static_cast<std::size_t>(best)]))
                 best = k;
         taken[static_cast<std::size_t>(best)] = true;
         s = numeri[static_cast<std::size_t>(best)];

@@ -22,7 +22,8 @@ RigheStampa righeFile(const std::string& path, const std::string& connect) {
     // A development file holds at most kMaxRigheSviluppo rows of seven small numbers: read once.
     auto rows = std::make_shared<std::vector<std::array<int, 7>>>();
     db::Database d = db::Database::open(path, connect);
-    db::Statement s = d.prepare("SELECT num1, num2, num3, num4, num5, num6, Sestina FROM Sviluppo ORDER BY rowid");
+    db::Statement s =
+        d.prepare("SELECT num1, num2, num3, num4, num5, num6, Sestina FROM Sviluppo ORDER BY rowid");
     while (s.step()) {
         std::array<int, 7> v{};
         for (int i = 0; i < 7; ++i)
@@ -35,7 +36,9 @@ RigheStampa righeFile(const std::string& path, const std::string& connect) {
         const auto& v = (*rows)[static_cast<std::size_t>(k)];
         return std::array<int, 6>{v[0], v[1], v[2], v[3], v[4], v[5]};
     };
-    r.numero = [rows](long long k) { return static_cast<long long>((*rows)[static_cast<std::size_t>(k)][6]); };
+    r.numero = [rows](long long k) {
+        return static_cast<long long>((*rows)[static_cast<std::size_t>(k)][6]);
+    };
     return r;
 }
 
@@ -87,7 +90,8 @@ std::string lasciaA(const std::string& a, const std::string& da, long long stamp
     return std::to_string(v);
 }
 
-std::optional<Intervallo> intervalloAccettato(const std::string& da, const std::string& a, long long conteggio) {
+std::optional<Intervallo> intervalloAccettato(const std::string& da, const std::string& a,
+                                              long long conteggio) {
     const std::optional<long long> vd = valoreCasella(da);
     const std::optional<long long> va = valoreCasella(a);
     if (!vd || !va || *va < *vd || *vd < 1 || *vd > conteggio || *va > conteggio) return std::nullopt;

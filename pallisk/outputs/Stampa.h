@@ -51,7 +51,8 @@ struct Intervallo {
     long long a = 0;
     long long quante() const { return a - da + 1; }
 };
-std::optional<Intervallo> intervalloAccettato(const std::string& da, const std::string& a, long long conteggio);
+std::optional<Intervallo> intervalloAccettato(const std::string& da, const std::string& a,
+                                              long long conteggio);
 
 // The warning of a refused range.
 inline constexpr const char* kIntervalloErrato =

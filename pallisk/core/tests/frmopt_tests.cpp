@@ -9,9 +9,9 @@
 #include "pallisk/core/settings/Settings.h"
 #include "pallisk/core/tests/program_folder.h"
 #include "pallisk/core/ui/Main.h"
-#include "pallisk/core/ui/frmSplash.h"
 #include "pallisk/core/ui/frmDocument.h"
 #include "pallisk/core/ui/frmMain.h"
+#include "pallisk/core/ui/frmSplash.h"
 #include "pallisk/core/ui/frmopt.h"
 #include "program/settingsrows.h"
 
@@ -82,6 +82,10 @@ TEST_F(SettingsWindowTest, OpensOnTheSlipTabShowingTheSettingsInUse) {
     EXPECT_EQ(w->colore(0), 0xC00000);
     EXPECT_EQ(w->colore(3), static_cast<long>(-2147483644));
     forms::testing::saveScreenshot(w, QStringLiteral("pallisk-frmopt"));
+    for (int tab = 0; tab < 3; ++tab) {
+        w->SSTab1->setTab(tab);
+        forms::testing::saveScreenshot(w, QStringLiteral("pallisk-frmopt-") + QString::number(tab));
+    }
 }
 
 TEST_F(SettingsWindowTest, EachSlipBoxAcceptsItsBoundsAndPutsBackTheValueKeptOnEntering) {
@@ -91,22 +95,29 @@ TEST_F(SettingsWindowTest, EachSlipBoxAcceptsItsBoundsAndPutsBackTheValueKeptOnE
         forms::TextBox* box;
         const char* kept;
         const char* typed;
-        const char* after;      // the box's text after leaving it
-        const char* message;    // the refusal's message, or none
+        const char* after;   // the box's text after leaving it
+        const char* message; // the refusal's message, or none
     };
     const char* x = "Valore non ammesso per la coordinata X!";
     const char* y = "Valore non ammesso per la coordinata Y!";
     const char* dx = "Valore non ammesso per la distanza tra i segni!";
     const char* dy = "Valore non ammesso per la distanza orizzontale tra i segni '1'!";
     const Case cases[] = {
-        {w->Text3, "1", "-8000", "-8000", nullptr}, {w->Text3, "1", "8000", "8000", nullptr},
-        {w->Text3, "1", "-8001", "1", x},           {w->Text3, "1", "8001", "1", x},
-        {w->Text4, "1", "8001", "1", y},            {w->Text4, "5", "abc", "5", y},
-        {w->Text5, "1", "0", "0", nullptr},         {w->Text5, "1", "400", "400", nullptr},
-        {w->Text5, "1", "401", "1", dx},            {w->Text6, "1", "2000", "2000", nullptr},
-        {w->Text6, "1", "2001", "1", dy},           {w->Text3, "1", "12,75", "12", nullptr},
+        {w->Text3, "1", "-8000", "-8000", nullptr},
+        {w->Text3, "1", "8000", "8000", nullptr},
+        {w->Text3, "1", "-8001", "1", x},
+        {w->Text3, "1", "8001", "1", x},
+        {w->Text4, "1", "8001", "1", y},
+        {w->Text4, "5", "abc", "5", y},
+        {w->Text5, "1", "0", "0", nullptr},
+        {w->Text5, "1", "400", "400", nullptr},
+        {w->Text5, "1", "401", "1", dx},
+        {w->Text6, "1", "2000", "2000", nullptr},
+        {w->Text6, "1", "2001", "1", dy},
+        {w->Text3, "1", "12,75", "12", nullptr},
         // The kept value is the box's number rounded half to even.
-        {w->Text3, "2,5", "9000", "2", x},          {w->Text3, "3,5", "9000", "4", x},
+        {w->Text3, "2,5", "9000", "2", x},
+        {w->Text3, "3,5", "9000", "4", x},
     };
     for (const Case& c : cases) {
         DialogResponder r{Answer::ofButton(dialogs::vbOK)};
@@ -177,8 +188,9 @@ TEST_F(SettingsWindowTest, OkWritesEveryRowInItsTextFormAndTheModelMenusAndArchi
     EXPECT_EQ(w_, nullptr);
 
     const std::vector<std::pair<int, std::string>> expected = {
-        {1, " 1500"}, {2, ""}, {3, " 0"}, {4, " 1998"}, {5, "-50"}, {6, " 1000"}, {7, " 280"}, {8, " 200"},
-        {9, " 0"}, {10, " 3153936"}, {11, " 4210752"}, {13, "-2147483644"}, {14, "-2147483646"}};
+        {1, " 1500"},       {2, ""},     {3, " 0"}, {4, " 1998"},     {5, "-50"},       {6, " 1000"},
+        {7, " 280"},        {8, " 200"}, {9, " 0"}, {10, " 3153936"}, {11, " 4210752"}, {13, "-2147483644"},
+        {14, "-2147483646"}};
     for (const auto& [id, text] : expected)
         EXPECT_EQ(row(id), text) << "row " << id;
     const pallisk::Module1& m = pallisk::model();

@@ -15,8 +15,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,9 +32,12 @@ constexpr int kHeightTw = 4275;
 constexpr int kSlipTab = 3;
 
 // The defaults of the two "&Default" buttons.
-constexpr std::array<long, 6> kColoriPredefiniti = {0xC00000, 0x404040, 0xC0C0C0,
+constexpr std::array<long, 6> kColoriPredefiniti = {0xC00000,
+                                                    0x404040,
+                                                    0xC0C0C0,
                                                     static_cast<long>(0x80000004u - 0x100000000LL),
-                                                    static_cast<long>(0x80000002u - 0x100000000LL), 0xC0C0C0};
+                                                    static_cast<long>(0x80000002u - 0x100000000LL),
+                                                    0xC0C0C0};
 
 std::function<void()>& ricolora() {
     static std::function<void()> f;
@@ -80,8 +83,9 @@ frmopt::frmopt(QWidget* owner)
     setWindowModality(Qt::ApplicationModal);
 
     SSTab1 = new forms::TabStrip(this, QStringLiteral("SSTab1"),
-                                 {QStringLiteral("&Colori menu scorrimento"), QStringLiteral("Archivio &estrazioni"),
-                                  QStringLiteral("&Prezzo sestina"), QStringLiteral(" S&tampa Schedine")},
+                                 {QStringLiteral("&Colori menu scorrimento"),
+                                  QStringLiteral("Archivio &estrazioni"), QStringLiteral("&Prezzo sestina"),
+                                  QStringLiteral(" S&tampa Schedine")},
                                  {2, 2}, 120, 120, 4755, 3015, 330);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -91,72 +95,81 @@ frmopt::frmopt(QWidget* owner)
                           "cmbColorFrom2", "cmbColorTo2", "cmbColorFont2"};
     const char* etichette[] = {"Colore in alto:", "Colore in basso:", "Colore font:"};
     for (int f = 0; f < 2; ++f) {
-        QGroupBox* frame = forms::frame(p0, f == 0 ? QStringLiteral("Frame1") : QStringLiteral("Frame2"),
-                                        f == 0 ? QStringLiteral("Menu principale ") : QStringLiteral("Menu sviluppo "),
-                                        90 + 2295 * f, 90, 2205, 1935);
+        QGroupBox* frame =
+            forms::frame(p0, f == 0 ? QStringLiteral("Frame1") : QStringLiteral("Frame2"),
+                         f == 0 ? QStringLiteral("Menu principale ") : QStringLiteral("Menu sviluppo "),
+                         90 + 2295 * f, 90, 2205, 1800);
         for (int k = 0; k < 3; ++k) {
             const int box = 3 * f + k;
-            forms::label(frame, QString(), QString::fromLatin1(etichette[k]), 150, 270 + 555 * k, 1800, 225, left);
+            forms::label(frame, QString(), QString::fromLatin1(etichette[k]), 150, 240 + 480 * k, 1800, 225,
+                         left);
             auto* c = new QComboBox(frame);
             c->setObjectName(QString::fromLatin1(nomi[box]));
             c->setFont(forms::defaultFont());
             c->addItems({QStringLiteral(" "), QStringLiteral("nuovo")});
             c->setCurrentIndex(-1);
-            forms::placeTw(c, 150, 495 + 555 * k, 1860, 315);
+            forms::placeTw(c, 150, 450 + 480 * k, 1860, 285);
             connect(c, &QComboBox::activated, this, [this, box] { colore_Click(box); });
             cmbColor[static_cast<std::size_t>(box)] = c;
         }
     }
     Command5 = forms::commandButton(p0, QStringLiteral("Command5"), QStringLiteral("&Default"),
-                                    QStringLiteral("Impostazioni predefinite"), 3360, 2145, 1215, 375);
+                                    QStringLiteral("Impostazioni predefinite"), 3375, 1935, 1215, 375);
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 
     // Hidden controls of rows 2, 3 and 9: never shown, their values kept as they are.
     File1 = new QListWidget(p0);
     File1->setObjectName(QStringLiteral("File1"));
     File1->hide();
-    Command1 = forms::commandButton(p0, QStringLiteral("Command1"), QStringLiteral(">"), QString(), 0, 0, 300, 300);
+    Command1 =
+        forms::commandButton(p0, QStringLiteral("Command1"), QStringLiteral(">"), QString(), 0, 0, 300, 300);
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] { Command1_Click(); });
     Label4 = forms::label(p0, QStringLiteral("Label4"), QString(), 0, 0, 1000, 225);
     Label4->hide();
-    chkteamsdef = forms::checkBox(p0, QStringLiteral("chkteamsdef"), QStringLiteral("Usa come default"), 0, 0, 1000, 225);
+    chkteamsdef = forms::checkBox(p0, QStringLiteral("chkteamsdef"), QStringLiteral("Usa come default"), 0, 0,
+                                  1000, 225);
     chkteamsdef->hide();
-    Check1 = forms::checkBox(p0, QStringLiteral("Check1"), QStringLiteral("Stampa concorso e data"), 0, 0, 1000, 225);
+    Check1 = forms::checkBox(p0, QStringLiteral("Check1"), QStringLiteral("Stampa concorso e data"), 0, 0,
+                             1000, 225);
     Check1->hide();
 
     // ---- The start year, shown and written back, never typed.
     QWidget* p1 = SSTab1->page(1);
     forms::label(p1, QStringLiteral("Label2"),
-                 QStringLiteral("Anno di partenza per i calcoli automatici basati sull'archivio:"), 240, 360, 4200, 450)
+                 QStringLiteral("Anno di partenza per i calcoli automatici basati sull'archivio:"), 240, 360,
+                 4200, 450)
         ->setWordWrap(true);
     Text2 = forms::textBox(p1, QStringLiteral("Text2"), 240, 900, 735, 315, 4);
     Text2->setEnabled(false);
 
     // ---- The price.
     QWidget* p2 = SSTab1->page(2);
-    QGroupBox* prezzo = forms::frame(p2, QStringLiteral("Frame3"), QStringLiteral("Prezzo attuale"), 240, 240, 3000, 1695);
+    QGroupBox* prezzo =
+        forms::frame(p2, QStringLiteral("Frame3"), QStringLiteral("Prezzo attuale"), 240, 240, 3000, 1695);
     forms::label(prezzo, QStringLiteral("Label5"), QStringLiteral("£"), 240, 420, 240, 285, left);
     Text1 = forms::textBox(prezzo, QStringLiteral("Text1"), 525, 405, 975, 315, 4);
-    QLabel* euro = forms::label(prezzo, QStringLiteral("Label6"), QStringLiteral("Euro"), 240, 1020, 600, 285, left);
+    QLabel* euro =
+        forms::label(prezzo, QStringLiteral("Label6"), QStringLiteral("Euro"), 240, 1020, 600, 285, left);
     euro->setEnabled(false);
     Text7 = forms::textBox(prezzo, QStringLiteral("Text7"), 885, 1005, 975, 315, 0);
     Text7->setEnabled(false);
 
     // ---- The slip geometry.
     QWidget* p3 = SSTab1->page(3);
-    QGroupBox* origine = forms::frame(p3, QStringLiteral("Frame4"), QStringLiteral("Origine"), 240, 180, 2175, 1215);
-    forms::label(origine, QString(), QStringLiteral("Coordinata X:"), 150, 330, 1200, 285, left);
-    Text3 = forms::textBox(origine, QStringLiteral("Text3"), 1365, 315, 675, 315, 5);
-    forms::label(origine, QString(), QStringLiteral("Coordinata Y:"), 150, 750, 1200, 285, left);
-    Text4 = forms::textBox(origine, QStringLiteral("Text4"), 1365, 735, 675, 315, 5);
-    forms::label(p3, QString(), QStringLiteral("Distanza orizz. segni:"), 240, 1620, 2000, 285, left);
-    Text5 = forms::textBox(p3, QStringLiteral("Text5"), 2280, 1605, 675, 315, 3);
-    forms::label(p3, QString(), QStringLiteral("Distanza vert. segni:"), 240, 2040, 2000, 285, left);
-    Text6 = forms::textBox(p3, QStringLiteral("Text6"), 2280, 2025, 675, 315, 4);
+    QGroupBox* origine =
+        forms::frame(p3, QStringLiteral("Frame4"), QStringLiteral("Origine"), 240, 120, 2175, 1155);
+    forms::label(origine, QString(), QStringLiteral("Coordinata X:"), 150, 300, 1200, 285, left);
+    Text3 = forms::textBox(origine, QStringLiteral("Text3"), 1365, 285, 675, 315, 5);
+    forms::label(origine, QString(), QStringLiteral("Coordinata Y:"), 150, 720, 1200, 285, left);
+    Text4 = forms::textBox(origine, QStringLiteral("Text4"), 1365, 705, 675, 315, 5);
+    forms::label(p3, QString(), QStringLiteral("Distanza orizz. segni:"), 240, 1440, 2000, 285, left);
+    Text5 = forms::textBox(p3, QStringLiteral("Text5"), 2280, 1425, 675, 315, 3);
+    forms::label(p3, QString(), QStringLiteral("Distanza vert. segni:"), 240, 1860, 2000, 285, left);
+    Text6 = forms::textBox(p3, QStringLiteral("Text6"), 2280, 1845, 675, 315, 4);
     Command4 = forms::commandButton(p3, QStringLiteral("Command4"), QStringLiteral("&Default"),
-                                    QStringLiteral("Impostazioni predefinite"), 3360, 2145, 1215, 375);
+                                    QStringLiteral("Impostazioni predefinite"), 3375, 1815, 1215, 375);
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
     Command3 = forms::commandButton(this, QStringLiteral("Command3"), QStringLiteral("&Annulla"),
@@ -182,7 +195,8 @@ frmopt::frmopt(QWidget* owner)
         slip_LostFocus(Text5, 0, 400, QStringLiteral("Valore non ammesso per la distanza tra i segni!"));
     });
     connect(Text6, &forms::TextBox::lostFocus, this, [this] {
-        slip_LostFocus(Text6, 0, 2000, QStringLiteral("Valore non ammesso per la distanza orizzontale tra i segni '1'!"));
+        slip_LostFocus(Text6, 0, 2000,
+                       QStringLiteral("Valore non ammesso per la distanza orizzontale tra i segni '1'!"));
     });
     SSTab1->setTab(kSlipTab);
 }
@@ -213,7 +227,8 @@ void frmopt::Form_Activate() {
 
 void frmopt::setColore(int box, long ole) {
     colori_[static_cast<std::size_t>(box)] = ole;
-    forms::setBackColor(cmbColor[static_cast<std::size_t>(box)], forms::vbColor(static_cast<std::uint32_t>(ole)));
+    forms::setBackColor(cmbColor[static_cast<std::size_t>(box)],
+                        forms::vbColor(static_cast<std::uint32_t>(ole)));
 }
 
 void frmopt::colore_Click(int box) {
@@ -309,7 +324,8 @@ void frmopt::Command2_Click() {
         rows.emplace_back(10 + k, sidewin::signPlace(*colori[k]));
     }
     try {
-        program::SettingsRows::write(model().percorso + kSettingsFile, pallisk::connect(PasswordKey::Settings), rows);
+        program::SettingsRows::write(model().percorso + kSettingsFile,
+                                     pallisk::connect(PasswordKey::Settings), rows);
     } catch (const std::exception& e) {
         avviso(QString::fromStdString(e.what()));
         return;
@@ -344,8 +360,10 @@ void frmopt::Command2_Click() {
     run(ricolora());
     // The draw-archive view of slot 7 shows the draws of the old start year.
     if (QObject* v = m.vista[7].data()) {
-        if (auto* w = qobject_cast<QWidget*>(v)) w->close();
-        else v->deleteLater();
+        if (auto* w = qobject_cast<QWidget*>(v))
+            w->close();
+        else
+            v->deleteLater();
     }
     run(ricreaArchivio());
     unload();

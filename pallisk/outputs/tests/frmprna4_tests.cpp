@@ -54,19 +54,19 @@ class SheetWindowTest : public ::testing::Test {
     }
     pallisk::frmprna4* openOnScreen(long long rows) {
         pallisk::FinestraStampa::setSviluppoSchermo([rows]() -> std::optional<pallisk::RigheSviluppo> {
-            return pallisk::RigheSviluppo{rows, [](long long k) {
-                                              return std::array<int, 6>{1, 2, 3, 4, 5, static_cast<int>(k) + 6};
-                                          }};
+            return pallisk::RigheSviluppo{
+                rows, [](long long k) { return std::array<int, 6>{1, 2, 3, 4, 5, static_cast<int>(k) + 6}; }};
         });
         w_ = pallisk::mostraReport(main_, {1, {}, {}});
         return w_;
     }
     std::string svi(const char* name, long long rows) {
         const std::string p = (folder_ / name).string();
-        pallisk::RigheSviluppo src{rows, [](long long k) {
-                                       return std::array<int, 6>{10, 20, 30, 40, 50, static_cast<int>(k) + 51};
-                                   }};
-        pallisk::scriviSviluppo(p, pallisk::connect(pallisk::PasswordKey::Archive), src, [](long long) { return true; });
+        pallisk::RigheSviluppo src{
+            rows,
+            [](long long k) { return std::array<int, 6>{10, 20, 30, 40, 50, static_cast<int>(k) + 51}; }};
+        pallisk::scriviSviluppo(p, pallisk::connect(pallisk::PasswordKey::Archive), src,
+                                [](long long) { return true; });
         return p;
     }
     // The sheet's rows, "|" between fields, "~" for an unset one.
@@ -124,8 +124,9 @@ TEST_F(SheetWindowTest, TheSummaryAndTheSestineOfARangeReachThePdf) {
     EXPECT_EQ(rows[39], "COSTO  £ 67.200|~|~|~");
     // The text as read back, runs of blanks made one.
     const QString words = text.simplified();
-    for (const char* line : {"BASE: 1, 2, 3, 4, 5, 6, 7, 8, 9", "Garanzia: 6", "3: 1 2 3 4 5 8",
-                             "9: 1 2 3 4 5 14", "SESTINE FINALI: 84", "SESTINE STAMPATE: 7", "COSTO £ 67.200"})
+    for (const char* line :
+         {"BASE: 1, 2, 3, 4, 5, 6, 7, 8, 9", "Garanzia: 6", "3: 1 2 3 4 5 8", "9: 1 2 3 4 5 14",
+          "SESTINE FINALI: 84", "SESTINE STAMPATE: 7", "COSTO £ 67.200"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     // A second report holds only its own lines.
     w->Check2->setChecked(false);

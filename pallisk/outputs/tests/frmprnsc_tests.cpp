@@ -2,6 +2,7 @@
 // sestine, the marks of one sestina, the range check with its warning, a development file as the
 // source, a new origin from the settings, and the slips written into a PDF file.
 
+#include "forms/spinner.h"
 #include "pallisk/core/DevelopmentFile.h"
 #include "pallisk/core/settings/Passwords.h"
 #include "pallisk/core/tests/program_folder.h"
@@ -10,7 +11,6 @@
 #include "pallisk/core/ui/frmSplash.h"
 #include "pallisk/outputs/Schedine.h"
 #include "pallisk/outputs/ui/frmprnsc.h"
-#include "forms/spinner.h"
 #include "print/target.h"
 
 #include <QPointer>
@@ -49,7 +49,8 @@ class SlipWindowTest : public ::testing::Test {
                                                   return fixed[static_cast<std::size_t>(k)];
                                               std::array<int, 6> a{};
                                               for (int i = 0; i < 6; ++i)
-                                                  a[static_cast<std::size_t>(i)] = static_cast<int>((k + i) % 90 + 1);
+                                                  a[static_cast<std::size_t>(i)] =
+                                                      static_cast<int>((k + i) % 90 + 1);
                                               return a;
                                           }};
         });
@@ -152,7 +153,8 @@ TEST_F(SlipWindowTest, ARangeOutsideTheSestineIsRefusedAndTheBoxesGetTheOldRange
     pallisk::frmprnsc* w = openOnScreen(7);
     ASSERT_NE(w, nullptr);
     print::Recorder rec;
-    for (const auto& [da, a] : std::vector<std::pair<std::string, std::string>>{{"8", "8"}, {"", "3"}, {"5", "4"}}) {
+    for (const auto& [da, a] :
+         std::vector<std::pair<std::string, std::string>>{{"8", "8"}, {"", "3"}, {"5", "4"}}) {
         w->Text1->setText(QString::fromStdString(da));
         w->Text2->setText(QString::fromStdString(a));
         DialogResponder r{Answer::ofButton(dialogs::vbOK)};
@@ -167,9 +169,8 @@ TEST_F(SlipWindowTest, ARangeOutsideTheSestineIsRefusedAndTheBoxesGetTheOldRange
 
 TEST_F(SlipWindowTest, ADevelopmentFileIsPrintedIntoAPdfFile) {
     const std::string svi = (folder_ / "prova.svi").string();
-    pallisk::RigheSviluppo src{3, [](long long k) {
-                                   return std::array<int, 6>{1, 2, 3, 4, 5, static_cast<int>(k) + 6};
-                               }};
+    pallisk::RigheSviluppo src{
+        3, [](long long k) { return std::array<int, 6>{1, 2, 3, 4, 5, static_cast<int>(k) + 6}; }};
     pallisk::scriviSviluppo(svi, pallisk::connect(pallisk::PasswordKey::Archive), src,
                             [](long long) { return true; });
     w_ = pallisk::mostraSchedine(main_, {0, QString::fromStdString(svi), {}});

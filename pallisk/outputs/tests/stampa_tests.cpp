@@ -28,7 +28,8 @@ RigheStampa integrale(Module1& m, const std::vector<int>& numeri, int fissi) {
         m.giocati(i + 1) = static_cast<Integer>(numeri[i]);
     m.cond.nFissi = fissi;
     for (int i = 1; i <= fissi; ++i)
-        m.cond.fissi(static_cast<std::size_t>(i)) = static_cast<Integer>(numeri[static_cast<std::size_t>(i - 1)]);
+        m.cond.fissi(static_cast<std::size_t>(i)) =
+            static_cast<Integer>(numeri[static_cast<std::size_t>(i - 1)]);
     m.cond.condTot = condTotOf(m.cond);
     m.garanzia = 6;
     const Module1* pm = &m;
@@ -77,18 +78,19 @@ TEST(RangeBoxes, LeavingEachBoxClampsItAsItsTableSays) {
         std::string expected;
     };
     const Case cases[] = {
-        {"Da", "9", "5", 10, "5"},          // above "A:": takes "A:"
-        {"Da", "", "5", 10, "1"},           // empty: 1
-        {"Da", "0", "5", 10, "1"},          // 0: 1
-        {"Da", "___3_____", "5", 10, "3"},  // the mask's prompt characters
-        {"Da", "4", "", 10, "4"},           // "A:" empty: the step is skipped
-        {"A", "2", "5", 10, "5"},           // "A:" below "Da:": takes "Da:"
-        {"A", "1", "50", 10, "10"},         // above stampaA
-        {"A", "", "", 10, "0"},             // both empty
-        {"A", "007", "3", 100, "7"},        // plain decimal
+        {"Da", "9", "5", 10, "5"},         // above "A:": takes "A:"
+        {"Da", "", "5", 10, "1"},          // empty: 1
+        {"Da", "0", "5", 10, "1"},         // 0: 1
+        {"Da", "___3_____", "5", 10, "3"}, // the mask's prompt characters
+        {"Da", "4", "", 10, "4"},          // "A:" empty: the step is skipped
+        {"A", "2", "5", 10, "5"},          // "A:" below "Da:": takes "Da:"
+        {"A", "1", "50", 10, "10"},        // above stampaA
+        {"A", "", "", 10, "0"},            // both empty
+        {"A", "007", "3", 100, "7"},       // plain decimal
     };
     for (const Case& c : cases) {
-        const std::string got = std::string(c.box) == "Da" ? lasciaDa(c.da, c.a) : lasciaA(c.a, c.da, c.stampaA);
+        const std::string got =
+            std::string(c.box) == "Da" ? lasciaDa(c.da, c.a) : lasciaA(c.a, c.da, c.stampaA);
         EXPECT_EQ(got, c.expected) << c.box << " da=" << c.da << " a=" << c.a;
     }
 }
@@ -153,15 +155,37 @@ std::vector<std::string> testi(const std::vector<RigaProspetto>& righe) {
 
 TEST(Sheet, ASystemWithoutConditionsShowsADashForEveryBound) {
     Condizioni c;
-    const std::vector<std::string> expected = {
-        "BASE:|1, 2, 3, 4, 5, 6, 7|~|~", " |~|~|~",           "Fisse: |-|~|~",     " |~|~|~",
-        "Consecutivita': |Min.|Max.|~",  "~|-|-|~",           " |~|~|~",           "Interruzioni: |Min.|Max.|~",
-        "~|-|-|~",                       " |~|~|~",           "Somma 1: |Min.|Max.|~", "~|-|-|~",
-        " |~|~|~",                       "Somma 2: |Min.|Max.|~", "~|-|-|~",       " |~|~|~",
-        "Somma 3: |Min.|Max.|~",         "~|-|-|~",           " |~|~|~",           "Pari: |Min.|Max.|~",
-        "~|-|-|~",                       " |~|~|~",           "Distanze: |Min.|Max.|~", "~|-|-|~",
-        " |~|~|~",                       "Distanze pari: |Min.|Max.|~", "~|-|-|~", " |~|~|~",
-        "Garanzia: |6|~|~",              " |~|~|~",           " |~|~|~"};
+    const std::vector<std::string> expected = {"BASE:|1, 2, 3, 4, 5, 6, 7|~|~",
+                                               " |~|~|~",
+                                               "Fisse: |-|~|~",
+                                               " |~|~|~",
+                                               "Consecutivita': |Min.|Max.|~",
+                                               "~|-|-|~",
+                                               " |~|~|~",
+                                               "Interruzioni: |Min.|Max.|~",
+                                               "~|-|-|~",
+                                               " |~|~|~",
+                                               "Somma 1: |Min.|Max.|~",
+                                               "~|-|-|~",
+                                               " |~|~|~",
+                                               "Somma 2: |Min.|Max.|~",
+                                               "~|-|-|~",
+                                               " |~|~|~",
+                                               "Somma 3: |Min.|Max.|~",
+                                               "~|-|-|~",
+                                               " |~|~|~",
+                                               "Pari: |Min.|Max.|~",
+                                               "~|-|-|~",
+                                               " |~|~|~",
+                                               "Distanze: |Min.|Max.|~",
+                                               "~|-|-|~",
+                                               " |~|~|~",
+                                               "Distanze pari: |Min.|Max.|~",
+                                               "~|-|-|~",
+                                               " |~|~|~",
+                                               "Garanzia: |6|~|~",
+                                               " |~|~|~",
+                                               " |~|~|~"};
     EXPECT_EQ(testi(righeRiepilogo({1, 2, 3, 4, 5, 6, 7}, c, 6)), expected);
 }
 

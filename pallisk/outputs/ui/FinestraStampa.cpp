@@ -81,21 +81,23 @@ FinestraStampa::FinestraStampa(QWidget* owner, const QString& name, const QStrin
 void FinestraStampa::creaControlliComuni(int gridLeftTw, int gridTopTw, int gridWidthTw, int gridHeightTw,
                                          int frameLeftTw, int frameTopTw) {
     modello_ = new ModelloStampa(this, QString(), QString());
-    DBGrid1 = forms::grid(this, QStringLiteral("DBGrid1"), modello_, gridLeftTw, gridTopTw, gridWidthTw, gridHeightTw);
+    DBGrid1 = forms::grid(this, QStringLiteral("DBGrid1"), modello_, gridLeftTw, gridTopTw, gridWidthTw,
+                          gridHeightTw);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     Command5 = forms::commandButton(this, QStringLiteral("Command5"), QStringLiteral("|<"),
-                                    QStringLiteral("Vai alla prima sestina"), gridLeftTw + gridWidthTw + 60, gridTopTw,
-                                    420, 375);
+                                    QStringLiteral("Vai alla prima sestina"), gridLeftTw + gridWidthTw + 60,
+                                    gridTopTw, 420, 375);
     Command4 = forms::commandButton(this, QStringLiteral("Command4"), QStringLiteral(">|"),
                                     QStringLiteral("Vai all'ultima sestina"), gridLeftTw + gridWidthTw + 60,
                                     gridTopTw + gridHeightTw - 375, 420, 375);
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
-    Frame2 = forms::frame(this, QStringLiteral("Frame2"), QStringLiteral("Sestine"), frameLeftTw, frameTopTw, 2415, 735);
+    Frame2 = forms::frame(this, QStringLiteral("Frame2"), QStringLiteral("Sestine"), frameLeftTw, frameTopTw,
+                          3495, 735);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     forms::label(Frame2, QStringLiteral("Label1"), QStringLiteral("Da:"), 120, 330, 330, 255, left);
-    forms::label(Frame2, QStringLiteral("Label2"), QStringLiteral("A:"), 1260, 330, 270, 255, left);
+    forms::label(Frame2, QStringLiteral("Label2"), QStringLiteral("A:"), 1800, 330, 270, 255, left);
     Text1 = new forms::MaskEdBox(Frame2, 9);
     Text2 = new forms::MaskEdBox(Frame2, 9);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -105,8 +107,8 @@ void FinestraStampa::creaControlliComuni(int gridLeftTw, int gridTopTw, int grid
         b->setSelectAllOnFocus(true);
         b->installEventFilter(this);
     }
-    forms::placeTw(Text1, 465, 300, 750, 315);
-    forms::placeTw(Text2, 1545, 300, 750, 315);
+    forms::placeTw(Text1, 465, 300, 1215, 315);
+    forms::placeTw(Text2, 2130, 300, 1215, 315);
     connect(Text1, &forms::TextBox::lostFocus, this, [this] { Text1_LostFocus(); });
     connect(Text2, &forms::TextBox::lostFocus, this, [this] { Text2_LostFocus(); });
 }
@@ -138,8 +140,9 @@ bool FinestraStampa::apriSorgente() {
             return false;
         }
     }
-    auto* m = new ModelloStampa(this, sorgente_.dblink == 1 ? QStringLiteral("Sestine ok") : QStringLiteral("Giocata"),
-                                sorgente_.dblink == 1 ? QStringLiteral("Sestina numero") : QStringLiteral("Sestina"));
+    auto* m = new ModelloStampa(
+        this, sorgente_.dblink == 1 ? QStringLiteral("Sestine ok") : QStringLiteral("Giocata"),
+        sorgente_.dblink == 1 ? QStringLiteral("Sestina numero") : QStringLiteral("Sestina"));
     m->setRighe(std::move(r));
     DBGrid1->setModel(m);
     modello_->deleteLater();
@@ -166,7 +169,8 @@ void FinestraStampa::vaiA(long long row) {
 }
 
 void FinestraStampa::Text1_LostFocus() {
-    Text1->setText(QString::fromStdString(lasciaDa(Text1->text().toStdString(), Text2->text().toStdString())));
+    Text1->setText(
+        QString::fromStdString(lasciaDa(Text1->text().toStdString(), Text2->text().toStdString())));
     if (const std::optional<long long> da = valoreCasella(Text1->text().toStdString()))
         vaiA((*da > stampaA ? stampaA : *da) - 1);
 }
@@ -202,7 +206,8 @@ void connect_stampe(QWidget* main) {
         if (!f || !f->isLoaded()) return std::nullopt;
         return f->righe();
     });
-    setFinestraStampa(QStringLiteral("schedina"), [main](const SorgenteStampa& s) { mostraSchedine(main, s); });
+    setFinestraStampa(QStringLiteral("schedina"),
+                      [main](const SorgenteStampa& s) { mostraSchedine(main, s); });
     setFinestraStampa(QStringLiteral("foglio"), [main](const SorgenteStampa& s) { mostraReport(main, s); });
 }
 

@@ -60,17 +60,17 @@ class FinestraStampa : public forms::Form {
     void Command4_Click();
 
     QTableView* DBGrid1 = nullptr;
-    QGroupBox* Frame2 = nullptr;        // "Sestine"
-    forms::MaskEdBox* Text1 = nullptr;  // "Da:"
-    forms::MaskEdBox* Text2 = nullptr;  // "A:"
-    QPushButton* Command5 = nullptr;    // the first sestina
-    QPushButton* Command4 = nullptr;    // the last sestina
+    QGroupBox* Frame2 = nullptr;       // "Sestine"
+    forms::MaskEdBox* Text1 = nullptr; // "Da:"
+    forms::MaskEdBox* Text2 = nullptr; // "A:"
+    QPushButton* Command5 = nullptr;   // the first sestina
+    QPushButton* Command4 = nullptr;   // the last sestina
 
   protected:
     FinestraStampa(QWidget* owner, const QString& name, const QString& caption);
     // Places the grid, the frame of the range boxes and the jump buttons.
-    void creaControlliComuni(int gridLeftTw, int gridTopTw, int gridWidthTw, int gridHeightTw, int frameLeftTw,
-                             int frameTopTw);
+    void creaControlliComuni(int gridLeftTw, int gridTopTw, int gridWidthTw, int gridHeightTw,
+                             int frameLeftTw, int frameTopTw);
     // Opens the source: false (after a message) when a ".svi" file cannot be read.
     bool apriSorgente();
     // Puts the range last accepted back into the boxes.

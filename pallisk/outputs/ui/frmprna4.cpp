@@ -44,16 +44,21 @@ void scriviProspetto(const std::string& folder, const std::vector<RigaProspetto>
     if (!QFile::exists(modello)) throw std::runtime_error("manca il modello \"stama4.ris\".");
     if (QFile::exists(database) && !QFile::remove(database))
         throw std::runtime_error("il file \"stama4.mdb\" non si può sostituire.");
-    if (!QFile::copy(modello, database)) throw std::runtime_error("il file \"stama4.mdb\" non si può scrivere.");
-    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (!QFile::copy(modello, database))
+        throw std::runtime_error("il file \"stama4.mdb\" non si può scrivere.");
+    QFile::setPermissions(database,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     db::Database d = db::Database::open(database.toStdString(), pallisk::connect(PasswordKey::Report));
-    db::Statement ins = d.prepare("INSERT INTO prospetto (campo1, campo2, campo3, campo4) VALUES (?, ?, ?, ?)");
+    db::Statement ins =
+        d.prepare("INSERT INTO prospetto (campo1, campo2, campo3, campo4) VALUES (?, ?, ?, ?)");
     d.beginTransaction();
     for (const RigaProspetto& r : righe) {
         for (int c = 0; c < 4; ++c) {
             const auto& v = r.campo[static_cast<std::size_t>(c)];
-            if (v) ins.bindText(c + 1, *v);
-            else ins.bindNull(c + 1);
+            if (v)
+                ins.bindText(c + 1, *v);
+            else
+                ins.bindNull(c + 1);
         }
         ins.run();
     }
@@ -62,18 +67,23 @@ void scriviProspetto(const std::string& folder, const std::vector<RigaProspetto>
 
 } // namespace
 
-frmprna4::frmprna4(QWidget* owner) : FinestraStampa(owner, QStringLiteral("frmprna4"), QStringLiteral(" Stampa report")) {
+frmprna4::frmprna4(QWidget* owner)
+    : FinestraStampa(owner, QStringLiteral("frmprna4"), QStringLiteral(" Stampa report")) {
     forms::setFormSizeTw(this, kWidthTw, kHeightTw);
     setFont(QFont(QStringLiteral("Comic Sans MS"), 8));
     creaControlliComuni(120, 120, 3495, 3255, 120, 3495);
 
-    QGroupBox* f1 = forms::frame(this, QStringLiteral("Frame1"), QStringLiteral("Opzioni"), 4200, 120, 1815, 975);
+    QGroupBox* f1 =
+        forms::frame(this, QStringLiteral("Frame1"), QStringLiteral("Opzioni"), 4200, 120, 1815, 975);
     Check1 = forms::checkBox(f1, QStringLiteral("Check1"), QStringLiteral("Prospetto"), 120, 270, 1560, 255);
     Check2 = forms::checkBox(f1, QStringLiteral("Check2"), QStringLiteral("Colonne"), 120, 600, 1560, 255);
     Check1->setChecked(true);
-    QGroupBox* f3 = forms::frame(this, QStringLiteral("Frame3"), QStringLiteral("Stampa"), 4200, 1200, 1815, 975);
-    Option3 = forms::optionButton(f3, QStringLiteral("Option3"), QStringLiteral("Anteprima"), 120, 270, 1560, 255);
-    Option4 = forms::optionButton(f3, QStringLiteral("Option4"), QStringLiteral("Diretta"), 120, 600, 1560, 255);
+    QGroupBox* f3 =
+        forms::frame(this, QStringLiteral("Frame3"), QStringLiteral("Stampa"), 4200, 1200, 1815, 975);
+    Option3 =
+        forms::optionButton(f3, QStringLiteral("Option3"), QStringLiteral("Anteprima"), 120, 270, 1560, 255);
+    Option4 =
+        forms::optionButton(f3, QStringLiteral("Option4"), QStringLiteral("Diretta"), 120, 600, 1560, 255);
     Option3->setChecked(true);
     Command1 = forms::commandButton(this, QStringLiteral("Command1"), QStringLiteral("&Stampa"),
                                     QStringLiteral("Inizia stampa"), 3840, 4440, 1035, 375);
@@ -95,8 +105,8 @@ void frmprna4::Form_Load() {
 }
 
 void frmprna4::abilita(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command4, Command5, Check1, Check2, Text1, Text2,
-                                                      Option3, Option4})
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command4, Command5, Check1, Check2, Text1,
+                                                      Text2, Option3, Option4})
         w->setEnabled(on);
 }
 
@@ -117,7 +127,8 @@ bool frmprna4::Command1_Click() {
         if ((r->quante() + 3) / 4 / kRighePagina > kMoltePagine &&
             dialogs::msgBox(QStringLiteral("Il report occuperà più di ") + QString::number(kMoltePagine) +
                                 QStringLiteral(" pagine. Vuoi continuare?"),
-                            dialogs::vbYesNo | dialogs::vbQuestion, QStringLiteral("STAMPA")) != dialogs::vbYes)
+                            dialogs::vbYesNo | dialogs::vbQuestion,
+                            QStringLiteral("STAMPA")) != dialogs::vbYes)
             return false;
     }
     if (conteggio() > 0) ripristinaIntervallo();
@@ -156,8 +167,8 @@ bool frmprna4::Command1_Click() {
         const std::vector<RigaProspetto> lista = righeColonne(righe(), stampaDa, stampaA);
         linee.insert(linee.end(), lista.begin(), lista.end());
     }
-    const std::vector<RigaProspetto> fine =
-        righeFinali(conteggio(), colonne ? std::optional<long long>(stampaA - stampaDa + 1) : std::nullopt, m.prezzo);
+    const std::vector<RigaProspetto> fine = righeFinali(
+        conteggio(), colonne ? std::optional<long long>(stampaA - stampaDa + 1) : std::nullopt, m.prezzo);
     linee.insert(linee.end(), fine.begin(), fine.end());
 
     bool fatto = false;
@@ -166,7 +177,8 @@ bool frmprna4::Command1_Click() {
         scriviProspetto(m.percorso, linee);
         fatto = true;
     } catch (const std::exception& e) {
-        dialogs::warn(QStringLiteral("Impossibile preparare il report \"stama4.mdb\": ") + QString::fromUtf8(e.what()));
+        dialogs::warn(QStringLiteral("Impossibile preparare il report \"stama4.mdb\": ") +
+                      QString::fromUtf8(e.what()));
     }
     if (fatto)
         fatto = report::runReport(QString::fromStdString(m.percorso + "repa4.rpt"),

@@ -55,17 +55,22 @@ frmprnsc::frmprnsc(QWidget* owner) : FinestraStampa(owner, QStringLiteral("frmpr
     forms::setFormSizeTw(this, kWidthTw, kHeightTw);
     creaControlliComuni(120, 120, 3495, 3255, 120, 3495);
 
-    QGroupBox* f3 = forms::frame(this, QStringLiteral("Frame3"), QStringLiteral("Stampa"), 4200, 120, 1815, 975);
-    Option3 = forms::optionButton(f3, QStringLiteral("Option3"), QStringLiteral("Schedina singola"), 120, 270, 1620, 255);
-    Option4 = forms::optionButton(f3, QStringLiteral("Option4"), QStringLiteral("Tutte"), 120, 600, 1620, 255);
+    QGroupBox* f3 =
+        forms::frame(this, QStringLiteral("Frame3"), QStringLiteral("Stampa"), 4200, 120, 1815, 975);
+    Option3 = forms::optionButton(f3, QStringLiteral("Option3"), QStringLiteral("Schedina singola"), 120, 270,
+                                  1620, 255);
+    Option4 =
+        forms::optionButton(f3, QStringLiteral("Option4"), QStringLiteral("Tutte"), 120, 600, 1620, 255);
     Option3->setChecked(true);
-    QGroupBox* f4 = forms::frame(this, QStringLiteral("Frame4"), QStringLiteral("Marcatura"), 4200, 1200, 1815, 1095);
+    QGroupBox* f4 =
+        forms::frame(this, QStringLiteral("Frame4"), QStringLiteral("Marcatura"), 4200, 1200, 1815, 1095);
     HScroll1 = new QScrollBar(Qt::Horizontal, f4);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(1, 14);
     HScroll1->setPageStep(1);
     forms::placeTw(HScroll1, 120, 300, 1575, 255);
-    Label3 = forms::label(f4, QStringLiteral("Label3"), QStringLiteral("1"), 120, 690, 450, 255, Qt::AlignCenter);
+    Label3 =
+        forms::label(f4, QStringLiteral("Label3"), QStringLiteral("1"), 120, 690, 450, 255, Qt::AlignCenter);
     Image1 = forms::label(f4, QStringLiteral("Image1"), QString(), 900, 630, 450, 375, Qt::AlignCenter);
 
     Command3 = forms::commandButton(this, QStringLiteral("Command3"), QStringLiteral("&Imposta"),
@@ -100,8 +105,8 @@ frmprnsc::~frmprnsc() = default;
 void frmprnsc::Form_Load() {
     const QString folder = QString::fromStdString(model().percorso) + QStringLiteral("segni/");
     for (int n = 1; n <= 14; ++n)
-        segni_[static_cast<std::size_t>(n)] =
-            print::Picture::fromFile(folder + QStringLiteral("segno") + QString::number(n) + QStringLiteral(".svg"));
+        segni_[static_cast<std::size_t>(n)] = print::Picture::fromFile(
+            folder + QStringLiteral("segno") + QString::number(n) + QStringLiteral(".svg"));
     HScroll1->setValue(1);
     HScroll1_Change();
     if (!apriSorgente()) {
