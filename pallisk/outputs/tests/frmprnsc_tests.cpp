@@ -191,4 +191,30 @@ TEST_F(SlipWindowTest, AFileThatCannotBeReadIsReportedAndLeavesTheBoxesEmpty) {
     EXPECT_TRUE(w_->Text1->text().trimmed().remove(QLatin1Char('_')).isEmpty());
 }
 
+TEST_F(SlipWindowTest, ARangeOfThousandsOfSlipsAsksBeforePrinting) {
+    pallisk::frmprnsc* w = openOnScreen(5 * (pallisk::kMoltePagine + 1));
+    ASSERT_NE(w, nullptr);
+    w->Option4->click();
+    print::Recorder rec;
+    DialogResponder r{Answer::ofButton(dialogs::vbNo)};
+    w->Command1->click();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.last().kind, dialogs::DialogKind::MessageBox);
+    EXPECT_TRUE(rec.jobs().empty());
+}
+
+TEST_F(SlipWindowTest, TheMainWindowsSlipCommandOpensTheWindowOverTheFileChosen) {
+    const std::string svi = (folder_ / "menu.svi").string();
+    pallisk::RigheSviluppo src{2, [](long long) { return std::array<int, 6>{1, 2, 3, 4, 5, 6}; }};
+    pallisk::scriviSviluppo(svi, pallisk::connect(pallisk::PasswordKey::Archive), src,
+                            [](long long) { return true; });
+    DialogResponder r{Answer::ofFile(QString::fromStdString(svi))};
+    pallisk::frmMain::open(pallisk::Command::StampaSchedina);
+    forms::testing::settle();
+    w_ = main_->findChild<pallisk::frmprnsc*>(QStringLiteral("frmprnsc"));
+    ASSERT_NE(w_, nullptr);
+    EXPECT_TRUE(w_->isVisible());
+    EXPECT_EQ(w_->Text2->text(), QStringLiteral("2"));
+}
+
 } // namespace
