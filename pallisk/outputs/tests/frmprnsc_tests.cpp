@@ -2,6 +2,7 @@
 // sestine, the marks of one sestina, the range check with its warning, a development file as the
 // source, a new origin from the settings, and the slips written into a PDF file.
 
+#include "db/database.h"
 #include "forms/spinner.h"
 #include "pallisk/core/DevelopmentFile.h"
 #include "pallisk/core/settings/Passwords.h"
@@ -215,6 +216,29 @@ TEST_F(SlipWindowTest, TheMainWindowsSlipCommandOpensTheWindowOverTheFileChosen)
     ASSERT_NE(w_, nullptr);
     EXPECT_TRUE(w_->isVisible());
     EXPECT_EQ(w_->Text2->text(), QStringLiteral("2"));
+}
+
+TEST_F(SlipWindowTest, AFileNumberedWithGapsRefusesARangeUpToItsLastNumber) {
+    const std::string svi = (folder_ / "lacune.svi").string();
+    {
+        db::Database d = db::Database::create(svi, pallisk::connect(pallisk::PasswordKey::Archive));
+        d.executeScript(
+            "CREATE TABLE Sviluppo (num1 INTEGER, num2 INTEGER, num3 INTEGER, num4 INTEGER, num5 INTEGER, "
+            "num6 INTEGER, Sestina INTEGER);"
+            "INSERT INTO Sviluppo VALUES (1, 2, 3, 4, 5, 6, 1), (1, 2, 3, 4, 5, 7, 2), (1, 2, 3, 4, 5, 8, "
+            "5);");
+    }
+    w_ = pallisk::mostraSchedine(main_, {0, QString::fromStdString(svi), {}});
+    ASSERT_NE(w_, nullptr);
+    EXPECT_EQ(w_->Text1->text(), QStringLiteral("1"));
+    EXPECT_EQ(w_->Text2->text(), QStringLiteral("5"));
+    print::Recorder rec;
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
+    w_->Command1->click();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.last().title, QStringLiteral("AVVERTENZA"));
+    EXPECT_EQ(w_->Text2->text(), QStringLiteral("5"));
+    EXPECT_TRUE(rec.jobs().empty());
 }
 
 } // namespace
