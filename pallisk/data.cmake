@@ -6,6 +6,11 @@ tarvel_ship_database(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/sen8.ini
   SQL ${PALLISK_DATA}/sen8.sql PASSWORDS ${PALLISK_PASSWORDS} PASSWORD_KEY settings)
 tarvel_ship_database(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/estraz.mdb
   SQL ${PALLISK_DATA}/estraz.sql PASSWORDS ${PALLISK_PASSWORDS} PASSWORD_KEY archive)
+# The sheet report's template database and the report database it is copied over at each report.
+tarvel_ship_database(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/stama4.ris
+  SQL ${PALLISK_DATA}/stama4.sql PASSWORDS ${PALLISK_PASSWORDS} PASSWORD_KEY report)
+tarvel_ship_database(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/stama4.mdb
+  SQL ${PALLISK_DATA}/stama4.sql PASSWORDS ${PALLISK_PASSWORDS} PASSWORD_KEY report)
 tarvel_write_passwords(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/passwords.conf
   PASSWORDS ${PALLISK_PASSWORDS})
 
@@ -25,5 +30,15 @@ tarvel_ship_animation(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/tarvellogo.avi
 file(GLOB PALLISK_ICONS CONFIGURE_DEPENDS ${PALLISK_DATA}/icons/*.svg)
 tarvel_ship_files(TARGET pallisk_data OUTPUT_DIR ${PALLISK_DIR}/icons SOURCE_DIR ${PALLISK_DATA}/icons
   FILES ${PALLISK_ICONS})
+
+# The sheet report's layout and the 14 marks of the bet slips.
+tarvel_ship_files(TARGET pallisk_data OUTPUT_DIR ${PALLISK_DIR} SOURCE_DIR ${PALLISK_DATA}/reports
+  FILES repa4.rpt)
+set(PALLISK_SEGNI)
+foreach(n RANGE 1 14)
+  list(APPEND PALLISK_SEGNI segno${n}.svg)
+endforeach()
+tarvel_ship_files(TARGET pallisk_data OUTPUT_DIR ${PALLISK_DIR}/segni SOURCE_DIR ${PALLISK_DATA}/segni
+  FILES ${PALLISK_SEGNI})
 
 add_dependencies(pallisk pallisk_data)

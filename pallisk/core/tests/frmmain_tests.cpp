@@ -353,12 +353,13 @@ TEST_F(MainWindowTest, StatoBarraShowsItsTextInTheFirstPanelAndAnEmptyTextClears
     forms::testing::saveScreenshot(main_, QStringLiteral("pallisk-main"));
 }
 
-TEST_F(MainWindowTest, OnlyTheHelpAboutProductLineBoardSystemFileAndPrintCommandsHaveWindowsSoFar) {
+TEST_F(MainWindowTest, OnlyTheHelpAboutProductLineBoardSystemFilePrintAndSettingsCommandsHaveWindowsSoFar) {
     ASSERT_TRUE(start());
     const std::set<Command> built = {Command::frmhelp,       Command::frmAbout,     Command::frmpromo,
                                      Command::bCasuale,      Command::bAzzera,      Command::bCondizioni,
                                      Command::bSviluppo,     Command::mnuFileOpen,  Command::mnuFileSave,
-                                     Command::mnuFileSaveAs, Command::StampaFoglio, Command::StampaSchedina};
+                                     Command::mnuFileSaveAs, Command::StampaFoglio, Command::StampaSchedina,
+                                     Command::frmopt};
     std::set<Command> notBuilt;
     for (Command c : program::everyCommand<Command>())
         if (built.count(c) == 0) notBuilt.insert(c);

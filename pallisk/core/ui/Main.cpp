@@ -12,6 +12,7 @@
 #include "pallisk/core/ui/frmWait.h"
 #include "pallisk/engine/ui/frmSviluppo.h"
 #include "pallisk/filters/ui/frmCondizioni.h"
+#include "pallisk/outputs/ui/FinestraStampa.h"
 #include "program/folder.h"
 
 #include <QDir>
@@ -47,6 +48,7 @@ bool Main(const QString& programFolder) {
     main->load();
     connect_side_windows(*main);
     connect_stampa();
+    connect_stampe(main);
     connect_sviluppo(*main);
     connect_conditions(*main);
     connect_file_commands();

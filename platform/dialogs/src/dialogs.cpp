@@ -3,6 +3,7 @@
 #include "dialogs/filecolumns.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -439,6 +440,25 @@ bool printerDialog(QPrinter& printer, const QString& title) {
     return dlg.exec() == QDialog::Accepted;
 }
 
+std::optional<QColor> colorDialog(const QColor& initial, const QString& title) {
+    ShownDialog d;
+    d.kind = DialogKind::Color;
+    d.title = !title.isEmpty() ? title : QStringLiteral("Colori");
+    d.defaultText = initial.name();
+
+    if (const std::optional<Answer> a = scriptedAnswer(d)) {
+        if (a->kind == Answer::Kind::Button && a->button == vbOK) return initial;
+        if (a->kind == Answer::Kind::Text && QColor::isValidColorName(a->value)) return QColor(a->value);
+        if (a->kind == Answer::Kind::Cancel || (a->kind == Answer::Kind::Button && a->button == vbCancel))
+            return std::nullopt;
+        fail(QStringLiteral("Scripted answer does not fit the ") + describe(d));
+    }
+
+    const QColor c = QColorDialog::getColor(initial, dialogParent(), d.title);
+    if (!c.isValid()) return std::nullopt;
+    return c;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void setTestMode(bool on) {
@@ -506,6 +526,9 @@ QString describe(const ShownDialog& d) {
         break;
     case DialogKind::Printer:
         kind = QStringLiteral("printer dialog");
+        break;
+    case DialogKind::Color:
+        kind = QStringLiteral("colour dialog");
         break;
     }
     QString s = kind;

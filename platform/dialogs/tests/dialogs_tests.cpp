@@ -373,4 +373,14 @@ TEST_F(FormsTest, PrinterDialogKeepsThePrinterChoosesAPdfFileOrCancels) {
     EXPECT_EQ(printer.outputFileName(), QStringLiteral("/tmp/schedine.pdf"));
 }
 
+TEST_F(FormsTest, ColorDialogGivesTheColourChosenKeepsTheInitialOneOrCancels) {
+    DialogResponder r{Answer::ofText(QStringLiteral("#336699")), Answer::ofButton(dialogs::vbOK),
+                      Answer::cancel()};
+    EXPECT_EQ(dialogs::colorDialog(QColor(0xC0, 0, 0)), QColor(0x33, 0x66, 0x99));
+    EXPECT_EQ(r.last().kind, DialogKind::Color);
+    EXPECT_EQ(r.last().defaultText, QStringLiteral("#c00000"));
+    EXPECT_EQ(dialogs::colorDialog(QColor(1, 2, 3)), QColor(1, 2, 3));
+    EXPECT_FALSE(dialogs::colorDialog(QColor(1, 2, 3)));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "report/preview.h"
 
 #include "dialogs/dialogs.h"
+#include "dialogs/messages.h"
 #include "forms/form.h"
 #include "forms/pointer.h"
 #include "forms/twips.h"

@@ -8,6 +8,7 @@
 // reports the unexpected-dialog hook and throws UnexpectedDialog, so a test fails instead of
 // waiting for a click that never comes.
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -150,10 +152,15 @@ class FileDialog {
 // the PDF file `path`, cancel() cancels.
 bool printerDialog(QPrinter& printer, const QString& title = {});
 
+// Shows the colour dialog opened on `initial`; the colour chosen, or none when cancelled. In
+// tests the responder answers text("#rrggbb") for a colour, button(vbOK) to keep `initial`, or
+// cancel().
+std::optional<QColor> colorDialog(const QColor& initial, const QString& title = {});
+
 // ---------------------------------------------------------------------------------------------
 // Test support.
 
-enum class DialogKind { MessageBox, InputBox, OpenFile, SaveFile, Printer };
+enum class DialogKind { MessageBox, InputBox, OpenFile, SaveFile, Printer, Color };
 
 // What one dialog showed.
 struct ShownDialog {
@@ -164,7 +171,7 @@ struct ShownDialog {
     int buttons = 0;
     int icon = 0;
     int defaultButton = 0;
-    QString defaultText; // input box
+    QString defaultText; // input box; colour dialog: the initial colour, "#rrggbb"
     // File dialogs.
     QString filter;
     int filterIndex = 0;
