@@ -6,6 +6,9 @@ tarvel_ship_database(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/sen8.ini
   SQL ${PALLISK_DATA}/sen8.sql PASSWORDS ${PALLISK_PASSWORDS} PASSWORD_KEY settings)
 tarvel_ship_database(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/estraz.mdb
   SQL ${PALLISK_DATA}/estraz.sql PASSWORDS ${PALLISK_PASSWORDS} PASSWORD_KEY archive)
+# The dream-book, keyed with the archive's password.
+tarvel_ship_database(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/smorfia.mdb
+  SQL ${PALLISK_DATA}/smorfia.sql PASSWORDS ${PALLISK_PASSWORDS} PASSWORD_KEY archive)
 tarvel_write_passwords(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/passwords.conf
   PASSWORDS ${PALLISK_PASSWORDS})
 

@@ -353,12 +353,16 @@ TEST_F(MainWindowTest, StatoBarraShowsItsTextInTheFirstPanelAndAnEmptyTextClears
     forms::testing::saveScreenshot(main_, QStringLiteral("pallisk-main"));
 }
 
-TEST_F(MainWindowTest, OnlyTheHelpAboutProductLineBoardAndSystemFileCommandsHaveWindowsSoFar) {
+TEST_F(MainWindowTest, OnlyTheCommandsBuiltSoFarHaveOpeners) {
     ASSERT_TRUE(start());
-    const std::set<Command> built = {Command::frmhelp,      Command::frmAbout,    Command::frmpromo,
-                                     Command::bCasuale,     Command::bAzzera,     Command::bCondizioni,
-                                     Command::bSviluppo,    Command::mnuFileOpen, Command::mnuFileSave,
-                                     Command::mnuFileSaveAs};
+    const std::set<Command> built = {
+        Command::frmhelp,           Command::frmAbout,     Command::frmpromo,
+        Command::bCasuale,          Command::bAzzera,      Command::bCondizioni,
+        Command::bSviluppo,         Command::mnuFileOpen,  Command::mnuFileSave,
+        Command::mnuFileSaveAs,     Command::Form5,        Command::frmSpoglio,
+        Command::vistaFrequenze,    Command::vistaRitardi, Command::vistaConsecutivita,
+        Command::vistaInterruzioni, Command::vistaSomme,   Command::vistaPariDispari,
+        Command::vistaDistanze,     Command::vistaArchivio};
     std::set<Command> notBuilt;
     for (Command c : program::everyCommand<Command>())
         if (built.count(c) == 0) notBuilt.insert(c);

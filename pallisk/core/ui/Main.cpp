@@ -10,6 +10,7 @@
 #include "pallisk/core/ui/frmSplash.h"
 #include "pallisk/core/ui/frmWait.h"
 #include "pallisk/filters/ui/frmCondizioni.h"
+#include "pallisk/outputs/ui/Viste.h"
 #include "program/folder.h"
 
 #include <QDir>
@@ -45,6 +46,7 @@ bool Main(const QString& programFolder) {
     main->load();
     connect_side_windows(*main);
     connect_conditions(*main);
+    connect_views(*main);
     connect_file_commands();
 
     // 2: the splash, not modal; closing it shows the main window.

@@ -78,7 +78,7 @@ void DataControl::Refresh() {
     db_.reset();
     try {
         db_ = db::Database::open(DatabaseName.toStdString(), Connect);
-        model_->setRecordset(db_->query(RecordSource));
+        model_->setRecordset(db_->query(RecordSource, Params));
     } catch (...) {
         model_->clear();
         db_.reset();

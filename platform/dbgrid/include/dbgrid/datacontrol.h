@@ -76,9 +76,10 @@ class DataControl : public QWidget {
     explicit DataControl(QWidget* parent = nullptr);
     ~DataControl() override;
 
-    QString DatabaseName;     // full path of the database file
-    std::string Connect;      // ";pwd=..." or empty
-    std::string RecordSource; // the query whose rows are shown
+    QString DatabaseName;            // full path of the database file
+    std::string Connect;             // ";pwd=..." or empty
+    std::string RecordSource;        // the query whose rows are shown
+    std::vector<vb::Variant> Params; // bound to the record source's ? placeholders
 
     // Opens the database afresh and runs the record source; the first row becomes current.
     // Throws db::Error (the rows are then empty).
