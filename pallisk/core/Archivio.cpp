@@ -10,20 +10,69 @@ namespace pallisk {
 
 const std::vector<VistaArchivio>& visteArchivio() {
     static const std::vector<VistaArchivio> kViste = {
-        {{"Frequenze", "Fisse", "Sezioni"}, 1, "SELECT * FROM qryFrequenze", "Frequenza dei numeri estratti",
-         "icons/frequenze.svg", 11, "mnuFrequenzeArch", {}, {}},
-        {{"Ritardi"}, 2, "SELECT * FROM qryRitardi", "Ritardi numeri estratti", "icons/ritardi.svg", 10,
-         "mnuRitardiArch", {}, {}},
-        {{"Consecutivita"}, 3, "SELECT * FROM qryConsecutivita", "Consecutivita", "icons/consecutivita.svg", 12,
-         "mnuConsecutivitaArch", {}, {}},
-        {{"Interruzioni"}, 4, "SELECT * FROM qryInterruzioni", "Interruzioni", "icons/interruzioni.svg", 13,
-         "mnuInterruzioniArch", {}, {}},
+        {{"Frequenze", "Fisse", "Sezioni"},
+         1,
+         "SELECT * FROM qryFrequenze",
+         "Frequenza dei numeri estratti",
+         "icons/frequenze.svg",
+         11,
+         "mnuFrequenzeArch",
+         {},
+         {}},
+        {{"Ritardi"},
+         2,
+         "SELECT * FROM qryRitardi",
+         "Ritardi numeri estratti",
+         "icons/ritardi.svg",
+         10,
+         "mnuRitardiArch",
+         {},
+         {}},
+        {{"Consecutivita"},
+         3,
+         "SELECT * FROM qryConsecutivita",
+         "Consecutivita",
+         "icons/consecutivita.svg",
+         12,
+         "mnuConsecutivitaArch",
+         {},
+         {}},
+        {{"Interruzioni"},
+         4,
+         "SELECT * FROM qryInterruzioni",
+         "Interruzioni",
+         "icons/interruzioni.svg",
+         13,
+         "mnuInterruzioniArch",
+         {},
+         {}},
         {{"Somme"}, 5, "SELECT * FROM qrySomme", "Somme", "icons/somme.svg", 14, "mnuSommeArch", {}, {}},
-        {{"PariDispari"}, 6, "SELECT * FROM qryPari", "Presenza numeri pari", "icons/paridispari.svg", 15, "mnuPariArch",
-         {}, {}},
-        {{"Distanze"}, 8, "SELECT * FROM qryDistanzePari", "Frequenza delle distanze", "icons/distanze.svg", 16,
-         "mnuDistanzeArch", "SELECT * FROM qryDistFreq", "SELECT * FROM qryDistanzePari"},
-        {{"Archivio"}, kSlotArchivio, {}, "Archivio delle estrazioni", "icons/archivio.svg", 18, "mnuEstrazioniArch", {},
+        {{"PariDispari"},
+         6,
+         "SELECT * FROM qryPari",
+         "Presenza numeri pari",
+         "icons/paridispari.svg",
+         15,
+         "mnuPariArch",
+         {},
+         {}},
+        {{"Distanze"},
+         8,
+         "SELECT * FROM qryDistanzePari",
+         "Frequenza delle distanze",
+         "icons/distanze.svg",
+         16,
+         "mnuDistanzeArch",
+         "SELECT * FROM qryDistFreq",
+         "SELECT * FROM qryDistanzePari"},
+        {{"Archivio"},
+         kSlotArchivio,
+         {},
+         "Archivio delle estrazioni",
+         "icons/archivio.svg",
+         18,
+         "mnuEstrazioniArch",
+         {},
          {}},
     };
     return kViste;
@@ -87,14 +136,16 @@ long long prossimaEstrazione(db::Database& d) {
 long long aggiungiEstrazione(db::Database& d, const NuovaEstrazione& nuova) {
     const NuovaEstrazione e = verificata(nuova);
     const long long id = prossimaEstrazione(d);
-    const std::string data = QDate(e.anno, e.mese, e.giorno).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    const std::string data =
+        QDate(e.anno, e.mese, e.giorno).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     std::vector<vb::Variant> p{vb::Variant(id), vb::Variant(data)};
     for (int n : e.numeri)
         p.emplace_back(n);
     p.emplace_back(e.jolly);
-    d.execute("INSERT INTO tblTutto (id_estrazione, Data, numero1, numero2, numero3, numero4, numero5, numero6, "
-              "jolly) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              p);
+    d.execute(
+        "INSERT INTO tblTutto (id_estrazione, Data, numero1, numero2, numero3, numero4, numero5, numero6, "
+        "jolly) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        p);
     return id;
 }
 

@@ -41,7 +41,8 @@ std::vector<Token> tokens(const QString& s) {
             }
             out.push_back({Token::Testo, text});
             i = k + 1;
-        } else if (c.isDigit() || ((c == u'-' || c == u'.' || c == u',') && i + 1 < s.size() && s[i + 1].isDigit())) {
+        } else if (c.isDigit() ||
+                   ((c == u'-' || c == u'.' || c == u',') && i + 1 < s.size() && s[i + 1].isDigit())) {
             qsizetype k = i + 1;
             while (k < s.size() && (s[k].isDigit() || s[k] == u'.' || s[k] == u','))
                 ++k;
@@ -54,7 +55,8 @@ std::vector<Token> tokens(const QString& s) {
             out.push_back({Token::Parola, s.mid(i, k - i)});
             i = k;
         } else {
-            static const QStringList kDue = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">=")};
+            static const QStringList kDue = {QStringLiteral("<>"), QStringLiteral("<="),
+                                             QStringLiteral(">=")};
             const QString two = s.mid(i, 2);
             if (kDue.contains(two)) {
                 out.push_back({Token::Simbolo, two});
@@ -86,9 +88,12 @@ class Parser {
     static constexpr int kProfonditaMassima = 64;
 
     bool parola(const char* w) const {
-        return t_[pos_].kind == Token::Parola && t_[pos_].text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+        return t_[pos_].kind == Token::Parola &&
+               t_[pos_].text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
     }
-    bool simbolo(const char* s) const { return t_[pos_].kind == Token::Simbolo && t_[pos_].text == QLatin1String(s); }
+    bool simbolo(const char* s) const {
+        return t_[pos_].kind == Token::Simbolo && t_[pos_].text == QLatin1String(s);
+    }
 
     std::string espressione(std::vector<vb::Variant>& v, int depth) {
         if (depth > kProfonditaMassima) throw FiltroNonValido("Espressione troppo annidata.");
@@ -124,17 +129,20 @@ class Parser {
     }
     std::string confronto(std::vector<vb::Variant>& v) {
         const Token& f = t_[pos_];
-        if (f.kind != Token::Parola && f.kind != Token::Campo) throw FiltroNonValido("Manca il nome di un campo.");
+        if (f.kind != Token::Parola && f.kind != Token::Campo)
+            throw FiltroNonValido("Manca il nome di un campo.");
         qsizetype found = -1;
         for (qsizetype k = 0; k < campi_.size(); ++k)
             if (campi_[k].compare(f.text, Qt::CaseInsensitive) == 0) found = k;
-        if (found < 0) throw FiltroNonValido(QStringLiteral("Campo sconosciuto: %1").arg(f.text).toStdString());
+        if (found < 0)
+            throw FiltroNonValido(QStringLiteral("Campo sconosciuto: %1").arg(f.text).toStdString());
         QString campo = campi_[found];
         ++pos_;
         const Token& op = t_[pos_];
         const bool like = parola("LIKE");
         if (!like && op.kind != Token::Simbolo) throw FiltroNonValido("Manca l'operatore di confronto.");
-        if (!like && (op.text == u'(' || op.text == u')')) throw FiltroNonValido("Manca l'operatore di confronto.");
+        if (!like && (op.text == u'(' || op.text == u')'))
+            throw FiltroNonValido("Manca l'operatore di confronto.");
         const QString opText = like ? QStringLiteral("GLOB") : op.text;
         ++pos_;
         const Token& val = t_[pos_];
@@ -163,7 +171,8 @@ class Parser {
             }
         }
         v.push_back(std::move(value));
-        return "\"" + campo.replace(u'"', QStringLiteral("\"\"")).toStdString() + "\" " + opText.toStdString() + " ?";
+        return "\"" + campo.replace(u'"', QStringLiteral("\"\"")).toStdString() + "\" " +
+               opText.toStdString() + " ?";
     }
 
     std::vector<Token> t_;

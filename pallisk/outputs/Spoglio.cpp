@@ -44,7 +44,8 @@ int caselleDoppie(const CaselleSpoglio& c) {
 std::string sorgenteSpoglio() {
     std::string hits;
     for (int w = 1; w <= 6; ++w)
-        hits += (w > 1 ? " + " : "") + std::string("(?") + std::to_string(w) + " IN (num1, num2, num3, num4, num5, num6))";
+        hits += (w > 1 ? " + " : "") + std::string("(?") + std::to_string(w) +
+                " IN (num1, num2, num3, num4, num5, num6))";
     return "SELECT Sestina AS numero, "
            "num1 || ' ' || num2 || ' ' || num3 || ' ' || num4 || ' ' || num5 || ' ' || num6 AS Sestine, "
            "CAST(punti AS TEXT) || CASE WHEN conJolly THEN ' + jolly' ELSE '' END AS Punteggio "

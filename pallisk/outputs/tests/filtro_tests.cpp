@@ -8,12 +8,15 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using pallisk::traduciFiltro;
 
 namespace {
 
-const QStringList kCampi = {QStringLiteral("Numero"), QStringLiteral("Frequenza"), QStringLiteral("Ultima estrazione")};
+const QStringList kCampi = {QStringLiteral("Numero"), QStringLiteral("Frequenza"),
+                            QStringLiteral("Ultima estrazione")};
 
 TEST(Filtro, ExpressionsBecomeConditionsWithEveryLiteralBound) {
     struct Case {
@@ -23,8 +26,12 @@ TEST(Filtro, ExpressionsBecomeConditionsWithEveryLiteralBound) {
     };
     const Case cases[] = {
         {"numero = 5", "\"Numero\" = ?", {vb::Variant(5)}},
-        {"Frequenza >= 2 AND Numero <> 90", "\"Frequenza\" >= ? AND \"Numero\" <> ?", {vb::Variant(2), vb::Variant(90)}},
-        {"not (numero < 10 or numero > 80)", "NOT (\"Numero\" < ? OR \"Numero\" > ?)", {vb::Variant(10), vb::Variant(80)}},
+        {"Frequenza >= 2 AND Numero <> 90",
+         "\"Frequenza\" >= ? AND \"Numero\" <> ?",
+         {vb::Variant(2), vb::Variant(90)}},
+        {"not (numero < 10 or numero > 80)",
+         "NOT (\"Numero\" < ? OR \"Numero\" > ?)",
+         {vb::Variant(10), vb::Variant(80)}},
         {"[Ultima estrazione] > '1998-03-01'", "\"Ultima estrazione\" > ?", {vb::Variant("1998-03-01")}},
         {"Numero = 'l''uovo'", "\"Numero\" = ?", {vb::Variant("l'uovo")}},
         {"Frequenza = 2,5", "\"Frequenza\" = ?", {vb::Variant(2.5)}},
@@ -37,21 +44,24 @@ TEST(Filtro, ExpressionsBecomeConditionsWithEveryLiteralBound) {
 }
 
 TEST(Filtro, ExpressionsOutsideTheLanguageOrOverOtherFieldsAreRefused) {
-    for (const char* testo : {"Numero = 1; DROP TABLE tblTutto", "Numero = 1 OR 1 = 1", "rowid > 0",
-                              "Numero = 'aperta", "(Numero = 1", "Numero 5", "Numero = Frequenza",
-                              "Numero = 1 UNION SELECT * FROM tblTutto", "[Numero = 1", "Numero LIKE '[a'", ""})
+    for (const char* testo :
+         {"Numero = 1; DROP TABLE tblTutto", "Numero = 1 OR 1 = 1", "rowid > 0", "Numero = 'aperta",
+          "(Numero = 1", "Numero 5", "Numero = Frequenza", "Numero = 1 UNION SELECT * FROM tblTutto",
+          "[Numero = 1", "Numero LIKE '[a'", ""})
         EXPECT_THROW(traduciFiltro(QString::fromUtf8(testo), kCampi), pallisk::FiltroNonValido) << testo;
 }
 
 TEST(Filtro, QuotesAndSqlWordsInALiteralAreMatchedAsText) {
-    const fs::path path = fs::temp_directory_path() / "pallisk_filtro_tests.db";
+    const fs::path path =
+        fs::temp_directory_path() / ("pallisk_filtro_tests_" + std::to_string(::getpid()) + ".db");
     fs::remove(path);
     {
         db::Database d = db::Database::create(path.string());
         d.executeScript("CREATE TABLE t (Numero INTEGER, Frequenza INTEGER, [Ultima estrazione] TEXT);"
                         "INSERT INTO t VALUES (1, 3, 'x'' OR ''1''=''1');"
                         "INSERT INTO t VALUES (2, 4, 'Lunedi');");
-        for (const char* testo : {"[Ultima estrazione] = 'x'' OR ''1''=''1'", "[Ultima estrazione] LIKE 'x*'"}) {
+        for (const char* testo :
+             {"[Ultima estrazione] = 'x'' OR ''1''=''1'", "[Ultima estrazione] LIKE 'x*'"}) {
             const pallisk::CondizioneSql c = traduciFiltro(QString::fromUtf8(testo), kCampi);
             const vb::Variant n = d.scalar("SELECT COUNT(*) FROM t WHERE " + c.sql, c.valori);
             EXPECT_EQ(n, vb::Variant(1)) << testo;

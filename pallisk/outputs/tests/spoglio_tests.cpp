@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using pallisk::CaselleSpoglio;
 
@@ -63,7 +65,8 @@ TEST(Spoglio, SestineAreScoredBestFirstAndEqualScoresByRow) {
         {1, 2, 30, 40, 50, 60},   // 2
         {4, 3, 2, 1, 70, 80},     // 4, after row 7
     };
-    const fs::path path = fs::temp_directory_path() / "pallisk_spoglio_tests.svi";
+    const fs::path path =
+        fs::temp_directory_path() / ("pallisk_spoglio_tests_" + std::to_string(::getpid()) + ".svi");
     fs::remove(path);
     pallisk::RigheSviluppo src{static_cast<long long>(righe.size()),
                                [&](long long k) { return righe[static_cast<std::size_t>(k)]; }};
@@ -80,8 +83,8 @@ TEST(Spoglio, SestineAreScoredBestFirstAndEqualScoresByRow) {
         if (st.columnInt64(0) == 3) sestina3 = st.columnText(1);
     }
     const std::vector<std::pair<long long, std::string>> want = {
-        {3, "6"}, {6, "5 + jolly"}, {4, "5"}, {2, "4 + jolly"}, {7, "4"}, {12, "4"},
-        {8, "3 + jolly"}, {9, "3"}, {11, "2"}, {5, "1"}, {10, "0 + jolly"}, {1, "0"},
+        {3, "6"},         {6, "5 + jolly"}, {4, "5"},  {2, "4 + jolly"}, {7, "4"},          {12, "4"},
+        {8, "3 + jolly"}, {9, "3"},         {11, "2"}, {5, "1"},         {10, "0 + jolly"}, {1, "0"},
     };
     EXPECT_EQ(got, want);
     EXPECT_EQ(sestina3, "1 2 3 4 5 6");

@@ -54,8 +54,8 @@ void mostraSmorfia(frmMain& main) {
 
 frmDataGrid* nuovaGriglia(frmMain& main) {
     auto* w = new frmDataGrid();
-    QMdiSubWindow* sub = main.mdiArea()->addSubWindow(w, Qt::SubWindow | Qt::WindowTitleHint |
-                                                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* sub = main.mdiArea()->addSubWindow(
+        w, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setObjectName(QStringLiteral("frmDataGrid_window"));
     sub->hide();
     w->onNextUnload([sub](bool) { sub->deleteLater(); });
@@ -106,7 +106,8 @@ frmDataGrid* apriVista(frmMain& main, const VistaArchivio& v) {
     if (v.slot == kSlotArchivio) {
         w->dopoModifica = [] { return CreaSenal8(); };
         w->prossimoId = [] {
-            db::Database d = db::Database::open(model().percorso + "estraz.mdb", connect(PasswordKey::Archive));
+            db::Database d =
+                db::Database::open(model().percorso + "estraz.mdb", connect(PasswordKey::Archive));
             return prossimaEstrazione(d);
         };
     }

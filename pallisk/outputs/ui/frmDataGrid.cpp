@@ -72,7 +72,8 @@ frmDataGrid::frmDataGrid(QWidget* parent) : forms::Form(parent, Qt::Widget) {
     auto* h = new QHBoxLayout(picButtons0);
     h->setContentsMargins(2, 2, 2, 2);
     const auto picture = [&](const char* name, QStyle::StandardPixmap px, const char* tip) {
-        QPushButton* b = forms::pictureButton(picButtons0, u(name), style()->standardIcon(px), u(tip), 0, 0, 375, 330);
+        QPushButton* b =
+            forms::pictureButton(picButtons0, u(name), style()->standardIcon(px), u(tip), 0, 0, 375, 330);
         h->addWidget(b);
         return b;
     };
@@ -88,7 +89,8 @@ frmDataGrid::frmDataGrid(QWidget* parent) : forms::Form(parent, Qt::Widget) {
     cmdAiuto = button("cmdAiuto", "&Aiuto");
     bElimina = button("bElimina", "&Elimina");
     bAggiorna = button("bAggiorna", "Agg&iorna");
-    optDistanze[0] = forms::optionButton(picButtons0, u("optDistanze_0"), u("Distanze pari"), 0, 0, 1400, 330);
+    optDistanze[0] =
+        forms::optionButton(picButtons0, u("optDistanze_0"), u("Distanze pari"), 0, 0, 1400, 330);
     optDistanze[1] = forms::optionButton(picButtons0, u("optDistanze_1"), u("Distanze"), 0, 0, 1100, 330);
     h->addWidget(optDistanze[0]);
     h->addWidget(optDistanze[1]);
@@ -165,7 +167,8 @@ void frmDataGrid::Form_Unload(bool&) {
 
 bool frmDataGrid::archivioDraws() const {
     const db::Recordset* rs = const_cast<dbgrid::DataControl*>(Data1)->Recordset();
-    return rs && rs->fieldCount() > 0 && QString::fromStdString(rs->fieldNames().front()) == QLatin1String(kCampoEstrazione);
+    return rs && rs->fieldCount() > 0 &&
+           QString::fromStdString(rs->fieldNames().front()) == QLatin1String(kCampoEstrazione);
 }
 
 bool frmDataGrid::apri() {
@@ -177,7 +180,8 @@ bool frmDataGrid::apri() {
                           !QString::fromStdString(sql).contains(u(" ORDER BY "), Qt::CaseInsensitive);
     if (!semplice && (!filtri_.empty() || !campoOrdine_.isEmpty())) sql = "SELECT * FROM (" + sql + ")";
     if (!filtri_.empty()) {
-        const bool where = semplice && QString::fromStdString(sql).contains(u(" WHERE "), Qt::CaseInsensitive);
+        const bool where =
+            semplice && QString::fromStdString(sql).contains(u(" WHERE "), Qt::CaseInsensitive);
         sql += where ? " AND " : " WHERE ";
         for (std::size_t k = 0; k < filtri_.size(); ++k)
             sql += (k ? " AND (" : "(") + filtri_[k] + ")";
@@ -222,7 +226,8 @@ void frmDataGrid::colonne() {
     for (std::size_t c = 0; c < names.size(); ++c) {
         const QString field = QString::fromStdString(names[c]);
         QString caption = c == 0 && field == QLatin1String(kCampoEstrazione) ? u("numero estraz.") : field;
-        if (!campoOrdine_.isEmpty() && field == campoOrdine_) caption += discendente_ ? u(" disc") : u(" asc ");
+        if (!campoOrdine_.isEmpty() && field == campoOrdine_)
+            caption += discendente_ ? u(" disc") : u(" asc ");
         QString cell;
         if (rs->recordCount() > 0) cell = dbgrid::displayText(Data1->model()->value(0, static_cast<int>(c)));
         const int chars = static_cast<int>(std::max(caption.size(), cell.size()));
@@ -355,7 +360,8 @@ void frmDataGrid::onValidate(int action, bool* cancel) {
         return;
     }
     if (Data1->editRow() < 0 || a == dbgrid::DataAction::Close || a == dbgrid::DataAction::Unload) return;
-    if (dialogs::msgBox(u("Aggiorno l'archivio?"), dialogs::vbYesNo | dialogs::vbQuestion) != dialogs::vbYes) {
+    if (dialogs::msgBox(u("Aggiorno l'archivio?"), dialogs::vbYesNo | dialogs::vbQuestion) !=
+        dialogs::vbYes) {
         *cancel = true;
         return;
     }

@@ -92,9 +92,9 @@ class frmDataGrid : public forms::Form {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    bool apri();        // runs the record source with the filters and the sort
-    void colonne();     // the captions, the sort marker and the widths
-    void disponi();     // the draw buttons, the strips and the window's size
+    bool apri();    // runs the record source with the filters and the sort
+    void colonne(); // the captions, the sort marker and the widths
+    void disponi(); // the draw buttons, the strips and the window's size
     bool archivioDraws() const;
     void onValidate(int action, bool* cancel);
     void ricostruisci();
@@ -114,10 +114,10 @@ class frmDataGrid : public forms::Form {
     QPushButton* bUltimo = nullptr;
     std::array<QRadioButton*, 2> optDistanze{};
 
-    std::string base_;                       // the record source without filters and sort
-    std::vector<std::string> filtri_;        // the conditions in force
-    std::vector<vb::Variant> valoriFiltri_;  // their bound values, in order
-    QString campoOrdine_;                    // the field sorted by; empty when none
+    std::string base_;                      // the record source without filters and sort
+    std::vector<std::string> filtri_;       // the conditions in force
+    std::vector<vb::Variant> valoriFiltri_; // their bound values, in order
+    QString campoOrdine_;                   // the field sorted by; empty when none
     bool discendente_ = false;
     int sortDisc = 0; // the direction of the next header click: 0 ascending, 1 descending
     std::string attuale_;

@@ -36,8 +36,8 @@ frmSpoglio::frmSpoglio(frmMain& main)
     setObjectName(u("frmSpoglio"));
     setWindowTitle(u("Spoglio"));
     setFixedSize(forms::twipsSize(6705, 2400));
-    forms::label(this, u("Label9"), u("Inserisci la sestina vincente, il jolly e la data dell'estrazione"), 120, 120,
-                 6400, 255);
+    forms::label(this, u("Label9"), u("Inserisci la sestina vincente, il jolly e la data dell'estrazione"),
+                 120, 120, 6400, 255);
     for (int k = 1; k <= 7; ++k) {
         auto* c = new QComboBox(this);
         c->setObjectName(QStringLiteral("cmbSestina_%1").arg(k));
@@ -52,7 +52,8 @@ frmSpoglio::frmSpoglio(frmMain& main)
     mskDataEstr->setInputMask(u("99/99/99;_"));
     mskDataEstr->setSelectAllOnFocus(true);
     bOkSpoglio = forms::commandButton(this, u("bOkSpoglio"), u("&OK"), {}, 2040, 1560, 1095, 375);
-    bCancellaSpoglio = forms::commandButton(this, u("bCancellaSpoglio"), u("&Cancella"), {}, 3255, 1560, 1095, 375);
+    bCancellaSpoglio =
+        forms::commandButton(this, u("bCancellaSpoglio"), u("&Cancella"), {}, 3255, 1560, 1095, 375);
     Command1 = forms::commandButton(this, u("Command1"), u("&Aiuto"), {}, 4470, 1560, 1095, 375);
     forms::setDefaultButton(bOkSpoglio);
     connect(bOkSpoglio, &QPushButton::clicked, this, [this] { bOkSpoglio_Click(); });
@@ -132,11 +133,13 @@ bool frmSpoglio::aggiornaArchivio(const QDate& d, const CaselleSpoglio& c) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = true;
     try {
-        db::Database a = db::Database::open(model().percorso + "estraz.mdb", pallisk::connect(PasswordKey::Archive));
+        db::Database a =
+            db::Database::open(model().percorso + "estraz.mdb", pallisk::connect(PasswordKey::Archive));
         aggiungiEstrazione(a, e);
     } catch (const std::exception& ex) {
         QApplication::restoreOverrideCursor();
-        dialogs::msgBox(u("Impossibile aggiungere l'estrazione all'archivio: ") + QString::fromStdString(ex.what()),
+        dialogs::msgBox(u("Impossibile aggiungere l'estrazione all'archivio: ") +
+                            QString::fromStdString(ex.what()),
                         dialogs::vbOKOnly | dialogs::vbExclamation, u("Spoglio"));
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ok = false;
@@ -153,7 +156,8 @@ bool frmSpoglio::aggiornaArchivio(const QDate& d, const CaselleSpoglio& c) {
 void frmSpoglio::bOkSpoglio_Click() {
     const std::optional<QDate> d = dataSpoglio(mskDataEstr->text());
     if (!d) {
-        dialogs::msgBox(u("Inserire una data valida."), dialogs::vbOKOnly | dialogs::vbExclamation, u("Pallisk"));
+        dialogs::msgBox(u("Inserire una data valida."), dialogs::vbOKOnly | dialogs::vbExclamation,
+                        u("Pallisk"));
         return;
     }
     if (const int k = primaVuota(caselle())) {

@@ -23,7 +23,8 @@ const char* const kTutti = "SELECT * FROM SMORFIA ORDER BY Descrizione ASC";
 
 } // namespace
 
-DreamBookForm::DreamBookForm(QString database, std::string connectString, const QString& caption, QWidget* parent)
+DreamBookForm::DreamBookForm(QString database, std::string connectString, const QString& caption,
+                             QWidget* parent)
     : forms::Form(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
       database_(std::move(database)), connect_(std::move(connectString)) {
@@ -34,13 +35,13 @@ DreamBookForm::DreamBookForm(QString database, std::string connectString, const 
     Text1[0] = forms::textBox(this, u("Text1_0"), 240, 390, 735, 315, 2);
     Text1[0]->setAlignment(Qt::AlignCenter);
     Text1[0]->setToolTip(u("Inserisci il numero per la ricerca"));
-    Command1[0] = forms::commandButton(this, u("Command1_0"), u("&Trova"), u("Voci associate ad un numero"), 1095,
-                                       375, 975, 345);
+    Command1[0] = forms::commandButton(this, u("Command1_0"), u("&Trova"), u("Voci associate ad un numero"),
+                                       1095, 375, 975, 345);
     forms::label(this, u("Label2"), u("Stringa da cercare"), 2520, 120, 1800, 255);
     Text1[1] = forms::textBox(this, u("Text1_1"), 2520, 390, 2895, 315, 50);
     Text1[1]->setToolTip(u("Inserisci la stringa per la ricerca"));
-    Command1[1] = forms::commandButton(this, u("Command1_1"), u("T&rova"), u("Numeri associati ad una stringa"), 5535,
-                                       375, 975, 345);
+    Command1[1] = forms::commandButton(this, u("Command1_1"), u("T&rova"),
+                                       u("Numeri associati ad una stringa"), 5535, 375, 975, 345);
     forms::label(this, u("Label3"), u("AND"), 6630, 120, 500, 255);
     Check1 = forms::checkBox(this, u("Check1"), {}, 6690, 420, 300, 255);
     Check1->setToolTip(u("Combina i due criteri di ricerca"));
@@ -61,7 +62,8 @@ DreamBookForm::DreamBookForm(QString database, std::string connectString, const 
     Command2 = forms::commandButton(this, u("Command2"), u("&Esci"), u("Esce"), 6015, 5400, 975, 375);
 
     for (int i = 0; i < 2; ++i)
-        connect(Command1[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        connect(Command1[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Command1_Click(i); });
     connect(Command2, &QPushButton::clicked, this, [this] { unload(); });
 }
 

@@ -35,7 +35,8 @@ namespace sidewin {
 class DreamBookForm : public forms::Form {
     Q_OBJECT
   public:
-    DreamBookForm(QString database, std::string connectString, const QString& caption, QWidget* parent = nullptr);
+    DreamBookForm(QString database, std::string connectString, const QString& caption,
+                  QWidget* parent = nullptr);
     ~DreamBookForm() override;
 
     // Opens the database; a book that cannot be opened shows why and returns false (the
