@@ -10,9 +10,9 @@
 #include "pallisk/core/tests/program_folder.h"
 #include "pallisk/core/ui/Main.h"
 #include "pallisk/core/ui/Module1_ui.h"
-#include "pallisk/core/ui/frmSplash.h"
 #include "pallisk/core/ui/frmDocument.h"
 #include "pallisk/core/ui/frmMain.h"
+#include "pallisk/core/ui/frmSplash.h"
 #include "pallisk/outputs/ui/frmDataGrid.h"
 
 #include <QAction>
@@ -57,7 +57,8 @@ class GridTest : public ::testing::Test {
         return view(slot);
     }
     db::Database archive() {
-        return db::Database::open((folder_ / "estraz.mdb").string(), pallisk::connect(pallisk::PasswordKey::Archive));
+        return db::Database::open((folder_ / "estraz.mdb").string(),
+                                  pallisk::connect(pallisk::PasswordKey::Archive));
     }
     fs::path folder_;
     pallisk::frmMain* main_ = nullptr;
@@ -122,14 +123,18 @@ TEST_F(GridTest, HeaderClicksAlternateTheDirectionAndMoveTheMarker) {
     EXPECT_EQ(w->intestazioni(), (QStringList{QStringLiteral("Somma asc "), QStringLiteral("Estrazioni")}));
     const auto first = [&] { return w->data()->model()->value(0, 0).toDouble(); };
     const auto last = [&] {
-        return w->data()->model()->value(static_cast<int>(w->data()->Recordset()->recordCount() - 1), 0).toDouble();
+        return w->data()
+            ->model()
+            ->value(static_cast<int>(w->data()->Recordset()->recordCount() - 1), 0)
+            .toDouble();
     };
     EXPECT_LT(first(), last());
     // The next click sorts descending, whichever column is clicked.
     w->intestazione_Click(1);
     EXPECT_EQ(w->intestazioni(), (QStringList{QStringLiteral("Somma"), QStringLiteral("Estrazioni disc")}));
-    EXPECT_GE(w->data()->model()->value(0, 1).toDouble(),
-              w->data()->model()->value(static_cast<int>(w->data()->Recordset()->recordCount() - 1), 1).toDouble());
+    EXPECT_GE(
+        w->data()->model()->value(0, 1).toDouble(),
+        w->data()->model()->value(static_cast<int>(w->data()->Recordset()->recordCount() - 1), 1).toDouble());
     w->intestazione_Click(0);
     EXPECT_EQ(w->intestazioni().front(), QStringLiteral("Somma asc "));
     EXPECT_LT(first(), last());
@@ -223,7 +228,8 @@ TEST_F(GridTest, DrawsAreEditedAddedAndDeletedInTheArchiveAndSurviveTheRebuildAn
         EXPECT_TRUE(data->updateRecord());
         forms::testing::settle();
     }
-    EXPECT_EQ(archive().scalar("SELECT Data FROM tblTutto WHERE id_estrazione = 41"), vb::Variant("1998-07-01"));
+    EXPECT_EQ(archive().scalar("SELECT Data FROM tblTutto WHERE id_estrazione = 41"),
+              vb::Variant("1998-07-01"));
     EXPECT_EQ(archive().scalar("SELECT COUNT(*) FROM tblSenal8 WHERE id_estrazione = 41"), vb::Variant(1));
     EXPECT_EQ(view(7)->data()->Recordset()->recordCount(), shown + 1);
 
@@ -232,8 +238,8 @@ TEST_F(GridTest, DrawsAreEditedAddedAndDeletedInTheArchiveAndSurviveTheRebuildAn
     {
         DialogResponder r{Answer::ofButton(dialogs::vbNo)};
         w->bElimina_Click();
-        forms::testing::expectMessage(r.last(), QStringLiteral("Vuoi cancellare la riga corrente?"), dialogs::appTitle(),
-                                      dialogs::vbQuestion, dialogs::vbYesNo);
+        forms::testing::expectMessage(r.last(), QStringLiteral("Vuoi cancellare la riga corrente?"),
+                                      dialogs::appTitle(), dialogs::vbQuestion, dialogs::vbYesNo);
     }
     EXPECT_EQ(archive().scalar("SELECT COUNT(*) FROM tblTutto"), vb::Variant(41));
     // Ctrl+C copies the current cell and deletes nothing.

@@ -54,7 +54,8 @@ class SpoglioTest : public ::testing::Test {
             w_->casella(k)->setCurrentIndex(numbers[static_cast<std::size_t>(k - 1)] - 1);
     }
     db::Database archive() {
-        return db::Database::open((folder_ / "estraz.mdb").string(), pallisk::connect(pallisk::PasswordKey::Archive));
+        return db::Database::open((folder_ / "estraz.mdb").string(),
+                                  pallisk::connect(pallisk::PasswordKey::Archive));
     }
     fs::path folder_;
     pallisk::frmMain* main_ = nullptr;
@@ -72,8 +73,8 @@ TEST_F(SpoglioTest, OpensEmptyWithTodaysDateAndReportsABadDate) {
     w_->data()->setText(QStringLiteral("31/02/99"));
     DialogResponder r{Answer::ofButton(dialogs::vbOK)};
     w_->bOkSpoglio_Click();
-    forms::testing::expectMessage(r.last(), QStringLiteral("Inserire una data valida."), QStringLiteral("Pallisk"),
-                                  dialogs::vbExclamation, dialogs::vbOKOnly);
+    forms::testing::expectMessage(r.last(), QStringLiteral("Inserire una data valida."),
+                                  QStringLiteral("Pallisk"), dialogs::vbExclamation, dialogs::vbOKOnly);
     EXPECT_EQ(w_->casella(1)->currentIndex(), 11); // nothing sorted yet
 }
 
@@ -83,7 +84,7 @@ TEST_F(SpoglioTest, RepeatedNumbersOrAJollyAmongTheSixAreRefusedAfterSorting) {
         int focus;
     };
     const Case cases[] = {
-        {{12, 5, 90, 5, 1, 47, 8}, 3},  // 1 5 5 ...: the second 5
+        {{12, 5, 90, 5, 1, 47, 8}, 3},   // 1 5 5 ...: the second 5
         {{12, 5, 90, 33, 1, 47, 90}, 7}, // the jolly equal to the largest
         {{12, 5, 90, 33, 1, 47, 12}, 7}, // the jolly equal to another of the six
     };
@@ -112,7 +113,8 @@ TEST_F(SpoglioTest, TheDrawIsAddedSortedAndAFileOfAnotherKindIsRefused) {
     DialogResponder r{Answer::ofButton(dialogs::vbYes), Answer::ofFile(txt), Answer::ofButton(dialogs::vbOK)};
     w_->bOkSpoglio_Click();
     forms::testing::settle();
-    forms::testing::expectMessage(r.shown()[0], QStringLiteral("Aggiorno anche l'archivio con questa estrazione ?"),
+    forms::testing::expectMessage(r.shown()[0],
+                                  QStringLiteral("Aggiorno anche l'archivio con questa estrazione ?"),
                                   QStringLiteral("Spoglio"), dialogs::vbQuestion, dialogs::vbYesNo);
     EXPECT_EQ(r.shown()[1].title, QStringLiteral("Apri lo sviluppo per lo spoglio"));
     forms::testing::expectMessage(r.last(), QStringLiteral("File non valido"), QStringLiteral("SPOGLIO"),
@@ -120,17 +122,20 @@ TEST_F(SpoglioTest, TheDrawIsAddedSortedAndAFileOfAnotherKindIsRefused) {
     EXPECT_FALSE(w_->isLoaded());
     EXPECT_EQ(pallisk::grigliaCondivisa(), nullptr);
     for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ(pallisk::model().vincente[static_cast<std::size_t>(k)], (std::array<int, 6>{1, 5, 12, 33, 47, 90})[k - 1]);
+        EXPECT_EQ(pallisk::model().vincente[static_cast<std::size_t>(k)],
+                  (std::array<int, 6>{1, 5, 12, 33, 47, 90})[k - 1]);
     db::Database d = archive();
-    EXPECT_EQ(d.scalar("SELECT Data || ' ' || numero1 || ' ' || numero2 || ' ' || numero3 || ' ' || numero4 || ' ' "
-                       "|| numero5 || ' ' || numero6 || ' ' || jolly FROM tblTutto WHERE id_estrazione = 41"),
-              vb::Variant("1998-06-20 1 5 12 33 47 90 8"));
+    EXPECT_EQ(
+        d.scalar("SELECT Data || ' ' || numero1 || ' ' || numero2 || ' ' || numero3 || ' ' || numero4 || ' ' "
+                 "|| numero5 || ' ' || numero6 || ' ' || jolly FROM tblTutto WHERE id_estrazione = 41"),
+        vb::Variant("1998-06-20 1 5 12 33 47 90 8"));
     EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM tblSenal8 WHERE id_estrazione = 41"), vb::Variant(1));
 }
 
 TEST_F(SpoglioTest, ASavedDevelopmentIsShownWithItsScoresBestFirst) {
     const std::vector<std::array<int, 6>> righe = {
-        {1, 2, 3, 60, 70, 80}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 5, 8}, {10, 20, 30, 40, 50, 60},
+        {1, 2, 3, 60, 70, 80}, {1, 2, 3, 4, 5, 6},       {1, 2, 3, 4, 5, 7},
+        {1, 2, 3, 4, 5, 8},    {10, 20, 30, 40, 50, 60},
     };
     const fs::path svi = folder_ / "PROVA.SVI";
     pallisk::RigheSviluppo src{5, [&](long long k) { return righe[static_cast<std::size_t>(k)]; }};
@@ -146,7 +151,8 @@ TEST_F(SpoglioTest, ASavedDevelopmentIsShownWithItsScoresBestFirst) {
     pallisk::frmDataGrid* g = pallisk::grigliaCondivisa();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("SPOGLIO di prova.svi"));
-    EXPECT_EQ(forms::testing::child<QLabel>(g, "lblSestina")->text(), QStringLiteral("Sestina vincente: 1 2 3 4 5 6"));
+    EXPECT_EQ(forms::testing::child<QLabel>(g, "lblSestina")->text(),
+              QStringLiteral("Sestina vincente: 1 2 3 4 5 6"));
     EXPECT_EQ(forms::testing::child<QLabel>(g, "lblJolly")->text(), QStringLiteral("Jolly:  7"));
     EXPECT_EQ(g->intestazioni(), (QStringList{QStringLiteral("numero"), QStringLiteral("Sestine"),
                                               QStringLiteral("Punteggio")}));

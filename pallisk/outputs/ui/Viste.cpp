@@ -54,6 +54,8 @@ void mostraSmorfia(frmMain& main) {
 
 frmDataGrid* nuovaGriglia(frmMain& main) {
     auto* w = new frmDataGrid();
+    // The views open at their own size over the maximised board.
+    main.mdiArea()->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     QMdiSubWindow* sub = main.mdiArea()->addSubWindow(
         w, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     sub->setObjectName(QStringLiteral("frmDataGrid_window"));

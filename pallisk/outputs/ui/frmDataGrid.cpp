@@ -5,6 +5,7 @@
 #include "dialogs/dialogs.h"
 #include "forms/controls.h"
 #include "forms/twips.h"
+#include "pallisk/core/ui/SideWindows.h"
 #include "pallisk/outputs/Filtro.h"
 
 #include <QAction>
@@ -99,6 +100,8 @@ frmDataGrid::frmDataGrid(QWidget* parent) : forms::Form(parent, Qt::Widget) {
 
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdFilter, &QPushButton::clicked, this, [this] { cmdFilter_Click(); });
+    connect(cmdAiuto, &QPushButton::clicked, this,
+            [this] { side_windows().showAiuti(u("man20.rtf"), this); });
     connect(bPrimo, &QPushButton::clicked, this, [this] { bPrimo_Click(); });
     connect(bUltimo, &QPushButton::clicked, this, [this] { bUltimo_Click(); });
     connect(bAggiorna, &QPushButton::clicked, this, [this] { bAggiorna_Click(); });
@@ -130,7 +133,10 @@ void frmDataGrid::Form_Load() {
     Data1->DatabaseName = database;
     Data1->Connect = connessione;
     setWindowTitle(titolo);
-    if (!icona.isEmpty()) setWindowIcon(QIcon(icona));
+    if (!icona.isEmpty()) {
+        setWindowIcon(QIcon(icona));
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowIcon(windowIcon());
+    }
     const bool distanzeView = hasWord(titolo, "distanze");
     optDistanze[0]->setVisible(distanzeView);
     optDistanze[1]->setVisible(distanzeView);

@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace pallisk {
 
@@ -30,12 +31,12 @@ QString u(const char* s) {
 } // namespace
 
 frmSpoglio::frmSpoglio(frmMain& main)
-    : forms::Form(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                             Qt::WindowCloseButtonHint),
+    : forms::Form(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       main_(main) {
     setObjectName(u("frmSpoglio"));
     setWindowTitle(u("Spoglio"));
-    setFixedSize(forms::twipsSize(6705, 2400));
+    setFixedSize(forms::twipsSize(6705, 2100));
     forms::label(this, u("Label9"), u("Inserisci la sestina vincente, il jolly e la data dell'estrazione"),
                  120, 120, 6400, 255);
     for (int k = 1; k <= 7; ++k) {
@@ -56,6 +57,9 @@ frmSpoglio::frmSpoglio(frmMain& main)
         forms::commandButton(this, u("bCancellaSpoglio"), u("&Cancella"), {}, 3255, 1560, 1095, 375);
     Command1 = forms::commandButton(this, u("Command1"), u("&Aiuto"), {}, 4470, 1560, 1095, 375);
     forms::setDefaultButton(bOkSpoglio);
+    // "&Aiuto" is the window's cancel button: Esc presses it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, Command1, &QPushButton::click);
     connect(bOkSpoglio, &QPushButton::clicked, this, [this] { bOkSpoglio_Click(); });
     connect(bCancellaSpoglio, &QPushButton::clicked, this, [this] { unload(); });
     connect(Command1, &QPushButton::clicked, this,

@@ -25,11 +25,11 @@ const char* const kTutti = "SELECT * FROM SMORFIA ORDER BY Descrizione ASC";
 
 DreamBookForm::DreamBookForm(QString database, std::string connectString, const QString& caption,
                              QWidget* parent)
-    : forms::Form(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint),
+    : forms::Form(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       database_(std::move(database)), connect_(std::move(connectString)) {
     setWindowTitle(caption);
-    setFixedSize(forms::twipsSize(7230, 6150));
+    setFixedSize(forms::twipsSize(7230, 5950));
 
     forms::label(this, u("Label1"), u("Numero da cercare"), 240, 120, 1800, 255);
     Text1[0] = forms::textBox(this, u("Text1_0"), 240, 390, 735, 315, 2);
@@ -76,9 +76,9 @@ bool DreamBookForm::apri() {
     Data1->Params.clear();
     try {
         Data1->Refresh();
-        DBGrid1->setColumns({{u("id_smorfia"), u("id_smorfia"), 900},
+        DBGrid1->setColumns({{u("id_smorfia"), u("id_smorfia"), 1100},
                              {u("Numero"), u("Numero"), 800},
-                             {u("Descrizione"), u("Descrizione"), 3600},
+                             {u("Descrizione"), u("Descrizione"), 3300},
                              {u("bitmap"), u("bitmap"), 1000}});
     } catch (const db::Error&) {
         dialogs::msgBox(u("Alcuni File necessari al programma sono stati spostati o danneggiati."),

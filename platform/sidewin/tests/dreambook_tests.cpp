@@ -28,11 +28,12 @@ class DreamBookTest : public ::testing::Test {
     void SetUp() override {
         forms::testing::ensureApp();
         path_ = fs::temp_directory_path() /
-                ("sidewin_dreambook_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 ".mdb");
+                ("sidewin_dreambook_" + std::to_string(::getpid()) + "_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".mdb");
         fs::remove(path_);
         db::Database d = db::Database::create(path_.string(), ";pwd=chiave");
-        d.execute("CREATE TABLE SMORFIA (id_smorfia INTEGER PRIMARY KEY, Numero INTEGER, Descrizione TEXT, bitmap TEXT)");
+        d.execute("CREATE TABLE SMORFIA (id_smorfia INTEGER PRIMARY KEY, Numero INTEGER, Descrizione TEXT, "
+                  "bitmap TEXT)");
         // One entry a number, twelve about a house (numbers 1 to 12), two for 90 and one with an
         // apostrophe.
         for (int n = 1; n <= 90; ++n)
@@ -103,7 +104,8 @@ TEST_F(DreamBookTest, ANumberOutsideOneToNinetyIsRefusedAndTheBoxEmptied) {
     for (const char* bad : {"0", "91", "ab", "1'"}) {
         DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         search(0, bad, "");
-        forms::testing::expectMessage(r.last(), QStringLiteral("Inserire un numero compreso tra uno e novanta."),
+        forms::testing::expectMessage(r.last(),
+                                      QStringLiteral("Inserire un numero compreso tra uno e novanta."),
                                       QStringLiteral("Errore."), dialogs::vbExclamation, dialogs::vbOKOnly);
         EXPECT_TRUE(w_->numero()->text().isEmpty()) << bad;
     }
@@ -115,10 +117,11 @@ TEST_F(DreamBookTest, ABookThatCannotBeOpenedIsReported) {
         sidewin::DreamBookForm other(QString::fromStdString(file), key, QStringLiteral("Smorfia Napoletana"));
         DialogResponder r{Answer::ofButton(dialogs::vbOK)};
         EXPECT_FALSE(other.apri());
-        forms::testing::expectMessage(r.last(),
-                                      QStringLiteral("Alcuni File necessari al programma sono stati spostati o "
-                                                     "danneggiati."),
-                                      QStringLiteral("Errore."), dialogs::vbExclamation, dialogs::vbOKOnly);
+        forms::testing::expectMessage(
+            r.last(),
+            QStringLiteral("Alcuni File necessari al programma sono stati spostati o "
+                           "danneggiati."),
+            QStringLiteral("Errore."), dialogs::vbExclamation, dialogs::vbOKOnly);
     }
 }
 
