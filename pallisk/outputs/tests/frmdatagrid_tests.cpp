@@ -92,8 +92,12 @@ TEST_F(GridTest, EveryArchiveEntryOpensItsViewOnceWithItsCaptionButtonAndCheckMa
         EXPECT_TRUE(main_->toolButton(c.button)->isChecked());
         EXPECT_EQ(forms::testing::child<QPushButton>(w, "bElimina")->isVisibleTo(w), c.drawCommands);
         EXPECT_EQ(w->intestazioni().front() == QStringLiteral("numero estraz."), c.drawCommands);
-        // Asked again, the same window comes back.
+        // Asked again, from the menu or the toolbar, the same window comes back, its button pressed.
         EXPECT_EQ(openFromMenu(c.entry, c.slot), w);
+        main_->toolButton(c.button)->trigger();
+        forms::testing::settle();
+        EXPECT_EQ(view(c.slot), w);
+        EXPECT_TRUE(main_->toolButton(c.button)->isChecked());
     }
     // Closing a view releases its button and its check mark; the next opening is a new window.
     QPointer<frmDataGrid> freq = view(1);

@@ -86,6 +86,8 @@ void mostraGriglia(frmDataGrid* w) {
 frmDataGrid* apriVista(frmMain& main, const VistaArchivio& v) {
     Module1& m = model();
     QPointer<QObject>& slot = m.vista[static_cast<std::size_t>(v.slot)];
+    // The view's button stays pressed while the view is open, also when a click on it let it go.
+    if (v.bottone > 0) main.setToolPressed(v.bottone, true);
     if (auto* open = qobject_cast<frmDataGrid*>(slot.data()); open && open->isLoaded()) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) {
             sub->showNormal();
@@ -93,7 +95,6 @@ frmDataGrid* apriVista(frmMain& main, const VistaArchivio& v) {
         }
         return open;
     }
-    if (v.bottone > 0) main.setToolPressed(v.bottone, true);
     frmDataGrid* w = nuovaGriglia(main);
     slot = w;
     w->titolo = QString::fromUtf8(v.titolo);
