@@ -1,7 +1,8 @@
 // The archive views in the grid window, from the main window: each opens once from its menu
 // entry, the sort markers and directions of the header clicks, filters that compound and refuse
 // what is not of their language, the double click that marks a number, and the draws edited,
-// added and deleted in tblTutto with their questions, surviving the rebuild and a new opening.
+// added and deleted in tblTutto with their questions, surviving the rebuild and a new opening,
+// and a view that cannot be read.
 
 #include "dbgrid/datacontrol.h"
 #include "pallisk/core/Archivio.h"
@@ -13,6 +14,7 @@
 #include "pallisk/core/ui/frmDocument.h"
 #include "pallisk/core/ui/frmMain.h"
 #include "pallisk/core/ui/frmSplash.h"
+#include "pallisk/core/ui/frmWait.h"
 #include "pallisk/outputs/ui/frmDataGrid.h"
 
 #include <QAction>
@@ -285,6 +287,18 @@ TEST_F(GridTest, TheDistanceViewSwitchesBetweenItsTwoTables) {
     // Other views have no options.
     frmDataGrid* somme = openFromMenu("mnuSommeArch", 5);
     EXPECT_FALSE(forms::testing::child<QRadioButton>(somme, "optDistanze_0")->isVisibleTo(somme));
+}
+
+TEST_F(GridTest, AViewThatCannotBeReadIsReportedAndLeavesNothingOpen) {
+    archive().execute("DROP VIEW qrySomme");
+    DialogResponder r{Answer::ofButton(dialogs::vbOK)};
+    openFromMenu("mnuSommeArch", 5);
+    EXPECT_TRUE(r.last().text.startsWith(QStringLiteral("Error: ")));
+    EXPECT_EQ(view(5), nullptr);
+    EXPECT_FALSE(pallisk::waitWindow().isLoaded());
+    EXPECT_TRUE(main_->statusText().isEmpty());
+    EXPECT_FALSE(main_->toolButton(14)->isChecked());
+    EXPECT_FALSE(forms::testing::child<QAction>(main_, "mnuSommeArch")->isChecked());
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "dialogs/dialogs.h"
 #include "forms/controls.h"
 #include "forms/twips.h"
+#include "pallisk/core/Module1.h"
+#include "pallisk/core/ui/Module1_ui.h"
 #include "pallisk/core/ui/SideWindows.h"
+#include "pallisk/core/ui/frmWait.h"
 #include "pallisk/outputs/Filtro.h"
 
 #include <QAction>
@@ -147,19 +150,28 @@ void frmDataGrid::Form_Load() {
     lblSestina->adjustSize();
     lblJolly->move(lblSestina->x() + lblSestina->width() + forms::twipsToPx(240), lblJolly->y());
     picButtons1->setVisible(hasWord(titolo, "SPOGLIO"));
+    // The wait window plays its animation while the rows are read.
+    model().soloAnimazione = true;
+    waitWindow().mostra();
+    StatoBarra(u("Attendi: sto esaminando l'archivio"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto fine = [] {
+        QApplication::restoreOverrideCursor();
+        StatoBarra({});
+        chiudiAttesa();
+    };
     try {
         Data1->Params = parametri;
         Data1->RecordSource = base_;
         attuale_ = base_;
         Data1->Refresh();
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
+        fine();
         dialogs::msgBox(u("Error: ") + QString::fromStdString(e.what()));
         QTimer::singleShot(0, this, [this] { unload(); });
         return;
     }
-    QApplication::restoreOverrideCursor();
+    fine();
     colonne();
     disponi();
 }
