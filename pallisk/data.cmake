@@ -11,6 +11,9 @@ tarvel_ship_database(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/stama4.ris
   SQL ${PALLISK_DATA}/stama4.sql PASSWORDS ${PALLISK_PASSWORDS} PASSWORD_KEY report)
 tarvel_ship_database(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/stama4.mdb
   SQL ${PALLISK_DATA}/stama4.sql PASSWORDS ${PALLISK_PASSWORDS} PASSWORD_KEY report)
+# The dream-book, keyed with the archive's password.
+tarvel_ship_database(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/smorfia.mdb
+  SQL ${PALLISK_DATA}/smorfia.sql PASSWORDS ${PALLISK_PASSWORDS} PASSWORD_KEY archive)
 tarvel_write_passwords(TARGET pallisk_data OUTPUT ${PALLISK_DIR}/passwords.conf
   PASSWORDS ${PALLISK_PASSWORDS})
 

@@ -105,3 +105,75 @@ INSERT INTO tblSenal8 VALUES (37, '1998-06-01', 16, 48, 58, 60, 89, 90, 53);
 INSERT INTO tblSenal8 VALUES (38, '1998-06-04', 16, 48, 65, 67, 82, 90, 6);
 INSERT INTO tblSenal8 VALUES (39, '1998-06-11', 14, 19, 71, 84, 86, 87, 79);
 INSERT INTO tblSenal8 VALUES (40, '1998-06-14', 3, 11, 24, 49, 55, 90, 75);
+
+-- The statistics of the archive views, over the working table tblSenal8. The frequency and delay
+-- views give the number in their first column (a double click marks it on the board).
+-- n90: the numbers 1 to 90.
+CREATE VIEW n90 AS
+WITH RECURSIVE n(Numero) AS (SELECT 1 UNION ALL SELECT Numero + 1 FROM n WHERE Numero < 90)
+SELECT Numero FROM n;
+
+-- How many draws hold each number, the most frequent first.
+CREATE VIEW qryFrequenze AS
+SELECT n90.Numero AS Numero,
+       (SELECT COUNT(*) FROM tblSenal8 s
+         WHERE n90.Numero IN (s.numero1, s.numero2, s.numero3, s.numero4, s.numero5, s.numero6))
+           AS Frequenza
+FROM n90 ORDER BY Frequenza DESC, Numero;
+
+-- How many draws have passed since each number was last drawn (all of them for a number never
+-- drawn), with the date of its last draw; the longest delay first.
+CREATE VIEW qryRitardi AS
+SELECT Numero,
+       (SELECT COUNT(*) FROM tblSenal8 t WHERE t.id_estrazione > IFNULL(Ultimo, 0)) AS Ritardo,
+       (SELECT Data FROM tblSenal8 t WHERE t.id_estrazione = Ultimo) AS [Ultima estrazione]
+FROM (SELECT n90.Numero AS Numero,
+             (SELECT MAX(s.id_estrazione) FROM tblSenal8 s
+               WHERE n90.Numero IN (s.numero1, s.numero2, s.numero3, s.numero4, s.numero5, s.numero6))
+                 AS Ultimo
+      FROM n90)
+ORDER BY Ritardo DESC, Numero;
+
+-- The five differences between neighbours of each draw (its numbers are stored ascending).
+CREATE VIEW qryDifferenze AS
+SELECT numero2 - numero1 AS d1, numero3 - numero2 AS d2, numero4 - numero3 AS d3,
+       numero5 - numero4 AS d4, numero6 - numero5 AS d5
+FROM tblSenal8;
+
+-- Draws by their count of consecutive pairs (neighbours differing by 1).
+CREATE VIEW qryConsecutivita AS
+SELECT (d1 = 1) + (d2 = 1) + (d3 = 1) + (d4 = 1) + (d5 = 1) AS [Coppie consecutive],
+       COUNT(*) AS Estrazioni
+FROM qryDifferenze GROUP BY 1 ORDER BY 1;
+
+-- Draws by their count of interruptions (neighbours differing by more than 1).
+CREATE VIEW qryInterruzioni AS
+SELECT (d1 > 1) + (d2 > 1) + (d3 > 1) + (d4 > 1) + (d5 > 1) AS Interruzioni,
+       COUNT(*) AS Estrazioni
+FROM qryDifferenze GROUP BY 1 ORDER BY 1;
+
+-- Draws by the sum of their six numbers.
+CREATE VIEW qrySomme AS
+SELECT numero1 + numero2 + numero3 + numero4 + numero5 + numero6 AS Somma, COUNT(*) AS Estrazioni
+FROM tblSenal8 GROUP BY 1 ORDER BY 1;
+
+-- Draws by their count of even numbers.
+CREATE VIEW qryPari AS
+SELECT (numero1 % 2 = 0) + (numero2 % 2 = 0) + (numero3 % 2 = 0) + (numero4 % 2 = 0) +
+       (numero5 % 2 = 0) + (numero6 % 2 = 0) AS [Numeri pari],
+       COUNT(*) AS Estrazioni
+FROM tblSenal8 GROUP BY 1 ORDER BY 1;
+
+-- Draws by their count of even differences between neighbours.
+CREATE VIEW qryDistanzePari AS
+SELECT (d1 % 2 = 0) + (d2 % 2 = 0) + (d3 % 2 = 0) + (d4 % 2 = 0) + (d5 % 2 = 0) AS [Distanze pari],
+       COUNT(*) AS Estrazioni
+FROM qryDifferenze GROUP BY 1 ORDER BY 1;
+
+-- How often each difference between neighbours occurs, over the five of every draw.
+CREATE VIEW qryDistFreq AS
+SELECT d AS Distanza, COUNT(*) AS Frequenza FROM (
+  SELECT d1 AS d FROM qryDifferenze UNION ALL SELECT d2 FROM qryDifferenze
+  UNION ALL SELECT d3 FROM qryDifferenze UNION ALL SELECT d4 FROM qryDifferenze
+  UNION ALL SELECT d5 FROM qryDifferenze)
+GROUP BY d ORDER BY d;

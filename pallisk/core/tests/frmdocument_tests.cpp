@@ -238,10 +238,11 @@ TEST_F(BoardWindowTest, TheSideMenuItemsRunTheMainWindowsCommandsAndPressTheView
                                 Command::StampaSchedina, Command::frmopt,       Command::vistaFrequenze,
                                 Command::vistaRitardi,   Command::vistaArchivio};
     forms::ListBar* bar = board_->sideMenu();
-    // Without their windows the archive items press no toolbar button.
+    // The frequency item opens its view with its toolbar button pressed.
     bar->setCurrentGroup(3);
     bar->itemButton(3, 1)->click();
-    EXPECT_FALSE(main_->toolButton(11)->isChecked());
+    EXPECT_TRUE(main_->toolButton(11)->isChecked());
+    ASSERT_NE(pallisk::model().vista[1].data(), nullptr);
     for (Command c : recorded)
         frmMain::setOpener(c, [&ran, c] { ran.push_back(c); });
     struct Case {

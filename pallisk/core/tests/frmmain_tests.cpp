@@ -353,18 +353,10 @@ TEST_F(MainWindowTest, StatoBarraShowsItsTextInTheFirstPanelAndAnEmptyTextClears
     forms::testing::saveScreenshot(main_, QStringLiteral("pallisk-main"));
 }
 
-TEST_F(MainWindowTest, OnlyTheHelpAboutProductLineBoardSystemFilePrintAndSettingsCommandsHaveWindowsSoFar) {
+TEST_F(MainWindowTest, EveryCommandHasItsOpener) {
     ASSERT_TRUE(start());
-    const std::set<Command> built = {Command::frmhelp,       Command::frmAbout,     Command::frmpromo,
-                                     Command::bCasuale,      Command::bAzzera,      Command::bCondizioni,
-                                     Command::bSviluppo,     Command::mnuFileOpen,  Command::mnuFileSave,
-                                     Command::mnuFileSaveAs, Command::StampaFoglio, Command::StampaSchedina,
-                                     Command::frmopt};
-    std::set<Command> notBuilt;
     for (Command c : program::everyCommand<Command>())
-        if (built.count(c) == 0) notBuilt.insert(c);
-    for (Command c : program::everyCommand<Command>())
-        EXPECT_EQ(frmMain::hasOpener(c), notBuilt.count(c) == 0) << static_cast<int>(c);
+        EXPECT_TRUE(frmMain::hasOpener(c)) << static_cast<int>(c);
 }
 
 } // namespace

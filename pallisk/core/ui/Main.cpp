@@ -4,15 +4,18 @@
 #include "pallisk/core/Module1.h"
 #include "pallisk/core/settings/Passwords.h"
 #include "pallisk/core/settings/Settings.h"
+#include "pallisk/core/ui/Module1_ui.h"
 #include "pallisk/core/ui/Module3.h"
 #include "pallisk/core/ui/SideWindows.h"
 #include "pallisk/core/ui/StampaSviluppo.h"
 #include "pallisk/core/ui/frmMain.h"
 #include "pallisk/core/ui/frmSplash.h"
+#include "pallisk/core/ui/frmopt.h"
 #include "pallisk/core/ui/frmWait.h"
 #include "pallisk/engine/ui/frmSviluppo.h"
 #include "pallisk/filters/ui/frmCondizioni.h"
 #include "pallisk/outputs/ui/FinestraStampa.h"
+#include "pallisk/outputs/ui/Viste.h"
 #include "program/folder.h"
 
 #include <QDir>
@@ -51,6 +54,9 @@ bool Main(const QString& programFolder) {
     connect_stampe(main);
     connect_sviluppo(*main);
     connect_conditions(*main);
+    connect_views(*main);
+    // The settings' OK rebuilds the working draw table from the new start year.
+    frmopt::setRicreaArchivio([] { CreaSenal8(); });
     connect_file_commands();
 
     // 2: the splash, not modal; closing it shows the main window.

@@ -11,5 +11,9 @@ void StatoBarra(const QString& text);
 void AzzeraCondizioni();
 // Sets the check marks of "&Condizioni..." by the condition menu rule.
 void SegnaCondizioni();
+// Closes the archive views but the draws' and rebuilds the working table tblSenal8 of
+// "estraz.mdb" from the start year. A failure is shown and leaves the old table; returns
+// whether the table was rebuilt.
+bool CreaSenal8();
 
 } // namespace pallisk

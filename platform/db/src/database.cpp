@@ -371,7 +371,12 @@ Recordset Database::query(const std::string& sql, const std::vector<vb::Variant>
     rs.params_ = params;
     std::string table;
     const std::string upd = updatableForm(sql, table);
-    if (!upd.empty()) {
+    // A view has no row ids to edit by: its rows are read-only.
+    const bool isView = !upd.empty() && !scalar("SELECT 1 FROM sqlite_master WHERE type = 'view' AND "
+                                                "name = ? COLLATE NOCASE",
+                                                {vb::Variant(table)})
+                                             .isEmpty();
+    if (!upd.empty() && !isView) {
         rs.table_ = table;
         rs.sql_ = upd;
     } else {

@@ -235,6 +235,12 @@ TEST_F(DbTest, SimpleQueriesAreUpdatableAndKeepStoredOrderAmongTies) {
     ASSERT_TRUE(agg.findFirst("serie = 'b'"));
     EXPECT_EQ(agg.field("n"), vb::Variant(2));
     EXPECT_FALSE(agg.findFirst("n > 5"));
+
+    // The simple form over a view reads its rows and edits nothing (a view has no row ids).
+    d.execute("CREATE VIEW serieA AS SELECT * FROM teams WHERE serie = 'A'");
+    db::Recordset view = d.query("SELECT * FROM serieA WHERE ID_squadra <> ?", {vb::Variant(1)});
+    EXPECT_FALSE(view.updatable());
+    EXPECT_EQ(ids(view, "ID_squadra"), (std::vector<long long>{12, 4}));
 }
 
 TEST_F(DbTest, KeyedDatabaseNeedsItsPassword) {

@@ -72,8 +72,8 @@ class Database {
     Recordset table(const std::string& name);
     // A record set over the rows of a query. A query of the form "SELECT * FROM <table>
     // [WHERE ...] [ORDER BY ...]" gives an updatable record set over that table (rows with equal
-    // sort keys keep their stored order; no ORDER BY means stored order); any other query gives
-    // a read-only one.
+    // sort keys keep their stored order; no ORDER BY means stored order); any other query, and
+    // the same form over a view, gives a read-only one.
     Recordset query(const std::string& sql, const std::vector<vb::Variant>& params = {});
     // A prepared statement for repeated or bulk work.
     Statement prepare(const std::string& sql);
