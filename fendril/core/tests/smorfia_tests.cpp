@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 
@@ -18,8 +20,8 @@ class SmorfiaTest : public ::testing::Test {
   protected:
     void SetUp() override {
         path = (std::filesystem::temp_directory_path() /
-                ("fendril_smorfia_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 ".mdb"))
+                ("fendril_smorfia_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".mdb"))
                    .string();
         std::filesystem::remove(path);
         testing::createShippedDatabase(path, "smorfia.sql");

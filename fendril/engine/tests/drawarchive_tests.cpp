@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,8 +64,10 @@ TEST(DrawArchive, ARowIsStoredOnlyWhole) {
 class WarningFile : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A folder of this test's own: ctest runs the cases of this file side by side.
         dir = std::filesystem::temp_directory_path() /
-              ("fendril_t77_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+              ("fendril_t77_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         path = (dir / "t77.dat").string();
     }

@@ -183,8 +183,8 @@ bool frmprna4::Command1_Click() {
     }
     if (fatto)
         fatto = report::run_report(QString::fromStdString(m.percorso + "repa4.rpt"),
-                                  QString::fromStdString(m.percorso + "stama4.mdb"),
-                                  pallisk::connect(PasswordKey::Report), Option4->isChecked());
+                                   QString::fromStdString(m.percorso + "stama4.mdb"),
+                                   pallisk::connect(PasswordKey::Report), Option4->isChecked());
     StatoBarra(QString());
     if (colonne) abilita(true);
     return fatto;
