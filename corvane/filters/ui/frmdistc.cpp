@@ -3,6 +3,7 @@
 #include "corvane/core/ui/DBCombo.h"
 #include "corvane/core/ui/Frmbase.h"
 #include "corvane/filters/ui/FilterFrames.h"
+#include "filters/distanceboxes.h"
 #include "filters/numericbox.h"
 #include "forms/controls.h"
 #include "forms/events.h"
@@ -96,23 +97,14 @@ frmdistc::frmdistc(Frmbase* main)
     Label3 = value(QStringLiteral("Label3"), QStringLiteral("Distanza dal minimo"), 1305);
     Label5 = value(QStringLiteral("Label5"), QStringLiteral("Distanza dal massimo"), 1650);
 
-    Frame1 = forms::frame(SSPanel1, QStringLiteral("Frame1"), QStringLiteral("Scegli colonne con:"), 3480,
-                          2010, 3285, 1725);
-    Optsimm = forms::optionButton(Frame1, QStringLiteral("Optsimm"),
-                                  QStringLiteral("Distanza dal riferimento simmetrica"), 225, 255, 2955, 255);
-    Optasimm =
-        forms::optionButton(Frame1, QStringLiteral("Optasimm"),
-                            QStringLiteral("Distanza dal riferimento asimmetrica"), 225, 930, 2955, 255);
-    Optsimm->setChecked(true);
-    const int boxLeft[3] = {750, 750, 2130};
-    const int boxTop[3] = {540, 1245, 1260};
-    forms::label(Frame1, QString(), QStringLiteral("SX:"), 390, 1290);
-    forms::label(Frame1, QString(), QStringLiteral("DX:"), 1770, 1305);
+    const filters::DistanceBoxes distances = filters::distanceBoxes(
+        SSPanel1, {QStringLiteral("Frame1"), 3480, 2010, QString(), QString(), 390, 1290, 1770, 1305, {}},
+        text1);
+    Frame1 = distances.frame;
+    Optsimm = distances.symmetric;
+    Optasimm = distances.asymmetric;
     for (int k = 0; k < 3; ++k) {
-        forms::TextBox* box =
-            text1.add(k, forms::textBox(Frame1, QString(), boxLeft[k], boxTop[k], 705, 300, 6));
-        box->setText(QStringLiteral("0"));
-        forms::label(Frame1, QString(), QStringLiteral("%"), boxLeft[k] + 765, boxTop[k] + 45);
+        forms::TextBox* box = text1[k];
         // While typing, a text that is no number is refused (an emptied box waits for its
         // number); the distances reach the model only when the window unloads.
         auto* rule = new filters::NumericBox(box, 0, 100, filters::NumericBox::Type::Single);
@@ -121,11 +113,7 @@ frmdistc::frmdistc(Frmbase* main)
         };
         rule->remember = [this, k](const QString& text) { remembered_[k] = rounded(text, "0.###"); };
         rule->recall = [this, k] { return single_text(remembered_[k]); };
-        connect(box, &forms::TextBox::gotFocus, this,
-                [this, k] { (k == 0 ? Optsimm : Optasimm)->setChecked(true); });
     }
-    connect(Optsimm, &QRadioButton::released, this, [this] { text1[0]->setFocus(Qt::MouseFocusReason); });
-    connect(Optasimm, &QRadioButton::released, this, [this] { text1[1]->setFocus(Qt::MouseFocusReason); });
 
     Shape1 = new QFrame(SSPanel1);
     Shape1->setObjectName(QStringLiteral("Shape1"));

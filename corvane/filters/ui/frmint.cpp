@@ -5,6 +5,7 @@
 #include "corvane/filters/ui/FilterFrames.h"
 #include "corvane/outputs/ui/OutputsCommon.h"
 #include "corvane/outputs/ui/frmstif.h"
+#include "filters/bandlines.h"
 #include "forms/controls.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
@@ -23,13 +24,6 @@ namespace {
 constexpr int kDefaultBands[4][4] = {{1, 3, 0, 2}, {4, 6, 0, 2}, {7, 9, 0, 2}, {10, 13, 0, 3}};
 const QString kBadData = QStringLiteral("C'è un errore nei dati immessi.");
 
-// The columns of the boxes, left to right: first match, last match, least and greatest count.
-constexpr int kLabelTw[4] = {150, 1380, 2580, 3960};
-constexpr int kBoxTw[4] = {480, 1680, 3060, 4440};
-constexpr int kOnTw = 5250;
-constexpr int kBandTopTw = 330;
-constexpr int kBandRowTw = 420;
-
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
@@ -39,26 +33,20 @@ std::size_t at(int i) {
 frmint::frmint(Frmbase* main)
     : filters::FilterWindow(main, filter_frame(QStringLiteral("frmint"), 7755, 3510)) {
     SSPanel1 = framePanel();
-    const QString captions[4] = {QStringLiteral("Da:"), QStringLiteral("A:"), QStringLiteral("Min.:"),
-                                 QStringLiteral("Max.:")};
-
     Frame5 =
         forms::frame(SSPanel1, QStringLiteral("Frame5"), QStringLiteral("Generali"), 150, 180, 5910, 780);
     Label3 =
         forms::label(Frame5, QStringLiteral("Label3"), QStringLiteral("(Da 1 a 13)"), 150, 345, 1200, 255);
     Label3->setFont(forms::boldFont());
-    forms::label(Frame5, QString(), captions[2], kLabelTw[2], 375, 450, 225);
-    forms::label(Frame5, QString(), captions[3], kLabelTw[3], 375, 450, 225);
-    forms::SpinBox general[2];
-    for (int i = 0; i < 2; ++i)
-        general[i] = forms::spinBox(Frame5, i == 0 ? QStringLiteral("text6") : QStringLiteral("text9"),
-                                    i == 0 ? QStringLiteral("UpDown4") : QStringLiteral("UpDown6"),
-                                    kBoxTw[i + 2], 330, 360, 300, 240, 0, 12);
-    text6 = general[0].box;
-    UpDown4 = general[0].spin;
-    text9 = general[1].box;
-    UpDown6 = general[1].spin;
-    Check4 = forms::checkBox(Frame5, QStringLiteral("Check4"), QStringLiteral("On"), kOnTw, 353, 555, 255);
+    const filters::GeneralLine general =
+        filters::generalLine(Frame5, {QStringLiteral("text6"), QStringLiteral("text9")},
+                             {QStringLiteral("UpDown4"), QStringLiteral("UpDown6")}, 12,
+                             QStringLiteral("Check4"), QStringLiteral("On"));
+    text6 = general.least.box;
+    UpDown4 = general.least.spin;
+    text9 = general.most.box;
+    UpDown6 = general.most.spin;
+    Check4 = general.on;
     bindCheck(
         Check4, [] { return model().int_gen; }, [](int v) { model().int_gen = static_cast<Byte>(v); });
 
@@ -66,42 +54,38 @@ frmint::frmint(Frmbase* main)
         Frame4.add(0, forms::frame(SSPanel1, QString(), QStringLiteral("A fasce"), 165, 960, 5910, 1980));
     forms::ControlArray<forms::MaskEdBox>* boxes[4] = {&text4, &text5, &text7, &text8};
     forms::ControlArray<forms::UpDown>* spins[4] = {&UpDown1, &UpDown2, &UpDown3, &UpDown5};
+    const auto locked = [] { return model().upd_lock != 0; };
     for (int k = 0; k < 4; ++k) {
-        const int top = kBandTopTw + k * kBandRowTw;
+        const filters::BandLine line = filters::bandLine(bands, k, 13, 12, QStringLiteral("On"));
         for (int i = 0; i < 4; ++i) {
-            forms::label(bands, QString(), captions[i], kLabelTw[i], top + 45, 450, 225);
-            const bool match = i < 2;
-            forms::SpinBox s = forms::spinBox(bands, QString(), QString(), kBoxTw[i], top, 360, 300, 240,
-                                              match ? 1 : 0, match ? 13 : 12);
-            boxes[i]->add(k, s.box);
-            spins[i]->add(k, s.spin);
+            boxes[i]->add(k, line.boxes[i].box);
+            spins[i]->add(k, line.boxes[i].spin);
         }
-        QCheckBox* on =
-            Check5.add(k, forms::checkBox(bands, QString(), QStringLiteral("On"), kOnTw, top + 23, 555, 255));
+        QCheckBox* on = Check5.add(k, line.on);
         bindCheck(
             on, [k] { return model().int_fasce(at(k + 1), 5); },
             [k](int v) { model().int_fasce(at(k + 1), 5) = static_cast<Byte>(v); });
 
         // The boxes store their values as they change; a band's last match and greatest count
         // spin no lower than its first match and least count.
-        connectBox(
-            text4[k], 13, [k](int v) { model().int_fasce(at(k + 1), 1) = static_cast<Byte>(v); },
+        filters::storeCapped(
+            text4[k], 13, locked, [k](int v) { model().int_fasce(at(k + 1), 1) = static_cast<Byte>(v); },
             [this, k](int v) { UpDown2[k]->setMinimum(v); });
-        connectBox(text5[k], 13, [k](int v) { model().int_fasce(at(k + 1), 2) = static_cast<Byte>(v); });
-        connectBox(
-            text7[k], 12, [k](int v) { model().int_fasce(at(k + 1), 3) = static_cast<Byte>(v); },
+        filters::storeCapped(text5[k], 13, locked,
+                             [k](int v) { model().int_fasce(at(k + 1), 2) = static_cast<Byte>(v); });
+        filters::storeCapped(
+            text7[k], 12, locked, [k](int v) { model().int_fasce(at(k + 1), 3) = static_cast<Byte>(v); },
             [this, k](int v) { UpDown5[k]->setMinimum(v); });
-        connectBox(text8[k], 12, [k](int v) { model().int_fasce(at(k + 1), 4) = static_cast<Byte>(v); });
-        connect(UpDown1[k], &forms::UpDown::change, this,
-                [this, k] { UpDown2[k]->setMinimum(UpDown1[k]->value()); });
-        connect(UpDown3[k], &forms::UpDown::change, this,
-                [this, k] { UpDown5[k]->setMinimum(UpDown3[k]->value()); });
+        filters::storeCapped(text8[k], 12, locked,
+                             [k](int v) { model().int_fasce(at(k + 1), 4) = static_cast<Byte>(v); });
+        filters::followMinimum(UpDown1[k], UpDown2[k]);
+        filters::followMinimum(UpDown3[k], UpDown5[k]);
     }
-    connectBox(
-        text6, 12, [](int v) { model().int_min = static_cast<Byte>(v); },
+    filters::storeCapped(
+        text6, 12, locked, [](int v) { model().int_min = static_cast<Byte>(v); },
         [this](int v) { UpDown6->setMinimum(v); });
-    connectBox(text9, 12, [](int v) { model().int_max = static_cast<Byte>(v); });
-    connect(UpDown4, &forms::UpDown::change, this, [this] { UpDown6->setMinimum(UpDown4->value()); });
+    filters::storeCapped(text9, 12, locked, [](int v) { model().int_max = static_cast<Byte>(v); });
+    filters::followMinimum(UpDown4, UpDown6);
 
     const FilterWindowInfo& info = filter_window(QStringLiteral("frmint"));
     Shape3 = new QFrame(SSPanel1);
@@ -118,16 +102,6 @@ frmint::frmint(Frmbase* main)
 }
 
 frmint::~frmint() = default;
-
-void frmint::connectBox(forms::MaskEdBox* box, int cap, std::function<void(int)> store,
-                        std::function<void(int)> after) {
-    forms::onChange(box, [box, cap, store = std::move(store), after = std::move(after)] {
-        if (model().upd_lock != 0) return;
-        const int value = box->cappedValue(cap);
-        store(value);
-        if (after) after(value);
-    });
-}
 
 void frmint::Form_Load() {
     // Every load starts the spinners at their design ranges, whatever minimums the last edits set.

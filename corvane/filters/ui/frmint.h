@@ -70,11 +70,6 @@ class frmint : public filters::FilterWindow {
     void history() override;
 
   private:
-    // A number box's change: its value, capped at `cap` (the box then shows the cap), into `store`;
-    // then `after` with the value stored.
-    void connectBox(forms::MaskEdBox* box, int cap, std::function<void(int)> store,
-                    std::function<void(int)> after = {});
-
     std::unique_ptr<frmstif> chart_;
 };
 

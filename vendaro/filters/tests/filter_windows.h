@@ -120,6 +120,20 @@ class FilterWindowsTest : public vendaro::testing::MainWindowTest {
         EXPECT_TRUE(none.shown().empty());
         return out;
     }
+    // The development with the settings the window `w` stored is the integral's columns `keep`
+    // accepts, and no trivial set; then `button` opens the window again and "C&ancella" (answered
+    // with OK) clears it for the next case.
+    void expectDevelopment(filters::FilterWindow* w, QPushButton* button,
+                           const std::function<bool(const std::string&)>& keep) {
+        const std::set<std::string> expected = direct(keep);
+        ASSERT_FALSE(expected.empty());
+        ASSERT_LT(expected.size(), 46656u);
+        EXPECT_EQ(develop(), expected);
+        button->click();
+        DialogResponder ok{Answer::ofButton(dialogs::vbOK)};
+        w->reset_Click();
+        w->close();
+    }
     // The columns of the integral that `keep` accepts, counted directly.
     static std::set<std::string> direct(const std::function<bool(const std::string&)>& keep) {
         std::vector<std::string> all{std::string()};

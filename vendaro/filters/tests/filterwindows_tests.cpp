@@ -502,15 +502,7 @@ TEST_F(FilterWindowsTest, EachWindowsSettingsChangeTheDevelopmentAsTheyMean) {
         for (const char* b : c.clicks)
             box(w, QString::fromLatin1(b))->click();
         w->close();
-        const std::set<std::string> expected = direct(c.keep);
-        ASSERT_FALSE(expected.empty());
-        ASSERT_LT(expected.size(), 46656u);
-        EXPECT_EQ(develop(), expected);
-        // Reset for the next window.
-        c.button->click();
-        DialogResponder ok{Answer::ofButton(dialogs::vbOK)};
-        w->reset_Click();
-        w->close();
+        expectDevelopment(w, c.button, c.keep);
     }
 }
 

@@ -700,14 +700,7 @@ TEST_F(RunWindowsTest, EachWindowsSettingsChangeTheDevelopmentAsTheyMean) {
         ASSERT_NE(w, nullptr);
         c.set(w);
         EXPECT_TRUE(w->close());
-        const std::set<std::string> expected = direct(c.keep);
-        ASSERT_FALSE(expected.empty());
-        ASSERT_LT(expected.size(), 46656u);
-        EXPECT_EQ(develop(), expected);
-        c.button->click();
-        DialogResponder ok{Answer::ofButton(dialogs::vbOK)};
-        w->reset_Click();
-        w->close();
+        expectDevelopment(w, c.button, c.keep);
     }
 }
 

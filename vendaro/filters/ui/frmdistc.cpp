@@ -1,5 +1,6 @@
 #include "vendaro/filters/ui/frmdistc.h"
 
+#include "filters/distanceboxes.h"
 #include "filters/numericbox.h"
 #include "forms/controls.h"
 #include "forms/events.h"
@@ -103,25 +104,24 @@ frmdistc::frmdistc(Frmbase* main)
     Label3 = values[3];
     Label5 = values[4];
 
-    Frame2 = forms::frame(Frame1, QStringLiteral("Frame2"), QStringLiteral("Scegli colonne con:"), 3465, 2160,
-                          3285, 1725);
-    Optsimm = forms::optionButton(Frame2, QStringLiteral("Optsimm"),
-                                  QStringLiteral("Distanza dal riferimento simmetrica"), 225, 255, 2955, 255);
-    Optasimm =
-        forms::optionButton(Frame2, QStringLiteral("Optasimm"),
-                            QStringLiteral("Distanza dal riferimento asimmetrica"), 225, 930, 2955, 255);
-    Optsimm->setChecked(true);
-    forms::label(Frame2, QStringLiteral("Label11"), QStringLiteral("SX:"), 480, 1290);
-    forms::label(Frame2, QStringLiteral("Label12"), QStringLiteral("DX:"), 1830, 1290);
-    const int boxLeft[3] = {750, 750, 2130};
-    const int boxTop[3] = {540, 1245, 1260};
-    const char* units[3] = {"Label20", "Label19", "Label18"};
+    const filters::DistanceBoxes distances = filters::distanceBoxes(
+        Frame1,
+        {QStringLiteral("Frame2"),
+         3465,
+         2160,
+         QStringLiteral("Label11"),
+         QStringLiteral("Label12"),
+         480,
+         1290,
+         1830,
+         1290,
+         {QStringLiteral("Label20"), QStringLiteral("Label19"), QStringLiteral("Label18")}},
+        text1);
+    Frame2 = distances.frame;
+    Optsimm = distances.symmetric;
+    Optasimm = distances.asymmetric;
     for (int k = 0; k < 3; ++k) {
-        forms::TextBox* box =
-            text1.add(k, forms::textBox(Frame2, QString(), boxLeft[k], boxTop[k], 705, 300, 6));
-        box->setText(QStringLiteral("0"));
-        forms::label(Frame2, QString::fromLatin1(units[k]), QStringLiteral("%"), boxLeft[k] + 765,
-                     boxTop[k] + 45);
+        forms::TextBox* box = text1[k];
         // A number outside 0..100 is refused and the value at focus time comes back; a text that
         // is no number (a lone "-" too) empties the box at once, and leaving it empty asks for a
         // number. The distances reach the model only when the window unloads.
@@ -135,11 +135,7 @@ frmdistc::frmdistc(Frmbase* main)
             val_prec_[k] = filters::roundedDistance(text.toStdString());
         };
         rule->recall = [this, k] { return single_text(val_prec_[k]); };
-        connect(box, &forms::TextBox::gotFocus, this,
-                [this, k] { (k == 0 ? Optsimm : Optasimm)->setChecked(true); });
     }
-    connect(Optsimm, &QRadioButton::released, this, [this] { text1[0]->setFocus(Qt::MouseFocusReason); });
-    connect(Optasimm, &QRadioButton::released, this, [this] { text1[1]->setFocus(Qt::MouseFocusReason); });
 
     // The toggle shows the switch; closing stores it.
     Check1 = enableToggle(Frame1, QStringLiteral("Check1"), 270, 4155, 1080, 390);

@@ -1,6 +1,7 @@
 #include "vendaro/filters/ui/frmint.h"
 
 #include "dialogs/messages.h"
+#include "filters/bandlines.h"
 #include "filters/history.h"
 #include "forms/controls.h"
 #include "forms/events.h"
@@ -19,13 +20,6 @@ namespace vendaro {
 
 namespace {
 
-// The columns of a band line, left to right: "Da:", "A:", "Min.:", "Max.:".
-constexpr int kLabelTw[4] = {150, 1380, 2580, 3960};
-constexpr int kBoxTw[4] = {480, 1680, 3060, 4440};
-constexpr int kOnTw = 5250;
-constexpr int kBandTopTw = 330;
-constexpr int kBandRowTw = 420;
-
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
@@ -39,22 +33,19 @@ int whole(const Variant& v) {
 frmint::frmint(Frmbase* main)
     : filters::FilterWindow(main, filter_frame(QStringLiteral("frmint"), 7755, 3510)) {
     SSPanel1 = framePanel();
-    const QString captions[4] = {QStringLiteral("Da:"), QStringLiteral("A:"), QStringLiteral("Min.:"),
-                                 QStringLiteral("Max.:")};
-
     Frame5 =
         forms::frame(SSPanel1, QStringLiteral("Frame5"), QStringLiteral("Generali"), 150, 180, 5910, 780);
+    const filters::GeneralLine general =
+        filters::generalLine(Frame5, {QStringLiteral("Text6"), QStringLiteral("text9")},
+                             {QStringLiteral("UpDown4"), QStringLiteral("UpDown6")}, 11,
+                             QStringLiteral("Check4"), QStringLiteral("Off"));
     for (int i = 0; i < 2; ++i)
-        Label11.add(i, forms::label(Frame5, QString(), captions[i + 2], kLabelTw[i + 2], 375, 450, 225));
-    const forms::SpinBox lo = forms::spinBox(Frame5, QStringLiteral("Text6"), QStringLiteral("UpDown4"),
-                                             kBoxTw[2], 330, 360, 300, 240, 0, 11);
-    const forms::SpinBox hi = forms::spinBox(Frame5, QStringLiteral("text9"), QStringLiteral("UpDown6"),
-                                             kBoxTw[3], 330, 360, 300, 240, 0, 11);
-    Text6 = lo.box;
-    UpDown4 = lo.spin;
-    text9 = hi.box;
-    UpDown6 = hi.spin;
-    Check4 = forms::checkBox(Frame5, QStringLiteral("Check4"), QStringLiteral("Off"), kOnTw, 353, 555, 255);
+        Label11.add(i, general.labels[i]);
+    Text6 = general.least.box;
+    UpDown4 = general.least.spin;
+    text9 = general.most.box;
+    UpDown6 = general.most.spin;
+    Check4 = general.on;
     filters::onOffCaption(Check4);
     filters::tintWhenTicked(Check4);
     bindCheck(
@@ -65,18 +56,15 @@ frmint::frmint(Frmbase* main)
     forms::ControlArray<QLabel>* labels[4] = {&Label9, &Label10, &Label12, &Label13};
     forms::ControlArray<forms::MaskEdBox>* boxes[4] = {&Text4, &Text5, &Text7, &Text8};
     forms::ControlArray<forms::UpDown>* spins[4] = {&UpDown1, &UpDown2, &UpDown3, &UpDown5};
+    const auto busy = [] { return model().busy; };
     for (int k = 0; k < 4; ++k) {
-        const int top = kBandTopTw + k * kBandRowTw;
+        const filters::BandLine line = filters::bandLine(Frame4, k, 12, 11, QStringLiteral("Off"));
         for (int i = 0; i < 4; ++i) {
-            labels[i]->add(k, forms::label(Frame4, QString(), captions[i], kLabelTw[i], top + 45, 450, 225));
-            const bool position = i < 2;
-            const forms::SpinBox s = forms::spinBox(Frame4, QString(), QString(), kBoxTw[i], top, 360, 300,
-                                                    240, position ? 1 : 0, position ? 12 : 11);
-            boxes[i]->add(k, s.box);
-            spins[i]->add(k, s.spin);
+            labels[i]->add(k, line.labels[i]);
+            boxes[i]->add(k, line.boxes[i].box);
+            spins[i]->add(k, line.boxes[i].spin);
         }
-        QCheckBox* on = Check5.add(
-            k, forms::checkBox(Frame4, QString(), QStringLiteral("Off"), kOnTw, top + 23, 555, 255));
+        QCheckBox* on = Check5.add(k, line.on);
         filters::onOffCaption(on);
         filters::tintWhenTicked(on);
         bindCheck(
@@ -84,21 +72,19 @@ frmint::frmint(Frmbase* main)
             [k](int v) { model().int_fasce(at(k + 1), 5) = v; });
 
         const auto field = [k](int f) { return [k, f](int v) { model().int_fasce(at(k + 1), at(f)) = v; }; };
-        connectBox(Text4[k], 12, true, field(1), [this, k](int v) { UpDown2[k]->setMinimum(v); });
-        connectBox(Text5[k], 12, true, field(2));
-        connectBox(Text7[k], 11, true, field(3), [this, k](int v) { UpDown5[k]->setMinimum(v); });
-        connectBox(Text8[k], 11, true, field(4));
-        connect(UpDown1[k], &forms::UpDown::change, this,
-                [this, k] { UpDown2[k]->setMinimum(UpDown1[k]->value()); });
-        connect(UpDown3[k], &forms::UpDown::change, this,
-                [this, k] { UpDown5[k]->setMinimum(UpDown3[k]->value()); });
+        filters::storeCapped(Text4[k], 12, busy, field(1), [this, k](int v) { UpDown2[k]->setMinimum(v); });
+        filters::storeCapped(Text5[k], 12, busy, field(2));
+        filters::storeCapped(Text7[k], 11, busy, field(3), [this, k](int v) { UpDown5[k]->setMinimum(v); });
+        filters::storeCapped(Text8[k], 11, busy, field(4));
+        filters::followMinimum(UpDown1[k], UpDown2[k]);
+        filters::followMinimum(UpDown3[k], UpDown5[k]);
     }
-    connectBox(
-        Text6, 11, true, [](int v) { model().int_min = static_cast<Byte>(v); },
+    filters::storeCapped(
+        Text6, 11, busy, [](int v) { model().int_min = static_cast<Byte>(v); },
         [this](int v) { UpDown6->setMinimum(v); });
     // Kept as the window always did: the general maximum stores also while the window fills it.
-    connectBox(text9, 12, false, [](int v) { model().int_max = static_cast<Byte>(v); });
-    connect(UpDown4, &forms::UpDown::change, this, [this] { UpDown6->setMinimum(UpDown4->value()); });
+    filters::storeCapped(text9, 12, {}, [](int v) { model().int_max = static_cast<Byte>(v); });
+    filters::followMinimum(UpDown4, UpDown6);
 
     Check3 = enableToggle(SSPanel1, QStringLiteral("Check3"), 6240, 270, 1215, 405);
     bindEnable(
@@ -110,16 +96,6 @@ frmint::frmint(Frmbase* main)
 }
 
 frmint::~frmint() = default;
-
-void frmint::connectBox(forms::MaskEdBox* box, int cap, bool guarded, std::function<void(int)> store,
-                        std::function<void(int)> after) {
-    forms::onChange(box, [box, cap, guarded, store = std::move(store), after = std::move(after)] {
-        if (guarded && model().busy) return;
-        const int value = box->cappedValue(cap);
-        store(value);
-        if (after) after(value);
-    });
-}
 
 void frmint::Form_Load() {
     // Every load starts the spinners at their design ranges, whatever minimums the last edits set.

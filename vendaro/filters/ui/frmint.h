@@ -20,7 +20,6 @@
 #include "forms/spinner.h"
 #include "vendaro/core/Module1.h"
 
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -75,10 +74,6 @@ class frmint : public filters::FilterWindow {
     void history() override;
 
   private:
-    // A box's change: its value, capped at `cap` (the box then shows the cap), into `store`; then
-    // `after` with the value stored. `guarded` boxes do nothing while the model is busy.
-    void connectBox(forms::MaskEdBox* box, int cap, bool guarded, std::function<void(int)> store,
-                    std::function<void(int)> after = {});
     void showBands();
 
     std::unique_ptr<frmstif> chart_;
