@@ -7,6 +7,7 @@
 #include "corvane/outputs/Checking.h"
 #include "corvane/outputs/ui/OutputsCommon.h"
 #include "dbgrid/datacontrol.h"
+#include "dbgrid/resultentry.h"
 #include "dialogs/dialogs.h"
 #include "forms/controls.h"
 #include "forms/events.h"
@@ -16,7 +17,6 @@
 #include "forms/twips.h"
 #include "forms/windowslot.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -39,6 +39,8 @@ frmsp::frmsp(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) {
     setFont(forms::defaultFont());
     createControls();
 }
+
+frmsp::~frmsp() = default;
 
 void frmsp::createControls() {
     SSPanel1 = forms::panel(this, QStringLiteral("SSPanel1"), 120, 75, 8145, 5325);
@@ -140,6 +142,16 @@ void frmsp::createControls() {
     Command2 = forms::commandButton(p, QStringLiteral("Command2"), QStringLiteral("&Chiudi"),
                                     QStringLiteral("Esci"), 6810, 4560, 915, 345);
 
+    // The winning column: 13 signs in the fourth column; the archive list copies one over it.
+    entry_ = std::make_unique<dbgrid::ResultEntry>(
+        dbgrid::ResultEntryParts{Grid2, 3, 13, QStringLiteral("12X"), DBGrid1, Data1, Label5, Command3,
+                                 Command4, kLoad, kUnload, QStringLiteral("colonna")},
+        [](std::size_t i, const std::string& sign, bool fromArchive) {
+            Module1& m = model();
+            m.col_vinc(i) = sign;
+            m.vinc_colore(i) = fromArchive ? 11 : 0;
+        });
+
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { unload(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -185,7 +197,7 @@ void frmsp::Form_Load() {
         Grid2->setTextMatrix(i, 1, main_ ? main_->teamPicker(i, 2)->currentText() : QString());
         // The archive mark belongs to a sign: "Nuovo" empties the column but keeps the marks.
         const QString sign = QString::fromStdString(m.col_vinc(static_cast<std::size_t>(i)));
-        setSign(i, sign, !sign.isEmpty() && m.vinc_colore(static_cast<std::size_t>(i)) == 11);
+        entry_->show(i, sign, !sign.isEmpty() && m.vinc_colore(static_cast<std::size_t>(i)) == 11);
     }
 
     static const char* const captions[] = {"1^ categoria", "2^ categoria", "undici", "dieci",  "nove",
@@ -199,10 +211,7 @@ void frmsp::Form_Load() {
     List1->clear();
 
     // The archive list and the save frame start closed.
-    DBGrid1->hide();
-    Data1->hide();
-    Label5->hide();
-    Command3->setText(kLoad);
+    entry_->closeList();
     Frame1->hide();
     Command4->setEnabled(true);
 
@@ -218,31 +227,12 @@ void frmsp::Form_Load() {
     Grid2->setCurrent(1, 3);
 }
 
-void frmsp::setSign(int row, const QString& sign, bool fromArchive) {
-    Grid2->setTextMatrix(row, 3, sign);
-    Grid2->setCellBackColor(row, 3, fromArchive ? lightCyan() : QColor());
-}
-
 void frmsp::Grid2_KeyPress(const QString& text) {
-    const QString sign = text.toUpper();
-    if (sign != QStringLiteral("1") && sign != QStringLiteral("2") && sign != QStringLiteral("X")) return;
-    const int r = Grid2->row();
-    if (r < 1 || r > 13 || Grid2->col() != 3) return;
-    setSign(r, sign, false);
-    Module1& m = model();
-    m.col_vinc(static_cast<std::size_t>(r)) = sign.toStdString();
-    m.vinc_colore(static_cast<std::size_t>(r)) = 0;
+    entry_->keyPress(text);
 }
 
 void frmsp::Grid2_KeyDown(int key, Qt::KeyboardModifiers shift) {
-    if (key != Qt::Key_Delete || (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
-        return;
-    const int r = Grid2->row();
-    if (r < 1 || r > 13 || Grid2->col() != 3) return;
-    setSign(r, QString(), false);
-    Module1& m = model();
-    m.col_vinc(static_cast<std::size_t>(r)).clear();
-    m.vinc_colore(static_cast<std::size_t>(r)) = 0;
+    entry_->keyDown(key, shift);
 }
 
 void frmsp::Command1_Click() {
@@ -266,32 +256,11 @@ void frmsp::Command1_Click() {
 }
 
 void frmsp::Command3_Click() {
-    const bool open = Command3->text() == kLoad && Command4->isEnabled();
-    DBGrid1->setVisible(open);
-    Data1->setVisible(open);
-    Label5->setVisible(open);
-    Command3->setText(open ? kUnload : kLoad);
-    if (open) {
-        DBGrid1->raise();
-        Data1->raise();
-        DBGrid1->setFocus();
-    }
+    entry_->toggleList();
 }
 
 void frmsp::DBGrid1_DblClick() {
-    const int row = DBGrid1->row();
-    if (row < 0 || row >= Data1->model()->recordRows()) return;
-    const std::string col = Data1->model()->value(row, QStringLiteral("colonna")).toString();
-    Module1& m = model();
-    // The archive holds only columns of 13 signs or "-"; exactly those 13 are taken.
-    for (std::size_t i = 1; i <= 13 && i <= col.size(); ++i) {
-        const std::string sign(1, col[i - 1]);
-        setSign(static_cast<int>(i), QString::fromStdString(sign), true);
-        m.col_vinc(i) = sign;
-        m.vinc_colore(i) = 11;
-    }
-    QApplication::beep();
-    Command3_Click();
+    entry_->copyCurrent();
 }
 
 void frmsp::Command4_Click() {
@@ -352,10 +321,6 @@ void frmsp::Command5_Click() {
     bindArchive();
     Command6_Click();
 }
-
-// ---------------------------------------------------------------------------------------------
-
-namespace {} // namespace
 
 void connect_frmsp(Frmbase& main) {
     program::connectWindow<frmsp>(main, Command::frmsp);

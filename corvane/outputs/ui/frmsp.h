@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -19,6 +21,7 @@ class QPushButton;
 namespace dbgrid {
 class DataControl;
 class DBGrid;
+class ResultEntry;
 } // namespace dbgrid
 
 namespace forms {
@@ -34,6 +37,7 @@ class frmsp : public forms::Form {
     Q_OBJECT
   public:
     explicit frmsp(Frmbase* main);
+    ~frmsp() override;
 
     // ---- Controls
     QFrame* SSPanel1 = nullptr;
@@ -81,9 +85,9 @@ class frmsp : public forms::Form {
     void createControls();
     void bindArchive();
     void MaskEdBox1_Change();
-    void setSign(int row, const QString& sign, bool fromArchive);
 
     QPointer<Frmbase> main_;
+    std::unique_ptr<dbgrid::ResultEntry> entry_;
 };
 
 // Sets the main window's opener of frmsp: the first use creates the window, every use shows it.

@@ -1,6 +1,7 @@
 #include "vendaro/outputs/ui/frmsp.h"
 
 #include "dbgrid/datacontrol.h"
+#include "dbgrid/resultentry.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/messages.h"
 #include "forms/controls.h"
@@ -16,7 +17,6 @@
 #include "vendaro/outputs/Archive.h"
 #include "vendaro/outputs/Checking.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -30,11 +30,6 @@ namespace {
 
 const QString kLoad = QStringLiteral("Ca&rica da archivio");
 const QString kUnload = QStringLiteral("C&hiudi archivio");
-
-// Colour 11 of the classic palette, the mark of a sign copied from the archive.
-QColor lightCyan() {
-    return QColor(0, 255, 255);
-}
 
 QString ordinal(std::int64_t i) {
     return QStringLiteral("colonna  ") + QString::number(i);
@@ -50,6 +45,8 @@ frmsp::frmsp(Frmbase* main) : forms::Form(nullptr, Qt::Window), main_(main) {
     setFont(forms::defaultFont());
     createControls();
 }
+
+frmsp::~frmsp() = default;
 
 void frmsp::createControls() {
     Grid2 = new forms::FlexGrid(this, QStringLiteral("Grid2"), 13, 3, 1, 2);
@@ -127,6 +124,16 @@ void frmsp::createControls() {
     maskedbox1->setSelectAllOnFocus(true);
     MaskEdBox2->setSelectAllOnFocus(true);
 
+    // The result: 12 signs in the third column; the archive list copies one over it.
+    entry_ = std::make_unique<dbgrid::ResultEntry>(
+        dbgrid::ResultEntryParts{Grid2, 2, 12, QStringLiteral("012M"), DBGrid1, Data1, Label5, Command3,
+                                 Command4, kLoad, kUnload, QStringLiteral("colonna")},
+        [](std::size_t i, const std::string& sign, bool fromArchive) {
+            Module1& m = model();
+            m.ris(i) = sign;
+            m.ris_colore(i) = fromArchive ? 11 : 0;
+        });
+
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { unload(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -184,7 +191,7 @@ void frmsp::Form_Load() {
                              p % 2 == 1 ? QStringLiteral(" ") + QString::number((p + 1) / 2) : QString());
         Grid2->setTextMatrix(p, 0, main_ ? main_->teamList(p)->currentText() : QString());
         const std::size_t i = static_cast<std::size_t>(p);
-        setSign(p, QString::fromStdString(m.ris(i)), m.ris_colore(i) == 11);
+        entry_->show(p, QString::fromStdString(m.ris(i)), m.ris_colore(i) == 11);
     }
 
     Grid1->setColWidthTw(0, 1100);
@@ -199,10 +206,7 @@ void frmsp::Form_Load() {
     List1->clear();
     List2->clear();
 
-    DBGrid1->hide();
-    Data1->hide();
-    Label5->hide();
-    Command3->setText(kLoad);
+    entry_->closeList();
     Frame1->hide();
     Command4->setEnabled(true);
 
@@ -218,33 +222,12 @@ void frmsp::Form_Load() {
     Grid2->setFocus();
 }
 
-void frmsp::setSign(int row, const QString& sign, bool fromArchive) {
-    Grid2->setTextMatrix(row, 2, sign);
-    Grid2->setCellBackColor(row, 2, fromArchive ? lightCyan() : QColor());
-}
-
 void frmsp::Grid2_KeyPress(const QString& text) {
-    const QString sign = text.toUpper();
-    if (sign != QStringLiteral("0") && sign != QStringLiteral("1") && sign != QStringLiteral("2") &&
-        sign != QStringLiteral("M"))
-        return;
-    const int r = Grid2->row();
-    if (r < 1 || r > 12 || Grid2->col() != 2) return;
-    setSign(r, sign, false);
-    Module1& m = model();
-    m.ris(static_cast<std::size_t>(r)) = sign.toStdString();
-    m.ris_colore(static_cast<std::size_t>(r)) = 0;
+    entry_->keyPress(text);
 }
 
 void frmsp::Grid2_KeyDown(int key, Qt::KeyboardModifiers shift) {
-    if (key != Qt::Key_Delete || (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
-        return;
-    const int r = Grid2->row();
-    if (r < 1 || r > 12 || Grid2->col() != 2) return;
-    setSign(r, QString(), false);
-    Module1& m = model();
-    m.ris(static_cast<std::size_t>(r)).clear();
-    m.ris_colore(static_cast<std::size_t>(r)) = 0;
+    entry_->keyDown(key, shift);
 }
 
 void frmsp::Command1_Click() {
@@ -265,33 +248,11 @@ void frmsp::Command1_Click() {
 }
 
 void frmsp::Command3_Click() {
-    const bool open = Command3->text() == kLoad && Command4->isEnabled();
-    DBGrid1->setVisible(open);
-    Data1->setVisible(open);
-    Label5->setVisible(open);
-    Command3->setText(open ? kUnload : kLoad);
-    if (open) {
-        DBGrid1->raise();
-        Data1->raise();
-        DBGrid1->setFocus();
-    }
+    entry_->toggleList();
 }
 
 void frmsp::DBGrid1_DblClick() {
-    const int row = DBGrid1->row();
-    if (row < 0 || row >= Data1->model()->recordRows()) return; // no row: nothing to copy
-    const vb::Variant v = Data1->model()->value(row, QStringLiteral("colonna"));
-    const std::string col = v.isNull() ? std::string() : v.toString();
-    Module1& m = model();
-    // As the archive holds it, "-" included; a longer text gives its first 12 characters.
-    for (std::size_t i = 1; i <= 12 && i <= col.size(); ++i) {
-        const std::string sign(1, col[i - 1]);
-        setSign(static_cast<int>(i), QString::fromStdString(sign), true);
-        m.ris(i) = sign;
-        m.ris_colore(i) = 11;
-    }
-    QApplication::beep();
-    Command3_Click();
+    entry_->copyCurrent();
 }
 
 void frmsp::Command4_Click() {

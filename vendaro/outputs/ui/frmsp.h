@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -19,6 +21,7 @@ class QPushButton;
 namespace dbgrid {
 class DataControl;
 class DBGrid;
+class ResultEntry;
 } // namespace dbgrid
 
 namespace forms {
@@ -34,6 +37,7 @@ class frmsp : public forms::Form {
     Q_OBJECT
   public:
     explicit frmsp(Frmbase* main);
+    ~frmsp() override;
 
     forms::FlexGrid* Grid2 = nullptr; // the teams and the result
     forms::FlexGrid* Grid1 = nullptr; // columns by right matches
@@ -76,9 +80,9 @@ class frmsp : public forms::Form {
   private:
     void createControls();
     void bindArchive();
-    void setSign(int row, const QString& sign, bool fromArchive);
 
     QPointer<Frmbase> main_;
+    std::unique_ptr<dbgrid::ResultEntry> entry_;
 };
 
 // Sets the main window's opener of frmsp: the first use creates the window, every use shows it.
