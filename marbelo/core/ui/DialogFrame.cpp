@@ -1,5 +1,7 @@
 #include "marbelo/core/ui/DialogFrame.h"
 
+#include "marbelo/core/ui/Form1.h"
+
 #include "forms/fonts.h"
 #include "forms/twips.h"
 
@@ -61,6 +63,11 @@ void DialogFrame::okHide() {
     if (!main_) return;
     main_->setEnabled(true);
     forms::showAndActivate(main_);
+}
+
+CondizioneDialog::CondizioneDialog(Form1* main, Look look) : DialogFrame(main, std::move(look)) {
+    connect(main, &Form1::sistemaNuovo, this, [this] { nuovo(); });
+    connect(main, &Form1::sistemaCaricato, this, [this] { caricato(); });
 }
 
 ElabControl DialogFrame::controllo(std::chrono::milliseconds interval, const bool& stop) {

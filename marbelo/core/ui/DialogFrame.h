@@ -81,6 +81,20 @@ class DialogFrame : public forms::Form {
     bool placed_ = false;
 };
 
+class Form1;
+
+// A condition dialog: its boxes follow the system, set again from the model when a new system
+// starts and when one is opened (the main window's signals, connected once here).
+class CondizioneDialog : public DialogFrame {
+    Q_OBJECT
+  public:
+    CondizioneDialog(Form1* main, Look look);
+
+    // The boxes set from the model: a new system, an opened one.
+    virtual void nuovo() = 0;
+    virtual void caricato() = 0;
+};
+
 // A spin button: an up and a down half, 16 pixels wide, `heightTw` high, at left, top; each
 // half's click runs its action.
 QWidget* spinButton(QWidget* parent, const QString& name, int leftTw, int topTw, int heightTw,
