@@ -70,9 +70,9 @@ CondizioneDialog::CondizioneDialog(Form1* main, Look look) : DialogFrame(main, s
     connect(main, &Form1::sistemaCaricato, this, [this] { caricato(); });
 }
 
-ElabControl DialogFrame::controllo(std::chrono::milliseconds interval, const bool& stop) {
+ElabControl DialogFrame::controllo(const bool& stop) const {
     ElabControl ctl;
-    ctl.yield_interval = interval;
+    ctl.yield_interval = yieldInterval_;
     ctl.yield = [] { QCoreApplication::processEvents(); };
     ctl.stop = [&stop] { return stop; };
     return ctl;

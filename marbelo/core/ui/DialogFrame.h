@@ -53,9 +53,12 @@ class DialogFrame : public forms::Form {
     // colour on the orange look; its click runs okHide.
     QPushButton* okButton(const QString& name, int leftTw, int topTw, int widthTw, int heightTw);
 
+    // How often a long run inside the window lets it handle its events (0: at every yield point,
+    // as the tests that stop a run need whatever the machine's speed).
+    void setYieldInterval(std::chrono::milliseconds interval) { yieldInterval_ = interval; }
     // The control of a long run inside the window's event: it lets the window handle its events
-    // at most once an `interval` and stops once `stop` is set (by the window's ESCI).
-    static ElabControl controllo(std::chrono::milliseconds interval, const bool& stop);
+    // at most once the yield interval and stops once `stop` is set (by the window's ESCI).
+    ElabControl controllo(const bool& stop) const;
     // A switch's box set from the committed set (a system opened): box and working flag end at
     // the committed value.
     static void loadSwitch(QCheckBox* box, Integer& flag, Integer committed) {
@@ -79,6 +82,7 @@ class DialogFrame : public forms::Form {
     Look look_;
     QWidget* area_ = nullptr;
     bool placed_ = false;
+    std::chrono::milliseconds yieldInterval_{30};
 };
 
 class Form1;
