@@ -1,5 +1,7 @@
 #include "marbelo/core/ui/DialogFrame.h"
 
+#include "marbelo/core/ui/Form1.h"
+
 #include "forms/fonts.h"
 #include "forms/twips.h"
 
@@ -63,9 +65,14 @@ void DialogFrame::okHide() {
     forms::showAndActivate(main_);
 }
 
-ElabControl DialogFrame::controllo(std::chrono::milliseconds interval, const bool& stop) {
+CondizioneDialog::CondizioneDialog(Form1* main, Look look) : DialogFrame(main, std::move(look)) {
+    connect(main, &Form1::sistemaNuovo, this, [this] { nuovo(); });
+    connect(main, &Form1::sistemaCaricato, this, [this] { caricato(); });
+}
+
+ElabControl DialogFrame::controllo(const bool& stop) const {
     ElabControl ctl;
-    ctl.yield_interval = interval;
+    ctl.yield_interval = yieldInterval_;
     ctl.yield = [] { QCoreApplication::processEvents(); };
     ctl.stop = [&stop] { return stop; };
     return ctl;

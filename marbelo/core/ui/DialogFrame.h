@@ -53,9 +53,12 @@ class DialogFrame : public forms::Form {
     // colour on the orange look; its click runs okHide.
     QPushButton* okButton(const QString& name, int leftTw, int topTw, int widthTw, int heightTw);
 
+    // How often a long run inside the window lets it handle its events (0: at every yield point,
+    // as the tests that stop a run need whatever the machine's speed).
+    void setYieldInterval(std::chrono::milliseconds interval) { yieldInterval_ = interval; }
     // The control of a long run inside the window's event: it lets the window handle its events
-    // at most once an `interval` and stops once `stop` is set (by the window's ESCI).
-    static ElabControl controllo(std::chrono::milliseconds interval, const bool& stop);
+    // at most once the yield interval and stops once `stop` is set (by the window's ESCI).
+    ElabControl controllo(const bool& stop) const;
     // A switch's box set from the committed set (a system opened): box and working flag end at
     // the committed value.
     static void loadSwitch(QCheckBox* box, Integer& flag, Integer committed) {
@@ -79,6 +82,21 @@ class DialogFrame : public forms::Form {
     Look look_;
     QWidget* area_ = nullptr;
     bool placed_ = false;
+    std::chrono::milliseconds yieldInterval_{30};
+};
+
+class Form1;
+
+// A condition dialog: its boxes follow the system, set again from the model when a new system
+// starts and when one is opened (the main window's signals, connected once here).
+class CondizioneDialog : public DialogFrame {
+    Q_OBJECT
+  public:
+    CondizioneDialog(Form1* main, Look look);
+
+    // The boxes set from the model: a new system, an opened one.
+    virtual void nuovo() = 0;
+    virtual void caricato() = 0;
 };
 
 // A spin button: an up and a down half, 16 pixels wide, `heightTw` high, at left, top; each

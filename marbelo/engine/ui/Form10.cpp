@@ -165,7 +165,7 @@ bool Form10::elabora() {
     cmdstartelab->setEnabled(false);
     m.inizia_elab();
     Label6->setText(QStringLiteral("CONDIZIONAMENTO IN CORSO, ATTENDERE..."));
-    const ElabControl ctl = controllo(yieldInterval_, stopelab_);
+    const ElabControl ctl = controllo(stopelab_);
     // A monotonic clock: the time of a run is never negative, across midnight too.
     using Clock = std::chrono::steady_clock;
     const Clock::time_point t0 = Clock::now();

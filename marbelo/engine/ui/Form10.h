@@ -29,9 +29,6 @@ class Form10 : public DialogFrame {
     explicit Form10(Form1* main);
 
     bool stopelab() const { return stopelab_; }
-    // How often a run lets the window handle its events (0: at every yield point, as the tests
-    // that stop a run need whatever the machine's speed).
-    void setYieldInterval(std::chrono::milliseconds interval) { yieldInterval_ = interval; }
     bool running() const { return running_; }
     void cmdstartelab_Click();
     void cmdexitel_Click();
@@ -58,7 +55,6 @@ class Form10 : public DialogFrame {
     QPushButton* cmdstartelab;
     QPushButton* cmdexitel;
     bool stopelab_ = false;
-    std::chrono::milliseconds yieldInterval_{30};
     bool running_ = false;
     bool deleteAfterRun_ = false;
 };

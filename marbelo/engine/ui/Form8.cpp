@@ -11,7 +11,7 @@
 namespace marbelo {
 
 Form8::Form8(Form1* main)
-    : DialogFrame(main, {QStringLiteral("Form8"), QStringLiteral("RIDUZIONE"), 2055, 2775, 3945, 1305}) {
+    : CondizioneDialog(main, {QStringLiteral("Form8"), QStringLiteral("RIDUZIONE"), 2055, 2775, 3945, 1305}) {
     QWidget* a = area();
     optgar7 =
         forms::optionButton(a, QStringLiteral("optgar7"), QStringLiteral(" GAR. N-1"), 240, 240, 1500, 375);
@@ -39,8 +39,6 @@ Form8::Form8(Form1* main)
     });
     bindSwitch(ridenable, c.ridon);
     connect(cmdridok, &QPushButton::clicked, this, &DialogFrame::okHide);
-    connect(main, &Form1::sistemaNuovo, this, &Form8::nuovo);
-    connect(main, &Form1::sistemaCaricato, this, &Form8::caricato);
 }
 
 void Form8::nuovo() {

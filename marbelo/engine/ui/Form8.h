@@ -12,14 +12,13 @@ namespace marbelo {
 
 class Form1;
 
-class Form8 : public DialogFrame {
+class Form8 : public CondizioneDialog {
     Q_OBJECT
   public:
     explicit Form8(Form1* main);
 
-    // The boxes set from the model: a new system, an opened one.
-    void nuovo();
-    void caricato();
+    void nuovo() override;
+    void caricato() override;
 
   private:
     QRadioButton* optgar7;

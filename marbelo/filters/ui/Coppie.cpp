@@ -10,8 +10,8 @@
 namespace marbelo {
 
 Coppie::Coppie(Form1* main, const Nomi& nomi)
-    : DialogFrame(main, {QString::fromLatin1(nomi.form), QString::fromLatin1(nomi.caption), 3855, 2055, 3030,
-                         1965, nomi.orange}),
+    : CondizioneDialog(main, {QString::fromLatin1(nomi.form), QString::fromLatin1(nomi.caption), 3855, 2055,
+                              3030, 1965, nomi.orange}),
       nomi_(nomi) {
     QWidget* a = area();
     Condizioni& c = model().condizioni;
@@ -27,8 +27,6 @@ Coppie::Coppie(Form1* main, const Nomi& nomi)
                               1215, 375);
     bindSwitch(abilita, c.*nomi.on);
     okButton(QString::fromLatin1(nomi.ok), 2520, 1050, 1095, 435);
-    connect(main, &Form1::sistemaNuovo, this, &Coppie::nuovo);
-    connect(main, &Form1::sistemaCaricato, this, &Coppie::caricato);
 }
 
 void Coppie::activated() {

@@ -15,7 +15,7 @@ namespace marbelo {
 
 class Form1;
 
-class Coppie : public DialogFrame {
+class Coppie : public CondizioneDialog {
     Q_OBJECT
   public:
     // The names of one of the two dialogs and the members it edits.
@@ -31,9 +31,8 @@ class Coppie : public DialogFrame {
     };
     Coppie(Form1* main, const Nomi& nomi);
 
-    // The boxes set from the model: a new system, an opened one.
-    void nuovo();
-    void caricato();
+    void nuovo() override;
+    void caricato() override;
 
   protected:
     void activated() override;

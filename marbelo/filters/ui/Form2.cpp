@@ -15,7 +15,7 @@
 namespace marbelo {
 
 Form2::Form2(Form1* main)
-    : DialogFrame(main, {QStringLiteral("Form2"), QStringLiteral(" FISSE"), 3360, 4815, 2850, 765}),
+    : CondizioneDialog(main, {QStringLiteral("Form2"), QStringLiteral(" FISSE"), 3360, 4815, 2850, 765}),
       main_(main) {
     QWidget* a = area();
     QGroupBox* fr =
@@ -39,8 +39,6 @@ Form2::Form2(Form1* main)
         agg_fisse();
         conta_fisse();
     });
-    connect(main, &Form1::sistemaNuovo, this, &Form2::nuovo);
-    connect(main, &Form1::sistemaCaricato, this, &Form2::caricato);
 }
 
 void Form2::conta_fisse() {

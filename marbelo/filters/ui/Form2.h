@@ -13,7 +13,7 @@ namespace marbelo {
 class Form1;
 class Griglia;
 
-class Form2 : public DialogFrame {
+class Form2 : public CondizioneDialog {
     Q_OBJECT
   public:
     explicit Form2(Form1* main);
@@ -21,9 +21,8 @@ class Form2 : public DialogFrame {
     // The count label, and the number boxes from the model.
     void conta_fisse();
     void agg_fisse();
-    // The switch set from the model: a new system, an opened one.
-    void nuovo();
-    void caricato();
+    void nuovo() override;
+    void caricato() override;
 
   protected:
     void activated() override;

@@ -38,7 +38,8 @@ constexpr Riga kRighe[] = {
 } // namespace
 
 Form4::Form4(Form1* main)
-    : DialogFrame(main, {QStringLiteral("Form4"), QStringLiteral("PARI / DISPARI"), 5865, 3900, 1950, 1110}) {
+    : CondizioneDialog(main,
+                       {QStringLiteral("Form4"), QStringLiteral("PARI / DISPARI"), 5865, 3900, 1950, 1110}) {
     QWidget* a = area();
     QGroupBox* limiti =
         forms::frame(a, QStringLiteral("Frame3D1"), QStringLiteral("LIMITI"), 240, 240, 3135, 3375);
@@ -76,8 +77,6 @@ Form4::Form4(Form1* main)
     bindSwitch(pdlimen, c.pdlimen);
     bindSwitch(pdconsen, c.pdconsen);
     bindSwitch(pdenable, c.pdenable);
-    connect(main, &Form1::sistemaNuovo, this, &Form4::nuovo);
-    connect(main, &Form1::sistemaCaricato, this, &Form4::caricato);
 }
 
 void Form4::activated() {

@@ -13,14 +13,13 @@ namespace marbelo {
 
 class Form1;
 
-class Form4 : public DialogFrame {
+class Form4 : public CondizioneDialog {
     Q_OBJECT
   public:
     explicit Form4(Form1* main);
 
-    // The switches set from the model: a new system, an opened one.
-    void nuovo();
-    void caricato();
+    void nuovo() override;
+    void caricato() override;
 
   protected:
     void activated() override;

@@ -29,7 +29,7 @@ QString boxName(int f, int s) {
 } // namespace
 
 Form5::Form5(Form1* main)
-    : DialogFrame(main, {QStringLiteral("Form5"), QStringLiteral("SEZIONI"), 7665, 4830, 810, 855}) {
+    : CondizioneDialog(main, {QStringLiteral("Form5"), QStringLiteral("SEZIONI"), 7665, 4830, 810, 855}) {
     QWidget* a = area();
     Condizioni& c = model().condizioni;
     for (int s = 1; s <= 6; ++s) {
@@ -60,8 +60,6 @@ Form5::Form5(Form1* main)
         forms::checkBox(a, QStringLiteral("secenable"), QStringLiteral(" ABILITA"), 4200, 4020, 1050, 375);
     bindSwitch(secenable, c.secenable);
     cmdsecok = okButton(QStringLiteral("cmdsecok"), 6240, 4020, 1095, 375);
-    connect(main, &Form1::sistemaNuovo, this, &Form5::nuovo);
-    connect(main, &Form1::sistemaCaricato, this, &Form5::caricato);
 }
 
 void Form5::agg_sez() {

@@ -14,16 +14,15 @@ namespace marbelo {
 
 class Form1;
 
-class Form5 : public DialogFrame {
+class Form5 : public CondizioneDialog {
     Q_OBJECT
   public:
     explicit Form5(Form1* main);
 
     // Rewrites the thirty boxes from the model.
     void agg_sez();
-    // The switches set from the model: a new system, an opened one.
-    void nuovo();
-    void caricato();
+    void nuovo() override;
+    void caricato() override;
 
   protected:
     void activated() override;

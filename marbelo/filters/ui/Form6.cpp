@@ -30,7 +30,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 } // namespace
 
 Form6::Form6(Form1* main)
-    : DialogFrame(main, {QStringLiteral("Form6"), QStringLiteral("COLONNE FILTRO"), 8295, 5895, 540, 225}),
+    : CondizioneDialog(main,
+                       {QStringLiteral("Form6"), QStringLiteral("COLONNE FILTRO"), 8295, 5895, 540, 225}),
       main_(main) {
     QWidget* a = area();
     Modsist& m = model();
@@ -90,8 +91,6 @@ Form6::Form6(Form1* main)
     cmdfiltok = button(a, QStringLiteral("cmdfiltok"), QStringLiteral("OK"), 6960, 5040, 1095, 375);
     forms::setDefaultButton(cmdfiltok);
     connect(cmdfiltok, &QPushButton::clicked, this, &Form6::cmdfiltok_Click);
-    connect(main, &Form1::sistemaNuovo, this, &Form6::nuovo);
-    connect(main, &Form1::sistemaCaricato, this, &Form6::caricato);
 }
 
 void Form6::agg_filtri() {

@@ -17,16 +17,15 @@ namespace marbelo {
 class Form1;
 class Griglia;
 
-class Form6 : public DialogFrame {
+class Form6 : public CondizioneDialog {
     Q_OBJECT
   public:
     explicit Form6(Form1* main);
 
     // The formula grid from the model.
     void agg_filtri();
-    // The controls set from the model: a new system, an opened one.
-    void nuovo();
-    void caricato();
+    void nuovo() override;
+    void caricato() override;
 
   protected:
     void activated() override;

@@ -27,7 +27,7 @@ QLabel* valore(QWidget* parent, const char* name, int left) {
 } // namespace
 
 Form7::Form7(Form1* main)
-    : DialogFrame(main, {QStringLiteral("Form7"), QStringLiteral("SOMME"), 5775, 4470, 2070, 870}) {
+    : CondizioneDialog(main, {QStringLiteral("Form7"), QStringLiteral("SOMME"), 5775, 4470, 2070, 870}) {
     QWidget* a = area();
     Condizioni& c = model().condizioni;
     forms::label(a, QStringLiteral("Label12"), QStringLiteral("MIN. RILEVATO:"), 615, 360, 1515, 270);
@@ -73,8 +73,6 @@ Form7::Form7(Form1* main)
         forms::checkBox(a, QStringLiteral("sumenable"), QStringLiteral(" ABILITA"), 2775, 3675, 1215, 375);
     bindSwitch(sumenable, c.sumenable);
     cmdsumok = okButton(QStringLiteral("cmdsumok"), 4440, 3675, 1092, 372);
-    connect(main, &Form1::sistemaNuovo, this, &Form7::nuovo);
-    connect(main, &Form1::sistemaCaricato, this, &Form7::caricato);
 }
 
 void Form7::activated() {

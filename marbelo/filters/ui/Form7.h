@@ -15,14 +15,13 @@ namespace marbelo {
 
 class Form1;
 
-class Form7 : public DialogFrame {
+class Form7 : public CondizioneDialog {
     Q_OBJECT
   public:
     explicit Form7(Form1* main);
 
-    // The controls set from the model: a new system, an opened one.
-    void nuovo();
-    void caricato();
+    void nuovo() override;
+    void caricato() override;
 
   protected:
     void activated() override;

@@ -21,8 +21,8 @@ constexpr int kSquareTw = 300;
 } // namespace
 
 frmcons::frmcons(Form1* main)
-    : DialogFrame(main,
-                  {QStringLiteral("frmcons"), QStringLiteral("CONSECUTIVITA'"), 7455, 4575, 1035, 915}) {
+    : CondizioneDialog(main,
+                       {QStringLiteral("frmcons"), QStringLiteral("CONSECUTIVITA'"), 7455, 4575, 1035, 915}) {
     QWidget* a = area();
     Condizioni& c = model().condizioni;
     QGroupBox* f1 =
@@ -74,8 +74,6 @@ frmcons::frmcons(Form1* main)
         forms::checkBox(a, QStringLiteral("consenable"), QStringLiteral(" ABILITA"), 5400, 2880, 1215, 375);
     bindSwitch(consenable, c.conson);
     cmdconsok = okButton(QStringLiteral("cmdconsok"), 5640, 3600, 1335, 495);
-    connect(main, &Form1::sistemaNuovo, this, &frmcons::nuovo);
-    connect(main, &Form1::sistemaCaricato, this, &frmcons::caricato);
 }
 
 void frmcons::activated() {

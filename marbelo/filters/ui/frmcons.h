@@ -14,14 +14,13 @@ namespace marbelo {
 
 class Form1;
 
-class frmcons : public DialogFrame {
+class frmcons : public CondizioneDialog {
     Q_OBJECT
   public:
     explicit frmcons(Form1* main);
 
-    // The switches set from the model: a new system, an opened one.
-    void nuovo();
-    void caricato();
+    void nuovo() override;
+    void caricato() override;
 
   protected:
     void activated() override;

@@ -11,8 +11,8 @@
 namespace marbelo {
 
 frmdists::frmdists(Form1* main)
-    : DialogFrame(main, {QStringLiteral("frmdists"), QStringLiteral("DISTANZE SEGNI"), 4560, 4350, 1900, 500,
-                         false, true, false, true}) {
+    : CondizioneDialog(main, {QStringLiteral("frmdists"), QStringLiteral("DISTANZE SEGNI"), 4560, 4350, 1900,
+                              500, false, true, false, true}) {
     QWidget* a = area();
     Condizioni& c = model().condizioni;
     QGroupBox* fr = forms::frame(a, QStringLiteral("Frame1"), QStringLiteral("Ammesse"), 120, 60, 4320, 3195);
@@ -61,8 +61,6 @@ frmdists::frmdists(Form1* main)
     forms::setDefaultButton(cmddsok);
     // OK only hides: the main window was never disabled.
     connect(cmddsok, &QPushButton::clicked, this, &QWidget::hide);
-    connect(main, &Form1::sistemaNuovo, this, &frmdists::nuovo);
-    connect(main, &Form1::sistemaCaricato, this, &frmdists::caricato);
     mostra(1);
 }
 

@@ -16,7 +16,7 @@ namespace marbelo {
 
 class Form1;
 
-class frmdists : public DialogFrame {
+class frmdists : public CondizioneDialog {
     Q_OBJECT
   public:
     explicit frmdists(Form1* main);
@@ -24,9 +24,8 @@ class frmdists : public DialogFrame {
     int sezcorr() const { return sezcorr_; }
     // Shows section s: its 32 boxes and its range from the model.
     void mostra(int s);
-    // The boxes at a new system (the defaults) and at an opened one (the model): section 1 shown.
-    void nuovo();
-    void caricato();
+    void nuovo() override;
+    void caricato() override;
 
   protected:
     void activated() override;

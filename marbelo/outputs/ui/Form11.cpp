@@ -111,7 +111,7 @@ void Form11::Command1_Click() {
         forms::HourGlass wait;
         azzeraRisultati();
         Label1->setText(QStringLiteral("ATTENDERE..."));
-        const ElabControl ctl = controllo(yieldInterval_, stopspoglio_);
+        const ElabControl ctl = controllo(stopspoglio_);
         std::int64_t n8 = 0, n7 = 0, n6 = 0;
         e = spoglio(m.path(m.nome_last), vincenti, ctl, [&](const Vincente& v) {
             std::int64_t& n = v.punti == 8 ? n8 : v.punti == 7 ? n7 : n6;

@@ -27,8 +27,6 @@ class Form11 : public DialogFrame {
     explicit Form11(Form1* main);
 
     bool stopspoglio() const { return stopspoglio_; }
-    // How often a check lets the window handle its events (0: at every column).
-    void setYieldInterval(std::chrono::milliseconds interval) { yieldInterval_ = interval; }
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -51,7 +49,6 @@ class Form11 : public DialogFrame {
     QPushButton* Command2;
     QPushButton* Command3;
     bool stopspoglio_ = false;
-    std::chrono::milliseconds yieldInterval_{30};
 };
 
 } // namespace marbelo

@@ -72,7 +72,7 @@ void Form15::statistiche() {
     EsitoStatistiche s;
     {
         forms::HourGlass wait;
-        const ElabControl ctl = controllo(yieldInterval_, stopstat_);
+        const ElabControl ctl = controllo(stopstat_);
         s = marbelo::statistiche(m.path(m.nome_last), ctl);
     }
     if (s.interrotto) return;

@@ -23,7 +23,6 @@ class Form15 : public DialogFrame {
   public:
     explicit Form15(Form1* main);
 
-    void setYieldInterval(std::chrono::milliseconds interval) { yieldInterval_ = interval; }
     void Command1_Click();
 
   protected:
@@ -39,7 +38,6 @@ class Form15 : public DialogFrame {
     QLabel* Label10;
     QPushButton* Command1;
     bool stopstat_ = false;
-    std::chrono::milliseconds yieldInterval_{30};
 };
 
 } // namespace marbelo
