@@ -17,6 +17,7 @@
 #include "fendril/outputs/ui/Reports.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
+#include "forms/buttontable.h"
 #include "forms/fonts.h"
 #include "forms/menus.h"
 #include "forms/pointer.h"
@@ -243,29 +244,18 @@ void Form2::createSystem(QWidget* client) {
 }
 
 void Form2::createCommands(QWidget* client) {
-    struct Button {
-        QPushButton** slot;
-        const char* name;
-        const char* caption;
-        const char* tooltip;
-        int top;
-        void (Form2::*handler)();
-    };
-    const Button buttons[] = {
-        {&Command1, "Command1", " &Calcola     ", "Esegue lo sviluppo del sistema", 180,
+    const forms::ButtonEntry<Form2> buttons[] = {
+        {&Command1, "Command1", " &Calcola     ", "Esegue lo sviluppo del sistema", 7350, 180,
          &Form2::Command1_Click},
-        {&Command2, "Command2_0", "C&ancella numeri", "Cancella base di Numeri", 780, &Form2::Command2_Click},
-        {&Command3, "Command3_1", "Ca&ncella sviluppo", "Cancello le righe di sviluppo", 1380,
+        {&Command2, "Command2_0", "C&ancella numeri", "Cancella base di Numeri", 7350, 780,
+         &Form2::Command2_Click},
+        {&Command3, "Command3_1", "Ca&ncella sviluppo", "Cancello le righe di sviluppo", 7350, 1380,
          &Form2::Command3_Click},
-        {&Command34, "Command34_0", "Seleziona &tutto ", "Seleziona tutti i novanta numeri", 1980,
+        {&Command34, "Command34_0", "Seleziona &tutto ", "Seleziona tutti i novanta numeri", 7350, 1980,
          &Form2::Command34_Click},
-        {&Command4, "Command4", "     &Esci          ", "Esce", 2640, &Form2::Command4_Click},
+        {&Command4, "Command4", "     &Esci          ", "Esce", 7350, 2640, &Form2::Command4_Click},
     };
-    for (const Button& b : buttons) {
-        *b.slot = forms::commandButton(client, QString::fromUtf8(b.name), QString::fromUtf8(b.caption),
-                                       QString::fromUtf8(b.tooltip), 7350, b.top, 1920, 450);
-        forms::onClick(*b.slot, [this, h = b.handler] { (this->*h)(); });
-    }
+    forms::commandButtons(client, this, buttons, 1920, 450);
 }
 
 // ---------------------------------------------------------------------------------------------

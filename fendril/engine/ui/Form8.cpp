@@ -10,6 +10,7 @@
 #include "fendril/engine/WinCheck.h"
 #include "fendril/filters/Fills.h"
 #include "forms/controls.h"
+#include "forms/buttontable.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
@@ -76,26 +77,16 @@ Form8::Form8(QWidget* main) : forms::Form(nullptr, Qt::Window), main_(main) {
     DBGrid1->setColumns(std::move(columns));
     DBGrid1->setAllowAddNew(false);
 
-    struct Button {
-        QPushButton** slot;
-        const char* name;
-        const char* caption;
-        const char* tooltip;
-        int left;
-        void (Form8::*handler)();
+    const forms::ButtonEntry<Form8> buttons[] = {
+        {&cmdAdd, "cmdAdd", "&Aggiungi", "Aggiunge nuovo record", 1080, 4680, &Form8::cmdAdd_Click},
+        {&cmdDelete, "cmdDelete", "&Cancella", "Cancella record selezionato", 3000, 4680,
+         &Form8::cmdDelete_Click},
+        {&cmdUpdate, "cmdUpdate", "&C&onferma", "Conferma l'operazione", 5040, 4680, &Form8::cmdUpdate_Click},
+        {&cmdClose, "cmdClose", "&Esci", "Esce", 6960, 4680, &Form8::cmdClose_Click},
     };
-    const Button buttons[] = {
-        {&cmdAdd, "cmdAdd", "&Aggiungi", "Aggiunge nuovo record", 1080, &Form8::cmdAdd_Click},
-        {&cmdDelete, "cmdDelete", "&Cancella", "Cancella record selezionato", 3000, &Form8::cmdDelete_Click},
-        {&cmdUpdate, "cmdUpdate", "&C&onferma", "Conferma l'operazione", 5040, &Form8::cmdUpdate_Click},
-        {&cmdClose, "cmdClose", "&Esci", "Esce", 6960, &Form8::cmdClose_Click},
-    };
-    for (const Button& b : buttons) {
-        *b.slot = forms::commandButton(this, QString::fromUtf8(b.name), QString::fromUtf8(b.caption),
-                                       QString::fromUtf8(b.tooltip), b.left, 4680, 1455, 495);
-        (*b.slot)->setFont(forms::font(QStringLiteral("Times New Roman"), 9, true));
-        forms::onClick(*b.slot, [this, h = b.handler] { (this->*h)(); });
-    }
+    forms::commandButtons(this, this, buttons, 1455, 495);
+    for (QPushButton* b : {cmdAdd, cmdDelete, cmdUpdate, cmdClose})
+        b->setFont(forms::font(QStringLiteral("Times New Roman"), 9, true));
 
     connect(Data1, &dbgrid::DataControl::Reposition, this, [this] { Data1_Reposition(); });
     connect(Data1, &dbgrid::DataControl::Validate, this,
