@@ -1,6 +1,8 @@
 #include "fendril/core/ui/Form2.h"
 
 #include "db/database.h"
+#include "dbgrid/boundgrid.h"
+#include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
 #include "fendril/core/Module1.h"
 #include "fendril/core/ui/Main.h"
@@ -226,17 +228,14 @@ void Form2::createSystem(QWidget* client) {
     Label5 = forms::label(panel, QStringLiteral("Label5"), QStringLiteral("Sviluppo Sistema"), 150, 120, 2000,
                           255);
     Label5->setFont(forms::boldFont());
-    Data2 = new dbgrid::DataControl(panel);
-    Data2->setObjectName(QStringLiteral("Data2"));
-    forms::placeTw(Data2, 150, 2280, 4350, 330);
-    DBGrid1 = new dbgrid::DBGrid(panel);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    forms::placeTw(DBGrid1, 150, 420, 4350, 1830);
+    const dbgrid::BoundGrid bound = dbgrid::boundGrid(
+        panel, QStringLiteral("Data2"), QRect(150, 2280, 4350, 330), QRect(150, 420, 4350, 1830));
+    Data2 = bound.data;
+    DBGrid1 = bound.grid;
     std::vector<dbgrid::GridColumn> columns;
     for (int f = 1; f <= 5; ++f)
         columns.emplace_back(QString::number(f), QString::number(f), 780, std::string(),
                              Qt::AlignRight | Qt::AlignVCenter);
-    DBGrid1->setDataSource(Data2);
     DBGrid1->setColumns(std::move(columns));
     DBGrid1->setAllowAddNew(false);
     DBGrid1->setAllowUpdate(false);

@@ -1,5 +1,6 @@
 #include "fendril/engine/ui/Form11.h"
 
+#include "dbgrid/boundgrid.h"
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
 #include "fendril/core/Module1.h"
@@ -88,13 +89,10 @@ Form11::Form11(Form2* main) : forms::Form(nullptr, Qt::Window), main_(main) {
     for (const auto& b : buttons)
         (*b.slot)->setFont(forms::font(QStringLiteral("Times New Roman"), 9.75, true));
 
-    Data1 = new dbgrid::DataControl(this);
-    Data1->setObjectName(QStringLiteral("Data1"));
-    forms::placeTw(Data1, 60, 6405, 5760, 345);
-    DBGrid1 = new dbgrid::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    forms::placeTw(DBGrid1, 60, 3510, 5730, 2895);
-    DBGrid1->setDataSource(Data1);
+    const dbgrid::BoundGrid bound = dbgrid::boundGrid(
+        this, QStringLiteral("Data1"), QRect(60, 6405, 5760, 345), QRect(60, 3510, 5730, 2895));
+    Data1 = bound.data;
+    DBGrid1 = bound.grid;
     DBGrid1->setColumns(
         {{QStringLiteral("riga"), QStringLiteral("Riga"), 700, {}, Qt::AlignRight | Qt::AlignVCenter},
          {QStringLiteral("vincita"), QStringLiteral("Vincita"), 3300},

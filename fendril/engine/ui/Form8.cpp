@@ -1,5 +1,6 @@
 #include "fendril/engine/ui/Form8.h"
 
+#include "dbgrid/boundgrid.h"
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
 #include "fendril/core/Module1.h"
@@ -60,13 +61,10 @@ Form8::Form8(QWidget* main) : forms::Form(nullptr, Qt::Window), main_(main) {
     forms::panel(this, QStringLiteral("Shape1"), 240, 360, 9135, 4215)->lower();
     forms::panel(this, QStringLiteral("Shape2"), 240, 4560, 9135, 720)->lower();
 
-    Data1 = new dbgrid::DataControl(this);
-    Data1->setObjectName(QStringLiteral("Data1"));
-    forms::placeTw(Data1, 600, 3960, 8415, 375);
-    DBGrid1 = new dbgrid::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    forms::placeTw(DBGrid1, 615, 600, 8415, 3375);
-    DBGrid1->setDataSource(Data1);
+    const dbgrid::BoundGrid bound = dbgrid::boundGrid(
+        this, QStringLiteral("Data1"), QRect(600, 3960, 8415, 375), QRect(615, 600, 8415, 3375));
+    Data1 = bound.data;
+    DBGrid1 = bound.grid;
     std::vector<dbgrid::GridColumn> columns;
     columns.emplace_back(QStringLiteral("id"), QStringLiteral("id"), 0, std::string(),
                          Qt::AlignLeft | Qt::AlignVCenter, false);
