@@ -17,9 +17,9 @@
 #include "fendril/outputs/ui/Form6.h"
 #include "fendril/outputs/ui/Pictures.h"
 #include "fendril/outputs/ui/Reports.h"
+#include "forms/buttontable.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
-#include "forms/buttontable.h"
 #include "forms/fonts.h"
 #include "forms/menus.h"
 #include "forms/pointer.h"
@@ -390,7 +390,7 @@ void Form2::Check1_Click(int Index) {
     WheelBoxes boxes;
     for (const auto& [i, box] : Check1) {
         boxes.ticked[static_cast<std::size_t>(i)] = box->isChecked();
-        boxes.enabled[static_cast<std::size_t>(i)] = box->isEnabled();
+        boxes.enabled[static_cast<std::size_t>(i)] = box->isEnabledTo(this);
     }
     boxes = wheelRule(boxes, Index);
     {
@@ -438,7 +438,7 @@ void Form2::Text2_LostFocus(int Index) {
 
 void Form2::refreshStakes(bool all) {
     for (int k = Estratto; k <= Cinquina; ++k) {
-        if (!all && !Text2[k]->isEnabled()) continue;
+        if (!all && !Text2[k]->isEnabledTo(this)) continue;
         Text2_GotFocus(k);
         Text2_LostFocus(k);
     }
