@@ -122,6 +122,8 @@ Form10::Form10(QWidget* main) : forms::Form(nullptr, Qt::Window), main_(main) {
 void Form10::Form_Load() {
     if (main_) forms::openedBy(this, main_);
     forms::centreOnScreen(this);
+    // Loaded again, the window starts as new: no number is left from the last statistic.
+    Text15->clear();
     DBCombo1->clear();
     draws_.clear();
     try {
