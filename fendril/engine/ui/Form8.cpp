@@ -10,12 +10,13 @@
 #include "fendril/engine/DrawArchive.h"
 #include "fendril/engine/WinCheck.h"
 #include "fendril/filters/Fills.h"
-#include "forms/controls.h"
 #include "forms/buttontable.h"
+#include "forms/controls.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
+#include "vb/locale.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -129,7 +130,7 @@ void Form8::Data1_Reposition() {
     if (const db::Recordset* rs = Data1->Recordset(); rs && !rs->eof() && !rs->bof()) {
         try {
             const QDate d = archiveDate(textOf(rs->field("data")));
-            if (d.isValid()) caption = QLocale().toString(d, QLocale::LongFormat);
+            if (d.isValid()) caption = vb::userLocale().toString(d, QLocale::LongFormat);
         } catch (const std::exception&) {
             caption.clear();
         }
