@@ -62,6 +62,15 @@ TEST_F(Form5Test, SearchesShowWhatTheyFound) {
         EXPECT_EQ(w->Data1->Caption(), QString::fromUtf8(c.caption)) << c.numero << " " << c.testo;
         EXPECT_TRUE(w->isEnabled());
     }
+    // "Esci" and "Smorfia" again: the window comes back as new, nothing left of the last search.
+    w->Command2->click();
+    EXPECT_TRUE(f.isEnabled());
+    w = openSmorfia(f);
+    EXPECT_TRUE(w->Text1[0]->text().isEmpty());
+    EXPECT_TRUE(w->Text1[1]->text().isEmpty());
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_TRUE(w->Data1->Caption().isEmpty());
+    EXPECT_GE(w->Data1->Recordset()->recordCount(), 90);
 }
 
 TEST_F(Form5Test, ABadSearchIsReported) {

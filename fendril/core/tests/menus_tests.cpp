@@ -198,6 +198,9 @@ TEST_F(MenusTest, OpenReappliesThePlayAndDevelopsIt) {
     EXPECT_TRUE(model().Sviluppato);
     EXPECT_EQ(developedRows(), 6);
     EXPECT_TRUE(f.isEnabled());
+    // The window is disabled while the play is applied: the wheel boxes stay free all the same.
+    for (const auto& [i, box] : f.Check1)
+        EXPECT_TRUE(box->isEnabled()) << "wheel box " << i;
     {
         // The stake the rule changed counts as a change.
         DialogResponder r{Answer::ofButton(dialogs::vbCancel)};

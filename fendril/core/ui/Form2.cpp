@@ -1,6 +1,8 @@
 #include "fendril/core/ui/Form2.h"
 
 #include "db/database.h"
+#include "dbgrid/boundgrid.h"
+#include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
 #include "fendril/core/Module1.h"
 #include "fendril/core/ui/Main.h"
@@ -15,6 +17,7 @@
 #include "fendril/outputs/ui/Form6.h"
 #include "fendril/outputs/ui/Pictures.h"
 #include "fendril/outputs/ui/Reports.h"
+#include "forms/buttontable.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
@@ -225,17 +228,14 @@ void Form2::createSystem(QWidget* client) {
     Label5 = forms::label(panel, QStringLiteral("Label5"), QStringLiteral("Sviluppo Sistema"), 150, 120, 2000,
                           255);
     Label5->setFont(forms::boldFont());
-    Data2 = new dbgrid::DataControl(panel);
-    Data2->setObjectName(QStringLiteral("Data2"));
-    forms::placeTw(Data2, 150, 2280, 4350, 330);
-    DBGrid1 = new dbgrid::DBGrid(panel);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    forms::placeTw(DBGrid1, 150, 420, 4350, 1830);
+    const dbgrid::BoundGrid bound = dbgrid::boundGrid(
+        panel, QStringLiteral("Data2"), QRect(150, 2280, 4350, 330), QRect(150, 420, 4350, 1830));
+    Data2 = bound.data;
+    DBGrid1 = bound.grid;
     std::vector<dbgrid::GridColumn> columns;
     for (int f = 1; f <= 5; ++f)
         columns.emplace_back(QString::number(f), QString::number(f), 780, std::string(),
                              Qt::AlignRight | Qt::AlignVCenter);
-    DBGrid1->setDataSource(Data2);
     DBGrid1->setColumns(std::move(columns));
     DBGrid1->setAllowAddNew(false);
     DBGrid1->setAllowUpdate(false);
@@ -243,29 +243,18 @@ void Form2::createSystem(QWidget* client) {
 }
 
 void Form2::createCommands(QWidget* client) {
-    struct Button {
-        QPushButton** slot;
-        const char* name;
-        const char* caption;
-        const char* tooltip;
-        int top;
-        void (Form2::*handler)();
-    };
-    const Button buttons[] = {
-        {&Command1, "Command1", " &Calcola     ", "Esegue lo sviluppo del sistema", 180,
+    const forms::ButtonEntry<Form2> buttons[] = {
+        {&Command1, "Command1", " &Calcola     ", "Esegue lo sviluppo del sistema", 7350, 180,
          &Form2::Command1_Click},
-        {&Command2, "Command2_0", "C&ancella numeri", "Cancella base di Numeri", 780, &Form2::Command2_Click},
-        {&Command3, "Command3_1", "Ca&ncella sviluppo", "Cancello le righe di sviluppo", 1380,
+        {&Command2, "Command2_0", "C&ancella numeri", "Cancella base di Numeri", 7350, 780,
+         &Form2::Command2_Click},
+        {&Command3, "Command3_1", "Ca&ncella sviluppo", "Cancello le righe di sviluppo", 7350, 1380,
          &Form2::Command3_Click},
-        {&Command34, "Command34_0", "Seleziona &tutto ", "Seleziona tutti i novanta numeri", 1980,
+        {&Command34, "Command34_0", "Seleziona &tutto ", "Seleziona tutti i novanta numeri", 7350, 1980,
          &Form2::Command34_Click},
-        {&Command4, "Command4", "     &Esci          ", "Esce", 2640, &Form2::Command4_Click},
+        {&Command4, "Command4", "     &Esci          ", "Esce", 7350, 2640, &Form2::Command4_Click},
     };
-    for (const Button& b : buttons) {
-        *b.slot = forms::commandButton(client, QString::fromUtf8(b.name), QString::fromUtf8(b.caption),
-                                       QString::fromUtf8(b.tooltip), 7350, b.top, 1920, 450);
-        forms::onClick(*b.slot, [this, h = b.handler] { (this->*h)(); });
-    }
+    forms::commandButtons(client, this, buttons, 1920, 450);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -401,7 +390,7 @@ void Form2::Check1_Click(int Index) {
     WheelBoxes boxes;
     for (const auto& [i, box] : Check1) {
         boxes.ticked[static_cast<std::size_t>(i)] = box->isChecked();
-        boxes.enabled[static_cast<std::size_t>(i)] = box->isEnabled();
+        boxes.enabled[static_cast<std::size_t>(i)] = box->isEnabledTo(this);
     }
     boxes = wheelRule(boxes, Index);
     {
@@ -449,7 +438,7 @@ void Form2::Text2_LostFocus(int Index) {
 
 void Form2::refreshStakes(bool all) {
     for (int k = Estratto; k <= Cinquina; ++k) {
-        if (!all && !Text2[k]->isEnabled()) continue;
+        if (!all && !Text2[k]->isEnabledTo(this)) continue;
         Text2_GotFocus(k);
         Text2_LostFocus(k);
     }

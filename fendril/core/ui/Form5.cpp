@@ -85,6 +85,11 @@ Form5::Form5(QWidget* main) : forms::Form(nullptr, Qt::Window), main_(main) {
 void Form5::Form_Load() {
     if (main_) forms::openedBy(this, main_);
     forms::centreOnScreen(this);
+    // Loaded again after "Esci", the window starts as new: nothing is left of the last search.
+    Text1[0]->clear();
+    Text1[1]->clear();
+    Check1->setChecked(false);
+    Data1->setCaption(QString());
     failed_ = false;
     Data1->DatabaseName = QString::fromStdString(model().Percorso + kSmorfiaFile);
     Data1->Connect = fendril::connect(PasswordKey::Smorfia);

@@ -6,6 +6,7 @@
 #include "fendril/core/tests/Form2Fixture.h"
 #include "fendril/engine/ui/Form8.h"
 #include "forms/windowslot.h"
+#include "vb/locale.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -104,7 +105,11 @@ TEST_F(Form8Test, TheGridShowsTheDateAndFiftyNumbersCaptionedByWheel) {
     EXPECT_EQ(columns[51].caption, QStringLiteral("Venezia5"));
     // The draws in date order, the caption the current draw's long date.
     EXPECT_EQ(w->Data1->Recordset()->recordCount(), draws());
-    EXPECT_EQ(w->Data1->Caption(), QLocale().toString(QDate(1999, 9, 4), QLocale::LongFormat));
+    EXPECT_EQ(w->Data1->Caption(), vb::userLocale().toString(QDate(1999, 9, 4), QLocale::LongFormat));
+    // A machine without regional settings of its own shows the date in Italian.
+    if (QLocale::system().language() == QLocale::C) {
+        EXPECT_EQ(w->Data1->Caption(), QStringLiteral("sabato 4 settembre 1999"));
+    }
 }
 
 TEST_F(Form8Test, AddingADrawStoresItWholeWithItsDateInTheArchivesForm) {
@@ -143,7 +148,7 @@ TEST_F(Form8Test, AddingADrawStoresItWholeWithItsDateInTheArchivesForm) {
     }
     EXPECT_EQ(draws(), before + 1);
     EXPECT_EQ(draws("data = '1999-02-01' AND Ruota1 = 1 AND Ruota50 = 50"), 1);
-    EXPECT_EQ(w->Data1->Caption(), QLocale().toString(QDate(1999, 2, 1), QLocale::LongFormat));
+    EXPECT_EQ(w->Data1->Caption(), vb::userLocale().toString(QDate(1999, 2, 1), QLocale::LongFormat));
 }
 
 TEST_F(Form8Test, DeletingTheLastDrawMovesToTheNewLast) {

@@ -1,5 +1,6 @@
 #include "fendril/engine/ui/Form11.h"
 
+#include "dbgrid/boundgrid.h"
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
 #include "fendril/core/Module1.h"
@@ -8,6 +9,7 @@
 #include "fendril/core/ui/PressedPointer.h"
 #include "fendril/outputs/CheckSummary.h"
 #include "fendril/outputs/ui/Reports.h"
+#include "forms/buttontable.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
@@ -71,38 +73,26 @@ Form11::Form11(Form2* main) : forms::Form(nullptr, Qt::Window), main_(main) {
 
     auto* frame = forms::frame(this, QStringLiteral("Frame1"), QString(), 4275, 60, 1440, 3360);
     frame->lower();
-    struct Button {
-        QPushButton** slot;
-        const char* name;
-        const char* caption;
-        const char* tooltip;
-        void (Form11::*handler)();
-    };
-    const Button buttons[] = {
-        {&Command1, "Command1", "&Verifica", "Verifica la presenza di vincite", &Form11::Command1_Click},
-        {&Command2, "Command2", "&Carica", "Carica i numeri da controllare dall'archivio",
+    // One column, a button every 540 twips from the top.
+    const forms::ButtonEntry<Form11> buttons[] = {
+        {&Command1, "Command1", "&Verifica", "Verifica la presenza di vincite", 4395, 180,
+         &Form11::Command1_Click},
+        {&Command2, "Command2", "&Carica", "Carica i numeri da controllare dall'archivio", 4395, 720,
          &Form11::Command2_Click},
-        {&Command4, "Command4", " &Salva", "Registra i numeri nell'archivio", &Form11::Command4_Click},
-        {&Command6, "Command6", "C&ancella", "Canella numeri ", &Form11::Command6_Click},
-        {&Command5, "Command5", "&Stampa", "Stampa prospetto vincite", &Form11::Command5_Click},
-        {&Command3, "Command3", "&Esci", "Esce", &Form11::Command3_Click},
+        {&Command4, "Command4", " &Salva", "Registra i numeri nell'archivio", 4395, 1260,
+         &Form11::Command4_Click},
+        {&Command6, "Command6", "C&ancella", "Canella numeri ", 4395, 1800, &Form11::Command6_Click},
+        {&Command5, "Command5", "&Stampa", "Stampa prospetto vincite", 4395, 2340, &Form11::Command5_Click},
+        {&Command3, "Command3", "&Esci", "Esce", 4395, 2880, &Form11::Command3_Click},
     };
-    int top = 180;
-    for (const Button& b : buttons) {
-        *b.slot = forms::commandButton(this, QString::fromUtf8(b.name), QString::fromUtf8(b.caption),
-                                       QString::fromUtf8(b.tooltip), 4395, top, 1200, 465);
+    forms::commandButtons(this, this, buttons, 1200, 465);
+    for (const auto& b : buttons)
         (*b.slot)->setFont(forms::font(QStringLiteral("Times New Roman"), 9.75, true));
-        forms::onClick(*b.slot, [this, h = b.handler] { (this->*h)(); });
-        top += 540;
-    }
 
-    Data1 = new dbgrid::DataControl(this);
-    Data1->setObjectName(QStringLiteral("Data1"));
-    forms::placeTw(Data1, 60, 6405, 5760, 345);
-    DBGrid1 = new dbgrid::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    forms::placeTw(DBGrid1, 60, 3510, 5730, 2895);
-    DBGrid1->setDataSource(Data1);
+    const dbgrid::BoundGrid bound = dbgrid::boundGrid(
+        this, QStringLiteral("Data1"), QRect(60, 6405, 5760, 345), QRect(60, 3510, 5730, 2895));
+    Data1 = bound.data;
+    DBGrid1 = bound.grid;
     DBGrid1->setColumns(
         {{QStringLiteral("riga"), QStringLiteral("Riga"), 700, {}, Qt::AlignRight | Qt::AlignVCenter},
          {QStringLiteral("vincita"), QStringLiteral("Vincita"), 3300},

@@ -1,5 +1,6 @@
 #include "fendril/engine/ui/Form8.h"
 
+#include "dbgrid/boundgrid.h"
 #include "dbgrid/datacontrol.h"
 #include "dialogs/dialogs.h"
 #include "fendril/core/Module1.h"
@@ -9,11 +10,13 @@
 #include "fendril/engine/DrawArchive.h"
 #include "fendril/engine/WinCheck.h"
 #include "fendril/filters/Fills.h"
+#include "forms/buttontable.h"
 #include "forms/controls.h"
 #include "forms/eventloop.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
+#include "vb/locale.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -59,13 +62,10 @@ Form8::Form8(QWidget* main) : forms::Form(nullptr, Qt::Window), main_(main) {
     forms::panel(this, QStringLiteral("Shape1"), 240, 360, 9135, 4215)->lower();
     forms::panel(this, QStringLiteral("Shape2"), 240, 4560, 9135, 720)->lower();
 
-    Data1 = new dbgrid::DataControl(this);
-    Data1->setObjectName(QStringLiteral("Data1"));
-    forms::placeTw(Data1, 600, 3960, 8415, 375);
-    DBGrid1 = new dbgrid::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    forms::placeTw(DBGrid1, 615, 600, 8415, 3375);
-    DBGrid1->setDataSource(Data1);
+    const dbgrid::BoundGrid bound = dbgrid::boundGrid(
+        this, QStringLiteral("Data1"), QRect(600, 3960, 8415, 375), QRect(615, 600, 8415, 3375));
+    Data1 = bound.data;
+    DBGrid1 = bound.grid;
     std::vector<dbgrid::GridColumn> columns;
     columns.emplace_back(QStringLiteral("id"), QStringLiteral("id"), 0, std::string(),
                          Qt::AlignLeft | Qt::AlignVCenter, false);
@@ -76,26 +76,16 @@ Form8::Form8(QWidget* main) : forms::Form(nullptr, Qt::Window), main_(main) {
     DBGrid1->setColumns(std::move(columns));
     DBGrid1->setAllowAddNew(false);
 
-    struct Button {
-        QPushButton** slot;
-        const char* name;
-        const char* caption;
-        const char* tooltip;
-        int left;
-        void (Form8::*handler)();
+    const forms::ButtonEntry<Form8> buttons[] = {
+        {&cmdAdd, "cmdAdd", "&Aggiungi", "Aggiunge nuovo record", 1080, 4680, &Form8::cmdAdd_Click},
+        {&cmdDelete, "cmdDelete", "&Cancella", "Cancella record selezionato", 3000, 4680,
+         &Form8::cmdDelete_Click},
+        {&cmdUpdate, "cmdUpdate", "&C&onferma", "Conferma l'operazione", 5040, 4680, &Form8::cmdUpdate_Click},
+        {&cmdClose, "cmdClose", "&Esci", "Esce", 6960, 4680, &Form8::cmdClose_Click},
     };
-    const Button buttons[] = {
-        {&cmdAdd, "cmdAdd", "&Aggiungi", "Aggiunge nuovo record", 1080, &Form8::cmdAdd_Click},
-        {&cmdDelete, "cmdDelete", "&Cancella", "Cancella record selezionato", 3000, &Form8::cmdDelete_Click},
-        {&cmdUpdate, "cmdUpdate", "&C&onferma", "Conferma l'operazione", 5040, &Form8::cmdUpdate_Click},
-        {&cmdClose, "cmdClose", "&Esci", "Esce", 6960, &Form8::cmdClose_Click},
-    };
-    for (const Button& b : buttons) {
-        *b.slot = forms::commandButton(this, QString::fromUtf8(b.name), QString::fromUtf8(b.caption),
-                                       QString::fromUtf8(b.tooltip), b.left, 4680, 1455, 495);
-        (*b.slot)->setFont(forms::font(QStringLiteral("Times New Roman"), 9, true));
-        forms::onClick(*b.slot, [this, h = b.handler] { (this->*h)(); });
-    }
+    forms::commandButtons(this, this, buttons, 1455, 495);
+    for (QPushButton* b : {cmdAdd, cmdDelete, cmdUpdate, cmdClose})
+        b->setFont(forms::font(QStringLiteral("Times New Roman"), 9, true));
 
     connect(Data1, &dbgrid::DataControl::Reposition, this, [this] { Data1_Reposition(); });
     connect(Data1, &dbgrid::DataControl::Validate, this,
@@ -140,7 +130,7 @@ void Form8::Data1_Reposition() {
     if (const db::Recordset* rs = Data1->Recordset(); rs && !rs->eof() && !rs->bof()) {
         try {
             const QDate d = archiveDate(textOf(rs->field("data")));
-            if (d.isValid()) caption = QLocale().toString(d, QLocale::LongFormat);
+            if (d.isValid()) caption = vb::userLocale().toString(d, QLocale::LongFormat);
         } catch (const std::exception&) {
             caption.clear();
         }

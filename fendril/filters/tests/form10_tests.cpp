@@ -61,6 +61,11 @@ TEST_F(Form10Test, ComputesOneRecordAWheelOverTheDatesChosen) {
     w->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.isEnabled());
+    // Opened again, the window starts as new: no number left from the last statistic, the
+    // dates those of the whole archive.
+    w = openStatistics(f);
+    EXPECT_TRUE(w->Text15->text().isEmpty());
+    EXPECT_EQ(w->Text1[1]->text(), shortDate(draws.back().data));
 }
 
 TEST_F(Form10Test, RefusesABadNumberOrRange) {

@@ -1,5 +1,6 @@
 #include "fendril/filters/ui/Form10.h"
 
+#include "dbgrid/boundgrid.h"
 #include "dbgrid/datacontrol.h"
 #include "fendril/core/Module1.h"
 #include "fendril/core/ui/Messages.h"
@@ -98,13 +99,10 @@ Form10::Form10(QWidget* main) : forms::Form(nullptr, Qt::Window), main_(main) {
     forms::onClick(Command1, [this] { Command1_Click(); });
     forms::onClick(Command11, [this] { Command11_Click(); });
 
-    Data2 = new dbgrid::DataControl(this);
-    Data2->setObjectName(QStringLiteral("Data2"));
-    forms::placeTw(Data2, 360, 5640, 8760, 315);
-    DBGrid1 = new dbgrid::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    forms::placeTw(DBGrid1, 360, 2400, 8760, 3240);
-    DBGrid1->setDataSource(Data2);
+    const dbgrid::BoundGrid bound = dbgrid::boundGrid(
+        this, QStringLiteral("Data2"), QRect(360, 5640, 8760, 315), QRect(360, 2400, 8760, 3240));
+    Data2 = bound.data;
+    DBGrid1 = bound.grid;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     DBGrid1->setColumns(
         {{QStringLiteral("Ruota"), QStringLiteral("Ruota"), 1800},
@@ -124,6 +122,8 @@ Form10::Form10(QWidget* main) : forms::Form(nullptr, Qt::Window), main_(main) {
 void Form10::Form_Load() {
     if (main_) forms::openedBy(this, main_);
     forms::centreOnScreen(this);
+    // Loaded again, the window starts as new: no number is left from the last statistic.
+    Text15->clear();
     DBCombo1->clear();
     draws_.clear();
     try {

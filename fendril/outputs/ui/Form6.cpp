@@ -4,6 +4,7 @@
 #include "fendril/core/Module1.h"
 #include "fendril/outputs/Slip.h"
 #include "fendril/outputs/ui/Pictures.h"
+#include "forms/buttontable.h"
 #include "forms/events.h"
 #include "forms/fonts.h"
 #include "forms/twips.h"
@@ -71,24 +72,14 @@ Form6::Form6(QWidget* parent) : forms::Form(parent, Qt::Window) {
                                     QStringLiteral("Scegli il simbolo per la stampa"), 1110, 555, 690, 480);
     forms::onClick(Command4, [this] { Command4_Click(); });
 
-    struct Button {
-        QPushButton** slot;
-        const char* name;
-        const char* caption;
-        const char* tooltip;
-        int left;
-        void (Form6::*handler)();
+    const forms::ButtonEntry<Form6> buttons[] = {
+        {&Command1, "Command1", "&Predefinito", "Impostazioni predefinite", 120, 1860,
+         &Form6::Command1_Click},
+        {&Command2, "Command2", "A&pplica", "Applica le nuove impostazioni", 2205, 1860,
+         &Form6::Command2_Click},
+        {&Command3, "Command3", "&Esci", "Esce", 4290, 1860, &Form6::Command3_Click},
     };
-    const Button buttons[] = {
-        {&Command1, "Command1", "&Predefinito", "Impostazioni predefinite", 120, &Form6::Command1_Click},
-        {&Command2, "Command2", "A&pplica", "Applica le nuove impostazioni", 2205, &Form6::Command2_Click},
-        {&Command3, "Command3", "&Esci", "Esce", 4290, &Form6::Command3_Click},
-    };
-    for (const Button& b : buttons) {
-        *b.slot = forms::commandButton(this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption),
-                                       QString::fromLatin1(b.tooltip), b.left, 1860, 1965, 450);
-        forms::onClick(*b.slot, [this, h = b.handler] { (this->*h)(); });
-    }
+    forms::commandButtons(this, this, buttons, 1965, 450);
 }
 
 std::string Form6::path() const {

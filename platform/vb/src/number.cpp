@@ -1,4 +1,5 @@
 #include "vb/number.h"
+#include "vb/locale.h"
 
 #include "utf8.h"
 
@@ -26,10 +27,17 @@ Regional fromLocale(const QLocale& l) {
 // The user's regional settings. A machine with no regional settings of its own (the C or POSIX
 // locale) takes the Italian ones, the programs' own: their shipped settings write numbers that way.
 Regional userRegional() {
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C) return fromLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    return fromLocale(system);
+    return fromLocale(userLocale());
 }
+
+} // namespace
+
+QLocale userLocale() {
+    const QLocale system = QLocale::system();
+    return system.language() == QLocale::C ? QLocale(QLocale::Italian, QLocale::Italy) : system;
+}
+
+namespace {
 
 Regional& current() {
     static Regional r = userRegional();
