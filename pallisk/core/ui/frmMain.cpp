@@ -282,7 +282,7 @@ void frmMain::condMenu_Click(int tab) {
 }
 
 void frmMain::setDevelopmentEnabled(bool enabled) {
-    sviluppo_->setEnabled(enabled && !bloccati_);
+    sviluppo_->setEnabled(enabled);
     forms::setMenuEnabled(condMenu_, enabled);
 }
 
@@ -291,23 +291,23 @@ void frmMain::setSviluppoAperto(bool open) {
         tool_[static_cast<std::size_t>(pos)]->setVisible(!open);
     for (const char* name : {"mnuArchivio", "mnuCondizioni"})
         if (QMenu* m = findChild<QMenu*>(u(name))) forms::setMenuEnabled(m, !open);
+    enableSystemCommands(!open);
+}
+
+void frmMain::enableSystemCommands(bool enabled) {
     for (const char* name : {"mnuAzzera", "mnuCasuale", "mnuSmorfia", "mnuSviluppo", "mnuSpoglio",
                              "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs"})
-        if (QAction* a = findChild<QAction*>(u(name))) a->setEnabled(!open);
+        if (QAction* a = findChild<QAction*>(u(name))) a->setEnabled(enabled);
     for (int k = 1; k <= kRecentFiles; ++k)
-        recent_[static_cast<std::size_t>(k)]->setEnabled(!open);
+        recent_[static_cast<std::size_t>(k)]->setEnabled(enabled);
 }
 
 void frmMain::bloccaComandi(bool bloccati) {
-    for (const char* name : {"mnuAzzera", "mnuCasuale", "mnuSmorfia", "mnuSviluppo", "mnuFileOpen",
-                             "mnuFileSave", "mnuFileSaveAs", "mnuSpoglio"})
-        if (auto* a = findChild<QAction*>(u(name))) a->setEnabled(!bloccati);
+    enableSystemCommands(!bloccati);
     if (auto* print = findChild<QMenu*>(QStringLiteral("mnuFilePrint")))
         forms::setMenuEnabled(print, !bloccati);
     for (int pos : {1, 2, 4, 5})
         toolButton(pos)->setVisible(!bloccati);
-    for (int k = 1; k <= kRecentFiles; ++k)
-        recent_[static_cast<std::size_t>(k)]->setEnabled(!bloccati);
 }
 
 void frmMain::setCondMenuChecks(const CondMenuChecks& checks) {

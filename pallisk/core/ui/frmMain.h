@@ -90,6 +90,11 @@ class frmMain : public forms::MainForm, public program::MainCommands<frmMain, Co
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    // The entries that would change the system or open other tools ("A&zzera!", "Scelta
+    // &casuale...", "&Smorfia...", "S&viluppo...", "S&poglio...", "&Apri", "&Salva", "Salva con
+    // &nome...") and the five recent files, which both the conditions and the development window
+    // take away while they are loaded.
+    void enableSystemCommands(bool enabled);
     void buildMenus();
     void buildToolBar();
     void pressWhenEnabled(Command c);
@@ -105,8 +110,7 @@ class frmMain : public forms::MainForm, public program::MainCommands<frmMain, Co
     QMenu* condMenu_ = nullptr;
     QAction* sviluppo_ = nullptr;
     Placement restored_;
-    bool placing_ = false;  // while Form_Load sets the place from the settings
-    bool bloccati_ = false; // bloccaComandi(true) holds
+    bool placing_ = false; // while Form_Load sets the place from the settings
 };
 
 // Opens the archive view of `key`: "Frequenze", "Fisse" and "Sezioni" the frequency view,
